@@ -1,0 +1,27 @@
+// The program's one pseudo-random generator: std::mt19937 with r = next()/2^32
+// uniform in [0, 1); a position in 1..n is Int(r * n) + 1. Seeded with a fixed
+// value for repeatable runs or from the clock.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace zorvandia {
+
+class Aleatorio {
+public:
+    explicit Aleatorio(uint32_t semilla = 1234) : motor_(semilla) {}
+
+    void Sembrar(uint32_t semilla) { motor_.seed(semilla); }
+    void SembrarReloj();
+
+    // Uniform in [0, 1).
+    double Siguiente() { return static_cast<double>(motor_()) / 4294967296.0; }
+    // A position in 1..n.
+    int32_t Posicion(int32_t n) { return static_cast<int32_t>(Siguiente() * n) + 1; }
+
+private:
+    std::mt19937 motor_;
+};
+
+}  // namespace zorvandia

@@ -1,0 +1,134 @@
+#include "core/Combinatoria.h"
+
+#include <array>
+#include <cmath>
+
+namespace zorvandia {
+
+namespace {
+
+// Exact binomials C(m, r) for m in 0..63 and r in 0..6, the range the rank
+// routines need; a table look-up instead of two products per step.
+struct TablaBinomios {
+    std::array<std::array<int64_t, 7>, 64> c{};
+    TablaBinomios() {
+        for (int m = 0; m < 64; ++m) {
+            c[m][0] = 1;
+            for (int r = 1; r <= 6; ++r) c[m][r] = m == 0 ? 0 : c[m - 1][r - 1] + c[m - 1][r];
+        }
+    }
+    int64_t operator()(int m, int r) const {
+        if (r < 0 || m < 0) return 0;
+        if (m < 64 && r <= 6) return c[m][r];
+        return std::llround(CombinacionesCSN(m, r));
+    }
+};
+
+const TablaBinomios& Binomios() {
+    static const TablaBinomios tabla;
+    return tabla;
+}
+
+// Round half to even, as the documented integer conversions do.
+int32_t RedondeoBancario(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
+
+}  // namespace
+
+double ProductoDescendente(int16_t q, int16_t k, int16_t s) {
+    double producto = 1.0;
+    for (; s < k; ++s, --q) producto *= q;
+    return producto;
+}
+
+double Combinaciones(int16_t n, int16_t k) {
+    return ProductoDescendente(n, k, 0) / ProductoDescendente(k, k, 0);
+}
+
+double Fact(double x) {
+    double resultado = 1.0;
+    for (double i = 2.0; i <= x; i += 1.0) resultado *= i;
+    return resultado;
+}
+
+int32_t COMBINAT(int16_t n, int16_t k) {
+    if (n - k < 0) return 0;
+    return RedondeoBancario(Fact(n) / (Fact(n - k) * Fact(k)));
+}
+
+double CombinacionesCSN(int32_t m, int32_t r) {
+    double arriba = 1.0, abajo = 1.0;
+    for (int32_t i = m - r + 1; i <= m; ++i) arriba *= i;
+    for (int32_t i = 1; i <= r; ++i) abajo *= i;
+    return arriba / abajo;
+}
+
+int32_t GenerarCombinaciones(int16_t n, int16_t k, int16_t ancho, std::vector<uint8_t>& tabla,
+                             const std::function<void()>& ceder) {
+    tabla.clear();
+    if (k < 1 || k > 6 || ancho < k || n < k) return 0;
+    const auto total = static_cast<int32_t>(std::llround(Combinaciones(n, k)));
+    tabla.assign(static_cast<size_t>(total) * ancho, 0);
+    std::array<uint8_t, 6> c{};
+    for (int i = 0; i < k; ++i) c[i] = static_cast<uint8_t>(i + 1);
+    uint8_t* fila = tabla.data();
+    for (int32_t t = 1; t <= total; ++t, fila += ancho) {
+        for (int i = 0; i < k; ++i) fila[i] = c[i];
+        for (int i = k; i < ancho && i < 5; ++i) fila[i] = 99;
+        if (ceder && t % 1000 == 0) ceder();
+        // Next combination: the rightmost index that can still grow.
+        int i = k - 1;
+        while (i >= 0 && c[i] == n - k + i + 1) --i;
+        if (i < 0) break;
+        ++c[i];
+        for (int j = i + 1; j < k; ++j) c[j] = static_cast<uint8_t>(c[j - 1] + 1);
+    }
+    return total;
+}
+
+int32_t RangoCombinacion(int16_t p, int16_t N, const uint8_t* c) {
+    const auto& C = Binomios();
+    int64_t S = 0;
+    int previo = 0;
+    for (int i = 1; i <= p - 1; ++i) {
+        // Every subset whose i-th element is smaller than c(i) comes first.
+        for (int w = previo + 1; w < c[i - 1]; ++w) S += C(N - w, p - i);
+        previo = c[i - 1];
+    }
+    return static_cast<int32_t>(S + c[p - 1] - c[p - 2]);
+}
+
+void CombinacionDeRango(int32_t rango, int16_t p, int16_t N, uint8_t* c) {
+    const auto& C = Binomios();
+    int64_t K = 0;
+    int valor = 0;
+    for (int i = 1; i <= p - 1; ++i) {
+        for (;;) {
+            ++valor;
+            const int64_t R = C(N - valor, p - i);
+            if (K + R >= rango) break;
+            K += R;
+        }
+        c[i - 1] = static_cast<uint8_t>(valor);
+    }
+    c[p - 1] = static_cast<uint8_t>(c[p - 2] + rango - K);
+}
+
+void OrdenarRapido(double* a, int32_t lo, int32_t hi) {
+    int32_t i = lo, j = hi;
+    const double pivote = a[RedondeoBancario((lo + hi) / 2.0)];
+    while (i <= j) {
+        while (a[i] < pivote && i < hi) ++i;
+        while (pivote < a[j] && j > lo) --j;
+        if (i <= j) {
+            const int32_t temporal = RedondeoBancario(a[i]);
+            a[i] = a[j];
+            a[j] = temporal;
+            ++i;
+            --j;
+        }
+    }
+    if (lo < j) OrdenarRapido(a, lo, j);
+    if (i < hi) OrdenarRapido(a, i, hi);
+}
+
+}  // namespace zorvandia

@@ -1,0 +1,20 @@
+// Number formats shown to the user, with an explicit locale: the application
+// passes the user's locale, tests a fixed one.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+
+namespace zorvandia {
+
+inline constexpr int kPrecioApuesta = 2;  // euros a bet
+
+// "#,#,0": whole number with grouped thousands ("0" for zero).
+QString FormatoEntero(int64_t valor, const QLocale& locale);
+// "0.00": two decimals, the locale's decimal separator, no grouping.
+QString FormatoDecimal(double valor, const QLocale& locale);
+// Price of a number of bets: 2 x count as "0.00" followed by " Euros".
+QString FormatoPrecio(int64_t apuestas, const QLocale& locale);
+
+}  // namespace zorvandia

@@ -1,0 +1,23 @@
+// The numbered message catalogue (1..70) in Spanish and English, and the
+// language rule: Idioma 1 is Spanish, any other value English.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace zorvandia {
+
+inline constexpr int16_t kEspanol = 1;
+inline constexpr int16_t kIngles = 2;
+
+inline bool EsEspanol(int16_t idioma) { return idioma == kEspanol; }
+
+// Catalogue entry n in the given language; "ERROR 1" outside 1..70.
+QString Mensaje(int16_t n, int16_t idioma);
+
+// Picks the Spanish or the English text by the language rule.
+inline const QString& Texto(int16_t idioma, const QString& es, const QString& en) {
+    return EsEspanol(idioma) ? es : en;
+}
+
+}  // namespace zorvandia

@@ -1,0 +1,26 @@
+// The main window's captions and tooltips in both languages, as data: one row
+// per control (objectName) and property. The window applies them on a change
+// of language; three controls start with a designed Spanish text of their own.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace zorvandia {
+
+enum class Propiedad { Caption, Tooltip };
+
+struct TextoControl {
+    QString control;  // objectName, e.g. "lblFiltro(3)"
+    Propiedad propiedad;
+    QString es;
+    QString en;
+};
+
+const std::vector<TextoControl>& TextosPrincipal();
+
+// The Spanish texts the main window shows at start-up where they differ from
+// the table (they take the table's text after the first change of language).
+const std::vector<TextoControl>& TextosPrincipalIniciales();
+
+}  // namespace zorvandia

@@ -1,0 +1,2 @@
+#pragma once
+#define ZORVANDIA_TEST_DATA_DIR "@ZORVANDIA_TEST_DATA_DIR@"

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "core/Combinatoria.h"
+
+using namespace zorvandia;
+
+TEST(Combinatoria, BinomialesEnSusTresFormas) {
+    struct Caso {
+        int n, k;
+        double c;
+    };
+    for (const Caso& caso : {Caso{5, 5, 1}, Caso{50, 5, 2118760}, Caso{11, 2, 55}, Caso{3, 5, 0},
+                             Caso{7, 0, 1}, Caso{24, 3, 2024}, Caso{0, 2, 0}}) {
+        SCOPED_TRACE(testing::Message() << caso.n << " " << caso.k);
+        EXPECT_EQ(Combinaciones(caso.n, caso.k), caso.c);
+        EXPECT_EQ(CombinacionesCSN(caso.n, caso.k), caso.c);
+        EXPECT_EQ(COMBINAT(caso.n, caso.k), caso.c);
+    }
+    EXPECT_EQ(COMBINAT(5, 4), 5);
+    EXPECT_EQ(COMBINAT(4, 5), 0);
+    EXPECT_EQ(ProductoDescendente(6, 3, 3), 1.0);
+    EXPECT_EQ(ProductoDescendente(50, 6, 0), 50.0 * 49 * 48 * 47 * 46 * 45);
+    EXPECT_EQ(Fact(0), 1.0);
+    EXPECT_EQ(Fact(1), 1.0);
+    EXPECT_EQ(Fact(10), 3628800.0);
+}
+
+TEST(Combinatoria, GeneraEnOrdenLexicograficoYCede) {
+    std::vector<uint8_t> tabla;
+    int cesiones = 0;
+    EXPECT_EQ(GenerarCombinaciones(7, 5, 5, tabla, [&] { ++cesiones; }), 21);
+    ASSERT_EQ(tabla.size(), 21u * 5);
+    EXPECT_EQ(std::vector<uint8_t>(tabla.begin(), tabla.begin() + 10),
+              (std::vector<uint8_t>{1, 2, 3, 4, 5, 1, 2, 3, 4, 6}));
+    EXPECT_EQ(std::vector<uint8_t>(tabla.end() - 5, tabla.end()),
+              (std::vector<uint8_t>{3, 4, 5, 6, 7}));
+    EXPECT_EQ(cesiones, 0);
+
+    EXPECT_EQ(GenerarCombinaciones(20, 5, 5, tabla, [&] { ++cesiones; }), 15504);
+    EXPECT_EQ(cesiones, 15);
+    // Every row is strictly ascending and rows are strictly increasing.
+    for (size_t r = 1; r < tabla.size() / 5; ++r) {
+        const uint8_t* a = &tabla[(r - 1) * 5];
+        const uint8_t* b = &tabla[r * 5];
+        EXPECT_TRUE(std::lexicographical_compare(a, a + 5, b, b + 5));
+    }
+}
+
+TEST(Combinatoria, GeneraOtrosTamanosConMarcador) {
+    std::vector<uint8_t> tabla;
+    EXPECT_EQ(GenerarCombinaciones(4, 3, 5, tabla), 4);
+    EXPECT_EQ(std::vector<uint8_t>(tabla.begin(), tabla.begin() + 5),
+              (std::vector<uint8_t>{1, 2, 3, 99, 99}));
+    EXPECT_EQ(GenerarCombinaciones(7, 6, 6, tabla), 7);
+    EXPECT_EQ(GenerarCombinaciones(7, 7, 7, tabla), 0);
+    EXPECT_TRUE(tabla.empty());
+}
+
+TEST(Combinatoria, RangoYCombinacionSonInversos) {
+    const std::array<uint8_t, 5> primera{1, 2, 3, 4, 5}, ultima{46, 47, 48, 49, 50},
+        segunda{1, 2, 3, 4, 6};
+    EXPECT_EQ(RangoCombinacion(5, 50, primera.data()), 1);
+    EXPECT_EQ(RangoCombinacion(5, 50, ultima.data()), 2118760);
+    EXPECT_EQ(RangoCombinacion(5, 50, segunda.data()), 2);
+    std::array<uint8_t, 5> c{};
+    CombinacionDeRango(6, 5, 50, c.data());
+    EXPECT_EQ(c, (std::array<uint8_t, 5>{1, 2, 3, 4, 10}));
+
+    // Ranks follow the lexicographic generation order over the whole universe.
+    std::vector<uint8_t> tabla;
+    const int32_t total = GenerarCombinaciones(50, 5, 5, tabla);
+    for (int32_t r = 1; r <= total; r += 997) {
+        const uint8_t* fila = &tabla[static_cast<size_t>(r - 1) * 5];
+        ASSERT_EQ(RangoCombinacion(5, 50, fila), r);
+        CombinacionDeRango(r, 5, 50, c.data());
+        ASSERT_TRUE(std::equal(c.begin(), c.end(), fila)) << r;
+    }
+}
+
+TEST(Combinatoria, OrdenarRapido) {
+    std::array<double, 4> a{7, 3, 3, 1};
+    OrdenarRapido(a.data(), 0, 3);
+    EXPECT_EQ(a, (std::array<double, 4>{1, 3, 3, 7}));
+    std::array<double, 4> b{1, 8, 1, 19};
+    OrdenarRapido(b.data(), 0, 3);
+    EXPECT_EQ(b, (std::array<double, 4>{1, 1, 8, 19}));
+    std::array<double, 6> c{45, 1, 30, 2, 2, 9};
+    OrdenarRapido(c.data(), 0, 5);
+    EXPECT_TRUE(std::is_sorted(c.begin(), c.end()));
+}
