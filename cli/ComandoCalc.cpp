@@ -1,0 +1,192 @@
+#include "cli/ComandoCalc.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <atomic>
+#include <csignal>
+
+#include "core/Formatos.h"
+#include "engine/Reduccion.h"
+
+namespace zorvandia::cli {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::atomic<bool> interrumpido{false};
+
+extern "C" void AlInterrumpir(int) { interrumpido = true; }
+
+// The stop button of the command line: a number of cycles, a time, or Ctrl-C.
+class ObservadorCli : public ObservadorReduccion {
+public:
+    ObservadorCli(const OpcionesCalc& o, bool ciclos) {
+        if (ciclos && !o.maxCiclos && !o.segundos) maxCiclos_ = 1;
+        else if (o.maxCiclos) maxCiclos_ = static_cast<double>(*o.maxCiclos);
+        if (o.segundos) segundos_ = *o.segundos;
+        reloj_.start();
+    }
+    void CicloTerminado(double ciclos) override { ciclos_ = ciclos; }
+    bool Detenido() override {
+        if (interrumpido) return true;
+        if (maxCiclos_ > 0 && ciclos_ >= maxCiclos_) return true;
+        return segundos_ > 0 && reloj_.elapsed() >= segundos_ * 1000.0;
+    }
+    double ciclos() const { return ciclos_; }
+
+private:
+    double maxCiclos_ = 0;
+    double segundos_ = 0;
+    double ciclos_ = 0;
+    QElapsedTimer reloj_;
+};
+
+class VistaCli : public VistaCalculo {
+public:
+    explicit VistaCli(const OpcionesCalc& o) : opciones_(o) {}
+    int32_t EjecutarReduccion(Estado& estado, OpcionesReduccionTexto& texto) override {
+        const AjustesReduccion ajustes = LeerAjustesReduccion(texto);
+        ObservadorCli observador(opciones_, ajustes.CiclosActivados);
+        const int32_t r = Reducir(estado, ajustes, observador);
+        ciclos = observador.ciclos();
+        return r;
+    }
+    double ciclos = 0;
+
+private:
+    const OpcionesCalc& opciones_;
+};
+
+QJsonArray Marcas(const auto& marcas) {
+    QJsonArray a;
+    for (size_t i = 0; i < marcas.size(); ++i)
+        if (marcas.test(i)) a.append(static_cast<int>(i + 1));
+    return a;
+}
+
+bool EscribirApuestas(const Estado& estado, const QString& ruta, QString& error) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = f.errorString();
+        return false;
+    }
+    QByteArray linea;
+    for (int32_t k = 0; k < estado.NumApuestasFinales(); ++k) {
+        linea.clear();
+        for (int p = 0; p < kAnchoApuestaFinal; ++p) {
+            const int v = estado.ApuestasFinales[static_cast<size_t>(k) * kAnchoApuestaFinal + p];
+            if (p) linea += ' ';
+            linea += static_cast<char>('0' + v / 10);
+            linea += static_cast<char>('0' + v % 10);
+        }
+        linea += '\n';
+        if (f.write(linea) != linea.size()) {
+            error = f.errorString();
+            return false;
+        }
+    }
+    if (!f.flush()) {
+        error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+QJsonObject Resumen(const SesionCalc& s, const ResultadoCalculo& r, double ciclos,
+                    double segundos) {
+    const auto& e = s.opciones.entrada;
+    const int64_t mult = r.recuentos.multiplicador.value_or(0);
+    const int64_t lineas = r.recuentos.reducidas.apuestas * mult;
+    QJsonArray eliminadas;
+    for (const auto& v : r.eliminadas) eliminadas.append(v ? QJsonValue(*v) : QJsonValue());
+    return QJsonObject{
+        {u"numbers"_s, Marcas(e.numeros)},
+        {u"stars"_s, Marcas(e.estrellas)},
+        {u"initial"_s, static_cast<qint64>(r.recuentos.iniciales.apuestas)},
+        {u"conditioned"_s, static_cast<qint64>(r.recuentos.condicionadas.apuestas)},
+        {u"reduced"_s, static_cast<qint64>(r.recuentos.reducidas.apuestas)},
+        {u"multiplier"_s, static_cast<qint64>(mult)},
+        {u"lines"_s, static_cast<qint64>(lineas)},
+        {u"price"_s, static_cast<double>(lineas * kPrecioApuesta)},
+        {u"eliminated"_s, eliminadas},
+        {u"cycles"_s, ciclos},
+        {u"seconds"_s, segundos},
+    };
+}
+
+void EscribirLegible(QTextStream& out, const QJsonObject& j) {
+    auto lista = [](const QJsonArray& a) {
+        QStringList l;
+        for (const auto& v : a) l.append(v.isNull() ? u"-"_s : QString::number(v.toInteger()));
+        return l.join(u' ');
+    };
+    out << "numbers:     " << lista(j[u"numbers"_s].toArray()) << '\n'
+        << "stars:       " << lista(j[u"stars"_s].toArray()) << '\n'
+        << "initial:     " << j[u"initial"_s].toInteger() << '\n'
+        << "conditioned: " << j[u"conditioned"_s].toInteger() << '\n'
+        << "reduced:     " << j[u"reduced"_s].toInteger() << '\n'
+        << "multiplier:  " << j[u"multiplier"_s].toInteger() << '\n'
+        << "lines:       " << j[u"lines"_s].toInteger() << '\n'
+        << "price:       " << QString::number(j[u"price"_s].toDouble(), 'f', 2) << " Euros\n"
+        << "eliminated:  " << lista(j[u"eliminated"_s].toArray()) << '\n'
+        << "cycles:      " << j[u"cycles"_s].toDouble() << '\n'
+        << "seconds:     " << QString::number(j[u"seconds"_s].toDouble(), 'f', 3) << '\n';
+}
+
+}  // namespace
+
+ResultadoCalculo CalcularSesion(SesionCalc& sesion, double& segundos, double& ciclos) {
+    VistaCli vista(sesion.opciones);
+    Aleatorio aleatorio;
+    QElapsedTimer reloj;
+    reloj.start();
+    interrumpido = false;
+    auto anterior = std::signal(SIGINT, AlInterrumpir);
+    ResultadoCalculo r =
+        Calcular(sesion.estado, sesion.opciones.entrada, sesion.plataforma, vista, aleatorio);
+    std::signal(SIGINT, anterior);
+    segundos = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
+    ciclos = vista.ciclos;
+    return r;
+}
+
+int EjecutarCalc(const QStringList& args, SesionCalc& sesion, QTextStream& out, QTextStream& err,
+                 const LectorExtra& extra) {
+    sesion.plataforma.alMostrar = [&err](const QString& texto, Icono) {
+        err << texto << Qt::endl;
+    };
+    const QString error = LeerOpcionesCalc(args, sesion, extra);
+    if (!error.isEmpty()) {
+        err << "zorvandia-cli calc: " << error << Qt::endl;
+        return kSalidaRechazo;
+    }
+    if (sesion.opciones.ayuda) {
+        out << AyudaCalc();
+        return kSalidaBien;
+    }
+    double segundos = 0, ciclos = 0;
+    const ResultadoCalculo r = CalcularSesion(sesion, segundos, ciclos);
+    switch (r.fin) {
+        case FinCalculo::Hecho: break;
+        case FinCalculo::Fallo: return kSalidaFallo;
+        default: return kSalidaRechazo;
+    }
+    if (!sesion.opciones.salida.isEmpty()) {
+        QString motivo;
+        if (!EscribirApuestas(sesion.estado, sesion.opciones.salida, motivo)) {
+            err << "zorvandia-cli calc: cannot write " << sesion.opciones.salida << ": " << motivo
+                << Qt::endl;
+            return kSalidaFallo;
+        }
+    }
+    const QJsonObject j = Resumen(sesion, r, ciclos, segundos);
+    if (sesion.opciones.json) out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
+    else EscribirLegible(out, j);
+    return kSalidaBien;
+}
+
+}  // namespace zorvandia::cli
