@@ -19,14 +19,18 @@ namespace {
 
 std::atomic<bool> interrumpido{false};
 
-extern "C" void AlInterrumpir(int) { interrumpido = true; }
+extern "C" void AlInterrumpir(int) {
+    interrumpido = true;
+}
 
 // The stop button of the command line: a number of cycles, a time, or Ctrl-C.
 class ObservadorCli : public ObservadorReduccion {
-public:
+  public:
     ObservadorCli(const OpcionesCalc& o, bool ciclos) {
-        if (ciclos && !o.maxCiclos && !o.segundos) maxCiclos_ = 1;
-        else if (o.maxCiclos) maxCiclos_ = static_cast<double>(*o.maxCiclos);
+        if (ciclos && !o.maxCiclos && !o.segundos)
+            maxCiclos_ = 1;
+        else if (o.maxCiclos)
+            maxCiclos_ = static_cast<double>(*o.maxCiclos);
         if (o.segundos) segundos_ = *o.segundos;
         reloj_.start();
     }
@@ -38,7 +42,7 @@ public:
     }
     double ciclos() const { return ciclos_; }
 
-private:
+  private:
     double maxCiclos_ = 0;
     double segundos_ = 0;
     double ciclos_ = 0;
@@ -46,7 +50,7 @@ private:
 };
 
 class VistaCli : public VistaCalculo {
-public:
+  public:
     explicit VistaCli(const OpcionesCalc& o) : opciones_(o) {}
     int32_t EjecutarReduccion(Estado& estado, OpcionesReduccionTexto& texto) override {
         const AjustesReduccion ajustes = LeerAjustesReduccion(texto);
@@ -57,7 +61,7 @@ public:
     }
     double ciclos = 0;
 
-private:
+  private:
     const OpcionesCalc& opciones_;
 };
 
@@ -156,9 +160,7 @@ ResultadoCalculo CalcularSesion(SesionCalc& sesion, double& segundos, double& ci
 
 int EjecutarCalc(const QStringList& args, SesionCalc& sesion, QTextStream& out, QTextStream& err,
                  const LectorExtra& extra) {
-    sesion.plataforma.alMostrar = [&err](const QString& texto, Icono) {
-        err << texto << Qt::endl;
-    };
+    sesion.plataforma.alMostrar = [&err](const QString& texto, Icono) { err << texto << Qt::endl; };
     const QString error = LeerOpcionesCalc(args, sesion, extra);
     if (!error.isEmpty()) {
         err << "zorvandia-cli calc: " << error << Qt::endl;
@@ -171,9 +173,12 @@ int EjecutarCalc(const QStringList& args, SesionCalc& sesion, QTextStream& out, 
     double segundos = 0, ciclos = 0;
     const ResultadoCalculo r = CalcularSesion(sesion, segundos, ciclos);
     switch (r.fin) {
-        case FinCalculo::Hecho: break;
-        case FinCalculo::Fallo: return kSalidaFallo;
-        default: return kSalidaRechazo;
+        case FinCalculo::Hecho:
+            break;
+        case FinCalculo::Fallo:
+            return kSalidaFallo;
+        default:
+            return kSalidaRechazo;
     }
     if (!sesion.opciones.salida.isEmpty()) {
         QString motivo;
@@ -184,8 +189,10 @@ int EjecutarCalc(const QStringList& args, SesionCalc& sesion, QTextStream& out, 
         }
     }
     const QJsonObject j = Resumen(sesion, r, ciclos, segundos);
-    if (sesion.opciones.json) out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
-    else EscribirLegible(out, j);
+    if (sesion.opciones.json)
+        out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
+    else
+        EscribirLegible(out, j);
     return kSalidaBien;
 }
 

@@ -14,8 +14,8 @@ inline constexpr int kSalidaFallo = 1;
 inline constexpr int kSalidaRechazo = 2;
 
 // Parses the options into `sesion` and runs the calculation. Returns the exit code.
-int EjecutarCalc(const QStringList& args, SesionCalc& sesion, QTextStream& out,
-                 QTextStream& err, const LectorExtra& extra = {});
+int EjecutarCalc(const QStringList& args, SesionCalc& sesion, QTextStream& out, QTextStream& err,
+                 const LectorExtra& extra = {});
 
 // Runs the calculation of an already prepared session (no parsing, no summary).
 // Returns the result and the seconds it took through `segundos`.

@@ -61,8 +61,10 @@ QString LeerOpcionesCalc(const QStringList& args, SesionCalc& sesion, const Lect
             std::bitset<64> marcas;
             const bool numeros = a == u"--numbers"_s;
             if (!LeerLista(valor, numeros ? kMaxNumeros : kMaxEstrellas, marcas)) return mal();
-            if (numeros) e.numeros = Recortar<kMaxNumeros>(marcas);
-            else e.estrellas = Recortar<kMaxEstrellas>(marcas);
+            if (numeros)
+                e.numeros = Recortar<kMaxNumeros>(marcas);
+            else
+                e.estrellas = Recortar<kMaxEstrellas>(marcas);
             ++i;
         } else if (a == u"--type"_s) {
             if (!hayValor) return falta();

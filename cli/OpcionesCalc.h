@@ -19,7 +19,7 @@ struct OpcionesCalc {
     EntradaCalculo entrada;  // marks, origin, reduction options, star mode
     std::optional<long long> maxCiclos;
     std::optional<double> segundos;
-    QString salida;          // --out FILE
+    QString salida;  // --out FILE
     int16_t idioma = kEspanol;
     bool json = false;
     bool ayuda = false;

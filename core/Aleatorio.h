@@ -9,7 +9,7 @@
 namespace zorvandia {
 
 class Aleatorio {
-public:
+  public:
     explicit Aleatorio(uint32_t semilla = 1234) : motor_(semilla) {}
 
     void Sembrar(uint32_t semilla) { motor_.seed(semilla); }
@@ -20,7 +20,7 @@ public:
     // A position in 1..n.
     int32_t Posicion(int32_t n) { return static_cast<int32_t>(Siguiente() * n) + 1; }
 
-private:
+  private:
     std::mt19937 motor_;
 };
 

@@ -30,7 +30,9 @@ const TablaBinomios& Binomios() {
 }
 
 // Round half to even, as the documented integer conversions do.
-int32_t RedondeoBancario(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
+int32_t RedondeoBancario(double x) {
+    return static_cast<int32_t>(std::nearbyint(x));
+}
 
 }  // namespace
 

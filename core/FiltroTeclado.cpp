@@ -3,7 +3,9 @@
 namespace zorvandia {
 
 namespace {
-bool EsDigito(int16_t t) { return t >= '0' && t <= '9'; }
+bool EsDigito(int16_t t) {
+    return t >= '0' && t <= '9';
+}
 }  // namespace
 
 DecisionTecla FiltrarTecla(const QString& textoActual, int16_t tecla, int16_t modo) {
@@ -17,7 +19,8 @@ DecisionTecla FiltrarTecla(const QString& textoActual, int16_t tecla, int16_t mo
         case kModoConSigno:
             if (basica) return {tecla, false};
             if (tecla == '+' || tecla == '-')
-                return textoActual.isEmpty() ? DecisionTecla{tecla, false} : DecisionTecla{0, false};
+                return textoActual.isEmpty() ? DecisionTecla{tecla, false}
+                                             : DecisionTecla{0, false};
             return {0, true};
         default:
             return {0, false};

@@ -10,7 +10,9 @@ namespace zorvandia {
 inline constexpr int16_t kEspanol = 1;
 inline constexpr int16_t kIngles = 2;
 
-inline bool EsEspanol(int16_t idioma) { return idioma == kEspanol; }
+inline bool EsEspanol(int16_t idioma) {
+    return idioma == kEspanol;
+}
 
 // Catalogue entry n in the given language; "ERROR 1" outside 1..70.
 QString Mensaje(int16_t n, int16_t idioma);

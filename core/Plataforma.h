@@ -18,10 +18,10 @@ enum class Respuesta { Aceptar, Si, No };
 struct PeticionDialogo {
     QString titulo;
     QString filtros;
-    int indiceFiltro = 1;      // 1-based, as the dialogs remember it
-    QString nombreInicial;     // default file name
+    int indiceFiltro = 1;   // 1-based, as the dialogs remember it
+    QString nombreInicial;  // default file name
     QString carpetaInicial;
-    bool debeExistir = false;  // open: the chosen file must exist
+    bool debeExistir = false;            // open: the chosen file must exist
     bool preguntarSobrescribir = false;  // save: ask before replacing
 };
 
@@ -31,7 +31,7 @@ struct ResultadoDialogo {
 };
 
 class Plataforma {
-public:
+  public:
     virtual ~Plataforma() = default;
 
     // A message box titled "ZORVAN". Returns Si/No for questions, Aceptar otherwise.

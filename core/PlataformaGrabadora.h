@@ -12,7 +12,7 @@
 namespace zorvandia {
 
 class PlataformaGrabadora : public Plataforma {
-public:
+  public:
     struct MensajeMostrado {
         QString texto;
         Icono icono;
@@ -26,8 +26,8 @@ public:
 
     QList<MensajeMostrado> mensajes;
     QStringList progresos;
-    QStringList abiertos;        // documents opened
-    QStringList editados;        // files opened in the editor
+    QStringList abiertos;  // documents opened
+    QStringList editados;  // files opened in the editor
     QList<PeticionDialogo> dialogos;
     int cesiones = 0;
 

@@ -15,8 +15,7 @@ int64_t ValorEntero(const QString& texto) {
     const qlonglong v = texto.trimmed().toLongLong(&ok);
     if (ok) return v;
     const QString t = texto.trimmed();
-    const bool soloDigitos =
-        std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+    const bool soloDigitos = std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
     return soloDigitos ? std::numeric_limits<int64_t>::max() : -1;
 }
 
@@ -46,10 +45,14 @@ AjustesReduccion LeerAjustesReduccion(OpcionesReduccionTexto& o) {
 
 QString TextoGarantia(int16_t tipo) {
     switch (tipo) {
-        case kGarantia4: return QStringLiteral("4 (n-1)");
-        case kGarantia3: return QStringLiteral("3 (n-2)");
-        case kGarantia2: return QStringLiteral("2 (n-3)");
-        default: return QStringLiteral("5 (n)");
+        case kGarantia4:
+            return QStringLiteral("4 (n-1)");
+        case kGarantia3:
+            return QStringLiteral("3 (n-2)");
+        case kGarantia2:
+            return QStringLiteral("2 (n-3)");
+        default:
+            return QStringLiteral("5 (n)");
     }
 }
 

@@ -25,12 +25,12 @@ struct AjustesReduccion {
 
 // The texts of the main window's reduction options, as typed by the user.
 struct OpcionesReduccionTexto {
-    int16_t tipo = kGarantia5;   // list position of cboTipoReduccion; -1 = none
+    int16_t tipo = kGarantia5;                   // list position of cboTipoReduccion; -1 = none
     QString porcentaje = QStringLiteral("100");  // txtPorcentaje
-    QString nColumnas;           // txtNColumnas
-    bool modoNumApuestas = false;  // optTipo(0)
-    bool ciclos = true;          // chkActivarCiclos
-    bool aleatorio = false;      // chkAleatorio
+    QString nColumnas;                           // txtNColumnas
+    bool modoNumApuestas = false;                // optTipo(0)
+    bool ciclos = true;                          // chkActivarCiclos
+    bool aleatorio = false;                      // chkAleatorio
 };
 
 // Corrects the texts in place (percentage empty or above 100 -> "100"; number

@@ -41,16 +41,16 @@ using EliminadasMostradas = std::array<std::optional<int32_t>, kNumFiltros>;  //
 
 struct ResultadoCalculo {
     FinCalculo fin = FinCalculo::Hecho;
-    Recuentos recuentos;           // the three rows after the run (not for 9 and 11)
+    Recuentos recuentos;  // the three rows after the run (not for 9 and 11)
     EliminadasMostradas eliminadas{};
-    bool atajo = false;            // the candidates became the final system directly
+    bool atajo = false;  // the candidates became the final system directly
     QString error;
 };
 
 // Effects of the driver on its window, called in the documented order. The
 // defaults do nothing, so a command line or a test implements only the reduction.
 class VistaCalculo {
-public:
+  public:
     virtual ~VistaCalculo() = default;
     virtual void Deshabilitar() {}
     virtual void Habilitar() {}

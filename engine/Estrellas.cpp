@@ -64,9 +64,10 @@ void AsignarEstrellas(Estado& estado, const MarcasEstrellas& estrellas, int16_t 
     estado.ApuestasFinales.assign(R * kAnchoApuestaFinal, 0);
     if (modo == kEstrellasAlAzar) aleatorio.SembrarReloj();
     for (size_t j = 0; j < R; ++j) {
-        const size_t p = modo == kEstrellasAlAzar
-                             ? static_cast<size_t>(aleatorio.Posicion(static_cast<int32_t>(pares.size())) - 1)
-                             : j % pares.size();
+        const size_t p =
+            modo == kEstrellasAlAzar
+                ? static_cast<size_t>(aleatorio.Posicion(static_cast<int32_t>(pares.size())) - 1)
+                : j % pares.size();
         escribir(j, j, pares[p]);
     }
 }
@@ -76,9 +77,12 @@ std::optional<int32_t> MultiplicadorEstrellas(int numEstrellas, int16_t modo, bo
     if (modo < kEstrellasTodosLosPares || modo > kEstrellasSecuencial) return std::nullopt;
     if (numEstrellas < 2) return 0;
     switch (modo) {
-        case kEstrellasTodosLosPares: return numEstrellas * (numEstrellas - 1) / 2;
-        case kEstrellasConsecutivas: return numEstrellas == 11 ? 5 : (numEstrellas + 1) / 2;
-        default: return 1;
+        case kEstrellasTodosLosPares:
+            return numEstrellas * (numEstrellas - 1) / 2;
+        case kEstrellasConsecutivas:
+            return numEstrellas == 11 ? 5 : (numEstrellas + 1) / 2;
+        default:
+            return 1;
     }
 }
 

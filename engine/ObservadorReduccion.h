@@ -7,7 +7,7 @@
 namespace zorvandia {
 
 class ObservadorReduccion {
-public:
+  public:
     virtual ~ObservadorReduccion() = default;
 
     // The weights are being computed one candidate at a time.

@@ -25,9 +25,8 @@ TextosFila TextosDeFila(const FilaRecuento& fila, std::optional<int32_t> multipl
 }
 
 QString TextoTipoCombinacion(int numeros, int estrellas, int16_t idioma) {
-    return QString::number(numeros) +
-           Texto(idioma, u" Números y "_s, u" Numbers and "_s) + QString::number(estrellas) +
-           Texto(idioma, u" Estrellas"_s, u" Stars"_s);
+    return QString::number(numeros) + Texto(idioma, u" Números y "_s, u" Numbers and "_s) +
+           QString::number(estrellas) + Texto(idioma, u" Estrellas"_s, u" Stars"_s);
 }
 
 Recuentos RecuentosIniciales(const MarcasNumeros& numeros, const MarcasEstrellas& estrellas,

@@ -24,11 +24,11 @@ struct Recuentos {
 
 // Texts of one row as the window shows them.
 struct TextosFila {
-    QString apuestas;          // "#,#,0"
-    QString tooltipApuestas;   // price, or empty
-    QString multiplicador;     // plain number (empty when nullopt)
-    QString total;             // multiplier x count, "#,#,0"
-    QString tooltipTotal;      // price of the total
+    QString apuestas;         // "#,#,0"
+    QString tooltipApuestas;  // price, or empty
+    QString multiplicador;    // plain number (empty when nullopt)
+    QString total;            // multiplier x count, "#,#,0"
+    QString tooltipTotal;     // price of the total
 };
 
 TextosFila TextosDeFila(const FilaRecuento& fila, std::optional<int32_t> multiplicador,

@@ -10,8 +10,8 @@
 
 namespace zorvandia {
 
-using Flags6 = std::array<uint8_t, 6>;   // counts 0..5
-using Figuras = std::array<uint8_t, 8>;  // figures 1..7 (index 0 unused)
+using Flags6 = std::array<uint8_t, 6>;         // counts 0..5
+using Figuras = std::array<uint8_t, 8>;        // figures 1..7 (index 0 unused)
 using FlagsNumeros = std::array<uint8_t, 51>;  // numbers 1..50 (index 0 unused)
 
 inline constexpr int kNumFiltros = 10;
@@ -69,6 +69,8 @@ using FiltrosActivados = std::array<uint8_t, kNumFiltros>;
 
 // Restores every member of the settings to its default. Leaves the activation
 // flags and the hit picker's exchange buffer alone.
-inline void InicializarFiltros(ConfiguracionFiltros& c) { c = ConfiguracionFiltros{}; }
+inline void InicializarFiltros(ConfiguracionFiltros& c) {
+    c = ConfiguracionFiltros{};
+}
 
 }  // namespace zorvandia

@@ -11,11 +11,13 @@ using namespace Qt::StringLiterals;
 TEST(Mensajes, CatalogoEnAmbosIdiomas) {
     EXPECT_EQ(Mensaje(9, kEspanol), u"AVISO: DEBE SELECCIONAR MINIMO 5 NUMEROS"_s);
     EXPECT_EQ(Mensaje(9, kIngles), u"WARNING: MINIMUM 5 NUMBERS"_s);
-    EXPECT_EQ(Mensaje(10, kEspanol),
-              u"NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA CONTINUAR DE TODAS FORMAS ?"_s);
+    EXPECT_EQ(
+        Mensaje(10, kEspanol),
+        u"NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA CONTINUAR DE TODAS FORMAS ?"_s);
     EXPECT_EQ(Mensaje(3, kEspanol), u"SOLO SE PUEDEN IMPORTAR "_s);
-    EXPECT_EQ(Mensaje(5, kIngles),
-              u"WARNING: There are values out of range (01,02,...,50), \r\nvalues are changed by 01."_s);
+    EXPECT_EQ(
+        Mensaje(5, kIngles),
+        u"WARNING: There are values out of range (01,02,...,50), \r\nvalues are changed by 01."_s);
     EXPECT_EQ(Mensaje(70, kIngles), u"ERROR: SYSTEM 2 IS EMPTY"_s);
     // Any language other than Spanish reads as English.
     EXPECT_EQ(Mensaje(9, 7), Mensaje(9, kIngles));

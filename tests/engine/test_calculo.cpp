@@ -13,7 +13,7 @@ namespace {
 // Records the driver's effects; the reduction is replaced by a fixed answer
 // so that these tests look at the driver alone.
 class VistaDePrueba : public VistaCalculo {
-public:
+  public:
     int32_t respuesta = 0;
     int reducciones = 0;
     QStringList efectos;
@@ -96,8 +96,8 @@ TEST(Calculo, ElAtajoYSusTresCasiAtajos) {
         bool atajo;
     };
     const Caso casos[] = {
-        {"5 (n) 100", 0, "100", false, true},     {"sin tipo", -1, "100", false, true},
-        {"4 (n-1) 100", 1, "100", false, false},  {"5 (n) 99", 0, "99", false, false},
+        {"5 (n) 100", 0, "100", false, true},          {"sin tipo", -1, "100", false, true},
+        {"4 (n-1) 100", 1, "100", false, false},       {"5 (n) 99", 0, "99", false, false},
         {"numero de apuestas", 0, "100", true, false}, {"texto 0100", 0, "0100", false, false},
     };
     for (const Caso& c : casos) {
@@ -187,8 +187,7 @@ TEST(Calculo, ImportadasConvertidasAIndices) {
     e.modoEstrellas = kEstrellasSecuencial;
     x.Correr(e);
     EXPECT_EQ(x.estado.NumerosBase, (std::vector<uint8_t>{3, 10, 20, 30, 40, 50}));
-    EXPECT_EQ(x.estado.ApuestasCondicionadas,
-              (std::vector<uint8_t>{1, 2, 3, 4, 5, 1, 2, 3, 4, 6}));
+    EXPECT_EQ(x.estado.ApuestasCondicionadas, (std::vector<uint8_t>{1, 2, 3, 4, 5, 1, 2, 3, 4, 6}));
     EXPECT_EQ(x.estado.ApuestasFinales,
               (std::vector<uint8_t>{3, 10, 20, 30, 40, 1, 2, 3, 10, 20, 30, 50, 1, 2}));
 }

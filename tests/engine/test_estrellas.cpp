@@ -53,11 +53,11 @@ TEST(Estrellas, ParesYMultiplicadoresDeLosCuatroModos) {
         bool fichero;
         std::optional<int32_t> k;
     };
-    for (const Caso& c : {Caso{4, 0, false, 6}, Caso{3, 1, false, 2}, Caso{4, 1, false, 2},
-                          Caso{11, 1, false, 5}, Caso{10, 1, false, 5}, Caso{7, 2, false, 1},
-                          Caso{7, 3, false, 1}, Caso{1, 0, false, 0}, Caso{0, 3, false, 0},
-                          Caso{5, 0, true, 1}, Caso{5, -1, false, std::nullopt},
-                          Caso{11, 0, false, 55}}) {
+    for (const Caso& c :
+         {Caso{4, 0, false, 6}, Caso{3, 1, false, 2}, Caso{4, 1, false, 2}, Caso{11, 1, false, 5},
+          Caso{10, 1, false, 5}, Caso{7, 2, false, 1}, Caso{7, 3, false, 1}, Caso{1, 0, false, 0},
+          Caso{0, 3, false, 0}, Caso{5, 0, true, 1}, Caso{5, -1, false, std::nullopt},
+          Caso{11, 0, false, 55}}) {
         EXPECT_EQ(MultiplicadorEstrellas(c.estrellas, c.modo, c.fichero), c.k)
             << c.estrellas << " " << c.modo;
     }
