@@ -1,0 +1,22 @@
+// Opening the filter editors from the main window. Each editor is a modal
+// dialog that edits estado.Filtros in place and switches estado.Activados[i]
+// on as its controls say; the main window refreshes its check boxes from
+// estado.Activados when the editor closes.
+#pragma once
+
+#include <bitset>
+
+#include "core/Estado.h"
+
+class QWidget;
+
+namespace zorvandia {
+
+// Opens the editor of filter `indice` (0..9, the main window's order) over
+// `padre` and returns when it closes. `marcados`: the numbers marked on the
+// main window (bit i = number i+1); only these are enabled in the editors'
+// number grids.
+void AbrirEditorFiltro(int indice, Estado& estado, const std::bitset<kMaxNumeros>& marcados,
+                       QWidget* padre);
+
+}  // namespace zorvandia
