@@ -1,0 +1,70 @@
+#include "filters/ValidacionDistancias.h"
+
+#include <algorithm>
+
+#include "core/Mensajes.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A box's value. The boxes take digits only (at most two), so anything else
+// reads as 0 rather than failing.
+int16_t Valor(const QString& texto) {
+    return static_cast<int16_t>(texto.trimmed().toInt());
+}
+
+bool Vacio(const QString& texto) {
+    return texto.trimmed().isEmpty();
+}
+
+}  // namespace
+
+QString TextoParDistancia(int par, int16_t idioma) {
+    static const std::array<QString, kNumParesDistancia> es{
+        u"(números 1 y 2)"_s, u"(números 2 y 3)"_s, u"(números 3 y 4)"_s, u"(números 4 y 5)"_s,
+        u"(números del 1 al 5)"_s};
+    static const std::array<QString, kNumParesDistancia> en{
+        u"(numbers 1 and 2)"_s, u"(numbers 2 and 3)"_s, u"(numbers 3 and 4)"_s,
+        u"(numbers 4 and 5)"_s, u"(numbers from 1 to 5)"_s};
+    const auto i = static_cast<size_t>(par);
+    return Texto(idioma, es.at(i), en.at(i));
+}
+
+std::optional<int> AnchoDistancia(const QString& minimo, const QString& maximo) {
+    if (Vacio(minimo) || Vacio(maximo)) return std::nullopt;
+    return Valor(maximo) - Valor(minimo);
+}
+
+QString ValidarDistancias(const EntradaDistancias& entrada, ConfiguracionFiltros& filtros,
+                          int16_t idioma) {
+    if (std::any_of(entrada.minimos.begin(), entrada.minimos.end(), Vacio))
+        return Mensaje(50, idioma);
+    if (std::any_of(entrada.maximos.begin(), entrada.maximos.end(), Vacio))
+        return Mensaje(51, idioma);
+    for (size_t p = 0; p < kNumParesDistancia; ++p) {
+        if (Valor(entrada.maximos[p]) < Valor(entrada.minimos[p]))
+            return Mensaje(52, idioma) + TextoParDistancia(static_cast<int>(p), idioma);
+    }
+
+    filtros.DistanciasOrdenadas = entrada.ordenadas ? 1 : 0;
+    if (entrada.ordenadas) {
+        int paresPuestos = 0;
+        for (size_t p = 0; p < kNumAnchosDistancia; ++p) {
+            if (Valor(entrada.minimos[p]) + Valor(entrada.maximos[p]) > 0) ++paresPuestos;
+        }
+        if (paresPuestos > 0 && paresPuestos < kNumAnchosDistancia) return Mensaje(56, idioma);
+        if (!std::is_sorted(entrada.anchos.begin(), entrada.anchos.end()))
+            return Mensaje(57, idioma);
+    }
+
+    for (size_t p = 0; p < kNumParesDistancia; ++p) {
+        filtros.*kDistanciasMinimas[p] = Valor(entrada.minimos[p]);
+        filtros.*kDistanciasMaximas[p] = Valor(entrada.maximos[p]);
+    }
+    return {};
+}
+
+}  // namespace zorvandia
