@@ -1,0 +1,121 @@
+// Pieces shared by the filter editor windows and the hit picker:
+// - DialogoFiltro, the base dialog: fixed size, the "&Volver" / "&Back"
+//   button, the closing protocol (the window's own closing step runs on
+//   cmdVolver and on the title-bar close; windows without a close box refuse
+//   the latter), switching its filter on, and an injectable beep;
+// - FilaConjunto, the row label + locked count-set text + "M" button;
+// - PanelFiguras, the seven figure check boxes chkFigura(0..6);
+// - FiltroTeclasNumericas, which puts text boxes through the shared key filter.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "core/Estado.h"
+
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+
+namespace zorvandia {
+
+class DialogoFiltro : public QDialog {
+    Q_OBJECT
+  public:
+    // `filtro`: the filter (0..9) this window switches on; -1 for none.
+    DialogoFiltro(Estado& estado, int filtro, QWidget* parent);
+
+    // Replaces the beep of refused keys (tests count beeps with it).
+    void FijarPitido(std::function<void()> pitido) { pitido_ = std::move(pitido); }
+    void Pitar();
+
+    // cmdVolver: runs the closing step and closes when it passes.
+    bool Volver();
+
+  protected:
+    // The window's closing step (validation and storing). False keeps it open.
+    virtual bool AlCerrar() { return true; }
+
+    void ActivarFiltro();
+    QString Texto(const QString& es, const QString& en) const;
+    // Builds cmdVolver, "&Volver" / "&Back", wired to Volver().
+    QPushButton* CrearBotonVolver();
+    // No close button; closing from the title bar is refused.
+    void QuitarCierre();
+    // Installs the layout and fixes the window to its size.
+    void Montar(QLayout* disposicion);
+
+    void closeEvent(QCloseEvent* evento) override;
+    // Escape never closes these windows.
+    void reject() override {}
+
+    Estado& estado_;
+
+  private:
+    int filtro_;
+    bool cierreDesdeTitulo_ = true;
+    std::function<void()> pitido_;
+};
+
+// One count-set row: an optional label, the locked text box of the set and
+// its button ("M" by default).
+struct FilaConjunto {
+    QLabel* etiqueta = nullptr;
+    QLineEdit* texto = nullptr;
+    QPushButton* boton = nullptr;
+
+    void Mostrar(const Flags6& tabla) const;
+};
+
+// Creates the row's widgets with the given object names in row `fila` of
+// `rejilla` (label, text, button in columns 0, 1, 2). No label when
+// `nombreEtiqueta` is empty.
+FilaConjunto CrearFilaConjunto(QWidget* padre, QGridLayout* rejilla, int fila,
+                               const QString& nombreEtiqueta, const QString& nombreTexto,
+                               const QString& nombreBoton);
+
+// The seven figure check boxes with their captions "1.".."7." and labels
+// "5-0".."1-1-1-1-1" under the heading "FIGURAS" / "FIGURES". Any change of a
+// box, by the user or by loading, emits CasillaCambiada.
+class PanelFiguras : public QWidget {
+    Q_OBJECT
+  public:
+    PanelFiguras(int16_t idioma, QWidget* parent);
+
+    QCheckBox* Casilla(int i) const { return casillas_.at(static_cast<size_t>(i)); }
+    // Figure f (1..7) is shown by box f-1.
+    void Cargar(const Figuras& figuras);
+    void Guardar(Figuras& figuras) const;
+
+  Q_SIGNALS:
+    void CasillaCambiada(int indice);
+
+  private:
+    std::array<QCheckBox*, 7> casillas_{};
+};
+
+// Event filter of numeric text boxes: every character key goes through
+// FiltrarTecla in `modo`; a swallowed key is dropped (with the beep when the
+// filter says so). After each such key, kept or not, `trasTecla` runs.
+class FiltroTeclasNumericas : public QObject {
+    Q_OBJECT
+  public:
+    FiltroTeclasNumericas(int16_t modo, std::function<void()> pitido,
+                          std::function<void()> trasTecla, QObject* parent);
+    void Vigilar(QLineEdit* caja);
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    int16_t modo_;
+    std::function<void()> pitido_;
+    std::function<void()> trasTecla_;
+};
+
+}  // namespace zorvandia
