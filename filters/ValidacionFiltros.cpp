@@ -1,0 +1,44 @@
+#include "filters/ValidacionFiltros.h"
+
+#include <optional>
+
+namespace zorvandia {
+
+namespace {
+// The integer in a box, or nothing when it is empty or not a number in range.
+std::optional<int> Valor(const QString& texto, int maximo) {
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok);
+    if (!ok || v < 0 || v > maximo) return std::nullopt;
+    return v;
+}
+}  // namespace
+
+ResultadoSumas ValidarSumas(const std::array<QString, kIntervalosSuma>& minimos,
+                            const std::array<QString, kIntervalosSuma>& maximos) {
+    ResultadoSumas r;
+    for (size_t j = 0; j < kIntervalosSuma; ++j) {
+        const auto minimo = Valor(minimos[j], INT16_MAX);
+        const auto maximo = Valor(maximos[j], INT16_MAX);
+        if (!minimo || !maximo) return {23, {}, {}};
+        if (*minimo != 0 || *maximo != 0) {
+            if (*minimo < kSumaMinimaPermitida) return {20, {}, {}};
+            if (*maximo > kSumaMaximaPermitida) return {21, {}, {}};
+            if (*maximo < *minimo) return {22, {}, {}};
+        }
+        r.minimos[j + 1] = static_cast<int16_t>(*minimo);
+        r.maximos[j + 1] = static_cast<int16_t>(*maximo);
+    }
+    return r;
+}
+
+ResultadoTerminaciones ValidarTerminaciones(const QString& minimo, const QString& maximo) {
+    const auto min = Valor(minimo, UINT8_MAX);
+    if (!min) return {53, 0, 0};
+    const auto max = Valor(maximo, UINT8_MAX);
+    if (!max) return {54, 0, 0};
+    if (*max < *min) return {55, 0, 0};
+    return {0, static_cast<uint8_t>(*min), static_cast<uint8_t>(*max)};
+}
+
+}  // namespace zorvandia
