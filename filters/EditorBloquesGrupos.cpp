@@ -1,0 +1,136 @@
+#include "filters/EditorBloquesGrupos.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+#include "filters/ConjuntoAciertos.h"
+#include "filters/GruposFiltro.h"
+#include "filters/frmAciertos.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Indexado(const QString& nombre, int i) {
+    return nombre + u'(' + QString::number(i) + u')';
+}
+
+// Grid prefixes of columns 0..3, as every editor with number grids names them.
+QString PrefijoRejilla(int columna) {
+    return columna == 0 ? u"lblNumero"_s : u"lblNumero_G"_s + QString::number(columna + 1);
+}
+
+Marcas64 ComoMarcas(const std::bitset<kMaxNumeros>& numeros) {
+    return Marcas64(numeros.to_ullong());
+}
+
+}  // namespace
+
+EditorBloquesGrupos::EditorBloquesGrupos(Estado& estado, Plataforma& plataforma, int filtro,
+                                         int columnas, const std::bitset<kMaxNumeros>& marcados,
+                                         QWidget* parent)
+    : DialogoFiltro(estado, filtro, parent), plataforma_(plataforma), marcados_(marcados) {
+    columnas_.resize(static_cast<size_t>(columnas));
+    for (int k = 0; k < columnas; ++k) {
+        Columna& c = columnas_[static_cast<size_t>(k)];
+        c.rejilla =
+            new RejillaNumeros(PrefijoRejilla(k), kMaxNumeros, 10, 5, true, EstiloNumeros(), this);
+        c.rejilla->HabilitarSolo(ComoMarcas(marcados_));
+        connect(c.rejilla, &RejillaNumeros::Pulsado, this,
+                [this, k](int i) { PulsarNumero(k, i); });
+
+        c.limpiar = new QToolButton(this);
+        c.limpiar->setObjectName(Indexado(u"imgININumeros"_s, k));
+        c.limpiar->setAutoRaise(true);
+        c.limpiar->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+        if (c.limpiar->icon().isNull()) c.limpiar->setText(u"-"_s);
+        c.limpiar->setCursor(Qt::PointingHandCursor);
+        connect(c.limpiar, &QToolButton::clicked, this, [this, k] { Limpiar(k); });
+
+        c.filaAciertos = new QGridLayout;
+        c.aciertos =
+            CrearFilaConjunto(this, c.filaAciertos, 0, QString(), Indexado(u"txtAciertos"_s, k),
+                              Indexado(u"cmdModificar"_s, k));
+        c.aciertos.boton->setText(Texto(u"Modificar"_s, u"Modify"_s));
+        ConectarFilaConjunto(
+            c.aciertos, estado_, [this, k]() -> Flags6& { return Aciertos(k); }, kMinimoAcierto,
+            kMaximoAcierto, filtro, this);
+    }
+
+    menos_ = new QPushButton(u"-"_s, this);
+    menos_->setObjectName(u"cmdMENOSBloque"_s);
+    mas_ = new QPushButton(u"+"_s, this);
+    mas_->setObjectName(u"cmdMASBloque"_s);
+    for (QPushButton* b : {menos_, mas_}) {
+        b->setAutoDefault(false);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(u"+"_s) + 28);
+    }
+    connect(menos_, &QPushButton::clicked, this, [this] { CambiarBloque(-1); });
+    connect(mas_, &QPushButton::clicked, this, [this] { CambiarBloque(+1); });
+}
+
+void EditorBloquesGrupos::Abrir() {
+    // The main window opens the editors at block 1; a block outside 1..40
+    // (say, from a damaged file) is brought back into range instead of
+    // addressing slots that do not exist.
+    Bloque() = static_cast<int16_t>(std::clamp<int>(Bloque(), 1, kNumBloques));
+    if (Bloque() == 1) {
+        menos_->setEnabled(false);
+    } else {
+        mas_->setEnabled(Bloque() != kNumBloques);
+        menos_->setEnabled(true);
+    }
+    Retitular();
+    MostrarBloque();
+}
+
+void EditorBloquesGrupos::MostrarBloque() {
+    for (int k = 0; k < NumColumnas(); ++k) {
+        const Columna& c = columnas_[static_cast<size_t>(k)];
+        c.rejilla->FijarMarcas(ComoMarcas(AjustarAMarcados(Numeros(k), marcados_)));
+    }
+    for (int k = 0; k < NumColumnas(); ++k)
+        columnas_[static_cast<size_t>(k)].aciertos.Mostrar(Aciertos(k));
+}
+
+void EditorBloquesGrupos::PulsarNumero(int columna, int indice) {
+    RejillaNumeros* rejilla = Rejilla(columna);
+    rejilla->Marcar(indice, !rejilla->EstaMarcado(indice));
+    FlagsNumeros& numeros = Numeros(columna);
+    for (int v = 1; v <= kMaxNumeros; ++v)
+        numeros[static_cast<size_t>(v)] = rejilla->EstaMarcado(v - 1) ? 1 : 0;
+    ActivarFiltro();
+}
+
+void EditorBloquesGrupos::Limpiar(int columna) {
+    Rejilla(columna)->FijarMarcas({});
+    FlagsNumeros& numeros = Numeros(columna);
+    std::fill(numeros.begin() + 1, numeros.end(), uint8_t{0});
+}
+
+void EditorBloquesGrupos::CambiarBloque(int paso) {
+    const int destino = Bloque() + paso;
+    if (destino < 1 || destino > kNumBloques) return;  // the buttons are disabled there
+    Bloque() = static_cast<int16_t>(destino);
+    MostrarBloque();
+    Retitular();
+    if (paso > 0) {
+        mas_->setEnabled(destino != kNumBloques);
+        menos_->setEnabled(true);
+    } else {
+        menos_->setEnabled(destino != 1);
+        mas_->setEnabled(true);
+    }
+}
+
+bool EditorBloquesGrupos::Aceptar(const QString& error) {
+    if (error.isEmpty()) return true;
+    plataforma_.MostrarMensaje(error, Icono::Error);
+    return false;
+}
+
+}  // namespace zorvandia
