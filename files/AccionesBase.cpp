@@ -1,0 +1,62 @@
+#include "files/AccionesBase.h"
+
+#include <QFileInfo>
+
+#include "core/Mensajes.h"
+#include "files/DocumentoXML.h"
+#include "files/EscrituraBase.h"
+#include "files/LecturaBase.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+QString CorregirExtensionXML(const QString& ruta) {
+    const qsizetype punto = ruta.lastIndexOf(u'.');
+    const qsizetype separador = std::max(ruta.lastIndexOf(u'/'), ruta.lastIndexOf(u'\\'));
+    const bool esExtension = punto >= 0 && punto >= ruta.size() - 6 && punto > separador;
+    return (esExtension ? ruta.left(punto) : ruta) + u".xml"_s;
+}
+
+bool GuardarBase(VistaBase& vista, Estado& estado, DialogosFichero& dialogos,
+                 Plataforma& plataforma) {
+    const QString elegida = dialogos.GuardarBASE(plataforma, estado.Idioma, vista.ficheroBASE);
+    if (elegida.isEmpty()) return false;
+    const QString ruta = CorregirExtensionXML(elegida);
+    DocumentoXML documento;
+    const bool guardado = documento.CargarTexto(EscribirBaseXML(vista, estado)) == kXmlCorrecto &&
+                          documento.Guardar(ruta);
+    if (!guardado) {
+        plataforma.MostrarMensaje(Mensaje(28, estado.Idioma), Icono::Error);
+        return false;
+    }
+    vista.ficheroBASE = QFileInfo(ruta).fileName();
+    vista.rutaBASE = ruta;
+    estado.BaseGuardada = true;
+    return true;
+}
+
+bool AbrirBase(VistaBase& vista, Estado& estado, DialogosFichero& dialogos,
+               Plataforma& plataforma) {
+    const int16_t idioma = estado.Idioma;
+    if (!estado.BaseGuardada &&
+        plataforma.MostrarMensaje(Mensaje(10, idioma), Icono::Pregunta) != Respuesta::Si)
+        return false;
+    const QString ruta = dialogos.AbrirBASE(plataforma, idioma);
+    if (ruta.isEmpty()) return false;
+    vista.ficheroBASE = QFileInfo(ruta).fileName();
+    vista.rutaBASE = ruta;
+
+    const LecturaBase lectura = CargarBase(ruta, vista, estado);
+    if (!lectura.ErroresXML.isEmpty())
+        plataforma.MostrarMensaje(Mensaje(31, idioma) + u"\r\n\r\n"_s + lectura.ErroresXML,
+                                  Icono::Error);
+    if (lectura.baseASCII)
+        plataforma.MostrarMensaje(Mensaje(59, idioma) + u" ("_s + lectura.rutaBaseASCII +
+                                      u")\r\n"_s + Mensaje(60, idioma),
+                                  Icono::Aviso);
+    estado.BaseGuardada = true;
+    return true;
+}
+
+}  // namespace zorvandia

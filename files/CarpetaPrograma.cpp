@@ -1,0 +1,45 @@
+#include "files/CarpetaPrograma.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "core/Mensajes.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+QString CarpetaPrograma() {
+    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (carpeta.isEmpty() || !QDir().mkpath(carpeta)) return {};
+    return carpeta;
+}
+
+bool EscribirTexto(const QString& ruta, const QString& texto, QString& error) {
+    QSaveFile fichero(ruta);
+    if (fichero.open(QIODevice::WriteOnly) && fichero.write(texto.toUtf8()) >= 0 &&
+        fichero.commit())
+        return true;
+    error = fichero.errorString();
+    return false;
+}
+
+bool MostrarEnEditor(const QString& nombre, const QString& texto, int16_t idioma,
+                     Plataforma& plataforma, int16_t mensaje) {
+    QString error;
+    const QString carpeta = CarpetaPrograma();
+    const QString ruta = carpeta + u'/' + nombre;
+    if (carpeta.isEmpty()) {
+        error = Texto(idioma, u"no se puede crear la carpeta del programa"_s,
+                      u"cannot create the program's folder"_s);
+    } else if (EscribirTexto(ruta, texto + u"\r\n"_s, error) && !plataforma.AbrirEnEditor(ruta)) {
+        error = Texto(idioma, u"no se puede abrir el editor de textos"_s,
+                      u"cannot start the text editor"_s);
+    }
+    if (error.isEmpty()) return true;
+    plataforma.MostrarMensaje(Mensaje(mensaje, idioma) + u" ("_s + error + u')', Icono::Error);
+    return false;
+}
+
+}  // namespace zorvandia

@@ -1,0 +1,96 @@
+#include "files/DialogosFichero.h"
+
+#include <QFileInfo>
+
+#include "core/Mensajes.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+QString FiltrosBASE(int16_t idioma) {
+    return Texto(idioma, u"Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|"_s,
+                 u"Base File (*.XML)|*.XML|All Files (*.*)|*.*|"_s);
+}
+
+QString FiltrosASCII(int16_t idioma) {
+    return Texto(idioma,
+                 u"Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|"
+                 u"Todos los archivos (*.*)|*.*|"_s,
+                 u"Files (*.TXT)|*.TXT|Files (*.ASC)|*.ASC|All Files (*.*)|*.*|"_s);
+}
+
+int NumeroFiltros(const QString& lista) {
+    return static_cast<int>(lista.count(u'|') / 2);
+}
+
+QString CortarEnNulo(const QString& texto) {
+    const qsizetype nulo = texto.indexOf(QChar(u'\0'));
+    return nulo < 0 ? texto : texto.left(nulo);
+}
+
+QString DialogosFichero::Mostrar(Plataforma& plataforma, bool guardar) {
+    AjustesDialogo& a = ajustes;
+    PeticionDialogo peticion;
+    peticion.titulo = a.DialogoTitulo;
+    peticion.filtros = a.DialogoFiltro;
+    // The system shows the first filter when the index is past the list.
+    const int filtros = NumeroFiltros(a.DialogoFiltro);
+    peticion.indiceFiltro =
+        a.DialogoIndiceFiltro >= 1 && a.DialogoIndiceFiltro <= filtros ? a.DialogoIndiceFiltro : 1;
+    peticion.carpetaInicial = a.DialogoCarpetaInicial;
+    if (guardar) {
+        peticion.nombreInicial = CortarEnNulo(a.DialogoFichero).left(kLongitudRuta).trimmed();
+        peticion.preguntarSobrescribir = true;
+    } else {
+        peticion.debeExistir = true;
+    }
+    const ResultadoDialogo resultado =
+        guardar ? plataforma.DialogoGuardar(peticion) : plataforma.DialogoAbrir(peticion);
+    const QString ruta = CortarEnNulo(resultado.ruta).trimmed();
+    a.DialogoResultado = ruta.isEmpty() ? 0 : 1;
+    if (ruta.isEmpty()) {
+        a.DialogoFichero.clear();
+        return {};
+    }
+    a.DialogoIndiceFiltro = resultado.indiceFiltro;
+    a.DialogoFichero = ruta;
+    a.DialogoTituloFichero = QFileInfo(ruta).fileName();
+    return ruta;
+}
+
+QString DialogosFichero::DialogoAbrir(Plataforma& plataforma) {
+    return Mostrar(plataforma, false);
+}
+
+QString DialogosFichero::DialogoGuardar(Plataforma& plataforma) {
+    return Mostrar(plataforma, true);
+}
+
+QString DialogosFichero::AbrirBASE(Plataforma& plataforma, int16_t idioma) {
+    ajustes.DialogoFiltro = FiltrosBASE(idioma);
+    ajustes.DialogoFichero.clear();
+    ajustes.DialogoTitulo =
+        Texto(idioma, u"Abrir una BASE de ZORVANDIA en XML"_s, u"Open XML file"_s);
+    return DialogoAbrir(plataforma);
+}
+
+QString DialogosFichero::GuardarBASE(Plataforma& plataforma, int16_t idioma,
+                                     const QString& nombre) {
+    ajustes.DialogoFiltro = FiltrosBASE(idioma);
+    ajustes.DialogoFichero = nombre.isEmpty() ? u"Sin guardar.xml"_s : nombre;
+    ajustes.DialogoTitulo =
+        Texto(idioma, u"Guardar una BASE de ZORVANDIA en XML"_s, u"Save XML file"_s);
+    return DialogoGuardar(plataforma);
+}
+
+QString DialogosFichero::AbrirASCII(Plataforma& plataforma, int16_t idioma, bool algebra) {
+    ajustes.DialogoFiltro = FiltrosASCII(idioma);
+    ajustes.DialogoIndiceFiltro = 1;
+    ajustes.DialogoFichero.clear();
+    ajustes.DialogoTitulo = algebra ? Texto(idioma, u"Abrir Sistema"_s, u"Open System"_s)
+                                    : Texto(idioma, u"Abrir Fichero"_s, u"Open File"_s);
+    return DialogoAbrir(plataforma);
+}
+
+}  // namespace zorvandia

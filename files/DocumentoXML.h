@@ -1,0 +1,55 @@
+// XML document services on QtXml, shared by the BASE file, own systems and the
+// version check: load a document from a file or a text with a numeric parse
+// error (0 = success), walk it by fixed depth (children in document order, node
+// names, attributes by name) and save it to a file.
+//
+// Loading never throws: a missing, unreadable or malformed file leaves an empty
+// document (no children) and a non-zero error code.
+#pragma once
+
+#include <QDomDocument>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace zorvandia {
+
+// Parse error codes; any non-zero value is a failure.
+inline constexpr int kXmlCorrecto = 0;
+inline constexpr int kXmlNoLegible = 1;   // the file is missing or cannot be read
+inline constexpr int kXmlMalFormado = 2;  // the text is not well-formed XML
+
+class DocumentoXML {
+  public:
+    // Loads a file; returns the parse error code.
+    int CargarFichero(const QString& ruta);
+    // Loads a document text; returns the parse error code.
+    int CargarTexto(const QString& texto);
+
+    int ErrorAnalisis() const { return error_; }
+    // Human-readable reason of the last failure (empty on success).
+    const QString& DescripcionError() const { return descripcion_; }
+    const QDomDocument& Documento() const { return documento_; }
+
+    // Writes the whole tree to the path, replacing an existing file. On failure
+    // returns false and, when `error` is given, stores the reason.
+    bool Guardar(const QString& ruta, QString* error = nullptr) const;
+
+  private:
+    int Analizar(const QByteArray& bytes);
+
+    QDomDocument documento_;
+    int error_ = kXmlCorrecto;
+    QString descripcion_;
+};
+
+// The child nodes of a node (or of the document), in document order.
+QList<QDomNode> Hijos(const QDomNode& nodo);
+// The node's name as written in the file (callers compare it in upper case).
+inline QString NombreNodo(const QDomNode& nodo) {
+    return nodo.nodeName();
+}
+// The value of an attribute, or nothing when the node has no such attribute.
+std::optional<QString> Atributo(const QDomNode& nodo, const QString& nombre);
+
+}  // namespace zorvandia

@@ -1,0 +1,257 @@
+#include "files/ImportarASCII.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+
+#include "core/Mensajes.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+void QuitarSeparadores(std::string_view linea, std::string& salida) {
+    salida.clear();
+    for (const char c : linea)
+        if (c != '*' && c != '-' && c != ',' && c != '+' && c != ' ') salida.push_back(c);
+}
+
+void SeparadoresAEspacios(std::string_view linea, std::string& salida) {
+    salida.assign(linea);
+    for (char& c : salida)
+        if (c == '*' || c == '+' || c == '-') c = ' ';
+}
+
+namespace {
+
+enum class Fallo {
+    Ninguno,
+    Saltada,
+    Menos5,
+    Fuera50,
+    NoAscendente,
+    Menos7,
+    EstrellaFuera,
+    NoNumero
+};
+
+// The value of a compact field (two digits) or a spaced piece (a decimal
+// number, possibly with a fraction). False when the text is not a number.
+bool LeerNumero(std::string_view texto, double& valor) {
+    if (texto.empty()) return false;
+    double entero = 0, fraccion = 0, escala = 1;
+    bool punto = false, digitos = false;
+    for (const char c : texto) {
+        if (c == '.' && !punto) {
+            punto = true;
+        } else if (c >= '0' && c <= '9') {
+            digitos = true;
+            if (punto)
+                fraccion += (c - '0') * (escala /= 10);
+            else
+                entero = entero * 10 + (c - '0');
+        } else {
+            return false;
+        }
+    }
+    valor = entero + fraccion;
+    return digitos;
+}
+
+// Lines shorter than this are skipped without a word: 14 characters with
+// stars, 10 without, for two-digit fields. In the spaced format the shortest
+// line that can hold the values is one character less ("1 2 3 4 5 6 7"), so
+// bets written with single-digit values are not dropped.
+size_t LongitudMinima(bool compacto, bool conEstrellas) {
+    const size_t minimo = conEstrellas ? 14 : 10;
+    return compacto ? minimo : minimo - 1;
+}
+
+// Parses one line into a bet of seven bytes.
+class LectorLineas {
+  public:
+    LectorLineas(bool compacto, bool conEstrellas)
+        : compacto_(compacto),
+          conEstrellas_(conEstrellas),
+          minimo_(LongitudMinima(compacto, conEstrellas)) {}
+
+    Fallo Leer(std::string_view linea, uint8_t* apuesta) {
+        std::array<std::string_view, 7> valores;
+        size_t piezas = 0;
+        if (compacto_) {
+            QuitarSeparadores(linea, buffer_);
+            if (buffer_.size() < minimo_) return Fallo::Saltada;
+            for (size_t j = 0; j < (conEstrellas_ ? 7u : 5u); ++j)
+                valores[j] = std::string_view(buffer_).substr(2 * j, 2);
+            piezas = 7;
+        } else {
+            SeparadoresAEspacios(linea, buffer_);
+            if (buffer_.size() < minimo_) return Fallo::Saltada;
+            piezas = Partir(valores);
+            if (piezas < 5) return Fallo::Menos5;
+        }
+        int anterior = 0;
+        for (int j = 0; j < 5; ++j) {
+            double v = 0;
+            if (!LeerNumero(valores[j], v)) return NoNumero(valores[j]);
+            if (v < 1 || v > kMaxNumeros) return Fallo::Fuera50;
+            const int entero = static_cast<int>(std::nearbyint(v));
+            if (entero <= anterior) return Fallo::NoAscendente;
+            apuesta[j] = static_cast<uint8_t>(anterior = entero);
+        }
+        apuesta[5] = apuesta[6] = 0;
+        if (!conEstrellas_) return Fallo::Ninguno;
+        if (piezas < 7) return Fallo::Menos7;
+        for (int j = 5; j < 7; ++j) {
+            double v = 0;
+            if (!LeerNumero(valores[j], v)) return NoNumero(valores[j]);
+            if (v < 1 || v > kMaxEstrellas) return Fallo::EstrellaFuera;
+            apuesta[j] = static_cast<uint8_t>(std::nearbyint(v));
+        }
+        return Fallo::Ninguno;
+    }
+
+    const std::string& ValorNoNumerico() const { return noNumero_; }
+
+  private:
+    static constexpr int kMaxNumeros = 50;
+    static constexpr int kMaxEstrellas = 11;
+
+    // Splits the buffer at spaces, dropping empty pieces; keeps the first seven
+    // and returns how many there are.
+    size_t Partir(std::array<std::string_view, 7>& valores) const {
+        size_t piezas = 0;
+        const std::string_view texto(buffer_);
+        size_t i = 0;
+        while (i < texto.size()) {
+            if (texto[i] == ' ') {
+                ++i;
+                continue;
+            }
+            const size_t fin = std::min(texto.find(' ', i), texto.size());
+            if (piezas < valores.size()) valores[piezas] = texto.substr(i, fin - i);
+            ++piezas;
+            i = fin;
+        }
+        return piezas;
+    }
+
+    Fallo NoNumero(std::string_view valor) {
+        noNumero_.assign(valor);
+        return Fallo::NoNumero;
+    }
+
+    bool compacto_, conEstrellas_;
+    size_t minimo_;
+    std::string buffer_, noNumero_;
+};
+
+QString MotivoFallo(Fallo fallo, int16_t idioma) {
+    switch (fallo) {
+        case Fallo::Menos5:
+            return Texto(idioma, u"Apuesta con menos de 5 números (Apuesta "_s,
+                         u"Ticket haven't 5 numbers (Ticket "_s);
+        case Fallo::Fuera50:
+            return Texto(idioma, u"Apuestas con números fuera del intervalo 1-50 (Apuesta "_s,
+                         u"Tickets with numbers not in 1-50 (Ticket "_s);
+        case Fallo::NoAscendente:
+            return Texto(idioma, u"Apuestas con números no en orden ascendente (Apuesta "_s,
+                         u"Tickets with numbers not in ascendent order (Ticket "_s);
+        case Fallo::Menos7:
+            return Texto(idioma, u"Apuesta con menos de 7 números (Apuesta "_s,
+                         u"Ticket haven't 7 numbers (Ticket "_s);
+        case Fallo::EstrellaFuera:
+            return Texto(idioma, u"Apuestas con estrellas fuera del intervalo 1-11 (Apuesta "_s,
+                         u"Tickets with stars not in 1-11 (Ticket "_s);
+        default:
+            return {};
+    }
+}
+
+// The next line of the text from `pos` (CR LF, LF or CR end it); moves `pos`
+// past the line end. False at the end of the text.
+bool SiguienteLinea(std::string_view texto, size_t& pos, std::string_view& linea) {
+    if (pos >= texto.size()) return false;
+    size_t fin = pos;
+    while (fin < texto.size() && texto[fin] != '\n' && texto[fin] != '\r') ++fin;
+    linea = texto.substr(pos, fin - pos);
+    pos = fin;
+    if (pos < texto.size() && texto[pos++] == '\r' && pos < texto.size() && texto[pos] == '\n')
+        ++pos;
+    return true;
+}
+
+}  // namespace
+
+int32_t ImportarASCII(const QString& ruta, std::vector<uint8_t>& destino, bool conEstrellas,
+                      ContadoresASCII& contadores, int16_t idioma, Plataforma& plataforma,
+                      const std::function<void(int32_t)>& progreso) {
+    contadores.Vaciar();
+    destino.clear();
+    const auto fracaso = [&](const QString& detalle) {
+        contadores.Vaciar();
+        destino.clear();
+        plataforma.MostrarMensaje(Mensaje(1, idioma) + u" ("_s + detalle + u')', Icono::Error);
+        return 0;
+    };
+
+    QFile fichero(ruta);
+    if (!fichero.open(QIODevice::ReadOnly))
+        return fracaso(
+            Texto(idioma, u"no se puede leer el fichero "_s, u"cannot read the file "_s) + ruta);
+    QByteArray leido;
+    std::string_view texto;
+    if (fichero.size() > 0) {
+        if (const uchar* mapa = fichero.map(0, fichero.size()))
+            texto = std::string_view(reinterpret_cast<const char*>(mapa), fichero.size());
+        else
+            texto = std::string_view((leido = fichero.readAll()).constData(), leido.size());
+    }
+    if (texto.substr(0, 3) == "\xEF\xBB\xBF") texto.remove_prefix(3);
+
+    size_t pos = 0;
+    std::string_view linea;
+    SiguienteLinea(texto, pos, linea);
+    contadores.FormatoCompacto = SinEspacios(linea);
+    LectorLineas lector(contadores.FormatoCompacto, conEstrellas);
+
+    const auto minimo = static_cast<int64_t>(LongitudMinima(true, conEstrellas));
+    destino.reserve(
+        static_cast<size_t>(std::min<int64_t>(
+            static_cast<int64_t>(fichero.size()) / (minimo + 2) + 2, kMaxApuestasImportadas)) *
+        kAnchoImportada);
+    int32_t k = 1;
+    uint8_t apuesta[kAnchoImportada];
+    pos = 0;
+    while (SiguienteLinea(texto, pos, linea)) {
+        const Fallo fallo = lector.Leer(linea, apuesta);
+        if (fallo == Fallo::Saltada) continue;
+        if (fallo == Fallo::NoNumero)
+            return fracaso(Texto(idioma, u"valor no numérico '%1' en la apuesta %2"_s,
+                                 u"not a number '%1' in ticket %2"_s)
+                               .arg(QString::fromLatin1(lector.ValorNoNumerico()))
+                               .arg(k));
+        if (fallo != Fallo::Ninguno)
+            return fracaso(u' ' + MotivoFallo(fallo, idioma) + QString::number(k) + u')');
+        destino.insert(destino.end(), apuesta, apuesta + kAnchoImportada);
+        for (int j = 0; j < 5; ++j) ++contadores.ContadorNumeros[apuesta[j]];
+        if (conEstrellas) {
+            ++contadores.ContadorEstrellas[apuesta[5]];
+            ++contadores.ContadorEstrellas[apuesta[6]];
+        }
+        if (k % 8000 == 0) {
+            if (progreso) progreso(k);
+            plataforma.Ceder();
+        }
+        if (++k > kMaxApuestasImportadas) {
+            plataforma.MostrarMensaje(
+                Mensaje(3, idioma) + QString::number(kMaxApuestasImportadas) + Mensaje(4, idioma),
+                Icono::Aviso);
+            return kMaxApuestasImportadas;
+        }
+    }
+    if (k == 1) plataforma.MostrarMensaje(Mensaje(6, idioma), Icono::Aviso);
+    return k - 1;
+}
+
+}  // namespace zorvandia

@@ -1,0 +1,59 @@
+// The import of bets from an ASCII text file, shared by the main window, the
+// checker, the algebra and own systems. One bet a line; the first line decides
+// the format for the whole file:
+//  - compact (no space in the first line): "*", "-", ",", "+" and spaces are
+//    removed and fixed two-digit fields are read ("01020304050607",
+//    "0102030405*0607", "01,02,03,04,05+06,07");
+//  - spaced: "*", "+" and "-" become spaces and the pieces between spaces are
+//    the values ("01 02 03 04 05 06 07", "1 2 3 4 5 10 11").
+// Lines may end in CR LF, LF or CR; a leading UTF-8 byte-order mark is ignored.
+// Lines shorter than 14 characters (10 without stars) are skipped; one less in
+// the spaced format, where "1 2 3 4 5 6 7" is a whole bet.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Plataforma.h"
+
+namespace zorvandia {
+
+// The most bets an import keeps: the 5-number combinations of 50.
+inline constexpr int32_t kMaxApuestasImportadas = 2118760;
+inline constexpr int kAnchoImportada = 7;  // columns of the imported matrix
+
+// Counters of the last import (of any window).
+struct ContadoresASCII {
+    std::array<int32_t, 51> ContadorNumeros{};    // 1..50: stored bets holding the number
+    std::array<int32_t, 12> ContadorEstrellas{};  // 1..11: stars stored
+    bool FormatoCompacto = false;
+    void Vaciar() {
+        ContadorNumeros.fill(0);
+        ContadorEstrellas.fill(0);
+    }
+};
+
+// Reads the file into `destino` (kAnchoImportada bytes a bet: five numbers
+// ascending, then two stars, 0 and 0 without stars) and fills the counters.
+// Returns the number of bets stored, or 0 after any error, with its message
+// already shown: message 1 with the reason for a bad line or an unreadable
+// file, message 6 when no bet was found, messages 3 and 4 when the limit of
+// 2,118,760 bets is reached (the bets read so far are kept). `progreso` gets
+// the count every 8000 bets, followed by Plataforma::Ceder.
+int32_t ImportarASCII(const QString& ruta, std::vector<uint8_t>& destino, bool conEstrellas,
+                      ContadoresASCII& contadores, int16_t idioma, Plataforma& plataforma,
+                      const std::function<void(int32_t)>& progreso = {});
+
+// The line helpers of the two formats.
+void QuitarSeparadores(std::string_view linea, std::string& salida);
+void SeparadoresAEspacios(std::string_view linea, std::string& salida);
+inline bool SinEspacios(std::string_view linea) {
+    return linea.find(' ') == std::string_view::npos;
+}
+
+}  // namespace zorvandia
