@@ -135,20 +135,50 @@ class LectorSecciones {
 
 }  // namespace
 
-LecturaBase LeerSeccionesBase(const DocumentoXML& documento, VistaBase& vista, Estado& estado) {
-    LectorSecciones lector(vista, estado);
-    // Children of the document that have children, their children that have
-    // children, and the children of those: the sections. Wrapper names are
-    // never checked.
+void RecorrerSecciones(const DocumentoXML& documento,
+                       const std::function<void(const QDomNode&, const QString&)>& seccion) {
+    // Wrapper names are never checked.
     for (const QDomNode& n1 : Hijos(documento.Documento())) {
         if (!n1.hasChildNodes()) continue;
         for (const QDomNode& n2 : Hijos(n1)) {
             if (!n2.hasChildNodes()) continue;
-            for (const QDomNode& n3 : Hijos(n2)) lector.Seccion(n3, NombreNodo(n3).toUpper());
+            for (const QDomNode& n3 : Hijos(n2)) seccion(n3, NombreNodo(n3).toUpper());
         }
     }
+}
+
+LecturaBase LeerSeccionesBase(const DocumentoXML& documento, VistaBase& vista, Estado& estado) {
+    LectorSecciones lector(vista, estado);
+    RecorrerSecciones(documento,
+                      [&](const QDomNode& n, const QString& nombre) { lector.Seccion(n, nombre); });
     if (documento.ErrorAnalisis() != kXmlCorrecto) lector.ErrorFichero();
     return lector.Resultado();
+}
+
+bool LeerCombinacionBase(const DocumentoXML& documento, MarcasNumeros& numeros,
+                         MarcasEstrellas& estrellas) {
+    const auto marcar = [](const QDomNode& n, const QString& atributo, auto& marcas) {
+        for (const QString& item : PartirLista(Atributo(n, atributo).value_or(QString()))) {
+            bool ok = false;
+            const int v = item.trimmed().toInt(&ok);
+            if (ok && v >= 1 && v <= static_cast<int>(marcas.size())) marcas.set(v - 1);
+        }
+    };
+    bool hallada = false;
+    RecorrerSecciones(documento, [&](const QDomNode& n, const QString& nombre) {
+        if (nombre != u"COMBINACION"_s) return;
+        hallada = true;
+        numeros.reset();
+        estrellas.reset();
+        for (const QDomNode& hijo : Hijos(n)) {
+            const QString nombreHijo = NombreNodo(hijo).toUpper();
+            if (nombreHijo == u"BASE_NUMEROS"_s)
+                marcar(hijo, u"numeros"_s, numeros);
+            else if (nombreHijo == u"BASE_ESTRELLAS"_s)
+                marcar(hijo, u"estrellas"_s, estrellas);
+        }
+    });
+    return hallada;
 }
 
 LecturaBase CargarBase(const QString& ruta, VistaBase& vista, Estado& estado) {

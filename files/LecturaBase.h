@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "core/Estado.h"
 #include "files/DocumentoXML.h"
@@ -28,5 +29,17 @@ LecturaBase CargarBase(const QString& ruta, VistaBase& vista, Estado& estado);
 
 // The walk and the sections over an already loaded document (no resets).
 LecturaBase LeerSeccionesBase(const DocumentoXML& documento, VistaBase& vista, Estado& estado);
+
+// The walk: calls `seccion` with every node three levels down (children of
+// the document that have children, their children that have children, and
+// the children of those), in document order, with its name in upper case.
+void RecorrerSecciones(const DocumentoXML& documento,
+                       const std::function<void(const QDomNode&, const QString&)>& seccion);
+
+// The combination sections alone, as own systems read them: each COMBINACION
+// clears the marks and marks the listed numbers and stars; items that are not
+// numbers or are out of range are ignored. False when there was none.
+bool LeerCombinacionBase(const DocumentoXML& documento, MarcasNumeros& numeros,
+                         MarcasEstrellas& estrellas);
 
 }  // namespace zorvandia

@@ -436,3 +436,30 @@ TEST(BaseXML, AccionesCanceladasORechazadasNoCambianNada) {
     EXPECT_EQ(e.vista.ficheroBASE, antes.ficheroBASE);
     EXPECT_FALSE(e.estado.BaseGuardada);
 }
+
+TEST(BaseXML, SoloLaCombinacionComoLaLeenLosSistemasPropios) {
+    const struct {
+        const char* fichero;
+        MarcasNumeros numeros;
+        MarcasEstrellas estrellas;
+        bool hallada;
+    } casos[] = {
+        {"base_casos.xml", MarcasNumeros().set(2).set(6), MarcasEstrellas().set(1).set(9), true},
+        {"base_completa.xml",
+         MarcasNumeros().set(0).set(1).set(2).set(6).set(11).set(18).set(24).set(32).set(39).set(
+             49),
+         MarcasEstrellas().set(0).set(4).set(10), true},
+        {"base_raiz_base.xml", MarcasNumeros().set(20), MarcasEstrellas(), false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.fichero);
+        DocumentoXML doc;
+        ASSERT_EQ(doc.CargarFichero(Datos(caso.fichero)), kXmlCorrecto);
+        MarcasNumeros numeros;
+        numeros.set(20);
+        MarcasEstrellas estrellas;
+        EXPECT_EQ(LeerCombinacionBase(doc, numeros, estrellas), caso.hallada);
+        EXPECT_EQ(numeros, caso.numeros);
+        EXPECT_EQ(estrellas, caso.estrellas);
+    }
+}
