@@ -183,56 +183,50 @@ bool SiguienteLinea(std::string_view texto, size_t& pos, std::string_view& linea
 
 }  // namespace
 
-int32_t ImportarASCII(const QString& ruta, std::vector<uint8_t>& destino, bool conEstrellas,
-                      ContadoresASCII& contadores, int16_t idioma, Plataforma& plataforma,
-                      const std::function<void(int32_t)>& progreso) {
-    contadores.Vaciar();
-    destino.clear();
-    const auto fracaso = [&](const QString& detalle) {
-        contadores.Vaciar();
-        destino.clear();
-        plataforma.MostrarMensaje(Mensaje(1, idioma) + u" ("_s + detalle + u')', Icono::Error);
-        return 0;
-    };
+namespace {
 
-    QFile fichero(ruta);
-    if (!fichero.open(QIODevice::ReadOnly))
-        return fracaso(
-            Texto(idioma, u"no se puede leer el fichero "_s, u"cannot read the file "_s) + ruta);
-    QByteArray leido;
-    std::string_view texto;
-    if (fichero.size() > 0) {
-        if (const uchar* mapa = fichero.map(0, fichero.size()))
-            texto = std::string_view(reinterpret_cast<const char*>(mapa), fichero.size());
-        else
-            texto = std::string_view((leido = fichero.readAll()).constData(), leido.size());
-    }
+struct Lectura {
+    int32_t apuestas = 0;
+    QString fallo;        // message 1's detail; empty when the text was read
+    bool limite = false;  // stopped at the largest number of bets
+};
+
+// Reads every line of the text into `destino` and the counters.
+Lectura LeerTexto(std::string_view texto, bool conEstrellas, std::vector<uint8_t>& destino,
+                  ContadoresASCII& contadores, int16_t idioma, Plataforma& plataforma,
+                  const std::function<void(int32_t)>& progreso) {
     if (texto.substr(0, 3) == "\xEF\xBB\xBF") texto.remove_prefix(3);
-
     size_t pos = 0;
     std::string_view linea;
     SiguienteLinea(texto, pos, linea);
     contadores.FormatoCompacto = SinEspacios(linea);
     LectorLineas lector(contadores.FormatoCompacto, conEstrellas);
 
+    // Sized once from the file length; lines ended by a single character may
+    // hold more bets than that, and then the table grows.
     const auto minimo = static_cast<int64_t>(LongitudMinima(true, conEstrellas));
     destino.reserve(
-        static_cast<size_t>(std::min<int64_t>(
-            static_cast<int64_t>(fichero.size()) / (minimo + 2) + 2, kMaxApuestasImportadas)) *
+        static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(texto.size()) / (minimo + 2) + 2,
+                                              kMaxApuestasImportadas)) *
         kAnchoImportada);
+    Lectura r;
     int32_t k = 1;
     uint8_t apuesta[kAnchoImportada];
     pos = 0;
     while (SiguienteLinea(texto, pos, linea)) {
         const Fallo fallo = lector.Leer(linea, apuesta);
         if (fallo == Fallo::Saltada) continue;
-        if (fallo == Fallo::NoNumero)
-            return fracaso(Texto(idioma, u"valor no numérico '%1' en la apuesta %2"_s,
-                                 u"not a number '%1' in ticket %2"_s)
-                               .arg(QString::fromLatin1(lector.ValorNoNumerico()))
-                               .arg(k));
-        if (fallo != Fallo::Ninguno)
-            return fracaso(u' ' + MotivoFallo(fallo, idioma) + QString::number(k) + u')');
+        if (fallo == Fallo::NoNumero) {
+            r.fallo = Texto(idioma, u"valor no numérico '%1' en la apuesta %2"_s,
+                            u"not a number '%1' in ticket %2"_s)
+                          .arg(QString::fromLatin1(lector.ValorNoNumerico()))
+                          .arg(k);
+            return r;
+        }
+        if (fallo != Fallo::Ninguno) {
+            r.fallo = u' ' + MotivoFallo(fallo, idioma) + QString::number(k) + u')';
+            return r;
+        }
         destino.insert(destino.end(), apuesta, apuesta + kAnchoImportada);
         for (int j = 0; j < 5; ++j) ++contadores.ContadorNumeros[apuesta[j]];
         if (conEstrellas) {
@@ -244,14 +238,55 @@ int32_t ImportarASCII(const QString& ruta, std::vector<uint8_t>& destino, bool c
             plataforma.Ceder();
         }
         if (++k > kMaxApuestasImportadas) {
-            plataforma.MostrarMensaje(
-                Mensaje(3, idioma) + QString::number(kMaxApuestasImportadas) + Mensaje(4, idioma),
-                Icono::Aviso);
-            return kMaxApuestasImportadas;
+            r.limite = true;
+            break;
         }
     }
-    if (k == 1) plataforma.MostrarMensaje(Mensaje(6, idioma), Icono::Aviso);
-    return k - 1;
+    r.apuestas = k - 1;
+    return r;
+}
+
+}  // namespace
+
+int32_t ImportarASCII(const QString& ruta, std::vector<uint8_t>& destino, bool conEstrellas,
+                      ContadoresASCII& contadores, int16_t idioma, Plataforma& plataforma,
+                      const std::function<void(int32_t)>& progreso) {
+    contadores.Vaciar();
+    destino.clear();
+    Lectura r;
+    QFile fichero(ruta);
+    try {
+        if (!fichero.open(QIODevice::ReadOnly)) {
+            r.fallo =
+                Texto(idioma, u"no se puede leer el fichero "_s, u"cannot read the file "_s) + ruta;
+        } else {
+            QByteArray leido;
+            std::string_view texto;
+            if (fichero.size() > 0) {
+                if (const uchar* mapa = fichero.map(0, fichero.size()))
+                    texto = std::string_view(reinterpret_cast<const char*>(mapa), fichero.size());
+                else
+                    texto = std::string_view((leido = fichero.readAll()).constData(), leido.size());
+            }
+            r = LeerTexto(texto, conEstrellas, destino, contadores, idioma, plataforma, progreso);
+        }
+    } catch (const std::exception& e) {
+        r.fallo = QString::fromLocal8Bit(e.what());
+    }
+    if (!r.fallo.isEmpty()) {
+        contadores.Vaciar();
+        destino.clear();
+        destino.shrink_to_fit();
+        plataforma.MostrarMensaje(Mensaje(1, idioma) + u" ("_s + r.fallo + u')', Icono::Error);
+        return 0;
+    }
+    if (r.limite)
+        plataforma.MostrarMensaje(
+            Mensaje(3, idioma) + QString::number(kMaxApuestasImportadas) + Mensaje(4, idioma),
+            Icono::Aviso);
+    else if (r.apuestas == 0)
+        plataforma.MostrarMensaje(Mensaje(6, idioma), Icono::Aviso);
+    return r.apuestas;
 }
 
 }  // namespace zorvandia
