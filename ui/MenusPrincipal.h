@@ -1,0 +1,40 @@
+// The menus of the main window, in their documented order with their
+// separators. Every menu and item carries its documented objectName.
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace zorvandia {
+
+struct MenusPrincipal {
+    QMenu* menuArchivo;
+    QAction* menuNuevaBaseXML;
+    QAction* menuAbrirBaseXML;
+    QAction* menuGuardarBaseXML;
+    QAction* menuGuardarASCII;
+    QAction* menuSalir;
+    QMenu* menuDesarrollos;
+    QAction* menuCalcularCombinacion;
+    QAction* menuImprimirCombinacion;
+    QAction* menuAnalisis;
+    QAction* menuGarantiasYPremios;
+    QMenu* menuUtilidades;
+    QAction* menuEscrutador;
+    QAction* menuGeneradorApuestas;
+    QAction* menuSistemasPropios;
+    QAction* menuAlgebra;
+    QAction* menuVerResumenFiltros;
+    QAction* menuInformeApuestasEliminadas;
+    QMenu* menuAyuda;
+    QAction* menuManual;
+    QAction* menuWeb;
+    QAction* menuComprobarVersion;
+    QAction* menuAcercade;
+};
+
+// Fills the bar with the four menus.
+MenusPrincipal CrearMenusPrincipal(QMenuBar* barra);
+
+}  // namespace zorvandia

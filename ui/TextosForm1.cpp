@@ -1,0 +1,45 @@
+#include "ui/TextosForm1.h"
+
+#include "core/Mensajes.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+std::optional<QString> TextoDeTabla(const QString& control, Propiedad propiedad, int16_t idioma) {
+    for (const TextoControl& t : TextosPrincipal())
+        if (t.control == control && t.propiedad == propiedad) return Texto(idioma, t.es, t.en);
+    return std::nullopt;
+}
+
+const QStringList& ControlesNoDisponibles() {
+    static const QStringList lista{
+        u"imgGarantias"_s,
+        u"imgEscrutador"_s,
+        u"imgAnalisis"_s,
+        u"imgSistemasPropios"_s,
+        u"imgImprimir"_s,
+        u"cmdGeneradorApuestas"_s,
+        u"cmdImprimirInformeApuestas"_s,
+        u"menuImprimirCombinacion"_s,
+        u"menuAnalisis"_s,
+        u"menuGarantiasYPremios"_s,
+        u"menuEscrutador"_s,
+        u"menuGeneradorApuestas"_s,
+        u"menuSistemasPropios"_s,
+        u"menuAlgebra"_s,
+        u"menuComprobarVersion"_s,
+        u"menuAcercade"_s,
+    };
+    return lista;
+}
+
+QString AvisoNoDisponible(const QString& base, int16_t idioma) {
+    return base + Texto(idioma, u" : disponible próximamente"_s, u" : coming soon"_s);
+}
+
+QString TituloPrincipal() {
+    return u"ZORVANDIA 3.8"_s;
+}
+
+}  // namespace zorvandia
