@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "cli/ComandoCalc.h"
+#include "cli/ComandoFicheros.h"
+#include "cli/ComandoInforme.h"
 
 using namespace Qt::StringLiterals;
 using namespace zorvandia;
@@ -12,7 +14,8 @@ using namespace zorvandia;
 namespace {
 
 void Uso(QTextStream& s) {
-    s << "usage: zorvandia-cli calc [options]   (zorvandia-cli calc --help for the options)\n";
+    s << "usage: zorvandia-cli calc [options]   (zorvandia-cli calc --help for the options)\n"
+         "       zorvandia-cli report summary|eliminated --base FILE.xml [options]\n";
 }
 
 }  // namespace
@@ -28,7 +31,14 @@ int main(int argc, char** argv) {
     const QString comando = args.takeFirst();
     if (comando == u"calc"_s) {
         cli::SesionCalc sesion;
-        return cli::EjecutarCalc(args, sesion, out, err);
+        cli::FicherosCli ficheros;
+        const int codigo = cli::EjecutarCalc(args, sesion, out, err, cli::LectorFicheros(ficheros));
+        if (sesion.opciones.ayuda) out << cli::AyudaFicheros();
+        return codigo;
+    }
+    if (comando == u"report"_s) {
+        cli::SesionCalc sesion;
+        return cli::EjecutarInforme(args, sesion, out, err);
     }
     err << "zorvandia-cli: unknown command: " << comando << '\n';
     Uso(err);

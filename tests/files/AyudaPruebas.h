@@ -6,6 +6,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "engine/Estrellas.h"
+#include "filters/ConfiguracionFiltros.h"
+
 namespace zorvandia::pruebas {
 
 // Path of a fixture in tests/data.
@@ -13,5 +16,10 @@ QString Datos(const char* nombre);
 // Writes the bytes to `nombre` inside the temporary folder; returns the path.
 QString Escribir(const QTemporaryDir& carpeta, const QString& nombre, const QByteArray& bytes);
 QByteArray Leer(const QString& ruta);
+
+// The setting of tests/data/base_completa.xml, written out by hand.
+MarcasNumeros NumerosBaseCompleta();
+MarcasEstrellas EstrellasBaseCompleta();
+ConfiguracionFiltros FiltrosBaseCompleta();
 
 }  // namespace zorvandia::pruebas

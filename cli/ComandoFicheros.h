@@ -1,0 +1,32 @@
+// The setting files on the command line: `--base FILE.xml` loads a BASE file
+// (numbers, stars, filters with their switches, reduction options) and
+// `--ascii FILE` starts from an imported system as the main window's
+// "Desde fichero" does. Both are read where they appear among the options, so
+// options given after them override what they set. The program's messages go
+// to stderr in the language of --lang (wherever it appears); the import's star
+// question is answered Yes.
+#pragma once
+
+#include <QString>
+
+#include "cli/OpcionesCalc.h"
+#include "files/ImportarASCII.h"
+
+namespace zorvandia::cli {
+
+// What the reports need to know about the files read.
+struct FicherosCli {
+    QString ficheroBASE = QStringLiteral("Sin guardar.xml");  // name of the BASE file
+    QString rutaASCII;                                        // path of the imported ASCII file
+    bool baseLeida = false;
+    ContadoresASCII contadores;
+};
+
+// The reader of --base and --ascii for LeerOpcionesCalc. A BASE file with
+// error lines, or an import that keeps no bet, refuses the input.
+LectorExtra LectorFicheros(FicherosCli& ficheros);
+
+// The help lines of the two options.
+QString AyudaFicheros();
+
+}  // namespace zorvandia::cli
