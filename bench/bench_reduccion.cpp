@@ -1,0 +1,129 @@
+// Speed of the reduction: the engine against the literal transcription on the
+// same input (24 numbers, "4 (n-1)"), and the engine alone on the largest
+// selections. One cycle, 100 %, full system in every case. Each case can run
+// alone (--benchmark_filter) to measure its peak memory with /usr/bin/time -v.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+#include "core/Combinatoria.h"
+#include "engine/Reduccion.h"
+#include "tests/reference/ReferenciaReduccion.h"
+
+namespace zorvandia {
+namespace {
+
+class SinParada : public ObservadorReduccion {
+  public:
+    bool Detenido() override { return false; }
+};
+
+Estado SistemaCompleto(int n) {
+    Estado e;
+    e.NumNumeros = static_cast<int16_t>(n);
+    for (int i = 1; i <= n; ++i) e.NumerosBase.push_back(static_cast<uint8_t>(i));
+    GenerarCombinaciones(static_cast<int16_t>(n), 5, 5, e.ApuestasCondicionadas);
+    e.SistemaCompleto = true;
+    const int32_t C = e.NumApuestasCondicionadas();
+    e.OrdenApuestas.resize(size_t(C) + 1);
+    for (int32_t q = 0; q <= C; ++q) e.OrdenApuestas[q] = q;
+    return e;
+}
+
+AjustesReduccion UnCiclo(int16_t tipo) {
+    AjustesReduccion a;
+    a.TipoReduccion = tipo;
+    a.Porcentaje = 100;
+    a.CiclosActivados = false;
+    return a;
+}
+
+// Wall and processor time of one call: the machine is shared, so the ratio
+// is given on both.
+struct Tiempos {
+    double reloj = 0, cpu = 0;
+};
+template <typename F>
+Tiempos Medir(F&& f) {
+    const auto r0 = std::chrono::steady_clock::now();
+    const std::clock_t c0 = std::clock();
+    f();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - r0).count(),
+            double(std::clock() - c0) / CLOCKS_PER_SEC};
+}
+
+// Both implementations on 24 numbers, "4 (n-1)", each from a fresh copy of
+// the input: the counters give the best of 3 runs of the literal
+// transcription and of 9 runs of the engine (the machine is shared, so the
+// best run is the one least disturbed) and their ratios; the run fails if
+// their systems differ.
+void BM_LiteralFrenteAMotor24(benchmark::State& state) {
+    const AjustesReduccion ajustes = UnCiclo(kGarantia4);
+    auto mejor = [](Tiempos a, Tiempos b) {
+        return Tiempos{std::min(a.reloj, b.reloj), std::min(a.cpu, b.cpu)};
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Estado entrada = SistemaCompleto(24);
+        std::vector<uint8_t> finalesLiteral, finalesMotor;
+        Tiempos tLiteral{1e9, 1e9}, tMotor{1e9, 1e9};
+        state.ResumeTiming();
+        for (int i = 0; i < 3; ++i) {
+            Estado e = entrada;
+            SinParada o;
+            tLiteral = mejor(tLiteral, Medir([&] {
+                                 referencia::PrepararReduccion(e, ajustes.TipoReduccion);
+                                 referencia::Reducir(e, ajustes, o);
+                             }));
+            finalesLiteral = std::move(e.ApuestasFinales);
+        }
+        for (int i = 0; i < 9; ++i) {
+            Estado e = entrada;
+            SinParada o;
+            tMotor = mejor(tMotor, Medir([&] { Reducir(e, ajustes, o); }));
+            finalesMotor = std::move(e.ApuestasFinales);
+        }
+        if (finalesLiteral != finalesMotor)
+            state.SkipWithError("the engine and the literal transcription differ");
+        state.counters["apuestas"] = static_cast<double>(finalesMotor.size() / kAnchoApuestaFinal);
+        state.counters["literal_s"] = tLiteral.reloj;
+        state.counters["motor_s"] = tMotor.reloj;
+        state.counters["ratio"] = tLiteral.reloj / tMotor.reloj;
+        state.counters["literal_cpu_s"] = tLiteral.cpu;
+        state.counters["motor_cpu_s"] = tMotor.cpu;
+        state.counters["ratio_cpu"] = tLiteral.cpu / tMotor.cpu;
+    }
+}
+BENCHMARK(BM_LiteralFrenteAMotor24)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The engine alone: args are the numbers and the guarantee (1 "4 (n-1)",
+// 2 "3 (n-2)", 3 "2 (n-3)").
+void BM_Motor(benchmark::State& state) {
+    const AjustesReduccion ajustes = UnCiclo(static_cast<int16_t>(state.range(1)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Estado estado = SistemaCompleto(static_cast<int>(state.range(0)));
+        SinParada observador;
+        state.ResumeTiming();
+        const int32_t r = Reducir(estado, ajustes, observador);
+        state.counters["apuestas"] = r;
+        state.counters["candidatas"] = estado.NumApuestasCondicionadas();
+    }
+}
+BENCHMARK(BM_Motor)
+    ->ArgNames({"n", "tipo"})
+    ->Args({30, kGarantia4})
+    ->Args({24, kGarantia3})
+    ->Args({50, kGarantia4})
+    ->Args({50, kGarantia3})
+    ->Args({50, kGarantia2})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace zorvandia
+
+BENCHMARK_MAIN();

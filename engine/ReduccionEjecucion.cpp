@@ -1,0 +1,45 @@
+#include "engine/ReduccionEjecucion.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zorvandia {
+
+namespace {
+
+AjustesReduccion Acotados(AjustesReduccion a) {
+    a.Porcentaje = std::min<int16_t>(a.Porcentaje, 100);
+    return a;
+}
+
+}  // namespace
+
+EjecucionReduccion::EjecucionReduccion(Estado& e, const AjustesReduccion& a, ObservadorReduccion& o)
+    : estado(e),
+      ajustes(Acotados(a)),
+      observador(o),
+      indice(e),
+      C(e.NumApuestasCondicionadas()),
+      MejorNumApuestas(C + 1) {}
+
+void EjecucionReduccion::Barajar() {
+    if (ajustes.Aleatorio)
+        generador.SembrarReloj();
+    else
+        generador.Sembrar(static_cast<uint32_t>(1234 + CiclosHechos));
+    std::vector<int32_t>& orden = estado.OrdenApuestas;
+    for (int32_t i = 1; i <= C; ++i) std::swap(orden[i], orden[generador.Posicion(C)]);
+}
+
+void EjecucionReduccion::EscribirFinales(const std::vector<int32_t>& candidatas) {
+    std::vector<uint8_t>& finales = estado.ApuestasFinales;
+    finales.assign(candidatas.size() * kAnchoApuestaFinal, 0);
+    uint8_t* fila = finales.data();
+    for (int32_t c : candidatas) {
+        const uint8_t* indices = indice.Indices(c);
+        for (int p = 0; p < kAnchoApuesta; ++p) fila[p] = estado.NumerosBase[indices[p] - 1];
+        fila += kAnchoApuestaFinal;
+    }
+}
+
+}  // namespace zorvandia
