@@ -7,6 +7,7 @@
 #include <bitset>
 
 #include "core/Estado.h"
+#include "core/Plataforma.h"
 
 class QWidget;
 
@@ -15,8 +16,8 @@ namespace zorvandia {
 // Opens the editor of filter `indice` (0..9, the main window's order) over
 // `padre` and returns when it closes. `marcados`: the numbers marked on the
 // main window (bit i = number i+1); only these are enabled in the editors'
-// number grids.
+// number grids. `plataforma` shows the editors' validation messages.
 void AbrirEditorFiltro(int indice, Estado& estado, const std::bitset<kMaxNumeros>& marcados,
-                       QWidget* padre);
+                       Plataforma& plataforma, QWidget* padre);
 
 }  // namespace zorvandia

@@ -1,0 +1,91 @@
+#include "filters/frmFiltroSEGUIDOS.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "filters/frmAciertos.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kFiltro = 5;
+
+// Example i (0..4) with its longest run, i + 1 numbers from 01, drawn in a
+// darker blue when it is longer than one number.
+QString Ejemplo(int i) {
+    static const QString kEjemplos[] = {u"01 03 05 07 09->1"_s, u"01 02 05 07 09->2"_s,
+                                        u"01 02 03 07 09->3"_s, u"01 02 03 04 09->4"_s,
+                                        u"01 02 03 04 05->5"_s};
+    const QString& texto = kEjemplos[i];
+    if (i == 0) return texto;
+    const qsizetype largo = 3 * (i + 1) - 1;  // "01 02 .. 0k"
+    return u"<span style=\"color:#000080; font-weight:bold\">"_s + texto.left(largo) +
+           u"</span>"_s + texto.mid(largo);
+}
+}  // namespace
+
+frmFiltroSEGUIDOS::frmFiltroSEGUIDOS(Estado& estado, QWidget* parent)
+    : DialogoFiltro(estado, kFiltro, parent) {
+    setObjectName(u"frmFiltroSEGUIDOS"_s);
+    const QString titulo = Texto(u"SEGUIDOS"_s, u"FOLLOWED NUMBERS"_s);
+    setWindowTitle(titulo);
+    auto* cabecera = new QLabel(titulo, this);
+    cabecera->setObjectName(u"lblSeguidos"_s);
+    QFont negrita = cabecera->font();
+    negrita.setBold(true);
+    cabecera->setFont(negrita);
+
+    auto* rejilla = new QGridLayout;
+    FilaConjunto fila =
+        CrearFilaConjunto(this, rejilla, 0, u"lblNum"_s, u"txtNumero"_s, u"cmdModificar"_s);
+    fila.etiqueta->setText(u"Nº :"_s);
+    Flags6& tabla = estado_.Filtros.NumerosSeguidos;
+    fila.Mostrar(tabla);
+    ConectarFilaConjunto(
+        fila, estado_, [&tabla]() -> Flags6& { return tabla; }, 1, 5, kFiltro, this);
+
+    auto* ejemplos = new QVBoxLayout;
+    for (int i = 0; i < 5; ++i) {
+        auto* ejemplo = new QLabel(Ejemplo(i), this);
+        ejemplo->setObjectName(u"lblEjemplos("_s + QString::number(i) + u')');
+        ejemplo->setTextFormat(Qt::RichText);
+        QPalette p = ejemplo->palette();
+        p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        ejemplo->setPalette(p);
+        QFont fija = ejemplo->font();
+        fija.setFamily(u"monospace"_s);
+        fija.setStyleHint(QFont::Monospace);
+        ejemplo->setFont(fija);
+        ejemplos->addWidget(ejemplo);
+    }
+
+    figuras_ = new PanelFiguras(estado_.Idioma, this);
+    connect(figuras_, &PanelFiguras::CasillaCambiada, this, [this] { ActivarFiltro(); });
+    figuras_->Cargar(estado_.Filtros.FigurasSeguidos);
+
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(cabecera);
+    izquierda->addLayout(rejilla);
+    izquierda->addLayout(ejemplos);
+    izquierda->addStretch();
+    auto* cuerpo = new QHBoxLayout;
+    cuerpo->addLayout(izquierda);
+    cuerpo->addSpacing(16);
+    cuerpo->addWidget(figuras_);
+    auto* columna = new QVBoxLayout;
+    columna->addLayout(cuerpo);
+    columna->addWidget(CrearBotonVolver(), 0, Qt::AlignRight);
+    Montar(columna);
+}
+
+bool frmFiltroSEGUIDOS::AlCerrar() {
+    figuras_->Guardar(estado_.Filtros.FigurasSeguidos);
+    return true;
+}
+
+}  // namespace zorvandia
