@@ -7,6 +7,11 @@
 
 #include "AyudaPruebas.h"
 #include "cli/ComandoCalc.h"
+#include "core/Mensajes.h"
+#include "files/InformeEliminadas.h"
+#include "files/InformeResumen.h"
+#include "files/LecturaBase.h"
+#include "ui/Enlaces.h"
 
 using namespace zorvandia;
 using namespace zorvandia::pruebas;
@@ -31,26 +36,37 @@ QJsonObject Json(const Salida& s) {
     return QJsonDocument::fromJson(s.out.toUtf8()).object();
 }
 
-// The calculation of base_completa.xml, set up by hand without the file.
-ResultadoCalculo CalculoDirecto() {
+// The calculation of base_calculo.xml, set up by hand without the file.
+cli::SesionCalc SesionDirecta() {
     cli::SesionCalc s;
-    s.estado.Filtros = FiltrosBaseCompleta();
-    s.estado.Activados.fill(1);
+    ConfiguracionFiltros& f = s.estado.Filtros;
+    f.Bajos = {0, 0, 1, 1, 1, 0};
+    f.Decena0109[0] = 1;  // switched off
+    for (int v = 1; v <= 5; ++v) f.GruposNumeros[1][v] = 1;
+    f.GruposAciertos[1] = {1, 1, 1, 0, 0, 0};
+    f.ParesActivos = {0, 1, 1, 1, 1, 0};
+    f.NumerosSeguidos = {0, 1, 1, 0, 0, 0};
+    f.SumaMinima[1] = 90, f.SumaMaxima[1] = 180;
+    f.SumaTerminacionesMinimo = 40;  // switched off
+    for (int v = 1; v <= 6; ++v) f.Posiciones[1][v] = 1;
+    s.estado.Activados = {1, 0, 0, 1, 1, 1, 1, 0, 0, 1};
     EntradaCalculo& e = s.opciones.entrada;
-    e.numeros = NumerosBaseCompleta();
-    e.estrellas = EstrellasBaseCompleta();
-    e.reduccion = {kGarantia3, u"95"_s, u"12"_s, false, false, false};
-    e.modoEstrellas = kEstrellasAlAzar;
-    double segundos = 0, ciclos = 0;
-    return cli::CalcularSesion(s, segundos, ciclos);
+    for (int v : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50})
+        e.numeros.set(v - 1);
+    e.estrellas = MarcasEstrellas().set(0).set(1).set(2);
+    e.reduccion = {kGarantia4, u"100"_s, u"1"_s, false, false, false};
+    e.modoEstrellas = kEstrellasTodosLosPares;
+    return s;
 }
 
 }  // namespace
 
 TEST(CliFicheros, CalcConBaseAplicaSusFiltrosComoUnCalculoDirecto) {
-    const ResultadoCalculo r = CalculoDirecto();
+    cli::SesionCalc directa = SesionDirecta();
+    double segundos = 0, ciclos = 0;
+    const ResultadoCalculo r = cli::CalcularSesion(directa, segundos, ciclos);
     ASSERT_EQ(r.fin, FinCalculo::Hecho);
-    const Salida s = Cli({u"calc"_s, u"--base"_s, Datos("base_completa.xml"), u"--json"_s});
+    const Salida s = Cli({u"calc"_s, u"--base"_s, Datos("base_calculo.xml"), u"--json"_s});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
     const QJsonObject j = Json(s);
     EXPECT_EQ(j[u"initial"_s].toInteger(), r.recuentos.iniciales.apuestas);
@@ -61,15 +77,22 @@ TEST(CliFicheros, CalcConBaseAplicaSusFiltrosComoUnCalculoDirecto) {
     const QJsonArray eliminadas = j[u"eliminated"_s].toArray();
     ASSERT_EQ(eliminadas.size(), kNumFiltros);
     for (int k = 0; k < kNumFiltros; ++k) {
-        ASSERT_TRUE(r.eliminadas[k].has_value());
-        EXPECT_EQ(eliminadas[k].toInt(), *r.eliminadas[k]);
+        SCOPED_TRACE(k);
+        EXPECT_EQ(r.eliminadas[k].has_value(), directa.estado.Activados[k] == 1);
+        EXPECT_EQ(eliminadas[k].isNull(), !r.eliminadas[k].has_value());
+        if (r.eliminadas[k]) EXPECT_EQ(eliminadas[k].toInt(), *r.eliminadas[k]);
     }
 
     // Options given after the file override it: the shortcut keeps every candidate.
-    const Salida atajo = Cli({u"calc"_s, u"--base"_s, Datos("base_completa.xml"), u"--type"_s,
-                              u"0"_s, u"--percent"_s, u"100"_s, u"--json"_s});
+    const Salida atajo =
+        Cli({u"calc"_s, u"--base"_s, Datos("base_calculo.xml"), u"--type"_s, u"0"_s, u"--json"_s});
     ASSERT_EQ(atajo.codigo, 0) << atajo.err.toStdString();
     EXPECT_EQ(Json(atajo)[u"reduced"_s].toInteger(), r.recuentos.condicionadas.apuestas);
+
+    // All ten filters of base_completa.xml together leave no bet of its ten numbers.
+    const Salida vacia = Cli({u"calc"_s, u"--base"_s, Datos("base_completa.xml")});
+    EXPECT_EQ(vacia.codigo, cli::kSalidaRechazo);
+    EXPECT_TRUE(vacia.err.contains(Mensaje(12, 1))) << vacia.err.toStdString();
 }
 
 TEST(CliFicheros, FicherosRechazadosSalenCon2YSusMensajesEnElIdioma) {
@@ -106,32 +129,32 @@ TEST(CliFicheros, CalcDesdeUnFicheroASCII) {
 }
 
 TEST(CliFicheros, InformesTrasElCalculo) {
-    const Salida r = Cli({u"calc"_s, u"--base"_s, Datos("base_completa.xml"), u"--json"_s});
-    const QJsonObject j = Json(r);
-    const qint64 iniciales = j[u"initial"_s].toInteger();
-
-    // The summary: the grids and sections of the fixture, after its own header.
-    const Salida resumen = Cli(
-        {u"report"_s, u"summary"_s, u"--base"_s, Datos("base_completa.xml"), u"--lang"_s, u"en"_s});
-    ASSERT_EQ(resumen.codigo, 0) << resumen.err.toStdString();
-    QString fixture = QString::fromUtf8(Leer(Datos("informe_resumen_en.txt")));
-    fixture.replace(u"\r\n"_s, u"\n"_s);
-    fixture.chop(1);  // the file's extra line end
-    const qsizetype desde = fixture.indexOf(u"COMBINATION\n"_s);
-    EXPECT_EQ(resumen.out.mid(resumen.out.indexOf(u"COMBINATION\n"_s)), fixture.mid(desde));
-    EXPECT_TRUE(resumen.out.startsWith(u"SUMMARY\n\nProgram            : ZORVAN 3.8\n"_s));
-    EXPECT_TRUE(resumen.out.contains(u"Name               : base_completa.xml\n"_s));
-    EXPECT_TRUE(resumen.out.contains(u"Tickets            : "_s +
-                                     QString::number(j[u"reduced"_s].toInteger()) + u" x 1 = "_s));
-
-    const Salida eliminadas = Cli({u"report"_s, u"eliminated"_s, u"--base"_s,
-                                   Datos("base_completa.xml"), u"--lang"_s, u"es"_s});
-    ASSERT_EQ(eliminadas.codigo, 0) << eliminadas.err.toStdString();
-    const QStringList lineas = eliminadas.out.split(u'\n');
-    ASSERT_EQ(lineas.size(), 17);
-    EXPECT_EQ(lineas[0], u"TOTAL Apuestas Iniciales: %1 x 1 = %1"_s.arg(iniciales));
-    EXPECT_EQ(lineas[5], u"Eliminadas por cada Filtro Activo:"_s);
+    const Salida calculo = Cli({u"calc"_s, u"--base"_s, Datos("base_calculo.xml"), u"--json"_s});
+    const QJsonObject j = Json(calculo);
+    // What the window would show for the same file and counts.
+    VistaBase vista;
+    Estado estado;
+    CargarBase(Datos("base_calculo.xml"), vista, estado);
+    vista.ficheroBASE = u"base_calculo.xml"_s;
+    const CuentasVista cuentas{j[u"initial"_s].toInteger(), j[u"conditioned"_s].toInteger(),
+                               j[u"reduced"_s].toInteger(), j[u"multiplier"_s].toInt()};
     const QJsonArray porFiltro = j[u"eliminated"_s].toArray();
-    EXPECT_EQ(lineas[6], u"1.BAJOS Y ALTOS: %1 x 1 = %1"_s.arg(porFiltro[0].toInt()));
-    EXPECT_EQ(lineas[15], u"10.POSICIONES: %1 x 1 = %1"_s.arg(porFiltro[9].toInt()));
+    for (int k = 0; k < kNumFiltros; ++k) estado.EliminadasPorFiltro[k] = porFiltro[k].toInt();
+    const QLocale locale = QLocale::system();
+
+    for (const int16_t idioma : {kEspanol, kIngles}) {
+        SCOPED_TRACE(idioma);
+        estado.Idioma = idioma;
+        const QString lang = idioma == kEspanol ? u"es"_s : u"en"_s;
+        const Salida resumen = Cli(
+            {u"report"_s, u"summary"_s, u"--base"_s, Datos("base_calculo.xml"), u"--lang"_s, lang});
+        ASSERT_EQ(resumen.codigo, 0) << resumen.err.toStdString();
+        EXPECT_EQ(resumen.out, TextoInformeResumen(vista, estado, cuentas, DireccionWeb(), locale)
+                                   .replace(u"\r\n"_s, u"\n"_s));
+        const Salida eliminadas = Cli({u"report"_s, u"eliminated"_s, u"--lang"_s, lang, u"--base"_s,
+                                       Datos("base_calculo.xml")});
+        ASSERT_EQ(eliminadas.codigo, 0) << eliminadas.err.toStdString();
+        EXPECT_EQ(eliminadas.out,
+                  TextoInformeEliminadas(estado, cuentas, locale).replace(u"\r\n"_s, u"\n"_s));
+    }
 }
