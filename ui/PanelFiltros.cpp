@@ -61,7 +61,9 @@ void PanelFiltros::ResaltarFiltro(int indice) {
     for (int i = 0; i < kNumFiltros; ++i) {
         const bool si = i == indice;
         QPalette p = lblFiltro[i]->palette();
-        p.setColor(QPalette::WindowText, si ? QColor(0, 0, 192) : QColor(0, 0, 128));
+        const QColor color = si ? QColor(0, 0, 192) : QColor(0, 0, 128);
+        p.setColor(QPalette::Active, QPalette::WindowText, color);
+        p.setColor(QPalette::Inactive, QPalette::WindowText, color);
         lblFiltro[i]->setPalette(p);
         QFont f = lblFiltro[i]->font();
         f.setUnderline(si);

@@ -75,7 +75,8 @@ PanelRecuentos::PanelRecuentos(QWidget* padre) : QFrame(padre) {
     grande.setPointSizeF(grande.pointSizeF() * 1.4);
     lblCalcular->setFont(grande);
     QPalette verde = lblCalcular->palette();
-    verde.setColor(QPalette::WindowText, QColor(21, 128, 61));
+    verde.setColor(QPalette::Active, QPalette::WindowText, QColor(21, 128, 61));
+    verde.setColor(QPalette::Inactive, QPalette::WindowText, QColor(21, 128, 61));
     lblCalcular->setPalette(verde);
     BordeCalcular = new MarcoResalte(u"BordeCalcular"_s, lblCalcular, this);
     calcular->addStretch(1);

@@ -70,12 +70,12 @@ QWidget* PanelSeleccion::CrearNumeros() {
     auto* rejilla = qobject_cast<QGridLayout*>(numeros->layout());
     for (int r = 0; r < kFilasRejilla; ++r) {
         imgINIFila[r] =
-            CrearImagen(numeros, NombreIndexado(u"imgINIFila"_s, r), u"arrow-left"_s, 12);
+            CrearImagen(numeros, NombreIndexado(u"imgINIFila"_s, r), u"arrow-left"_s, 14);
         rejilla->addWidget(imgINIFila[r], r, kColumnasRejilla);
     }
     for (int c = 0; c < kColumnasRejilla; ++c) {
         imgINIColumna[c] =
-            CrearImagen(numeros, NombreIndexado(u"imgINIColumna"_s, c), u"arrow-up"_s, 12);
+            CrearImagen(numeros, NombreIndexado(u"imgINIColumna"_s, c), u"arrow-up"_s, 14);
         rejilla->addWidget(imgINIColumna[c], kFilasRejilla, c, Qt::AlignHCenter);
     }
     capa->addWidget(numeros);

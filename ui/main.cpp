@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "core/Estado.h"
+#include "filters/EditoresFiltros.h"
 #include "ui/Form1.h"
 #include "ui/PlataformaQt.h"
 
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
     Form1 ventana(estado, plataforma);
     plataforma.FijarPropietario(&ventana);
     plataforma.alTextoProgreso = [&ventana](const QString& t) { ventana.MostrarTextoProgreso(t); };
+    ventana.FijarAbridorFiltro([&](int indice) {
+        AbrirEditorFiltro(indice, estado, ventana.MarcasDeNumeros(), plataforma, &ventana);
+    });
     ventana.show();
     return QApplication::exec();
 }
