@@ -13,15 +13,25 @@
 #include "core/FiltroTeclado.h"
 #include "core/Mensajes.h"
 #include "filters/ConjuntoAciertos.h"
+#include "ui/LogicaPrincipal.h"
 
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
 namespace {
-QString NombreIndice(const QString& nombre, int i) {
-    return nombre + u'(' + QString::number(i) + u')';
-}
+// A push button as wide as its caption ("M" or "Modificar"), not the style's
+// minimum width of a text button; it follows later caption changes.
+class BotonAjustado : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+    QSize sizeHint() const override {
+        QSize s = QPushButton::sizeHint();
+        s.setWidth(fontMetrics().horizontalAdvance(text()) + 24);
+        return s;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
 }  // namespace
 
 DialogoFiltro::DialogoFiltro(Estado& estado, int filtro, QWidget* parent)
@@ -94,10 +104,10 @@ FilaConjunto CrearFilaConjunto(QWidget* padre, QGridLayout* rejilla, int fila,
     f.texto->setReadOnly(true);
     f.texto->setMinimumWidth(110);
     rejilla->addWidget(f.texto, fila, 1);
-    f.boton = new QPushButton(u"M"_s, padre);
+    f.boton = new BotonAjustado(u"M"_s, padre);
     f.boton->setObjectName(nombreBoton);
     f.boton->setAutoDefault(false);
-    f.boton->setFixedWidth(f.boton->fontMetrics().horizontalAdvance(u"Modificar"_s) + 20);
+    f.boton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     rejilla->addWidget(f.boton, fila, 2);
     return f;
 }
@@ -115,9 +125,9 @@ PanelFiguras::PanelFiguras(int16_t idioma, QWidget* parent) : QWidget(parent) {
     rejilla->addWidget(titulo, 0, 0, 1, 2);
     for (int i = 0; i < 7; ++i) {
         auto* casilla = new QCheckBox(QString::number(i + 1) + u'.', this);
-        casilla->setObjectName(NombreIndice(u"chkFigura"_s, i));
+        casilla->setObjectName(NombreIndexado(u"chkFigura"_s, i));
         auto* etiqueta = new QLabel(kFiguras[static_cast<size_t>(i)], this);
-        etiqueta->setObjectName(NombreIndice(u"lblFigura"_s, i));
+        etiqueta->setObjectName(NombreIndexado(u"lblFigura"_s, i));
         rejilla->addWidget(casilla, i + 1, 0);
         rejilla->addWidget(etiqueta, i + 1, 1);
         connect(casilla, &QCheckBox::toggled, this, [this, i] { Q_EMIT CasillaCambiada(i); });

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "filters/ConjuntoAciertos.h"
+#include "ui/LogicaPrincipal.h"
 
 namespace zorvandia {
 
@@ -40,7 +41,7 @@ frmAciertos::frmAciertos(Estado& estado, QWidget* parent) : DialogoFiltro(estado
     negrita.setPointSize(negrita.pointSize() + 2);
     for (int v = 0; v <= kMaximoAcierto; ++v) {
         auto* etiqueta = new QLabel(QString::number(v), this);
-        etiqueta->setObjectName(u"lblAciertos("_s + QString::number(v) + u')');
+        etiqueta->setObjectName(NombreIndexado(u"lblAciertos"_s, v));
         etiqueta->setAlignment(Qt::AlignCenter);
         etiqueta->setFrameShape(QFrame::Box);
         etiqueta->setFixedSize(34, 30);

@@ -1,4 +1,5 @@
 #include "filters/frmFiltroPARESIMPARES.h"
+#include "ui/LogicaPrincipal.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -35,7 +36,7 @@ frmFiltroPARESIMPARES::frmFiltroPARESIMPARES(Estado& estado, QWidget* parent)
     for (int i = 0; i <= 5; ++i) {
         auto* casilla = new QCheckBox(
             u"  "_s + QString::number(i) + u"            "_s + QString::number(5 - i), this);
-        casilla->setObjectName(u"chkParesImpares("_s + QString::number(i) + u')');
+        casilla->setObjectName(NombreIndexado(u"chkParesImpares"_s, i));
         casilla->setChecked(true);  // the boxes' initial state
         connect(casilla, &QCheckBox::toggled, this, [this, i](bool marcada) {
             estado_.Filtros.ParesActivos[static_cast<size_t>(i)] = marcada ? 1 : 0;

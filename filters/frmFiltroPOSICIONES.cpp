@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/LogicaPrincipal.h"
 #include "ui/RejillaNumeros.h"
 
 namespace zorvandia {
@@ -17,10 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kFiltro = 9;
 constexpr int kBolas = 5;
-
-QString Indice(const QString& nombre, int i) {
-    return nombre + u'(' + QString::number(i) + u')';
-}
 
 // Grid prefixes of balls 1..5.
 QString Prefijo(int p) {
@@ -36,12 +33,12 @@ frmFiltroPOSICIONES::frmFiltroPOSICIONES(Estado& estado, const std::bitset<kMaxN
     auto* bolas = new QHBoxLayout;
     for (int p = 1; p <= kBolas; ++p) {
         auto* titulo = new QLabel(Texto(u"BOLA "_s, u"BALL "_s) + QString::number(p), this);
-        titulo->setObjectName(Indice(u"lblTitBola"_s, p - 1));
+        titulo->setObjectName(NombreIndexado(u"lblTitBola"_s, p - 1));
         QFont negrita = titulo->font();
         negrita.setBold(true);
         titulo->setFont(negrita);
         auto* limpiar = new QToolButton(this);
-        limpiar->setObjectName(Indice(u"imgININumeros"_s, p - 1));
+        limpiar->setObjectName(NombreIndexado(u"imgININumeros"_s, p - 1));
         limpiar->setAutoRaise(true);
         limpiar->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
         if (limpiar->icon().isNull()) limpiar->setText(u"-"_s);

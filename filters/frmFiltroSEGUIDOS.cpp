@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "filters/frmAciertos.h"
+#include "ui/LogicaPrincipal.h"
 
 namespace zorvandia {
 
@@ -52,7 +53,7 @@ frmFiltroSEGUIDOS::frmFiltroSEGUIDOS(Estado& estado, QWidget* parent)
     auto* ejemplos = new QVBoxLayout;
     for (int i = 0; i < 5; ++i) {
         auto* ejemplo = new QLabel(Ejemplo(i), this);
-        ejemplo->setObjectName(u"lblEjemplos("_s + QString::number(i) + u')');
+        ejemplo->setObjectName(NombreIndexado(u"lblEjemplos"_s, i));
         ejemplo->setTextFormat(Qt::RichText);
         QPalette p = ejemplo->palette();
         p.setColor(QPalette::WindowText, QColor(0, 0, 255));

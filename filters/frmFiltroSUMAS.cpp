@@ -8,6 +8,7 @@
 
 #include "core/FiltroTeclado.h"
 #include "core/Mensajes.h"
+#include "ui/LogicaPrincipal.h"
 
 namespace zorvandia {
 
@@ -35,7 +36,7 @@ frmFiltroSUMAS::frmFiltroSUMAS(Estado& estado, Plataforma& plataforma, QWidget* 
     rejilla->addWidget(lblMaxima, 2, 0);
     auto crearCaja = [&](const QString& nombre, int j, int16_t valor) {
         auto* caja = new QLineEdit(QString::number(valor), this);
-        caja->setObjectName(nombre + u'(' + QString::number(j) + u')');
+        caja->setObjectName(NombreIndexado(nombre, j));
         caja->setMaxLength(kLargoSuma);
         caja->setFixedWidth(caja->fontMetrics().horizontalAdvance(u"0000"_s) + 16);
         caja->setAlignment(Qt::AlignCenter);

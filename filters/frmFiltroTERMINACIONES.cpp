@@ -11,6 +11,7 @@
 #include "core/Mensajes.h"
 #include "filters/ValidacionFiltros.h"
 #include "filters/frmAciertos.h"
+#include "ui/LogicaPrincipal.h"
 
 namespace zorvandia {
 
@@ -19,10 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kFiltro = 7;
 constexpr int kLargoSumaTerminaciones = 2;
-
-QString Indice(const QString& nombre, int i) {
-    return nombre + u'(' + QString::number(i) + u')';
-}
 }  // namespace
 
 frmFiltroTERMINACIONES::frmFiltroTERMINACIONES(Estado& estado, Plataforma& plataforma,
@@ -39,9 +36,9 @@ frmFiltroTERMINACIONES::frmFiltroTERMINACIONES(Estado& estado, Plataforma& plata
 
     auto* rejilla = new QGridLayout;
     for (int d = 0; d <= 9; ++d) {
-        FilaConjunto fila =
-            CrearFilaConjunto(this, rejilla, d, Indice(u"lblTitTerminados"_s, d),
-                              Indice(u"txtAciertos"_s, d), Indice(u"cmdModificar"_s, d));
+        FilaConjunto fila = CrearFilaConjunto(
+            this, rejilla, d, NombreIndexado(u"lblTitTerminados"_s, d),
+            NombreIndexado(u"txtAciertos"_s, d), NombreIndexado(u"cmdModificar"_s, d));
         fila.etiqueta->setText(Texto(u"Terminados en "_s, u"Completions to "_s) +
                                QString::number(d) + u" :"_s);
         Flags6& tabla = estado_.Filtros.TerminadosEn[static_cast<size_t>(d)];

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "AyudaModal.h"
+#include "AyudaVentanas.h"
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
 #include "filters/frmAciertos.h"
@@ -18,6 +19,7 @@
 #include "filters/frmFiltroSEGUIDOS.h"
 #include "filters/frmFiltroSUMAS.h"
 #include "filters/frmFiltroTERMINACIONES.h"
+#include "ui/LogicaPrincipal.h"
 #include "ui/RejillaNumeros.h"
 
 using namespace zorvandia;
@@ -25,10 +27,6 @@ using namespace zorvandia::pruebas;
 using namespace Qt::StringLiterals;
 
 namespace {
-QString Nombre(const QString& base, int i) {
-    return base + u'(' + QString::number(i) + u')';
-}
-
 // In the picker that opens next: checks the range shown, clicks the given
 // labels and closes it with cmdVolver.
 void ElegirEnSelector(QList<int> pulsar, int minimoEsperado = 0) {
@@ -36,7 +34,7 @@ void ElegirEnSelector(QList<int> pulsar, int minimoEsperado = 0) {
         auto* selector = static_cast<frmAciertos*>(w);
         QCOMPARE(selector->MinimoAcierto, minimoEsperado);
         QCOMPARE(selector->MaximoAcierto, 5);
-        for (int v : pulsar) Pulsar(w, Nombre(u"lblAciertos"_s, v));
+        for (int v : pulsar) Pulsar(w, NombreIndexado(u"lblAciertos"_s, v));
         Pulsar(w, u"cmdVolver"_s);
     });
 }
@@ -57,6 +55,7 @@ class TestEditoresSimples : public QObject {
         f.MaximoAcierto = 5;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
+        prueba::Captura(&f, u"frmAciertos"_s);
         QCOMPARE(f.windowTitle(), u"ACIERTOS"_s);
         QVERIFY(!f.Etiqueta(0)->isEnabled());
         QVERIFY(!f.Seleccionada(0));  // out of range: never shown selected
@@ -178,6 +177,8 @@ class TestEditoresSimples : public QObject {
     void AltosBajosTextosEnLosDosIdiomas() {
         Estado e;
         frmFiltroALTOSBAJOS es(e);
+        es.show();
+        prueba::Captura(&es, u"frmFiltroALTOSBAJOS"_s);
         QCOMPARE(es.windowTitle(), u"BAJOS Y ALTOS"_s);
         QCOMPARE(Hijo<QLabel>(&es, u"lbl0124"_s)->text(), u"01 al 24 : "_s);
         QCOMPARE(Hijo<QPushButton>(&es, u"cmdModificar2550"_s)->text(), u"M"_s);
@@ -196,6 +197,7 @@ class TestEditoresSimples : public QObject {
         e.Filtros.FigurasDecenas[3] = 1;
         frmFiltroDECENAS w(e);
         w.show();
+        prueba::Captura(&w, u"frmFiltroDECENAS"_s);
         QCOMPARE(e.Activados[1], 1);
         QVERIFY(Hijo<QCheckBox>(&w, u"chkFigura(2)"_s)->isChecked());
         QCOMPARE(Hijo<QCheckBox>(&w, u"chkFigura(6)"_s)->text(), u"7."_s);
@@ -221,6 +223,7 @@ class TestEditoresSimples : public QObject {
         Estado e;  // after a reset every flag is 0: all six boxes differ from ticked
         frmFiltroPARESIMPARES w(e);
         w.show();
+        prueba::Captura(&w, u"frmFiltroPARESIMPARES"_s);
         QCOMPARE(e.Activados[4], 1);
         QCOMPARE(e.Filtros.ParesActivos, Flags6{});
         QCOMPARE(Hijo<QCheckBox>(&w, u"chkParesImpares(0)"_s)->text(), u"  0            5"_s);
@@ -233,7 +236,7 @@ class TestEditoresSimples : public QObject {
         frmFiltroPARESIMPARES t(todos);
         QCOMPARE(todos.Activados[4], 0);
         for (int i = 0; i <= 5; ++i)
-            QVERIFY(Hijo<QCheckBox>(&t, Nombre(u"chkParesImpares"_s, i))->isChecked());
+            QVERIFY(Hijo<QCheckBox>(&t, NombreIndexado(u"chkParesImpares"_s, i))->isChecked());
     }
 
     // The runs window picks over 1..5: "0" disabled, "select all" sets 1..5
@@ -243,6 +246,7 @@ class TestEditoresSimples : public QObject {
         e.Filtros.NumerosSeguidos = {1, 0, 0, 0, 0, 0};
         frmFiltroSEGUIDOS w(e);
         w.show();
+        prueba::Captura(&w, u"frmFiltroSEGUIDOS"_s);
         QCOMPARE(Caja(&w, u"txtNumero"_s)->text(), u"0"_s);
         EnModal(u"frmAciertos"_s, [](QWidget* s) {
             QVERIFY(!Hijo<QLabel>(s, u"lblAciertos(0)"_s)->isEnabled());
@@ -298,6 +302,7 @@ class TestEditoresSimples : public QObject {
         e.Filtros.SumaMaxima[6] = 60;
         frmFiltroSUMAS w(e, plataforma);
         w.show();
+        prueba::Captura(&w, u"frmFiltroSUMAS"_s);
         QCOMPARE(Caja(&w, u"txtSumaMinima(5)"_s)->text(), u"50"_s);
         Caja(&w, u"txtSumaMinima(1)"_s)->setText(u"0"_s);
         Caja(&w, u"txtSumaMaxima(1)"_s)->setText(u"100"_s);
@@ -329,6 +334,7 @@ class TestEditoresSimples : public QObject {
         int pitidos = 0;
         w.FijarPitido([&] { ++pitidos; });
         w.show();
+        prueba::Captura(&w, u"frmFiltroTERMINACIONES-en"_s);
         QCOMPARE(w.windowTitle(), u"COMPLETIONS"_s);
         QCOMPARE(Hijo<QLabel>(&w, u"lblTitTerminados(3)"_s)->text(), u"Completions to 3 :"_s);
         QLineEdit* minimo = Caja(&w, u"txtSumaTerminacionesMinimo"_s);
@@ -376,6 +382,7 @@ class TestEditoresSimples : public QObject {
         e.Filtros.Posiciones[5][50] = 1;
         frmFiltroPOSICIONES w(e, marcados);
         w.show();
+        prueba::Captura(&w, u"frmFiltroPOSICIONES"_s);
         QCOMPARE(w.windowTitle(), u"POSICIONES"_s);
         QCOMPARE(Hijo<QLabel>(&w, u"lblTitBola(4)"_s)->text(), u"BOLA 5"_s);
         QCOMPARE(e.Filtros.Posiciones[1][4], 0);
@@ -384,7 +391,7 @@ class TestEditoresSimples : public QObject {
         for (int p = 1; p <= 5; ++p) {
             const QString prefijo = p == 1 ? u"lblNumero"_s : u"lblNumero_G"_s + QString::number(p);
             for (int v = 1; v <= kMaxNumeros; ++v) {
-                auto* etiqueta = Hijo<QLabel>(&w, Nombre(prefijo, v - 1));
+                auto* etiqueta = Hijo<QLabel>(&w, NombreIndexado(prefijo, v - 1));
                 QCOMPARE(etiqueta->text(), QString::number(v));
                 QCOMPARE(etiqueta->isEnabled(), marcados.test(static_cast<size_t>(v - 1)));
             }
