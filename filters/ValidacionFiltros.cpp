@@ -5,11 +5,12 @@
 namespace zorvandia {
 
 namespace {
-// The integer in a box, or nothing when it is empty or not a number in range.
-std::optional<int> Valor(const QString& texto, int maximo) {
+// The integer in a box, or nothing when it is empty or not a number in
+// minimo..maximo.
+std::optional<int> Valor(const QString& texto, int minimo, int maximo) {
     bool ok = false;
     const int v = texto.trimmed().toInt(&ok);
-    if (!ok || v < 0 || v > maximo) return std::nullopt;
+    if (!ok || v < minimo || v > maximo) return std::nullopt;
     return v;
 }
 }  // namespace
@@ -18,8 +19,8 @@ ResultadoSumas ValidarSumas(const std::array<QString, kIntervalosSuma>& minimos,
                             const std::array<QString, kIntervalosSuma>& maximos) {
     ResultadoSumas r;
     for (size_t j = 0; j < kIntervalosSuma; ++j) {
-        const auto minimo = Valor(minimos[j], INT16_MAX);
-        const auto maximo = Valor(maximos[j], INT16_MAX);
+        const auto minimo = Valor(minimos[j], INT16_MIN, INT16_MAX);
+        const auto maximo = Valor(maximos[j], INT16_MIN, INT16_MAX);
         if (!minimo || !maximo) return {23, {}, {}};
         if (*minimo != 0 || *maximo != 0) {
             if (*minimo < kSumaMinimaPermitida) return {20, {}, {}};
@@ -33,9 +34,9 @@ ResultadoSumas ValidarSumas(const std::array<QString, kIntervalosSuma>& minimos,
 }
 
 ResultadoTerminaciones ValidarTerminaciones(const QString& minimo, const QString& maximo) {
-    const auto min = Valor(minimo, UINT8_MAX);
+    const auto min = Valor(minimo, 0, UINT8_MAX);
     if (!min) return {53, 0, 0};
-    const auto max = Valor(maximo, UINT8_MAX);
+    const auto max = Valor(maximo, 0, UINT8_MAX);
     if (!max) return {54, 0, 0};
     if (*max < *min) return {55, 0, 0};
     return {0, static_cast<uint8_t>(*min), static_cast<uint8_t>(*max)};

@@ -20,7 +20,8 @@ struct ResultadoSumas {
 };
 
 // Intervals 1..6 in order, first failure wins: an empty (or non-numeric) box
-// gives 23 even in an interval that would be off; an interval with a value
+// gives 23 even in an interval that would be off (a negative value loaded
+// from a file is a number and meets the bounds below); an interval with a value
 // other than 0 needs minimum >= 15 (20), maximum <= 240 (21) and
 // maximum >= minimum (22). (0, 0) is off and passes.
 ResultadoSumas ValidarSumas(const std::array<QString, kIntervalosSuma>& minimos,
