@@ -1,0 +1,217 @@
+// The filter pass. The tests of the active filters are prepared once; the bets
+// are then walked in one loop, a run of bets sharing their first four numbers
+// at a time, and each standing bet is flagged and counted by the first test in
+// pass order that rejects it. That is what one loop per filter gives, since a
+// bet rejected once is never tested again, but the table is read once instead
+// of once per loop. GuionProgreso plays the progress texts and yields in the
+// documented sequence.
+#include "filters/PasarFiltros.h"
+
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <type_traits>
+
+#include "filters/PruebasFiltros.h"
+#include "filters/PruebasGrupos.h"
+#include "filters/RecorridoApuestas.h"
+
+using namespace Qt::StringLiterals;
+
+namespace zorvandia {
+
+using namespace filtros;
+
+namespace {
+
+QString TextoFiltrando(int filtro, int16_t idioma) {
+    static const std::array<QString, kNumFiltros> espanol = {u"Filtrando ... Bajos y Altos"_s,
+                                                             u"Filtrando ... Decenas"_s,
+                                                             u"Filtrando ... Distancias"_s,
+                                                             u"Filtrando ... Grupos de Números"_s,
+                                                             u"Filtrando ... Pares e Impares"_s,
+                                                             u"Filtrando ... Seguidos"_s,
+                                                             u"Filtrando ... Sumas"_s,
+                                                             u"Filtrando ... Terminaciones"_s,
+                                                             u"Filtrando ... Grupos Relacionados"_s,
+                                                             u"Filtrando ... Posiciones"_s};
+    static const std::array<QString, kNumFiltros> ingles = {u"Filtering ... Low & High numbers"_s,
+                                                            u"Filtering ... Tens"_s,
+                                                            u"Filtering ... Distances"_s,
+                                                            u"Filtering ... Groups of numbers"_s,
+                                                            u"Filtering ... Odd & Even numbers"_s,
+                                                            u"Filtering ... Followed numbers"_s,
+                                                            u"Filtering ... Sums"_s,
+                                                            u"Filtering ... Completions"_s,
+                                                            u"Filtering ... Related Groups"_s,
+                                                            u"Filtering ... Positions"_s};
+    return idioma == 1 ? espanol[filtro] : ingles[filtro];
+}
+
+// Whether a prepared test has to look at the bets at all.
+template <class Prueba>
+bool Corre(const std::optional<Prueba>& prueba) {
+    return prueba && prueba->Recorridos() > 0 && prueba->PuedeRechazar();
+}
+
+// Prepares a test; the groups tests also place their hit fields.
+template <class Prueba>
+Prueba Preparar(const ConfiguracionFiltros& c, CamposAciertos& campos) {
+    if constexpr (std::is_constructible_v<Prueba, const ConfiguracionFiltros&, CamposAciertos&>)
+        return Prueba(c, campos);
+    else
+        return Prueba(c);
+}
+
+template <class Prueba>
+std::optional<Prueba> SiActivo(const Estado& estado, int filtro, CamposAciertos& campos) {
+    if (estado.Activados[filtro] == 0) return std::nullopt;
+    return Preparar<Prueba>(estado.Filtros, campos);
+}
+
+// One evaluation on its own: its loops' yields and one walk over the bets.
+template <class Prueba>
+int32_t Evaluar(Estado& estado, Plataforma& plataforma) {
+    CamposAciertos campos;
+    const std::optional<Prueba> prueba = Preparar<Prueba>(estado.Filtros, campos);
+    GuionProgreso guion(plataforma, estado.NumApuestasTotales);
+    guion.Agregar({}, prueba->Recorridos());
+    int32_t cuenta = 0;
+    if (!Corre(prueba)) {
+        guion.Terminar();
+        return 0;
+    }
+    const TablasIndices tablas(estado.NumerosBase, campos);
+    Recorrer<1>(
+        estado, tablas, guion,
+        [&](const Prefijo& p, uint64_t* porFiltro) { return porFiltro[0] = prueba->Rechazos(p); },
+        &cuenta);
+    return cuenta;
+}
+
+}  // namespace
+
+int32_t FiltrarBajosAltos(Estado& e, Plataforma& p, int16_t) {
+    return Evaluar<PruebaBajosAltos>(e, p);
+}
+int32_t FiltrarDecenas(Estado& e, Plataforma& p, int16_t) {
+    return Evaluar<PruebaDecenas>(e, p);
+}
+int32_t FiltrarDistancias(Estado& e, Plataforma& p, int16_t) {
+    return Evaluar<PruebaDistancias>(e, p);
+}
+int32_t FiltrarGrupos(Estado& e, Plataforma& p, int16_t) {
+    return Evaluar<PruebaGrupos>(e, p);
+}
+int32_t FiltrarParesImpares(Estado& e, Plataforma& p, int16_t) {
+    return Evaluar<PruebaParesImpares>(e, p);
+}
+int32_t FiltrarSeguidos(Estado& e, Plataforma& p, int16_t) {
+    return Evaluar<PruebaSeguidos>(e, p);
+}
+int32_t FiltrarSumas(Estado& e, Plataforma& p, int16_t) {
+    return Evaluar<PruebaSumas>(e, p);
+}
+int32_t FiltrarTerminaciones(Estado& e, Plataforma& p, int16_t) {
+    return Evaluar<PruebaTerminaciones>(e, p);
+}
+int32_t FiltrarGruposRelacionados(Estado& e, Plataforma& p, int16_t) {
+    return Evaluar<PruebaGruposRelacionados>(e, p);
+}
+int32_t FiltrarPosiciones(Estado& e, Plataforma& p, int16_t) {
+    return Evaluar<PruebaPosiciones>(e, p);
+}
+
+ZORVANDIA_CLONES_POPCNT int32_t PasarFiltros(Estado& estado, Plataforma& plataforma) {
+    estado.EliminadasPorFiltro.fill(0);
+    CamposAciertos campos;
+    const auto bajosAltos = SiActivo<PruebaBajosAltos>(estado, 0, campos);
+    const auto decenas = SiActivo<PruebaDecenas>(estado, 1, campos);
+    const auto distancias = SiActivo<PruebaDistancias>(estado, 2, campos);
+    const auto grupos = SiActivo<PruebaGrupos>(estado, 3, campos);
+    const auto pares = SiActivo<PruebaParesImpares>(estado, 4, campos);
+    const auto seguidos = SiActivo<PruebaSeguidos>(estado, 5, campos);
+    const auto sumas = SiActivo<PruebaSumas>(estado, 6, campos);
+    const auto terminaciones = SiActivo<PruebaTerminaciones>(estado, 7, campos);
+    const auto relacionados = SiActivo<PruebaGruposRelacionados>(estado, 8, campos);
+    const auto posiciones = SiActivo<PruebaPosiciones>(estado, 9, campos);
+
+    auto recorridos = [](const auto& prueba) { return prueba ? prueba->Recorridos() : 0; };
+    const std::array<int, kNumFiltros> porFiltro = {
+        recorridos(bajosAltos), recorridos(decenas),       recorridos(distancias),
+        recorridos(grupos),     recorridos(pares),         recorridos(seguidos),
+        recorridos(sumas),      recorridos(terminaciones), recorridos(relacionados),
+        recorridos(posiciones)};
+    const std::array<bool, kNumFiltros> corre = {
+        Corre(bajosAltos),   Corre(decenas),   Corre(distancias), Corre(grupos),
+        Corre(pares),        Corre(seguidos),  Corre(sumas),      Corre(terminaciones),
+        Corre(relacionados), Corre(posiciones)};
+
+    GuionProgreso guion(plataforma, estado.NumApuestasTotales);
+    for (int i = 0; i < kNumFiltros; ++i)
+        if (estado.Activados[i] != 0) guion.Agregar(TextoFiltrando(i, estado.Idioma), porFiltro[i]);
+
+    if (std::find(corre.begin(), corre.end(), true) == corre.end()) {
+        guion.Terminar();
+        return 0;
+    }
+    const TablasIndices tablas(estado.NumerosBase, campos);
+    Recorrer<kNumFiltros>(
+        estado, tablas, guion,
+        [&](const Prefijo& p, uint64_t* porFiltro) {
+            // Each test only gets the last numbers the earlier ones kept; the
+            // rest are skipped once every marked number above the fourth is out.
+            const uint64_t posibles = tablas.Marcados() & ~Hasta(p.x[3]);
+            uint64_t rechazadas = 0;
+            auto paso = [&](int i, const auto& prueba) {
+                porFiltro[i] = 0;
+                if (!corre[i] || (rechazadas & posibles) == posibles) return;
+                porFiltro[i] = prueba->Rechazos(p) & ~rechazadas;
+                rechazadas |= porFiltro[i];
+            };
+            paso(0, bajosAltos);
+            paso(1, decenas);
+            paso(2, distancias);
+            paso(3, grupos);
+            paso(4, pares);
+            paso(5, seguidos);
+            paso(6, sumas);
+            paso(7, terminaciones);
+            paso(8, relacionados);
+            paso(9, posiciones);
+            return rechazadas;
+        },
+        estado.EliminadasPorFiltro.data());
+    int32_t total = 0;
+    for (int32_t cuenta : estado.EliminadasPorFiltro) total += cuenta;
+    return total;
+}
+
+std::optional<int> CalcularFigura(const int* cuentas, int numCuentas) {
+    int ocupadas = 0;
+    bool hay4 = false, hay3 = false, hay5 = false;
+    for (int i = 0; i < numCuentas; ++i) {
+        if (cuentas[i] <= 0) continue;
+        ++ocupadas;
+        hay5 = hay5 || cuentas[i] == 5;
+        hay4 = hay4 || cuentas[i] == 4;
+        hay3 = hay3 || cuentas[i] == 3;
+    }
+    switch (ocupadas) {
+        case 1:
+            if (hay5) return 1;
+            return std::nullopt;
+        case 2:
+            return hay4 ? 2 : 3;
+        case 3:
+            return hay3 ? 4 : 5;
+        case 4:
+            return 6;
+        case 5:
+            return 7;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace zorvandia
