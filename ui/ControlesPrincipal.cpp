@@ -81,8 +81,10 @@ MarcoResalte::MarcoResalte(const QString& nombre, QWidget* contenido, QWidget* p
 void MarcoResalte::Resaltar(bool si) {
     resaltado_ = si;
     setFrameShape(si ? QFrame::Box : QFrame::NoFrame);
+    // Only the active colours: a disabled control inside keeps its grey.
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    p.setColor(QPalette::Active, QPalette::WindowText, QColor(0, 0, 192));
+    p.setColor(QPalette::Inactive, QPalette::WindowText, QColor(0, 0, 192));
     setPalette(p);
 }
 

@@ -73,10 +73,14 @@ void PlataformaQt::TextoProgreso(const QString& texto) {
     if (alTextoProgreso) alTextoProgreso(texto);
 }
 
-bool PlataformaQt::AbrirDocumento(const QString& rutaOUrl) {
-    const QUrl url(rutaOUrl);
+QUrl UrlDeDocumento(const QString& rutaOUrl) {
+    const QUrl url(rutaOUrl, QUrl::StrictMode);
     const bool esDireccion = url.isValid() && url.scheme().size() > 1 && !url.isLocalFile();
-    return QDesktopServices::openUrl(esDireccion ? url : QUrl::fromLocalFile(rutaOUrl));
+    return esDireccion ? url : QUrl::fromLocalFile(rutaOUrl);
+}
+
+bool PlataformaQt::AbrirDocumento(const QString& rutaOUrl) {
+    return QDesktopServices::openUrl(UrlDeDocumento(rutaOUrl));
 }
 
 bool PlataformaQt::AbrirEnEditor(const QString& ruta) {

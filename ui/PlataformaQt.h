@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QUrl>
 #include <QWidget>
 #include <functional>
 
@@ -17,6 +18,10 @@ namespace zorvandia {
 // matches lower case ("*.XML" -> "*.XML *.xml"), as on a case-blind disk, and
 // "*.*" is every file ("*"), with or without an extension.
 QStringList FiltrosQt(const QString& lista);
+
+// What a document name opens: an address with a scheme (http, https, mailto...)
+// as it is, anything else as a local file.
+QUrl UrlDeDocumento(const QString& rutaOUrl);
 
 class PlataformaQt : public Plataforma {
   public:

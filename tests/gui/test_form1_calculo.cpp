@@ -88,15 +88,23 @@ class TestForm1Calculo : public QObject {
         QVERIFY(!Control<QCheckBox>(ventana.get(), u"chkActivarCiclos"_s)->isChecked());
 
         QString titulo, tipo, inicialesVentana;
-        bool esperaVista = false, sinCierre = false, cierreRechazado = true,
+        bool esperaVista = false, colorCambiado = false, sinCierre = false, cierreRechazado = true,
              entradasApagadas = false;
         plataforma.alCeder = [&] {
             if (W(u"picVentanaEspera"_s)->isVisible() && !esperaVista) {
                 esperaVista = true;
-                entradasApagadas = !W(u"lblNumero(0)"_s)->isEnabled() &&
-                                   !ventana->findChild<QMenu*>(u"menuArchivo"_s)->isEnabled();
+                entradasApagadas = !ventana->findChild<QMenu*>(u"menuArchivo"_s)->isEnabled();
+                for (const QString& n : ControlesCalculo())
+                    if (auto* w = ventana->findChild<QWidget*>(n))
+                        entradasApagadas = entradasApagadas && !w->isEnabled();
                 QCOMPARE(TextoDe(u"lbltituloProgress"_s), u"Analizando ..."_s);
                 QVERIFY(Control<QTimer>(ventana.get(), u"Timer1"_s)->isActive());
+                // Timer1 gives the title a new random colour on its ticks.
+                auto* titulo = Control<QLabel>(ventana.get(), u"lbltituloProgress"_s);
+                const QColor antes = titulo->palette().color(QPalette::WindowText);
+                QCOMPARE(antes, QColor(0, 0, 192));
+                colorCambiado = QTest::qWaitFor(
+                    [&] { return titulo->palette().color(QPalette::WindowText) != antes; }, 2000);
                 Captura(ventana.get(), u"form1-espera"_s);
             }
             QWidget* modal = QApplication::activeModalWidget();
@@ -112,6 +120,7 @@ class TestForm1Calculo : public QObject {
         Clic(u"lblCalcular"_s);
 
         QVERIFY(esperaVista);
+        QVERIFY(colorCambiado);
         QVERIFY(entradasApagadas);
         QCOMPARE(titulo, u"Reduciendo..."_s);
         QCOMPARE(tipo, u"4 (n-1)"_s);
