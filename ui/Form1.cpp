@@ -133,7 +133,9 @@ void Form1::AplicarTextos(int16_t idioma, bool inicial) {
     if (inicial)
         for (const TextoControl& t : TextosPrincipalIniciales())
             FijarTexto(this, t.control, t.propiedad, t.es);
-    menus_.menuWeb->setText(menus_.menuWeb->text() + DireccionWeb());
+    // An "&" of the address is shown, not taken for an access key.
+    menus_.menuWeb->setText(menus_.menuWeb->text() +
+                            DireccionWeb().replace(u'&', QStringLiteral("&&")));
     for (const QString& nombre : ControlesNoDisponibles()) {
         QObject* o = findChild<QObject*>(nombre);
         if (auto* a = qobject_cast<QAction*>(o)) {

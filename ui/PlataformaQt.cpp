@@ -90,7 +90,8 @@ bool PlataformaQt::AbrirEnEditor(const QString& ruta) {
 ResultadoDialogo PlataformaQt::Dialogo(const PeticionDialogo& peticion, bool guardar) {
     QFileDialog dialogo(Propietario(), peticion.titulo);
     dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialogo.setFileMode(guardar || !peticion.debeExistir ? QFileDialog::AnyFile
+                                                         : QFileDialog::ExistingFile);
     if (guardar && !peticion.preguntarSobrescribir)
         dialogo.setOption(QFileDialog::DontConfirmOverwrite);
     const QStringList filtros = FiltrosQt(peticion.filtros);
