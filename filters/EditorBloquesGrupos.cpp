@@ -8,16 +8,13 @@
 #include "filters/ConjuntoAciertos.h"
 #include "filters/GruposFiltro.h"
 #include "filters/frmAciertos.h"
+#include "ui/LogicaPrincipal.h"
 
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString Indexado(const QString& nombre, int i) {
-    return nombre + u'(' + QString::number(i) + u')';
-}
 
 // Grid prefixes of columns 0..3, as every editor with number grids names them.
 QString PrefijoRejilla(int columna) {
@@ -44,7 +41,7 @@ EditorBloquesGrupos::EditorBloquesGrupos(Estado& estado, Plataforma& plataforma,
                 [this, k](int i) { PulsarNumero(k, i); });
 
         c.limpiar = new QToolButton(this);
-        c.limpiar->setObjectName(Indexado(u"imgININumeros"_s, k));
+        c.limpiar->setObjectName(NombreIndexado(u"imgININumeros"_s, k));
         c.limpiar->setAutoRaise(true);
         c.limpiar->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
         if (c.limpiar->icon().isNull()) c.limpiar->setText(u"-"_s);
@@ -52,9 +49,9 @@ EditorBloquesGrupos::EditorBloquesGrupos(Estado& estado, Plataforma& plataforma,
         connect(c.limpiar, &QToolButton::clicked, this, [this, k] { Limpiar(k); });
 
         c.filaAciertos = new QGridLayout;
-        c.aciertos =
-            CrearFilaConjunto(this, c.filaAciertos, 0, QString(), Indexado(u"txtAciertos"_s, k),
-                              Indexado(u"cmdModificar"_s, k));
+        c.aciertos = CrearFilaConjunto(this, c.filaAciertos, 0, QString(),
+                                       NombreIndexado(u"txtAciertos"_s, k),
+                                       NombreIndexado(u"cmdModificar"_s, k));
         c.aciertos.boton->setText(Texto(u"Modificar"_s, u"Modify"_s));
         ConectarFilaConjunto(
             c.aciertos, estado_, [this, k]() -> Flags6& { return Aciertos(k); }, kMinimoAcierto,

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/FiltroTeclado.h"
+#include "ui/LogicaPrincipal.h"
 
 namespace zorvandia {
 
@@ -91,7 +92,7 @@ frmFiltroDISTANCIAS::frmFiltroDISTANCIAS(Estado& estado, Plataforma& plataforma,
     for (int k = 0; k < kNumAnchosDistancia; ++k) {
         auto* cabecera = new QLabel(QString::number(k + 1), this);
         auto* diferencia = new QLabel(this);
-        diferencia->setObjectName(u"lblDiferencia("_s + QString::number(k) + u')');
+        diferencia->setObjectName(NombreIndexado(u"lblDiferencia"_s, k));
         diferencia->setAlignment(Qt::AlignCenter);
         diferencia->setFrameShape(QFrame::Panel);
         diferencia->setFrameShadow(QFrame::Sunken);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "filters/GruposFiltro.h"
+#include "ui/LogicaPrincipal.h"
 
 namespace zorvandia {
 
@@ -31,7 +32,7 @@ frmFiltroGRUPOS::frmFiltroGRUPOS(Estado& estado, Plataforma& plataforma,
     for (int k = 0; k < kGruposPorBloque; ++k) {
         const Columna& c = ColumnaEn(k);
         auto* titulo = new QLabel(this);
-        titulo->setObjectName(u"lblTitGrupo("_s + QString::number(k) + u')');
+        titulo->setObjectName(NombreIndexado(u"lblTitGrupo"_s, k));
         titulo->setFont(negrita);
         titulos_[static_cast<size_t>(k)] = titulo;
 

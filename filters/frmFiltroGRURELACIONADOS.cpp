@@ -9,6 +9,7 @@
 
 #include "filters/GruposFiltro.h"
 #include "filters/GruposRelacionados.h"
+#include "ui/LogicaPrincipal.h"
 
 namespace zorvandia {
 
@@ -39,7 +40,7 @@ frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(Estado& estado, Plataforma& p
     for (int s = 0; s < kSubgruposPorBloque; ++s) {
         const Columna& c = ColumnaEn(s);
         auto* titulo = new QLabel(this);
-        titulo->setObjectName(u"lblTitGrupo("_s + QString::number(s) + u')');
+        titulo->setObjectName(NombreIndexado(u"lblTitGrupo"_s, s));
         titulos_[static_cast<size_t>(s)] = titulo;
 
         auto* cabecera = new QHBoxLayout;

@@ -12,22 +12,20 @@
 #include <memory>
 
 #include "AyudaModal.h"
+#include "AyudaVentanas.h"
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
 #include "filters/GruposRelacionados.h"
 #include "filters/frmFiltroDISTANCIAS.h"
 #include "filters/frmFiltroGRUPOS.h"
 #include "filters/frmFiltroGRURELACIONADOS.h"
+#include "ui/LogicaPrincipal.h"
 
 using namespace zorvandia;
 using namespace zorvandia::pruebas;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString Nombre(const QString& base, int i) {
-    return base + u'(' + QString::number(i) + u')';
-}
 
 std::bitset<kMaxNumeros> Marcados(std::initializer_list<int> numeros) {
     std::bitset<kMaxNumeros> b;
@@ -114,9 +112,13 @@ class TestEditoresGrupos : public QObject {
         QCOMPARE(Texto(&f, u"txtDistancia15Max"_s), u"45"_s);
         QVERIFY(Hijo<QCheckBox>(&f, u"chkOrdenadas"_s)->isChecked());
         const QStringList anchos{u"4"_s, u"7"_s, u"0"_s, u"-4"_s};
-        for (int k = 0; k < 4; ++k) QCOMPARE(Texto(&f, Nombre(u"lblDiferencia"_s, k)), anchos[k]);
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(Texto(&f, NombreIndexado(u"lblDiferencia"_s, k)), anchos[k]);
         QCOMPARE(Hijo<QLineEdit>(&f, u"txtDistancia45Min"_s)->maxLength(), 2);
         QCOMPARE(e.Activados[2], 0);  // opening writes nothing and switches nothing on
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        prueba::Captura(&f, u"frmFiltroDISTANCIAS"_s);
 
         e.Idioma = kIngles;
         frmFiltroDISTANCIAS g(e, p);
@@ -238,9 +240,9 @@ class TestEditoresGrupos : public QObject {
             RejillaNumeros* r = f->Rejilla(k);
             for (int i = 0; i < kMaxNumeros; ++i)
                 QCOMPARE(r->Etiqueta(i)->isEnabled(), i == 2 || i == 11 || i == 49);
-            QCOMPARE(
-                r->Etiqueta(2)->objectName(),
-                k == 0 ? u"lblNumero(2)"_s : Nombre(u"lblNumero_G"_s + QString::number(k + 1), 2));
+            QCOMPARE(r->Etiqueta(2)->objectName(),
+                     k == 0 ? u"lblNumero(2)"_s
+                            : NombreIndexado(u"lblNumero_G"_s + QString::number(k + 1), 2));
             QVERIFY(r->EstaMarcado(2) && r->Opaco(2));
             QCOMPARE(r->ColorFondo(2), QColor(255, 255, 128));
             QVERIFY(!r->EstaMarcado(6));
@@ -398,6 +400,9 @@ class TestEditoresGrupos : public QObject {
         QCOMPARE(Texto(&f, u"lblTitGrupo(0)"_s), u"GRUPO 1"_s);
         QCOMPARE(Texto(&f, u"lblTitGrupo(2)"_s), u"GRUPO 3"_s);
         QCOMPARE(f.Rejilla(0)->Etiqueta(49)->text(), u"50"_s);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        prueba::Captura(&f, u"frmFiltroGRUPOS"_s);
 
         e.Idioma = kIngles;
         frmFiltroGRUPOS g(e, p, Marcados({1}));
@@ -456,6 +461,9 @@ class TestEditoresGrupos : public QObject {
         QCOMPARE(Texto(&f, u"lblNumeroGrupo"_s), u"GROUP 1"_s);
         QCOMPARE(Texto(&f, u"lblTitGrupo(3)"_s), u"SUBGROUP 4"_s);
         QCOMPARE(Texto(&f, u"lblTitAciertos"_s), u"SUCCESSES IN ANYONE OF THE SUBGROUPS"_s);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        prueba::Captura(&f, u"frmFiltroGRURELACIONADOS-en"_s);
         Pulsar(&f, u"cmdMASBloque"_s);
         QCOMPARE(Texto(&f, u"lblNumeroGrupo"_s), u"GROUP 2"_s);
         QCOMPARE(Texto(&f, u"lblTitGrupo(0)"_s), u"SUBGROUP 5"_s);
