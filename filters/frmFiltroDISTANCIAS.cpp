@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "core/FiltroTeclado.h"
@@ -41,7 +42,6 @@ const std::array<TextosPar, kNumParesDistancia>& Pares() {
 QLineEdit* CrearCaja(QWidget* padre, const QString& nombre) {
     auto* caja = new QLineEdit(padre);
     caja->setObjectName(nombre);
-    caja->setMaxLength(2);
     caja->setFixedWidth(caja->fontMetrics().horizontalAdvance(u"000"_s) + 12);
     caja->setAlignment(Qt::AlignRight);
     return caja;
@@ -69,6 +69,11 @@ frmFiltroDISTANCIAS::frmFiltroDISTANCIAS(Estado& estado, Plataforma& plataforma,
         QLineEdit* maximo = CrearCaja(this, u"txtDistancia"_s + sufijo + u"Max"_s);
         for (QLineEdit* caja : {minimo, maximo}) {
             teclas->Vigilar(caja);
+            // Two characters at most for what the user types. Not maxLength,
+            // which would also cut a longer value loaded from a file and
+            // store it changed on closing.
+            caja->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,2}"_s), caja));
             if (p < kNumAnchosDistancia) caja->installEventFilter(this);
         }
         minimos_[static_cast<size_t>(p)] = minimo;

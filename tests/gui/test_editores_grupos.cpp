@@ -114,7 +114,6 @@ class TestEditoresGrupos : public QObject {
         const QStringList anchos{u"4"_s, u"7"_s, u"0"_s, u"-4"_s};
         for (int k = 0; k < 4; ++k)
             QCOMPARE(Texto(&f, NombreIndexado(u"lblDiferencia"_s, k)), anchos[k]);
-        QCOMPARE(Hijo<QLineEdit>(&f, u"txtDistancia45Min"_s)->maxLength(), 2);
         QCOMPARE(e.Activados[2], 0);  // opening writes nothing and switches nothing on
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -144,6 +143,20 @@ class TestEditoresGrupos : public QObject {
         QTest::keyClicks(caja, u"123"_s);
         QCOMPARE(caja->text(), u"12"_s);           // two characters at most
         QCOMPARE(e.Filtros.Distancia34Minima, 0);  // nothing stored while open
+    }
+
+    void DistanciasValorCargadoLargoNoSeRecorta() {
+        // A bound of three digits can only come from a file; closing must not
+        // store it cut to the two characters the user may type.
+        Estado e;
+        e.Filtros.Distancia15Minima = 10, e.Filtros.Distancia15Maxima = 123;
+        PlataformaGrabadora p;
+        frmFiltroDISTANCIAS f(e, p);
+        f.show();
+        QCOMPARE(Texto(&f, u"txtDistancia15Max"_s), u"123"_s);
+        QVERIFY(f.close());
+        QCOMPARE(e.Filtros.Distancia15Maxima, 123);
+        QVERIFY(p.mensajes.isEmpty());
     }
 
     void DistanciasAnchoAlSalirDeUnaCaja() {
