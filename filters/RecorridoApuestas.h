@@ -97,6 +97,19 @@ class TablasIndices {
     int palabras_ = 0;
 };
 
+// True when no flag of the n bets is set (read eight at a time).
+inline bool NingunaMarcada(const uint8_t* eliminada, int32_t n) {
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t ocho;
+        std::memcpy(&ocho, eliminada + i, 8);
+        if (ocho) return false;
+    }
+    for (; i < n; ++i)
+        if (eliminada[i]) return false;
+    return true;
+}
+
 // Walks the standing bets of the total system once, in runs of up to 64 bets
 // that share their first four indices. `juzgar(prefix, porFiltro)` fills
 // porFiltro[0..kFiltros-1] with the last numbers that each filter is the first
@@ -104,8 +117,8 @@ class TablasIndices {
 // in the union are flagged and counted in cuentas[filter]. At every bet number
 // that is a multiple of 2500 the script advances by one yield per loop it
 // holds. Plays the whole script before returning. Bets hold ascending indices,
-// as the driver builds them.
-// Always inlined, so that it is built for the caller's target (see above).
+// as the driver builds them. Always inlined, so that it is built for the
+// caller's target (see ZORVANDIA_CLONES_POPCNT).
 template <int kFiltros, class Juzgar>
 [[gnu::always_inline]] inline void Recorrer(Estado& estado, const TablasIndices& tablas,
                                             GuionProgreso& guion, Juzgar juzgar, int32_t* cuentas) {
@@ -123,14 +136,7 @@ template <int kFiltros, class Juzgar>
     auto ultimo = [&](int32_t i) { return tablas.Bit(tabla[5 * static_cast<size_t>(i) + 4]); };
     // The driver calls the pass with no bet flagged; then the run loop need
     // not read the flags.
-    bool limpia = true;
-    int32_t i = 0;
-    for (; i + 8 <= n && limpia; i += 8) {
-        uint64_t ocho;
-        std::memcpy(&ocho, eliminada + i, 8);
-        limpia = ocho == 0;
-    }
-    for (; i < n && limpia; ++i) limpia = eliminada[i] == 0;
+    const bool limpia = NingunaMarcada(eliminada, n);
     Prefijo p;
     std::array<uint64_t, kFiltros> porFiltro{};
     std::array<int32_t, kFiltros> contadas{};  // kept apart from the flags the loop writes
@@ -158,8 +164,10 @@ template <int kFiltros, class Juzgar>
                     eliminada[j] = (rechazadas & bit) != 0;
                 }
                 if (ContarBits(enPie) == j - i) {
-                    for (int k = 0; k < kFiltros; ++k)
-                        contadas[k] += ContarBits(porFiltro[k] & enPie);
+                    if (rechazadas & enPie)
+                        for (int k = 0; k < kFiltros; ++k)
+                            if (porFiltro[k] & enPie)
+                                contadas[k] += ContarBits(porFiltro[k] & enPie);
                 } else {
                     contarUnaAUna(i, Hasta(j - i - 1));
                 }

@@ -146,6 +146,17 @@ TEST(ModeloFiltros, IgualQueLaReferenciaEnAjustesAlAzar) {
         ASSERT_EQ(rapido.secuencia, literal.secuencia);
         for (int i = 0; i < kNumFiltros; ++i) rechazadas[i] += rapido.cuentas[i];
 
+        // The active evaluations called one after another, in pass order, on
+        // the same table (so most of them find bets already flagged) give the
+        // pass's flags and counts.
+        Estado seguidas = e;
+        PlataformaGrabadora q;
+        for (int i = 0; i < kNumFiltros; ++i) {
+            if (!seguidas.Activados[i]) continue;
+            EXPECT_EQ(kEvaluaciones[i](seguidas, q, 5), literal.cuentas[i]) << "filter " << i;
+        }
+        EXPECT_EQ(seguidas.ApuestaEliminada, literal.eliminadas);
+
         // One evaluation on its own equals the reference pass with only it on.
         const int filtro = caso % kNumFiltros;
         Estado solo = e;

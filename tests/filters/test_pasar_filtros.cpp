@@ -39,6 +39,24 @@ TEST(PasarFiltros, CadaApuestaCuentaEnElPrimerFiltroQueLaRechaza) {
     EXPECT_EQ(e.ApuestaEliminada, (std::vector<uint8_t>{1, 0, 1}));
 }
 
+TEST(PasarFiltros, UnaApuestaRepetidaCuentaCadaVez) {
+    // Not a table the driver builds, but nothing in the pass relies on that.
+    const std::vector<Numeros> apuestas = {
+        {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 9}};
+    for (bool referencia : {false, true}) {
+        Estado e = EstadoConApuestas(apuestas);
+        e.Filtros.ParesActivos[2] = 1;
+        e.Filtros.SumaMinima[1] = 16, e.Filtros.SumaMaxima[1] = 30;
+        e.Activados[4] = e.Activados[6] = 1;
+        e.ApuestaEliminada[3] = 1;  // flagged before the pass: neither tested nor counted
+        PlataformaGrabadora p;
+        EXPECT_EQ(referencia ? referencia::PasarFiltros(e, p) : PasarFiltros(e, p), 3);
+        EXPECT_EQ(e.ApuestaEliminada, (std::vector<uint8_t>{1, 1, 1, 1, 0}));
+        EXPECT_EQ(e.EliminadasPorFiltro[4], 1);  // 01 02 03 04 06: three even numbers
+        EXPECT_EQ(e.EliminadasPorFiltro[6], 2);  // 01..05 twice: sum 15
+    }
+}
+
 TEST(PasarFiltros, SinFiltrosActivosNoHaceNada) {
     Estado e = SistemaTotal(20);
     e.Filtros.ParesActivos[5] = 1;  // settings of a filter that is off
