@@ -160,25 +160,20 @@ ZORVANDIA_CLONES_POPCNT int32_t PasarFiltros(Estado& estado, Plataforma& platafo
         estado, tablas, guion,
         [&](const Prefijo& p, uint64_t* porFiltro) {
             // Each test only gets the last numbers the earlier ones kept; the
-            // rest are skipped once every marked number above the fourth is out.
+            // chain stops once every marked number above the fourth is out.
             const uint64_t posibles = tablas.Marcados() & ~Hasta(p.x[3]);
+            std::fill_n(porFiltro, kNumFiltros, 0);
             uint64_t rechazadas = 0;
             auto paso = [&](int i, const auto& prueba) {
-                porFiltro[i] = 0;
-                if (!corre[i] || (rechazadas & posibles) == posibles) return;
-                porFiltro[i] = prueba->Rechazos(p) & ~rechazadas;
-                rechazadas |= porFiltro[i];
+                if (corre[i]) {
+                    porFiltro[i] = prueba->Rechazos(p) & ~rechazadas;
+                    rechazadas |= porFiltro[i];
+                }
+                return (rechazadas & posibles) != posibles;
             };
-            paso(0, bajosAltos);
-            paso(1, decenas);
-            paso(2, distancias);
-            paso(3, grupos);
-            paso(4, pares);
-            paso(5, seguidos);
-            paso(6, sumas);
-            paso(7, terminaciones);
-            paso(8, relacionados);
-            paso(9, posiciones);
+            paso(0, bajosAltos) && paso(1, decenas) && paso(2, distancias) && paso(3, grupos) &&
+                paso(4, pares) && paso(5, seguidos) && paso(6, sumas) && paso(7, terminaciones) &&
+                paso(8, relacionados) && paso(9, posiciones);
             return rechazadas;
         },
         estado.EliminadasPorFiltro.data());
