@@ -4,7 +4,7 @@
 // pass order that rejects it. That is what one loop per filter gives, since a
 // bet rejected once is never tested again, but the table is read once instead
 // of once per loop. GuionProgreso plays the progress texts and yields in the
-// documented sequence.
+// order one loop per filter would produce them.
 #include "filters/PasarFiltros.h"
 
 #include <QString>

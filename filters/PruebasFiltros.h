@@ -13,6 +13,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "filters/ConfiguracionFiltros.h"
@@ -164,25 +165,27 @@ class PruebaPosiciones {
 
 // Per-run verdicts, inline: they run once per run of bets.
 
-using namespace detalle;
-
 inline uint64_t PruebaDistancias::Rechazos(const Prefijo& p) const {
     const auto& x = p.x;
     const auto& b = permitidas_;
     int d1 = x[1] - x[0], d2 = x[2] - x[1], d3 = x[3] - x[2];
     uint64_t ultimas;  // allowed last distances d4 = v - x4
     if (!ordenadas_) {
-        ultimas = Bit(b[0], d1) && Bit(b[1], d2) && Bit(b[2], d3) ? b[3] : 0;
+        ultimas =
+            detalle::Bit(b[0], d1) && detalle::Bit(b[1], d2) && detalle::Bit(b[2], d3) ? b[3] : 0;
     } else {
         // The first three sorted; d4 then takes the place its size gives it.
         if (d2 < d1) std::swap(d1, d2);
         if (d3 < d2) std::swap(d2, d3);
         if (d2 < d1) std::swap(d1, d2);
-        ultimas =
-            Si(Bit(b[1], d1) && Bit(b[2], d2) && Bit(b[3], d3), b[0] & Hasta(d1)) |
-            Si(Bit(b[0], d1) && Bit(b[2], d2) && Bit(b[3], d3), b[1] & Hasta(d2) & ~Hasta(d1)) |
-            Si(Bit(b[0], d1) && Bit(b[1], d2) && Bit(b[3], d3), b[2] & Hasta(d3) & ~Hasta(d2)) |
-            Si(Bit(b[0], d1) && Bit(b[1], d2) && Bit(b[2], d3), b[3] & ~Hasta(d3));
+        const bool a1 = detalle::Bit(b[0], d1), a2 = detalle::Bit(b[1], d2),
+                   a3 = detalle::Bit(b[2], d3);  // in their own places
+        const bool b1 = detalle::Bit(b[1], d1), b2 = detalle::Bit(b[2], d2),
+                   b3 = detalle::Bit(b[3], d3);  // moved up one place
+        ultimas = Si(b1 && b2 && b3, b[0] & Hasta(d1)) |
+                  Si(a1 && b2 && b3, b[1] & Hasta(d2) & ~Hasta(d1)) |
+                  Si(a1 && a2 && b3, b[2] & Hasta(d3) & ~Hasta(d2)) |
+                  Si(a1 && a2 && a3, b[3] & ~Hasta(d3));
     }
     // Distances become last numbers by shifting by the fourth (and the first) number.
     return ~((ultimas << (x[3] & 63)) & (b[4] << (x[0] & 63)));

@@ -2,10 +2,10 @@
 // progress texts and yields that it plays.
 //
 // The loop takes the bets in runs that share their first four indices and has
-// each run judged at once (see PrefijoApuesta.h). The documented pass names
-// each active filter and then yields once every 2500 bets in each of the
-// filter's loops; GuionProgreso keeps that sequence of texts and yields
-// exactly, spreading the yields evenly over the one loop that does the work.
+// each run judged at once (see PrefijoApuesta.h). The pass names each active
+// filter and then yields once every 2500 bets in each of the filter's loops;
+// GuionProgreso keeps that sequence of texts and yields exactly, spreading the
+// yields evenly over the one loop that does the work.
 #pragma once
 
 #include <QString>
