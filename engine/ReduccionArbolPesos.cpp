@@ -12,33 +12,20 @@ void ArbolPesos::Cargar(const std::vector<int32_t>& orden, const std::vector<int
     hojas_.assign(size_t(bloques_) * kBloque, -1);
     for (int32_t q = 0; q < total_; ++q) hojas_[q] = pesos[orden[q + 1] - 1];
     arbol_.assign(size_t(2) * base_, -1);
-    bloquesMax_.assign(bloques_, Bloque{0, 0});
-    for (int32_t b = 0; b < bloques_; ++b) {
-        arbol_[base_ + b] = MaximoDeBloque(b);
-    }
+    for (int32_t b = 0; b < bloques_; ++b) arbol_[base_ + b] = MaximoDeBloque(b);
     for (int32_t i = base_ - 1; i >= 1; --i) arbol_[i] = std::max(arbol_[2 * i], arbol_[2 * i + 1]);
 }
 
-int16_t ArbolPesos::MaximoDeBloque(int32_t bloque) {
+int16_t ArbolPesos::MaximoDeBloque(int32_t bloque) const {
     const int16_t* hoja = &hojas_[size_t(bloque) * kBloque];
     int16_t maximo = hoja[0];
     for (int32_t q = 1; q < kBloque; ++q) maximo = std::max(maximo, hoja[q]);
-    bloquesMax_[bloque] = {maximo, Contar(hoja, maximo)};
     return maximo;
 }
 
-int16_t ArbolPesos::Contar(const int16_t* hoja, int16_t peso) {
-    int16_t cuantos = 0;
-    for (int32_t q = 0; q < kBloque; ++q) cuantos += hoja[q] == peso;
-    return cuantos;
-}
-
-// The last position at the block's maximum has just lost 1, so the new
-// maximum is one less and that position holds it.
 void ArbolPesos::RecalcularBloque(int32_t bloque) {
     int32_t nodo = base_ + bloque;
-    int16_t maximo = static_cast<int16_t>(arbol_[nodo] - 1);
-    bloquesMax_[bloque] = {maximo, Contar(&hojas_[size_t(bloque) * kBloque], maximo)};
+    int16_t maximo = MaximoDeBloque(bloque);
     arbol_[nodo] = maximo;
     for (nodo >>= 1; nodo >= 1; nodo >>= 1) {
         maximo = std::max(arbol_[2 * nodo], arbol_[2 * nodo + 1]);
@@ -47,31 +34,18 @@ void ArbolPesos::RecalcularBloque(int32_t bloque) {
     }
 }
 
-int32_t ArbolPesos::PrimeraEnBloque(int32_t desde, int32_t bloque, int32_t minimo) const {
-    const int32_t fin = (bloque + 1) * kBloque;
-    for (int32_t q = std::max(desde, bloque * kBloque); q < fin; ++q)
-        if (hojas_[q] >= minimo) return q;
-    return -1;
-}
-
-int32_t ArbolPesos::PrimeraDesde(int32_t desde, int32_t minimo) const {
-    if (desde >= total_) return -1;
-    const int32_t propio = desde >> kBitsBloque;
-    if (arbol_[base_ + propio] >= minimo) {
-        const int32_t q = PrimeraEnBloque(desde, propio, minimo);
-        if (q >= 0) return q;
-    }
-    if (propio + 1 >= bloques_) return -1;
-    // Climb from the next block until a subtree to the right holds the weight,
-    // then descend to its leftmost block that does.
-    int32_t nodo = base_ + propio + 1;
+int32_t ArbolPesos::SiguienteBloque(int32_t bloque, int32_t minimo) const {
+    if (bloque >= bloques_) return -1;
+    // Climb until a subtree to the right holds the value, then descend to its
+    // leftmost block that does.
+    int32_t nodo = base_ + bloque;
     while (arbol_[nodo] < minimo) {
         while (nodo & 1) nodo >>= 1;
         if (nodo == 0) return -1;
         ++nodo;
     }
     while (nodo < base_) nodo = arbol_[2 * nodo] >= minimo ? 2 * nodo : 2 * nodo + 1;
-    return PrimeraEnBloque(0, nodo - base_, minimo);
+    return nodo - base_;
 }
 
 int32_t ArbolPesos::MaximoDesde(int32_t desde) const {

@@ -1,9 +1,9 @@
-// The coverage weights of the candidates by visiting position, with the
-// maximum of every block of 32 positions kept in a max tree. The choice of the
-// next bet asks for the first position from a start with a given weight and
-// for the maximum of a range, both in O(log C); a weight decrement rescans its
-// block only when the last position at the block's maximum leaves it, and
-// climbs the tree only while a maximum changes.
+// Upper bounds of the coverage weights by visiting position, with the maximum
+// of every block of 8 positions kept in a max tree. Weights only fall during a
+// cycle, so a bound stays valid until the exact weight is computed and the
+// bound lowered to it: the search for the first position from a start whose
+// exact weight reaches a value computes the exact weight only where the bound
+// reaches it, and lowers every bound it computes.
 #pragma once
 
 #include <cstdint>
@@ -17,42 +17,60 @@ class ArbolPesos {
     // documented 1-based visiting order (entry 0 unused).
     void Cargar(const std::vector<int32_t>& orden, const std::vector<int16_t>& pesos);
 
-    int16_t Peso(int32_t posicion) const { return hojas_[posicion]; }
-    void Decrementar(int32_t posicion) {
-        const int16_t viejo = hojas_[posicion]--;
-        const int32_t bloque = posicion >> kBitsBloque;
-        Bloque& b = bloquesMax_[bloque];
-        // Every block holds at least one position at its maximum, so the
-        // count only reaches 0 when this one was the last (no branch to guess).
-        b.cuantos = static_cast<int16_t>(b.cuantos - (viejo == b.maximo));
-        if (b.cuantos == 0) RecalcularBloque(bloque);
-    }
-    // First position >= desde whose weight is at least minimo (minimo >= 0), or -1.
-    int32_t PrimeraDesde(int32_t desde, int32_t minimo) const;
-    // Largest weight of the positions desde..C-1 (-1 when the range is empty).
+    int16_t Cota(int32_t posicion) const { return hojas_[posicion]; }
+
+    // First position >= desde whose exact weight (exacto(position)) is at
+    // least minimo >= 0, or -1. Its bound is exact on return.
+    template <typename Exacto>
+    int32_t PrimeraExacta(int32_t desde, int32_t minimo, Exacto&& exacto);
+
+    // Largest bound of the positions desde..C-1 (-1 when the range is empty).
     int32_t MaximoDesde(int32_t desde) const;
 
   private:
-    static constexpr int kBitsBloque = 5;
+    static constexpr int kBitsBloque = 3;
     static constexpr int32_t kBloque = 1 << kBitsBloque;
 
-    // Maximum of the block and how many positions hold it; the tree climbs
-    // while its maxima change.
+    // First block >= bloque whose maximum is at least minimo, or -1.
+    int32_t SiguienteBloque(int32_t bloque, int32_t minimo) const;
+    // A bound of the block was lowered: its maximum is recomputed and the
+    // tree climbs while its maxima change.
     void RecalcularBloque(int32_t bloque);
-    int16_t MaximoDeBloque(int32_t bloque);  // also counts the positions at it
-    static int16_t Contar(const int16_t* hoja, int16_t peso);
-    int32_t PrimeraEnBloque(int32_t desde, int32_t bloque, int32_t minimo) const;
+    int16_t MaximoDeBloque(int32_t bloque) const;
 
     int32_t total_ = 0;  // C
     int32_t bloques_ = 0;
     int32_t base_ = 1;            // leaves of the tree start here (a power of two)
-    std::vector<int16_t> hojas_;  // weight by position, -1 past C
+    std::vector<int16_t> hojas_;  // bound by position, -1 past C
     std::vector<int16_t> arbol_;  // max tree over the blocks, -1 past the last
-    struct Bloque {
-        int16_t maximo;   // as in the tree
-        int16_t cuantos;  // positions of the block at it
-    };
-    std::vector<Bloque> bloquesMax_;
 };
+
+template <typename Exacto>
+int32_t ArbolPesos::PrimeraExacta(int32_t desde, int32_t minimo, Exacto&& exacto) {
+    if (desde >= total_) return -1;
+    int32_t bloque = desde >> kBitsBloque;
+    if (arbol_[base_ + bloque] < minimo) bloque = SiguienteBloque(bloque + 1, minimo);
+    while (bloque >= 0) {
+        bool rebajado = false;
+        int32_t hallada = -1;
+        const int32_t fin = (bloque + 1) * kBloque;
+        for (int32_t q = bloque * kBloque < desde ? desde : bloque * kBloque; q < fin; ++q) {
+            if (hojas_[q] < minimo) continue;
+            const int16_t peso = static_cast<int16_t>(exacto(q));
+            if (peso < hojas_[q]) {
+                hojas_[q] = peso;
+                rebajado = true;
+            }
+            if (peso >= minimo) {
+                hallada = q;
+                break;
+            }
+        }
+        if (rebajado) RecalcularBloque(bloque);
+        if (hallada >= 0) return hallada;
+        bloque = SiguienteBloque(bloque + 1, minimo);
+    }
+    return -1;
+}
 
 }  // namespace zorvandia

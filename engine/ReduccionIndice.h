@@ -50,6 +50,43 @@ inline uint64_t MascaraIndices(const uint8_t* indices, int n) {
     return m;
 }
 
+// The bits of a 5-bit mask, ascending.
+inline std::array<int, 5> BitsDe(uint64_t mascara) {
+    std::array<int, 5> b{};
+    for (int t = 0; t < 5; ++t, mascara &= mascara - 1) b[t] = __builtin_ctzll(mascara);
+    return b;
+}
+
+// Ranks among the 4-subsets of the n bits of the five 4-subsets of a 5-set
+// (element a left out in entry a): the bits before the gap keep their place
+// (C(b, j+1)), those after it move one place down (C(b, j)).
+inline std::array<uint32_t, 5> RangosDe4(const std::array<int, 5>& b) {
+    const uint32_t l0 = b[0], l1 = Binomio(b[1], 2), l2 = Binomio(b[2], 3), l3 = Binomio(b[3], 4);
+    const uint32_t h1 = b[1], h2 = Binomio(b[2], 2), h3 = Binomio(b[3], 3), h4 = Binomio(b[4], 4);
+    const uint32_t l01 = l0 + l1, h34 = h3 + h4;
+    return {h1 + h2 + h34, l0 + h2 + h34, l01 + h34, l01 + l2 + h4, l01 + l2 + l3};
+}
+
+// Ranks among the 3-subsets of the n bits of the ten 3-subsets of a 5-set.
+inline std::array<uint32_t, 10> RangosDe3(const std::array<int, 5>& b) {
+    std::array<uint32_t, 10> r{};
+    int i = 0;
+    for (int x = 0; x < 5; ++x)
+        for (int y = x + 1; y < 5; ++y)
+            for (int z = y + 1; z < 5; ++z)
+                r[i++] = Binomio(b[x], 1) + Binomio(b[y], 2) + Binomio(b[z], 3);
+    return r;
+}
+
+// Ranks among the 2-subsets of the n bits of the ten 2-subsets of a 5-set.
+inline std::array<uint32_t, 10> RangosDe2(const std::array<int, 5>& b) {
+    std::array<uint32_t, 10> r{};
+    int i = 0;
+    for (int x = 0; x < 5; ++x)
+        for (int y = x + 1; y < 5; ++y) r[i++] = Binomio(b[x], 1) + Binomio(b[y], 2);
+    return r;
+}
+
 class IndiceCandidatas {
   public:
     explicit IndiceCandidatas(const Estado& estado);
@@ -57,6 +94,11 @@ class IndiceCandidatas {
     int n() const { return n_; }
     int32_t Total() const { return C_; }
     uint64_t Mascara(int32_t c) const { return MascaraIndices(Indices(c), n_); }
+    // The bits of candidate c, ascending (its indices read backwards).
+    std::array<int, 5> Bits(int32_t c) const {
+        const uint8_t* i = Indices(c);
+        return {n_ - i[4], n_ - i[3], n_ - i[2], n_ - i[1], n_ - i[0]};
+    }
     const uint8_t* Indices(int32_t c) const { return filas_ + std::size_t(c) * kAnchoApuesta; }
 
     // The candidate (0-based) of a 5-set rank, -1 when it is not a candidate.

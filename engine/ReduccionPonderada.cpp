@@ -1,6 +1,9 @@
 #include "engine/ReduccionPonderada.h"
 
+#include <algorithm>
+
 #include "core/Combinatoria.h"
+#include "engine/CoberturaPesos.h"
 #include "engine/ReduccionArbolPesos.h"
 
 namespace zorvandia {
@@ -15,7 +18,8 @@ class Ponderada {
           ind_(ej.indice),
           C_(ej.C),
           n_(ej.indice.n()),
-          radio_(radio) {}
+          radio_(radio),
+          cobertura_(ej.indice, radio) {}
 
     void Ejecutar();
 
@@ -23,16 +27,18 @@ class Ponderada {
     // Initial weight of every candidate: itself plus the candidates within the
     // radius. False when stopped while weighing.
     bool CalcularPesos();
-    // Calls f(candidate) for every candidate within the radius of the mask,
-    // itself excluded; cederEnDistancia4 yields at every distance-4 5-set.
-    template <typename F>
-    void ParaCadaVecina(uint64_t mascara, bool cederEnDistancia4, F&& f);
 
-    void CargarPesos();
-    int32_t Posicion(int32_t c) const { return identidad_ ? c : posicion_[c]; }
+    // Exact weights in visiting order, through the tree of upper bounds:
+    // every bound met on the way is lowered to the exact weight.
+    int32_t Candidata(int32_t posicion) const { return ej_.estado.OrdenApuestas[posicion + 1] - 1; }
+    int32_t PrimeraDesde(int32_t desde, int32_t minimo) {
+        return cotas_.PrimeraExacta(desde, minimo,
+                                    [&](int32_t q) { return cobertura_.Peso(Candidata(q)); });
+    }
+    int32_t MaximoDesde(int32_t desde);
+
     void ElegirApuesta();
     void MarcarCubiertas(int32_t b);
-    void DescontarVecinas(int32_t y);
 
     EjecucionReduccion& ej_;
     ObservadorReduccion& obs_;
@@ -42,30 +48,13 @@ class Ponderada {
     const int radio_;
 
     std::vector<int16_t> pesosIniciales_;  // by candidate
-    ArbolPesos pesos_;                     // by visiting position
-    bool identidad_ = false;               // order 1..C: position = candidate
-    std::vector<int32_t> posicion_;        // candidate -> position otherwise
-    std::vector<uint8_t> cubierta_;        // covered in this cycle
+    CoberturaPesos cobertura_;             // exact weights
+    ArbolPesos cotas_;                     // their upper bounds by visiting position
 
     std::vector<int32_t> elegidas_;
     int32_t cubiertas_ = 0, numElegidas_ = 0;
     int32_t inicioBusqueda_ = 1, pesoObjetivo_ = 0, apuestaElegida_ = 0;
 };
-
-template <typename F>
-void Ponderada::ParaCadaVecina(uint64_t mascara, bool cederEnDistancia4, F&& f) {
-    if (radio_ < 2) return;
-    ParaCadaDistancia2(mascara, n_, [&](uint32_t rango) {
-        const int32_t c = ind_.PorRango(rango);
-        if (c >= 0) f(c);
-    });
-    if (radio_ < 4) return;
-    ParaCadaDistancia4(mascara, n_, [&](uint32_t rango) {
-        if (cederEnDistancia4) obs_.Ceder();
-        const int32_t c = ind_.PorRango(rango);
-        if (c >= 0) f(c);
-    });
-}
 
 bool Ponderada::CalcularPesos() {
     if (ej_.estado.SistemaCompleto) {
@@ -85,22 +74,18 @@ bool Ponderada::CalcularPesos() {
                 return false;
             }
         }
-        int32_t w = 1;
-        ParaCadaVecina(ind_.Mascara(c), false, [&](int32_t) { ++w; });
-        pesosIniciales_[c] = static_cast<int16_t>(w);
+        pesosIniciales_[c] = static_cast<int16_t>(cobertura_.Peso(c));
     }
     return true;
 }
 
-void Ponderada::CargarPesos() {
-    const std::vector<int32_t>& orden = ej_.estado.OrdenApuestas;
-    identidad_ = true;
-    for (int32_t q = 1; q <= C_ && identidad_; ++q) identidad_ = orden[q] == q;
-    if (!identidad_) {
-        posicion_.resize(C_);
-        for (int32_t q = 1; q <= C_; ++q) posicion_[orden[q] - 1] = q - 1;
+// The largest exact weight from desde: the largest bound once a position
+// holding it is confirmed exact (the search lowers the stale ones).
+int32_t Ponderada::MaximoDesde(int32_t desde) {
+    for (;;) {
+        const int32_t cota = cotas_.MaximoDesde(desde);
+        if (cota < 0 || PrimeraDesde(desde, cota) >= 0) return cota;
     }
-    pesos_.Cargar(orden, pesosIniciales_);
 }
 
 // The documented scan of the visiting order from InicioBusqueda for the first
@@ -114,11 +99,11 @@ void Ponderada::ElegirApuesta() {
     auto barrer = [&](int32_t desde, int32_t mejor, int32_t objetivo, int32_t posicion) {
         if (desde >= C_) return Barrido{false, mejor, posicion};
         if (objetivo > mejor) {
-            const int32_t q = pesos_.PrimeraDesde(desde, objetivo);
-            if (q >= 0 && pesos_.Peso(q) == objetivo) return Barrido{true, objetivo, q};
+            const int32_t q = PrimeraDesde(desde, objetivo);
+            if (q >= 0 && cotas_.Cota(q) == objetivo) return Barrido{true, objetivo, q};
         }
-        const int32_t maximo = pesos_.MaximoDesde(desde);
-        if (maximo > mejor) return Barrido{false, maximo, pesos_.PrimeraDesde(desde, maximo)};
+        const int32_t maximo = MaximoDesde(desde);
+        if (maximo > mejor) return Barrido{false, maximo, PrimeraDesde(desde, maximo)};
         return Barrido{false, mejor, posicion};
     };
     Barrido r = barrer(inicioBusqueda_ - 1, 0, pesoObjetivo_, -1);
@@ -129,40 +114,27 @@ void Ponderada::ElegirApuesta() {
     }
     if (r.parado) inicioBusqueda_ = r.posicion + 2;
     if (r.posicion < 0) r.posicion = 0;  // every weight 0: not reached while coverage < 100 %
-    apuestaElegida_ = ej_.estado.OrdenApuestas[r.posicion + 1] - 1;
+    apuestaElegida_ = Candidata(r.posicion);
     pesoObjetivo_ = r.mejor;
     cubiertas_ += r.mejor;
 }
 
-void Ponderada::DescontarVecinas(int32_t y) {
-    pesos_.Decrementar(Posicion(y));
-    const uint64_t mascara = ind_.Mascara(y);
-    if (identidad_ && ej_.estado.SistemaCompleto && radio_ >= 2) {
-        // The hot path: a full system in its first order, where the 5-set of
-        // rank r sits at position C - 1 - r.
-        const uint32_t ultima = C_ - 1;
-        auto descontar = [&](uint32_t rango) { pesos_.Decrementar(ultima - rango); };
-        ParaCadaDistancia2(mascara, n_, descontar);
-        if (radio_ == 4) ParaCadaDistancia4(mascara, n_, descontar);
-        return;
-    }
-    ParaCadaVecina(mascara, false, [&](int32_t x) { pesos_.Decrementar(Posicion(x)); });
-}
-
 // Every candidate within the radius of the chosen bet that no earlier bet of
-// the cycle covered becomes covered and leaves the weights of its neighbours.
+// the cycle covered becomes covered; the weights of its neighbours follow
+// from the counters.
 void Ponderada::MarcarCubiertas(int32_t b) {
-    if (radio_ == 0) {
-        pesos_.Decrementar(Posicion(b));
-        return;
-    }
     auto cubrir = [&](int32_t y) {
-        if (cubierta_[y]) return;
-        cubierta_[y] = 1;
-        DescontarVecinas(y);
+        if (y >= 0 && !cobertura_.Cubierta(y)) cobertura_.Cubrir(y);
     };
     cubrir(b);
-    ParaCadaVecina(ind_.Mascara(b), true, cubrir);
+    if (radio_ < 2) return;
+    const uint64_t mascara = ind_.Mascara(b);
+    ParaCadaDistancia2(mascara, n_, [&](uint32_t rango) { cubrir(ind_.PorRango(rango)); });
+    if (radio_ < 4) return;
+    ParaCadaDistancia4(mascara, n_, [&](uint32_t rango) {
+        obs_.Ceder();
+        cubrir(ind_.PorRango(rango));
+    });
 }
 
 void Ponderada::Ejecutar() {
@@ -172,11 +144,10 @@ void Ponderada::Ejecutar() {
     ej_.MejorNumApuestas = C_ + 1;
     int32_t pesoMaximoInicial = 0;
     for (int16_t w : pesosIniciales_) pesoMaximoInicial = std::max<int32_t>(pesoMaximoInicial, w);
-    CargarPesos();
     const AjustesReduccion& a = ej_.ajustes;
     for (;;) {
+        cotas_.Cargar(ej_.estado.OrdenApuestas, pesosIniciales_);
         elegidas_.clear();
-        cubierta_.assign(C_, 0);
         cubiertas_ = 0;
         numElegidas_ = 0;
         pesoObjetivo_ = pesoMaximoInicial;
@@ -205,9 +176,9 @@ void Ponderada::Ejecutar() {
             if (numElegidas_ == 1 || (a.ModoNumApuestas && numElegidas_ <= a.NumApuestasObjetivo))
                 return;
         }
+        cobertura_.Reiniciar();
         ej_.Barajar();
         if (!a.CiclosActivados) return;
-        CargarPesos();
     }
 }
 

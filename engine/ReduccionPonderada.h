@@ -1,8 +1,10 @@
 // The weighted reduction (greedy by coverage weight) for the guarantees
 // "5 (n)", "4 (n-1)" and "3 (n-2)" up to 24 numbers: radius 0, 2 or 4 between
 // indicator vectors. Same choices, reports and stop points as the documented
-// algorithm, with weights by candidate, a covered flag per candidate and a
-// max tree over the visiting order instead of tables of 2^n entries.
+// algorithm; instead of tables of 2^n entries and a weight update for every
+// neighbour of every covered candidate, the weights are computed exactly on
+// demand from counters of uncovered candidates by subset (CoberturaPesos),
+// and the choice searches a max tree of upper bounds (ArbolPesos).
 #pragma once
 
 #include "engine/ReduccionEjecucion.h"

@@ -28,21 +28,7 @@ class SubconjuntosMarcados {
   private:
     // C(5,2) = C(5,3) = 10 subsets.
     std::array<uint32_t, 10> Rangos(uint64_t mascara) const {
-        std::array<int, 5> b{};
-        int t = 0;
-        for (; mascara; mascara &= mascara - 1) b[t++] = __builtin_ctzll(mascara);
-        std::array<uint32_t, 10> r{};
-        int i = 0;
-        for (int x = 0; x < 5; ++x)
-            for (int y = x + 1; y < 5; ++y) {
-                if (k_ == 2) {
-                    r[i++] = Binomio(b[x], 1) + Binomio(b[y], 2);
-                    continue;
-                }
-                for (int z = y + 1; z < 5; ++z)
-                    r[i++] = Binomio(b[x], 1) + Binomio(b[y], 2) + Binomio(b[z], 3);
-            }
-        return r;
+        return k_ == 2 ? RangosDe2(BitsDe(mascara)) : RangosDe3(BitsDe(mascara));
     }
 
     int k_;
