@@ -64,12 +64,41 @@ double CombinacionesCSN(int32_t m, int32_t r) {
     return arriba / abajo;
 }
 
+namespace {
+
+// The common case, five indices a row: five nested loops, the innermost
+// writing whole rows, with a countdown to the next yield instead of a modulo.
+void GenerarCinco(int16_t n, int16_t ancho, uint8_t* fila, const std::function<void()>& ceder) {
+    int hastaCeder = 1000;
+    for (uint8_t a = 1; a <= n - 4; ++a)
+        for (uint8_t b = a + 1; b <= n - 3; ++b)
+            for (uint8_t c = b + 1; c <= n - 2; ++c)
+                for (uint8_t d = c + 1; d <= n - 1; ++d)
+                    for (uint8_t e = d + 1; e <= n; ++e, fila += ancho) {
+                        fila[0] = a;
+                        fila[1] = b;
+                        fila[2] = c;
+                        fila[3] = d;
+                        fila[4] = e;
+                        if (--hastaCeder == 0) {
+                            hastaCeder = 1000;
+                            if (ceder) ceder();
+                        }
+                    }
+}
+
+}  // namespace
+
 int32_t GenerarCombinaciones(int16_t n, int16_t k, int16_t ancho, std::vector<uint8_t>& tabla,
                              const std::function<void()>& ceder) {
     tabla.clear();
     if (k < 1 || k > 6 || ancho < k || n < k) return 0;
     const auto total = static_cast<int32_t>(std::llround(Combinaciones(n, k)));
-    tabla.assign(static_cast<size_t>(total) * ancho, 0);
+    tabla.resize(static_cast<size_t>(total) * ancho);  // zero-filled (the table was cleared)
+    if (k == 5) {
+        GenerarCinco(n, ancho, tabla.data(), ceder);
+        return total;
+    }
     std::array<uint8_t, 6> c{};
     for (int i = 0; i < k; ++i) c[i] = static_cast<uint8_t>(i + 1);
     uint8_t* fila = tabla.data();

@@ -117,6 +117,12 @@ ResultadoCalculo Calcular(Estado& estado, EntradaCalculo& entrada, Plataforma& p
         MultiplicadorEstrellas(estrellas, entrada.modoEstrellas, entrada.desdeFichero);
     r.recuentos.multiplicador = multiplicador;
 
+    // While the total system is built the rows show the count before filtering.
+    r.recuentos.iniciales.apuestas = entrada.desdeFichero
+                                         ? estado.NumApuestasImportadas
+                                         : std::llround(Combinaciones(estado.NumNumeros, 5));
+    r.recuentos.condicionadas.apuestas = r.recuentos.iniciales.apuestas;
+
     estado.Calculando = true;
     estado.BaseGuardada = false;
     bool esperaVisible = false;
