@@ -80,7 +80,9 @@ TEST(CliFicheros, CalcConBaseAplicaSusFiltrosComoUnCalculoDirecto) {
         SCOPED_TRACE(k);
         EXPECT_EQ(r.eliminadas[k].has_value(), directa.estado.Activados[k] == 1);
         EXPECT_EQ(eliminadas[k].isNull(), !r.eliminadas[k].has_value());
-        if (r.eliminadas[k]) EXPECT_EQ(eliminadas[k].toInt(), *r.eliminadas[k]);
+        if (r.eliminadas[k]) {
+            EXPECT_EQ(eliminadas[k].toInt(), *r.eliminadas[k]);
+        }
     }
 
     // Options given after the file override it: the shortcut keeps every candidate.

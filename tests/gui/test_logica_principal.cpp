@@ -173,7 +173,9 @@ TEST(LogicaPrincipal, PermisoParaCerrar) {
         p.respuestas.enqueue(c.respuesta);
         EXPECT_EQ(PermitirCierre(c.motivo, e, p), c.cierra);
         EXPECT_EQ(p.mensajes.size(), c.pregunta ? 1 : 0);
-        if (c.pregunta) EXPECT_EQ(p.mensajes[0].texto, Mensaje(39, kEspanol));
+        if (c.pregunta) {
+            EXPECT_EQ(p.mensajes[0].texto, Mensaje(39, kEspanol));
+        }
     }
 }
 

@@ -44,7 +44,7 @@ class TestPlataformaQt : public QObject {
             texto = caja->text();
             visto = caja->icon();
             for (QAbstractButton* b : caja->buttons())
-                botones << caja->buttonText(caja->standardButton(b));
+                botones << b->text();
             if (pulsarSi)
                 caja->button(QMessageBox::Yes)->click();
             else
