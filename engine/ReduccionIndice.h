@@ -1,6 +1,7 @@
 // The candidates of the reduction as bit masks, found in O(1) by their rank in
-// the combinatorial number system, and the enumeration of the 5-sets that
-// share four or three numbers with a bet.
+// the combinatorial number system; the ranks of the 2-, 3- and 4-subsets of a
+// bet; the enumeration of the 5-sets that share four, three or two numbers
+// with a bet.
 //
 // A 5-set of indices i (1..n) is the mask with bit n - i set for each i: read as
 // a number it is the documented key minus 1. Its rank r = C(b1,1) + C(b2,2) +
@@ -120,8 +121,8 @@ class IndiceCandidatas {
 };
 
 // Calls f(rank) for every 5-set at distance 2 from the 5-bit mask (one
-// number replaced by one of the other n - 5), 5 (n - 5) calls. The loops have
-// fixed trip counts and no data-dependent branch: this is the engine's hot path.
+// number replaced by one of the other n - 5), 5 (n - 5) calls, each rank
+// from a small table of partial sums, without data-dependent branches.
 template <typename F>
 void ParaCadaDistancia2(uint64_t mascara, int n, F&& f) {
     std::array<int, 5> y{};
