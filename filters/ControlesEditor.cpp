@@ -4,13 +4,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
-#include "core/FiltroTeclado.h"
 #include "core/Mensajes.h"
 #include "filters/ConjuntoAciertos.h"
 #include "ui/LogicaPrincipal.h"
@@ -141,46 +138,6 @@ void PanelFiguras::Cargar(const Figuras& figuras) {
 
 void PanelFiguras::Guardar(Figuras& figuras) const {
     for (int f = 1; f <= 7; ++f) figuras[static_cast<size_t>(f)] = Casilla(f - 1)->isChecked();
-}
-
-FiltroTeclasNumericas::FiltroTeclasNumericas(int16_t modo, std::function<void()> pitido,
-                                             std::function<void()> trasTecla, QObject* parent)
-    : QObject(parent), modo_(modo), pitido_(std::move(pitido)), trasTecla_(std::move(trasTecla)) {}
-
-void FiltroTeclasNumericas::Vigilar(QLineEdit* caja) {
-    caja->installEventFilter(this);
-    // Pasting bypasses the keys: the box still only takes digits.
-    if (modo_ == kModoDigitos || modo_ == kModoDigitosIntro)
-        caja->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), caja));
-}
-
-bool FiltroTeclasNumericas::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() != QEvent::KeyPress) return QObject::eventFilter(objeto, evento);
-    auto* tecla = static_cast<QKeyEvent*>(evento);
-    auto* caja = qobject_cast<QLineEdit*>(objeto);
-    int16_t codigo = 0;
-    switch (tecla->key()) {
-        case Qt::Key_Backspace:
-            codigo = kTeclaRetroceso;
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            codigo = kTeclaIntro;
-            break;
-        case Qt::Key_Escape:
-            codigo = kTeclaEscape;
-            break;
-        default:
-            // Only character keys reach the filter; moving keys pass untouched.
-            if (tecla->text().isEmpty() || !tecla->text().at(0).isPrint() ||
-                (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-                return QObject::eventFilter(objeto, evento);
-            codigo = static_cast<int16_t>(tecla->text().at(0).unicode());
-    }
-    const DecisionTecla decision = FiltrarTecla(caja ? caja->text() : QString(), codigo, modo_);
-    if (decision.pitido && pitido_) pitido_();
-    if (trasTecla_) trasTecla_();
-    return decision.tecla == 0;
 }
 
 }  // namespace zorvandia

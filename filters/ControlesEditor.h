@@ -4,8 +4,7 @@
 //   cmdVolver and on the title-bar close; windows without a close box refuse
 //   the latter), switching its filter on, and an injectable beep;
 // - FilaConjunto, the row label + locked count-set text + "M" button;
-// - PanelFiguras, the seven figure check boxes chkFigura(0..6);
-// - FiltroTeclasNumericas, which puts text boxes through the shared key filter.
+// - PanelFiguras, the seven figure check boxes chkFigura(0..6).
 #pragma once
 
 #include <QDialog>
@@ -97,25 +96,6 @@ class PanelFiguras : public QWidget {
 
   private:
     std::array<QCheckBox*, 7> casillas_{};
-};
-
-// Event filter of numeric text boxes: every character key goes through
-// FiltrarTecla in `modo`; a swallowed key is dropped (with the beep when the
-// filter says so). After each such key, kept or not, `trasTecla` runs.
-class FiltroTeclasNumericas : public QObject {
-    Q_OBJECT
-  public:
-    FiltroTeclasNumericas(int16_t modo, std::function<void()> pitido,
-                          std::function<void()> trasTecla, QObject* parent);
-    void Vigilar(QLineEdit* caja);
-
-  protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
-  private:
-    int16_t modo_;
-    std::function<void()> pitido_;
-    std::function<void()> trasTecla_;
 };
 
 }  // namespace zorvandia

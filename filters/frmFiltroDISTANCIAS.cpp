@@ -10,7 +10,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "core/FiltroTeclado.h"
+#include "ui/FiltroTeclasQt.h"
 #include "ui/LogicaPrincipal.h"
 
 namespace zorvandia {

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/FiltroTeclado.h"
 #include "core/Mensajes.h"
+#include "ui/FiltroTeclasQt.h"
 #include "ui/LogicaPrincipal.h"
 
 namespace zorvandia {

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/FiltroTeclado.h"
 #include "core/Mensajes.h"
 #include "filters/ValidacionFiltros.h"
 #include "filters/frmAciertos.h"
+#include "ui/FiltroTeclasQt.h"
 #include "ui/LogicaPrincipal.h"
 
 namespace zorvandia {

@@ -11,6 +11,8 @@
 
 namespace zorvandia {
 
+class FiltroTeclasNumericas;
+
 class frmFiltroTERMINACIONES : public DialogoFiltro {
     Q_OBJECT
   public:

@@ -1,11 +1,12 @@
 #include "ui/PanelOpciones.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "ui/ControlesPrincipal.h"
-#include "ui/FiltroTecladoQt.h"
+#include "ui/FiltroTeclasQt.h"
 #include "ui/LogicaPrincipal.h"
 
 namespace zorvandia {
@@ -14,12 +15,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLineEdit* CrearNumero(QWidget* padre, const QString& nombre, const QString& texto) {
+QLineEdit* CrearNumero(QWidget* padre, const QString& nombre, const QString& texto,
+                       FiltroTeclasNumericas* teclas) {
     auto* t = new QLineEdit(texto, padre);
     t->setObjectName(nombre);
     t->setAlignment(Qt::AlignRight);
     t->setMaximumWidth(t->fontMetrics().horizontalAdvance(u"0000000"_s) + 12);
-    InstalarFiltroTeclado(t, kModoDigitos);
+    teclas->Vigilar(t);
     return t;
 }
 
@@ -44,6 +46,8 @@ PanelOpciones::PanelOpciones(QWidget* padre) : QFrame(padre) {
 
     auto* rejilla = new QGridLayout;
     rejilla->setHorizontalSpacing(6);
+    auto* teclas = new FiltroTeclasNumericas(
+        kModoDigitos, [] { QApplication::beep(); }, {}, this);
     lblTitTipo = CrearEtiqueta(this, u"lblTitTipo"_s);
     cboTipoReduccion = new QComboBox(this);
     cboTipoReduccion->setObjectName(u"cboTipoReduccion"_s);
@@ -55,11 +59,11 @@ PanelOpciones::PanelOpciones(QWidget* padre) : QFrame(padre) {
     optTipo[1] = new QRadioButton(u"Porcentaje"_s, this);
     for (int i = 0; i < 2; ++i) optTipo[i]->setObjectName(NombreIndexado(u"optTipo"_s, i));
     lblTitNApuestas = CrearEtiqueta(this, u"lblTitNApuestas"_s);
-    txtNColumnas = CrearNumero(this, u"txtNColumnas"_s, u"1"_s);
+    txtNColumnas = CrearNumero(this, u"txtNColumnas"_s, u"1"_s, teclas);
     txtNColumnas->setEnabled(false);
     rejilla->addLayout(ConTitulo(optTipo[0], lblTitNApuestas), 1, 0);
     rejilla->addWidget(txtNColumnas, 1, 1);
-    txtPorcentaje = CrearNumero(this, u"txtPorcentaje"_s, u"100"_s);
+    txtPorcentaje = CrearNumero(this, u"txtPorcentaje"_s, u"100"_s, teclas);
     cmdPorcentaje = new QPushButton(u"%"_s, this);
     cmdPorcentaje->setObjectName(u"cmdPorcentaje"_s);
     cmdPorcentaje->setFixedWidth(cmdPorcentaje->fontMetrics().horizontalAdvance(u"%%%"_s) + 10);

@@ -171,8 +171,13 @@ class TestForm1Seleccion : public QObject {
         porcentaje->setFocus();
         QTest::keyClicks(porcentaje, u"9a-.+5\r"_s);  // digits only
         QCOMPARE(porcentaje->text(), u"95"_s);
+        porcentaje->insert(u"1x"_s);  // pasted text too
+        QCOMPARE(porcentaje->text(), u"95"_s);
         QTest::keyClick(porcentaje, Qt::Key_Backspace);
         QCOMPARE(porcentaje->text(), u"9"_s);
+        QVERIFY(porcentaje->hasFocus());
+        QTest::keyClick(porcentaje, Qt::Key_Tab);  // moves on, not filtered
+        QVERIFY(!porcentaje->hasFocus());
         Pulsar(u"cmdPorcentaje"_s);
         QCOMPARE(porcentaje->text(), u"100"_s);
     }
