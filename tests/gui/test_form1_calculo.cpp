@@ -39,19 +39,9 @@ class VistaDirecta : public VistaCalculo {
 
 }  // namespace
 
-class TestForm1Calculo : public QObject {
+class TestForm1Calculo : public QObject, public ConVentanaPrincipal {
     Q_OBJECT
-    Estado estado;
-    PlataformaGrabadora plataforma;
-    std::unique_ptr<Form1> ventana;
 
-    QWidget* W(const QString& nombre) { return Control(ventana.get(), nombre); }
-    QString TextoDe(const QString& nombre) { return W(nombre)->property("text").toString(); }
-    void Clic(const QString& nombre) { QTest::mouseClick(W(nombre), Qt::LeftButton); }
-    void Marcar(const QList<int>& numeros, const QList<int>& estrellas) {
-        for (int n : numeros) Clic(NombreIndexado(u"lblNumero"_s, n - 1));
-        for (int s : estrellas) Clic(NombreIndexado(u"lblEstrella"_s, s - 1));
-    }
     // The oracle: the window's selection and options, calculated headless.
     Estado SinVentanas(bool ciclos) {
         Estado e;
@@ -69,17 +59,8 @@ class TestForm1Calculo : public QObject {
 
   private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() {
-        estado = Estado{};
-        plataforma = PlataformaGrabadora{};
-        ventana = std::make_unique<Form1>(estado, plataforma);
-        ventana->show();
-        QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
-    }
-    void cleanup() {
-        ventana->CerrarSinPreguntar();
-        ventana.reset();
-    }
+    void init() { QVERIFY(AbrirVentana()); }
+    void cleanup() { CerrarVentana(); }
 
     void CalculoCompletoSinCiclos() {
         Marcar(kDoceNumeros, {2, 9});

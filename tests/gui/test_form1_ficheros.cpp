@@ -20,16 +20,10 @@ using namespace zorvandia;
 using namespace zorvandia::prueba;
 using namespace Qt::StringLiterals;
 
-class TestForm1Ficheros : public QObject {
+class TestForm1Ficheros : public QObject, public ConVentanaPrincipal {
     Q_OBJECT
-    Estado estado;
-    PlataformaGrabadora plataforma;
-    std::unique_ptr<Form1> ventana;
     QTemporaryDir carpeta;
 
-    QWidget* W(const QString& nombre) { return Control(ventana.get(), nombre); }
-    QString TextoDe(const QString& nombre) { return W(nombre)->property("text").toString(); }
-    void Clic(const QString& nombre) { QTest::mouseClick(W(nombre), Qt::LeftButton); }
     QComboBox* Lista(const QString& nombre) { return Control<QComboBox>(ventana.get(), nombre); }
     QString Escribir(const QString& nombre, const QByteArray& contenido) {
         QFile f(carpeta.filePath(nombre));
@@ -64,17 +58,8 @@ class TestForm1Ficheros : public QObject {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(carpeta.isValid());
     }
-    void init() {
-        estado = Estado{};
-        plataforma = PlataformaGrabadora{};
-        ventana = std::make_unique<Form1>(estado, plataforma);
-        ventana->show();
-        QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
-    }
-    void cleanup() {
-        ventana->CerrarSinPreguntar();
-        ventana.reset();
-    }
+    void init() { QVERIFY(AbrirVentana()); }
+    void cleanup() { CerrarVentana(); }
 
     void GuardarYAbrirRestauraLaVentana() {
         for (int n : {1, 12, 50, 33, 8, 21}) Clic(NombreIndexado(u"lblNumero"_s, n - 1));

@@ -44,30 +44,21 @@ QStringList TodosLosTextos(QObject* raiz) {
 
 }  // namespace
 
-class TestForm1Inicio : public QObject {
+class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
     Q_OBJECT
-    Estado estado;
-    PlataformaGrabadora plataforma;
-    std::unique_ptr<Form1> ventana;
 
   private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
-        estado = Estado{};
-        estado.Idioma = 2;                  // start-up sets Spanish
-        estado.BaseGuardada = false;        // ... and a saved base
-        estado.Activados[3] = 1;            // ... and every filter off
-        estado.Filtros.SumaMinima[1] = 40;  // ... and the filter defaults
-        estado.CombinacionGanadora = {9, 9, 9, 9, 9, 9, 9};
-        plataforma = PlataformaGrabadora{};
-        ventana = std::make_unique<Form1>(estado, plataforma);
-        ventana->show();
-        QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
+        QVERIFY(AbrirVentana([](Estado& e) {
+            e.Idioma = 2;                  // start-up sets Spanish
+            e.BaseGuardada = false;        // ... and a saved base
+            e.Activados[3] = 1;            // ... and every filter off
+            e.Filtros.SumaMinima[1] = 40;  // ... and the filter defaults
+            e.CombinacionGanadora = {9, 9, 9, 9, 9, 9, 9};
+        }));
     }
-    void cleanup() {
-        ventana->CerrarSinPreguntar();
-        ventana.reset();
-    }
+    void cleanup() { CerrarVentana(); }
 
     void EstadoDeArranque() {
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8"_s);

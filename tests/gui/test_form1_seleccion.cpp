@@ -25,22 +25,16 @@ const QColor kAmarillo(255, 255, 128);
 
 }  // namespace
 
-class TestForm1Seleccion : public QObject {
+class TestForm1Seleccion : public QObject, public ConVentanaPrincipal {
     Q_OBJECT
-    Estado estado;
-    PlataformaGrabadora plataforma;
-    std::unique_ptr<Form1> ventana;
 
-    QWidget* W(const QString& nombre) { return Control(ventana.get(), nombre); }
     QLabel* Numero(int n) {
         return Control<QLabel>(ventana.get(), NombreIndexado(u"lblNumero"_s, n - 1));
     }
     QLabel* Estrella(int s) {
         return Control<QLabel>(ventana.get(), NombreIndexado(u"lblEstrella"_s, s - 1));
     }
-    void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void Pulsar(const QString& nombre) { Control<QAbstractButton>(ventana.get(), nombre)->click(); }
-    QString TextoDe(const QString& nombre) { return W(nombre)->property("text").toString(); }
     QList<int> Marcados() {
         QList<int> l;
         for (int n = 1; n <= 50; ++n)
@@ -56,17 +50,8 @@ class TestForm1Seleccion : public QObject {
 
   private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() {
-        estado = Estado{};
-        plataforma = PlataformaGrabadora{};
-        ventana = std::make_unique<Form1>(estado, plataforma);
-        ventana->show();
-        QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
-    }
-    void cleanup() {
-        ventana->CerrarSinPreguntar();
-        ventana.reset();
-    }
+    void init() { QVERIFY(AbrirVentana()); }
+    void cleanup() { CerrarVentana(); }
 
     void ClicEnNumerosYEstrellas() {
         Clic(Numero(7));
