@@ -17,7 +17,7 @@ namespace {
 EliminadasMostradas EliminadasActivas(const Estado& estado) {
     EliminadasMostradas e{};
     for (int i = 0; i < kNumFiltros; ++i)
-        if (estado.Activados[i]) e[i] = estado.EliminadasPorFiltro[i];
+        if (estado.Activados[i] == 1) e[i] = estado.EliminadasPorFiltro[i];
     return e;
 }
 

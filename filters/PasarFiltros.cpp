@@ -65,7 +65,7 @@ Prueba Preparar(const ConfiguracionFiltros& c, CamposAciertos& campos) {
 
 template <class Prueba>
 std::optional<Prueba> SiActivo(const Estado& estado, int filtro, CamposAciertos& campos) {
-    if (estado.Activados[filtro] == 0) return std::nullopt;
+    if (estado.Activados[filtro] != 1) return std::nullopt;  // off, or grey from a file
     return Preparar<Prueba>(estado.Filtros, campos);
 }
 
@@ -149,7 +149,7 @@ ZORVANDIA_CLONES_POPCNT int32_t PasarFiltros(Estado& estado, Plataforma& platafo
 
     GuionProgreso guion(plataforma, estado.NumApuestasTotales);
     for (int i = 0; i < kNumFiltros; ++i)
-        if (estado.Activados[i] != 0) guion.Agregar(TextoFiltrando(i, estado.Idioma), porFiltro[i]);
+        if (estado.Activados[i] == 1) guion.Agregar(TextoFiltrando(i, estado.Idioma), porFiltro[i]);
 
     if (std::find(corre.begin(), corre.end(), true) == corre.end()) {
         guion.Terminar();

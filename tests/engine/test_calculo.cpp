@@ -147,6 +147,18 @@ TEST(Calculo, FiltrosQueEliminanTodoDanMensaje12) {
     EXPECT_EQ(x.vista.efectos.last(), u"fin espera"_s);
 }
 
+TEST(Calculo, UnFiltroGrisNoTomaParte) {
+    // A check box left grey by a BASE file (value 2) is not a checked one.
+    Ejecucion x;
+    x.estado.Filtros.ParesActivos[5] = 1;
+    x.estado.Activados[4] = 2;
+    const ResultadoCalculo r = x.Correr(Entrada(7, 2));
+    EXPECT_EQ(r.fin, FinCalculo::Hecho);
+    EXPECT_EQ(r.recuentos.condicionadas.apuestas, 21);
+    EXPECT_FALSE(r.eliminadas[4].has_value());
+    EXPECT_TRUE(x.plataforma.progresos.isEmpty());
+}
+
 TEST(Calculo, SistemaCompletoSoloDesdeCeroSinEliminar) {
     Ejecucion x;
     x.Correr(Entrada(7, 2));
