@@ -3,36 +3,21 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "cli/OpcionesCalc.h"
 #include "core/Mensajes.h"
+#include "tests/cli/EjecutarCli.h"
 
 using namespace zorvandia;
+using namespace zorvandia::pruebas;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-struct Salida {
-    int codigo = -1;
-    QByteArray out, err;
-};
-
-Salida Ejecutar(const QStringList& args) {
-    QProcess p;
-    p.start(QString::fromUtf8(ZORVANDIA_CLI_PATH), args);
-    EXPECT_TRUE(p.waitForFinished(120000));
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-}  // namespace
-
 TEST(Cli, AtajoDeSieteNumeros) {
-    const Salida s =
-        Ejecutar({u"calc"_s, u"--numbers"_s, u"1-7"_s, u"--stars"_s, u"1,2"_s, u"--json"_s});
+    const SalidaCli s =
+        EjecutarCli({u"calc"_s, u"--numbers"_s, u"1-7"_s, u"--stars"_s, u"1,2"_s, u"--json"_s});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
-    const QJsonObject j = QJsonDocument::fromJson(s.out).object();
+    const QJsonObject j = Json(s);
     EXPECT_EQ(j[u"initial"_s].toInt(), 21);
     EXPECT_EQ(j[u"conditioned"_s].toInt(), 21);
     EXPECT_EQ(j[u"reduced"_s].toInt(), 21);
@@ -60,9 +45,9 @@ TEST(Cli, RechazosConSuMensajeYCodigo2) {
         {{u"calc"_s, u"--out"_s}, u"missing value"_s},
     };
     for (const Caso& c : casos) {
-        const Salida s = Ejecutar(c.args);
+        const SalidaCli s = EjecutarCli(c.args);
         EXPECT_EQ(s.codigo, 2) << c.args.join(u' ').toStdString();
-        EXPECT_TRUE(QString::fromUtf8(s.err).contains(c.error)) << s.err.toStdString();
+        EXPECT_TRUE(s.err.contains(c.error)) << s.err.toStdString();
         EXPECT_TRUE(s.out.isEmpty());
     }
 }
@@ -70,10 +55,10 @@ TEST(Cli, RechazosConSuMensajeYCodigo2) {
 TEST(Cli, EscribeLasApuestasConSusEstrellas) {
     QTemporaryDir dir;
     const QString ruta = dir.filePath(u"apuestas.txt"_s);
-    const Salida s =
-        Ejecutar({u"calc"_s, u"--numbers"_s, u"1-6"_s, u"--stars"_s, u"1-3"_s, u"--out"_s, ruta});
+    const SalidaCli s = EjecutarCli(
+        {u"calc"_s, u"--numbers"_s, u"1-6"_s, u"--stars"_s, u"1-3"_s, u"--out"_s, ruta});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
-    EXPECT_TRUE(s.out.contains("reduced:     6"));
+    EXPECT_TRUE(s.out.contains(u"reduced:     6"_s));
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lineas = f.readAll().split('\n');

@@ -3,7 +3,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include "AyudaPruebas.h"
 #include "cli/ComandoCalc.h"
@@ -11,6 +10,7 @@
 #include "files/InformeEliminadas.h"
 #include "files/InformeResumen.h"
 #include "files/LecturaBase.h"
+#include "tests/cli/EjecutarCli.h"
 #include "ui/Enlaces.h"
 
 using namespace zorvandia;
@@ -18,23 +18,6 @@ using namespace zorvandia::pruebas;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Salida {
-    int codigo = -1;
-    QString out, err;
-};
-
-Salida Cli(const QStringList& args) {
-    QProcess p;
-    p.start(QString::fromUtf8(ZORVANDIA_CLI_PATH), args);
-    EXPECT_TRUE(p.waitForFinished(120000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-QJsonObject Json(const Salida& s) {
-    return QJsonDocument::fromJson(s.out.toUtf8()).object();
-}
 
 // The calculation of base_calculo.xml, set up by hand without the file.
 cli::SesionCalc SesionDirecta() {
@@ -66,7 +49,8 @@ TEST(CliFicheros, CalcConBaseAplicaSusFiltrosComoUnCalculoDirecto) {
     double segundos = 0, ciclos = 0;
     const ResultadoCalculo r = cli::CalcularSesion(directa, segundos, ciclos);
     ASSERT_EQ(r.fin, FinCalculo::Hecho);
-    const Salida s = Cli({u"calc"_s, u"--base"_s, Datos("base_calculo.xml"), u"--json"_s});
+    const SalidaCli s =
+        EjecutarCli({u"calc"_s, u"--base"_s, Datos("base_calculo.xml"), u"--json"_s});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
     const QJsonObject j = Json(s);
     EXPECT_EQ(j[u"initial"_s].toInteger(), r.recuentos.iniciales.apuestas);
@@ -86,39 +70,41 @@ TEST(CliFicheros, CalcConBaseAplicaSusFiltrosComoUnCalculoDirecto) {
     }
 
     // Options given after the file override it: the shortcut keeps every candidate.
-    const Salida atajo =
-        Cli({u"calc"_s, u"--base"_s, Datos("base_calculo.xml"), u"--type"_s, u"0"_s, u"--json"_s});
+    const SalidaCli atajo = EjecutarCli(
+        {u"calc"_s, u"--base"_s, Datos("base_calculo.xml"), u"--type"_s, u"0"_s, u"--json"_s});
     ASSERT_EQ(atajo.codigo, 0) << atajo.err.toStdString();
     EXPECT_EQ(Json(atajo)[u"reduced"_s].toInteger(), r.recuentos.condicionadas.apuestas);
 
     // All ten filters of base_completa.xml together leave no bet of its ten numbers.
-    const Salida vacia = Cli({u"calc"_s, u"--base"_s, Datos("base_completa.xml")});
+    const SalidaCli vacia = EjecutarCli({u"calc"_s, u"--base"_s, Datos("base_completa.xml")});
     EXPECT_EQ(vacia.codigo, cli::kSalidaRechazo);
     EXPECT_TRUE(vacia.err.contains(Mensaje(12, 1))) << vacia.err.toStdString();
 }
 
 TEST(CliFicheros, FicherosRechazadosSalenCon2YSusMensajesEnElIdioma) {
-    const Salida base =
-        Cli({u"calc"_s, u"--base"_s, Datos("base_casos.xml"), u"--lang"_s, u"en"_s});
+    const SalidaCli base =
+        EjecutarCli({u"calc"_s, u"--base"_s, Datos("base_casos.xml"), u"--lang"_s, u"en"_s});
     EXPECT_EQ(base.codigo, cli::kSalidaRechazo);
     EXPECT_TRUE(base.err.contains(u"ERRORS found opening XML File:"_s)) << base.err.toStdString();
     EXPECT_TRUE(base.err.contains(u"WINNING NUMBERS : STARS > 11"_s));
     EXPECT_TRUE(base.out.isEmpty());
 
-    const Salida rota = Cli({u"calc"_s, u"--base"_s, Datos("base_rota.xml")});
+    const SalidaCli rota = EjecutarCli({u"calc"_s, u"--base"_s, Datos("base_rota.xml")});
     EXPECT_EQ(rota.codigo, cli::kSalidaRechazo);
     EXPECT_TRUE(rota.err.contains(u"FICHERO : ERROR AL ABRIR EL FICHERO"_s));
 
-    const Salida ascii = Cli({u"calc"_s, u"--ascii"_s, Datos("base_rota.xml"), u"--json"_s});
+    const SalidaCli ascii =
+        EjecutarCli({u"calc"_s, u"--ascii"_s, Datos("base_rota.xml"), u"--json"_s});
     EXPECT_EQ(ascii.codigo, cli::kSalidaRechazo);
     EXPECT_TRUE(ascii.err.contains(u"ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ("_s));
 
-    const Salida sinBase = Cli({u"report"_s, u"summary"_s});
+    const SalidaCli sinBase = EjecutarCli({u"report"_s, u"summary"_s});
     EXPECT_EQ(sinBase.codigo, cli::kSalidaRechazo);
 }
 
 TEST(CliFicheros, CalcDesdeUnFicheroASCII) {
-    const Salida s = Cli({u"calc"_s, u"--ascii"_s, Datos("ascii_espacios.txt"), u"--json"_s});
+    const SalidaCli s =
+        EjecutarCli({u"calc"_s, u"--ascii"_s, Datos("ascii_espacios.txt"), u"--json"_s});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
     const QJsonObject j = Json(s);
     EXPECT_EQ(j[u"initial"_s].toInt(), 4);  // five bets, one repeated
@@ -131,7 +117,8 @@ TEST(CliFicheros, CalcDesdeUnFicheroASCII) {
 }
 
 TEST(CliFicheros, InformesTrasElCalculo) {
-    const Salida calculo = Cli({u"calc"_s, u"--base"_s, Datos("base_calculo.xml"), u"--json"_s});
+    const SalidaCli calculo =
+        EjecutarCli({u"calc"_s, u"--base"_s, Datos("base_calculo.xml"), u"--json"_s});
     const QJsonObject j = Json(calculo);
     // What the window would show for the same file and counts.
     VistaBase vista;
@@ -148,13 +135,13 @@ TEST(CliFicheros, InformesTrasElCalculo) {
         SCOPED_TRACE(idioma);
         estado.Idioma = idioma;
         const QString lang = idioma == kEspanol ? u"es"_s : u"en"_s;
-        const Salida resumen = Cli(
+        const SalidaCli resumen = EjecutarCli(
             {u"report"_s, u"summary"_s, u"--base"_s, Datos("base_calculo.xml"), u"--lang"_s, lang});
         ASSERT_EQ(resumen.codigo, 0) << resumen.err.toStdString();
         EXPECT_EQ(resumen.out, TextoInformeResumen(vista, estado, cuentas, DireccionWeb(), locale)
                                    .replace(u"\r\n"_s, u"\n"_s));
-        const Salida eliminadas = Cli({u"report"_s, u"eliminated"_s, u"--lang"_s, lang, u"--base"_s,
-                                       Datos("base_calculo.xml")});
+        const SalidaCli eliminadas = EjecutarCli({u"report"_s, u"eliminated"_s, u"--lang"_s, lang,
+                                                  u"--base"_s, Datos("base_calculo.xml")});
         ASSERT_EQ(eliminadas.codigo, 0) << eliminadas.err.toStdString();
         EXPECT_EQ(eliminadas.out,
                   TextoInformeEliminadas(estado, cuentas, locale).replace(u"\r\n"_s, u"\n"_s));
