@@ -4,12 +4,17 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include "core/Mensajes.h"
 #include "filters/ConjuntoAciertos.h"
+#include "filters/frmAciertos.h"
 #include "ui/LogicaPrincipal.h"
 
 namespace zorvandia {
@@ -73,6 +78,42 @@ void DialogoFiltro::Montar(QLayout* disposicion) {
     disposicion->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void DialogoFiltro::EnlazarFila(const FilaConjunto& fila, const QString& titulo, Flags6& tabla,
+                                int minimo, int maximo) {
+    if (fila.etiqueta) fila.etiqueta->setText(titulo);
+    fila.Mostrar(tabla);
+    ConectarFilaConjunto(
+        fila, estado_, [&tabla]() -> Flags6& { return tabla; }, minimo, maximo, filtro_, this);
+}
+
+void DialogoFiltro::CrearFilasTablas(QGridLayout* rejilla, std::initializer_list<FilaTabla> filas) {
+    int n = 0;
+    for (const FilaTabla& f : filas) {
+        EnlazarFila(CrearFilaConjunto(this, rejilla, n++, u"lbl"_s + f.sufijo,
+                                      u"txtAciertos"_s + f.sufijo, u"cmdModificar"_s + f.sufijo),
+                    Texto(f.es, f.en), estado_.Filtros.*f.tabla);
+    }
+}
+
+PanelFiguras* DialogoFiltro::CrearFiguras(const Figuras& figuras) {
+    auto* panel = new PanelFiguras(estado_.Idioma, this);
+    connect(panel, &PanelFiguras::CasillaCambiada, this, [this] { ActivarFiltro(); });
+    panel->Cargar(figuras);
+    return panel;
+}
+
+void DialogoFiltro::MontarConFiguras(QVBoxLayout* izquierda, PanelFiguras* figuras) {
+    izquierda->addStretch();
+    auto* cuerpo = new QHBoxLayout;
+    cuerpo->addLayout(izquierda);
+    cuerpo->addSpacing(16);
+    cuerpo->addWidget(figuras);
+    auto* columna = new QVBoxLayout;
+    columna->addLayout(cuerpo);
+    columna->addWidget(CrearBotonVolver(), 0, Qt::AlignRight);
+    Montar(columna);
+}
+
 void DialogoFiltro::closeEvent(QCloseEvent* evento) {
     if (!cierreDesdeTitulo_ || !AlCerrar()) {
         evento->ignore();
@@ -114,11 +155,8 @@ PanelFiguras::PanelFiguras(int16_t idioma, QWidget* parent) : QWidget(parent) {
         u"5-0"_s, u"4-1"_s, u"3-2"_s, u"3-1-1"_s, u"2-2-1"_s, u"2-1-1-1"_s, u"1-1-1-1-1"_s};
     auto* rejilla = new QGridLayout(this);
     rejilla->setContentsMargins(0, 0, 0, 0);
-    auto* titulo = new QLabel(zorvandia::Texto(idioma, u"FIGURAS"_s, u"FIGURES"_s), this);
-    titulo->setObjectName(u"lblTitFiguras"_s);
-    QFont negrita = titulo->font();
-    negrita.setBold(true);
-    titulo->setFont(negrita);
+    auto* titulo =
+        CrearTitulo(this, u"lblTitFiguras"_s, zorvandia::Texto(idioma, u"FIGURAS"_s, u"FIGURES"_s));
     rejilla->addWidget(titulo, 0, 0, 1, 2);
     for (int i = 0; i < 7; ++i) {
         auto* casilla = new QCheckBox(QString::number(i + 1) + u'.', this);
@@ -138,6 +176,44 @@ void PanelFiguras::Cargar(const Figuras& figuras) {
 
 void PanelFiguras::Guardar(Figuras& figuras) const {
     for (int f = 1; f <= 7; ++f) figuras[static_cast<size_t>(f)] = Casilla(f - 1)->isChecked();
+}
+
+void PonerNegrita(QWidget* w) {
+    QFont negrita = w->font();
+    negrita.setBold(true);
+    w->setFont(negrita);
+}
+
+QLabel* CrearTitulo(QWidget* padre, const QString& nombre, const QString& texto) {
+    auto* titulo = new QLabel(texto, padre);
+    titulo->setObjectName(nombre);
+    PonerNegrita(titulo);
+    return titulo;
+}
+
+QString PrefijoRejilla(int columna) {
+    return columna == 0 ? u"lblNumero"_s : u"lblNumero_G"_s + QString::number(columna + 1);
+}
+
+QToolButton* CrearBotonLimpiar(QWidget* padre, int columna) {
+    auto* limpiar = new QToolButton(padre);
+    limpiar->setObjectName(NombreIndexado(u"imgININumeros"_s, columna));
+    limpiar->setAutoRaise(true);
+    limpiar->setIcon(padre->style()->standardIcon(QStyle::SP_DialogResetButton));
+    if (limpiar->icon().isNull()) limpiar->setText(u"-"_s);
+    limpiar->setCursor(Qt::PointingHandCursor);
+    return limpiar;
+}
+
+QVBoxLayout* ColumnaRejilla(QLabel* titulo, QToolButton* limpiar, QWidget* rejilla) {
+    auto* cabecera = new QHBoxLayout;
+    cabecera->addWidget(titulo);
+    cabecera->addStretch();
+    cabecera->addWidget(limpiar);
+    auto* columna = new QVBoxLayout;
+    columna->addLayout(cabecera);
+    columna->addWidget(rejilla);
+    return columna;
 }
 
 }  // namespace zorvandia

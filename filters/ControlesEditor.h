@@ -4,13 +4,15 @@
 //   cmdVolver and on the title-bar close; windows without a close box refuse
 //   the latter), switching its filter on, and an injectable beep;
 // - FilaConjunto, the row label + locked count-set text + "M" button;
-// - PanelFiguras, the seven figure check boxes chkFigura(0..6).
+// - PanelFiguras, the seven figure check boxes chkFigura(0..6);
+// - the bold titles, and the number-grid columns (names, clear image, header).
 #pragma once
 
 #include <QDialog>
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "core/Estado.h"
 
@@ -20,8 +22,13 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
+class QVBoxLayout;
 
 namespace zorvandia {
+
+struct FilaConjunto;
+class PanelFiguras;
 
 class DialogoFiltro : public QDialog {
     Q_OBJECT
@@ -48,6 +55,25 @@ class DialogoFiltro : public QDialog {
     void QuitarCierre();
     // Installs the layout and fixes the window to its size.
     void Montar(QLayout* disposicion);
+
+    // Shows count set `tabla` in `fila` under the label text `titulo`; the
+    // row's button picks it over minimo..maximo with the hit picker and
+    // switches this window's filter on.
+    void EnlazarFila(const FilaConjunto& fila, const QString& titulo, Flags6& tabla, int minimo = 0,
+                     int maximo = 5);
+    // Count-set rows lbl<sufijo>, txtAciertos<sufijo>, cmdModificar<sufijo>,
+    // one per entry from row 0 of `rejilla`, picked over 0..5.
+    struct FilaTabla {
+        QString sufijo, es, en;
+        Flags6 ConfiguracionFiltros::*tabla;
+    };
+    void CrearFilasTablas(QGridLayout* rejilla, std::initializer_list<FilaTabla> filas);
+    // The figures panel showing `figuras`; its boxes switch this window's
+    // filter on.
+    PanelFiguras* CrearFiguras(const Figuras& figuras);
+    // Lays `izquierda` out with a final stretch, the figures panel on its
+    // right and cmdVolver below it all, and fixes the window to its size.
+    void MontarConFiguras(QVBoxLayout* izquierda, PanelFiguras* figuras);
 
     void closeEvent(QCloseEvent* evento) override;
     // Escape never closes these windows.
@@ -97,5 +123,18 @@ class PanelFiguras : public QWidget {
   private:
     std::array<QCheckBox*, 7> casillas_{};
 };
+
+// Makes the widget's font bold.
+void PonerNegrita(QWidget* w);
+// A bold label named `nombre`.
+QLabel* CrearTitulo(QWidget* padre, const QString& nombre, const QString& texto = QString());
+
+// Grid prefix of number-grid column k (0..4): "lblNumero", then
+// "lblNumero_G2" .. "lblNumero_G5".
+QString PrefijoRejilla(int columna);
+// The clear image imgININumeros(k) of grid column k.
+QToolButton* CrearBotonLimpiar(QWidget* padre, int columna);
+// A grid column: the title, a stretch and the clear image over the grid.
+QVBoxLayout* ColumnaRejilla(QLabel* titulo, QToolButton* limpiar, QWidget* rejilla);
 
 }  // namespace zorvandia

@@ -1,8 +1,8 @@
 #include "filters/EditorBloquesGrupos.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 #include "filters/ConjuntoAciertos.h"
@@ -15,11 +15,6 @@ namespace zorvandia {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Grid prefixes of columns 0..3, as every editor with number grids names them.
-QString PrefijoRejilla(int columna) {
-    return columna == 0 ? u"lblNumero"_s : u"lblNumero_G"_s + QString::number(columna + 1);
-}
 
 Marcas64 ComoMarcas(const std::bitset<kMaxNumeros>& numeros) {
     return Marcas64(numeros.to_ullong());
@@ -40,13 +35,11 @@ EditorBloquesGrupos::EditorBloquesGrupos(Estado& estado, Plataforma& plataforma,
         connect(c.rejilla, &RejillaNumeros::Pulsado, this,
                 [this, k](int i) { PulsarNumero(k, i); });
 
-        c.limpiar = new QToolButton(this);
-        c.limpiar->setObjectName(NombreIndexado(u"imgININumeros"_s, k));
-        c.limpiar->setAutoRaise(true);
-        c.limpiar->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-        if (c.limpiar->icon().isNull()) c.limpiar->setText(u"-"_s);
-        c.limpiar->setCursor(Qt::PointingHandCursor);
+        c.limpiar = CrearBotonLimpiar(this, k);
         connect(c.limpiar, &QToolButton::clicked, this, [this, k] { Limpiar(k); });
+
+        c.titulo = new QLabel(this);
+        c.titulo->setObjectName(NombreIndexado(u"lblTitGrupo"_s, k));
 
         c.filaAciertos = new QGridLayout;
         c.aciertos = CrearFilaConjunto(this, c.filaAciertos, 0, QString(),
@@ -68,6 +61,15 @@ EditorBloquesGrupos::EditorBloquesGrupos(Estado& estado, Plataforma& plataforma,
     }
     connect(menos_, &QPushButton::clicked, this, [this] { CambiarBloque(-1); });
     connect(mas_, &QPushButton::clicked, this, [this] { CambiarBloque(+1); });
+}
+
+void EditorBloquesGrupos::TitularConUso(const QString& es, const QString& en) {
+    setWindowTitle(Texto(es, en) + u" ("_s + ResumenUsoGrupos(estado_.Filtros, es) + u')');
+}
+
+QVBoxLayout* EditorBloquesGrupos::CabeceraYRejilla(int k) const {
+    const Columna& c = ColumnaEn(k);
+    return ColumnaRejilla(c.titulo, c.limpiar, c.rejilla);
 }
 
 void EditorBloquesGrupos::Abrir() {

@@ -19,8 +19,10 @@
 #include "filters/ControlesEditor.h"
 #include "ui/RejillaNumeros.h"
 
+class QLabel;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 
 namespace zorvandia {
 
@@ -50,14 +52,20 @@ class EditorBloquesGrupos : public DialogoFiltro {
     void Abrir();
     // Shows the message of a failed closing validation; true when there is none.
     bool Aceptar(const QString& error);
+    // The window title: the title in the language and, in brackets, the usage
+    // summary of the groups, taken once as the window opens.
+    void TitularConUso(const QString& es, const QString& en);
 
     struct Columna {
         RejillaNumeros* rejilla = nullptr;
         QToolButton* limpiar = nullptr;  // imgININumeros(k)
+        QLabel* titulo = nullptr;        // lblTitGrupo(k), written by Retitular
         FilaConjunto aciertos;           // txtAciertos(k), cmdModificar(k)
         QGridLayout* filaAciertos = nullptr;
     };
     const Columna& ColumnaEn(int k) const { return columnas_.at(static_cast<size_t>(k)); }
+    // Column k's title and clear image over its grid.
+    QVBoxLayout* CabeceraYRejilla(int k) const;
     QPushButton* Menos() const { return menos_; }
     QPushButton* Mas() const { return mas_; }
 

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "filters/GruposFiltro.h"
@@ -22,27 +21,13 @@ frmFiltroGRUPOS::frmFiltroGRUPOS(Estado& estado, Plataforma& plataforma,
                                  const std::bitset<kMaxNumeros>& marcados, QWidget* parent)
     : EditorBloquesGrupos(estado, plataforma, kFiltroGrupos, kGruposPorBloque, marcados, parent) {
     setObjectName(u"frmFiltroGRUPOS"_s);
-    // The usage summary is taken once, as the window opens.
-    setWindowTitle(Texto(u"GRUPOS DE NUMEROS"_s, u"GROUPS OF NUMBERS"_s) + u" ("_s +
-                   ResumenUsoGrupos(estado_.Filtros, u"GRUPOS DE NUMEROS"_s) + u')');
+    TitularConUso(u"GRUPOS DE NUMEROS"_s, u"GROUPS OF NUMBERS"_s);
 
-    QFont negrita = font();
-    negrita.setBold(true);
     auto* columnas = new QHBoxLayout;
     for (int k = 0; k < kGruposPorBloque; ++k) {
         const Columna& c = ColumnaEn(k);
-        auto* titulo = new QLabel(this);
-        titulo->setObjectName(NombreIndexado(u"lblTitGrupo"_s, k));
-        titulo->setFont(negrita);
-        titulos_[static_cast<size_t>(k)] = titulo;
-
-        auto* cabecera = new QHBoxLayout;
-        cabecera->addWidget(titulo);
-        cabecera->addStretch();
-        cabecera->addWidget(c.limpiar);
-        auto* columna = new QVBoxLayout;
-        columna->addLayout(cabecera);
-        columna->addWidget(c.rejilla);
+        PonerNegrita(c.titulo);
+        QVBoxLayout* columna = CabeceraYRejilla(k);
         columna->addLayout(c.filaAciertos);
         columnas->addLayout(columna);
     }
@@ -71,8 +56,8 @@ Flags6& frmFiltroGRUPOS::Aciertos(int columna) {
 
 void frmFiltroGRUPOS::Retitular() {
     for (int k = 0; k < kGruposPorBloque; ++k) {
-        titulos_[static_cast<size_t>(k)]->setText(Texto(u"GRUPO "_s, u"GROUP "_s) +
-                                                  QString::number(GrupoDeColumna(Bloque(), k)));
+        ColumnaEn(k).titulo->setText(Texto(u"GRUPO "_s, u"GROUP "_s) +
+                                     QString::number(GrupoDeColumna(Bloque(), k)));
     }
 }
 

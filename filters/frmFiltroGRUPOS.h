@@ -4,11 +4,7 @@
 // cmdVolver or the title bar) checks every group and stays open on a fault.
 #pragma once
 
-#include <array>
-
 #include "filters/EditorBloquesGrupos.h"
-
-class QLabel;
 
 namespace zorvandia {
 
@@ -24,9 +20,6 @@ class frmFiltroGRUPOS : public EditorBloquesGrupos {
     int16_t& Bloque() override { return estado_.Filtros.BloqueGrupos; }
     void Retitular() override;
     bool AlCerrar() override;
-
-  private:
-    std::array<QLabel*, 3> titulos_{};
 };
 
 }  // namespace zorvandia

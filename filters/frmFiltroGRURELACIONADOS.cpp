@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "filters/GruposFiltro.h"
@@ -26,39 +25,20 @@ frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(Estado& estado, Plataforma& p
                           parent) {
     setObjectName(u"frmFiltroGRURELACIONADOS"_s);
     QuitarCierre();
-    setWindowTitle(Texto(u"GRUPOS RELACIONADOS"_s, u"RELATED GROUPS"_s) + u" ("_s +
-                   ResumenUsoGrupos(estado_.Filtros, u"GRUPOS RELACIONADOS"_s) + u')');
+    TitularConUso(u"GRUPOS RELACIONADOS"_s, u"RELATED GROUPS"_s);
 
-    QFont negrita = font();
-    negrita.setBold(true);
-    tituloBloque_ = new QLabel(this);
-    tituloBloque_->setObjectName(u"lblNumeroGrupo"_s);
-    tituloBloque_->setFont(negrita);
+    tituloBloque_ = CrearTitulo(this, u"lblNumeroGrupo"_s);
 
     auto* columnas = new QHBoxLayout;
     auto* filasAciertos = new QHBoxLayout;
     for (int s = 0; s < kSubgruposPorBloque; ++s) {
-        const Columna& c = ColumnaEn(s);
-        auto* titulo = new QLabel(this);
-        titulo->setObjectName(NombreIndexado(u"lblTitGrupo"_s, s));
-        titulos_[static_cast<size_t>(s)] = titulo;
-
-        auto* cabecera = new QHBoxLayout;
-        cabecera->addWidget(titulo);
-        cabecera->addStretch();
-        cabecera->addWidget(c.limpiar);
-        auto* columna = new QVBoxLayout;
-        columna->addLayout(cabecera);
-        columna->addWidget(c.rejilla);
-        columnas->addLayout(columna);
-        filasAciertos->addLayout(c.filaAciertos);
+        columnas->addLayout(CabeceraYRejilla(s));
+        filasAciertos->addLayout(ColumnaEn(s).filaAciertos);
     }
 
-    auto* tituloAciertos = new QLabel(Texto(u"ACIERTOS EN CUALQUIERA DE LOS SUBGRUPOS"_s,
-                                            u"SUCCESSES IN ANYONE OF THE SUBGROUPS"_s),
-                                      this);
-    tituloAciertos->setObjectName(u"lblTitAciertos"_s);
-    tituloAciertos->setFont(negrita);
+    auto* tituloAciertos = CrearTitulo(this, u"lblTitAciertos"_s,
+                                       Texto(u"ACIERTOS EN CUALQUIERA DE LOS SUBGRUPOS"_s,
+                                             u"SUCCESSES IN ANYONE OF THE SUBGROUPS"_s));
 
     auto* cabeceraBloque = new QHBoxLayout;
     cabeceraBloque->addWidget(tituloBloque_);
@@ -94,8 +74,8 @@ Flags6& frmFiltroGRURELACIONADOS::Aciertos(int columna) {
 void frmFiltroGRURELACIONADOS::Retitular() {
     tituloBloque_->setText(Texto(u"GRUPO "_s, u"GROUP "_s) + QString::number(Bloque()));
     for (int s = 0; s < kSubgruposPorBloque; ++s) {
-        titulos_[static_cast<size_t>(s)]->setText(Texto(u"SUBGRUPO "_s, u"SUBGROUP "_s) +
-                                                  QString::number(SlotRelacionado(Bloque(), s)));
+        ColumnaEn(s).titulo->setText(Texto(u"SUBGRUPO "_s, u"SUBGROUP "_s) +
+                                     QString::number(SlotRelacionado(Bloque(), s)));
     }
 }
 

@@ -5,8 +5,6 @@
 // non-empty subgroups of each block are moved to the front.
 #pragma once
 
-#include <array>
-
 #include "filters/EditorBloquesGrupos.h"
 
 class QLabel;
@@ -28,7 +26,6 @@ class frmFiltroGRURELACIONADOS : public EditorBloquesGrupos {
 
   private:
     QLabel* tituloBloque_ = nullptr;  // lblNumeroGrupo
-    std::array<QLabel*, 4> titulos_{};
 };
 
 }  // namespace zorvandia

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -18,11 +17,6 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kFiltro = 9;
 constexpr int kBolas = 5;
-
-// Grid prefixes of balls 1..5.
-QString Prefijo(int p) {
-    return p == 1 ? u"lblNumero"_s : u"lblNumero_G"_s + QString::number(p);
-}
 }  // namespace
 
 frmFiltroPOSICIONES::frmFiltroPOSICIONES(Estado& estado, const std::bitset<kMaxNumeros>& marcados,
@@ -32,32 +26,17 @@ frmFiltroPOSICIONES::frmFiltroPOSICIONES(Estado& estado, const std::bitset<kMaxN
     setWindowTitle(Texto(u"POSICIONES"_s, u"POSITIONS"_s));
     auto* bolas = new QHBoxLayout;
     for (int p = 1; p <= kBolas; ++p) {
-        auto* titulo = new QLabel(Texto(u"BOLA "_s, u"BALL "_s) + QString::number(p), this);
-        titulo->setObjectName(NombreIndexado(u"lblTitBola"_s, p - 1));
-        QFont negrita = titulo->font();
-        negrita.setBold(true);
-        titulo->setFont(negrita);
-        auto* limpiar = new QToolButton(this);
-        limpiar->setObjectName(NombreIndexado(u"imgININumeros"_s, p - 1));
-        limpiar->setAutoRaise(true);
-        limpiar->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-        if (limpiar->icon().isNull()) limpiar->setText(u"-"_s);
-        limpiar->setCursor(Qt::PointingHandCursor);
+        auto* titulo = CrearTitulo(this, NombreIndexado(u"lblTitBola"_s, p - 1),
+                                   Texto(u"BOLA "_s, u"BALL "_s) + QString::number(p));
+        QToolButton* limpiar = CrearBotonLimpiar(this, p - 1);
         connect(limpiar, &QToolButton::clicked, this, [this, p] { Limpiar(p); });
 
-        auto* rejilla =
-            new RejillaNumeros(Prefijo(p), kMaxNumeros, 10, 5, false, EstiloNumeros(), this);
+        auto* rejilla = new RejillaNumeros(PrefijoRejilla(p - 1), kMaxNumeros, 10, 5, false,
+                                           EstiloNumeros(), this);
         connect(rejilla, &RejillaNumeros::Pulsado, this, [this, p](int i) { Pulsar(p, i); });
         rejillas_[static_cast<size_t>(p - 1)] = rejilla;
 
-        auto* cabecera = new QHBoxLayout;
-        cabecera->addWidget(titulo);
-        cabecera->addStretch();
-        cabecera->addWidget(limpiar);
-        auto* columna = new QVBoxLayout;
-        columna->addLayout(cabecera);
-        columna->addWidget(rejilla);
-        bolas->addLayout(columna);
+        bolas->addLayout(ColumnaRejilla(titulo, limpiar, rejilla));
         if (p < kBolas) bolas->addSpacing(10);
     }
     Cargar(marcados);

@@ -1,12 +1,9 @@
 #include "filters/frmFiltroSEGUIDOS.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
-#include "filters/frmAciertos.h"
 #include "ui/LogicaPrincipal.h"
 
 namespace zorvandia {
@@ -35,20 +32,11 @@ frmFiltroSEGUIDOS::frmFiltroSEGUIDOS(Estado& estado, QWidget* parent)
     setObjectName(u"frmFiltroSEGUIDOS"_s);
     const QString titulo = Texto(u"SEGUIDOS"_s, u"FOLLOWED NUMBERS"_s);
     setWindowTitle(titulo);
-    auto* cabecera = new QLabel(titulo, this);
-    cabecera->setObjectName(u"lblSeguidos"_s);
-    QFont negrita = cabecera->font();
-    negrita.setBold(true);
-    cabecera->setFont(negrita);
+    auto* cabecera = CrearTitulo(this, u"lblSeguidos"_s, titulo);
 
     auto* rejilla = new QGridLayout;
-    FilaConjunto fila =
-        CrearFilaConjunto(this, rejilla, 0, u"lblNum"_s, u"txtNumero"_s, u"cmdModificar"_s);
-    fila.etiqueta->setText(u"Nº :"_s);
-    Flags6& tabla = estado_.Filtros.NumerosSeguidos;
-    fila.Mostrar(tabla);
-    ConectarFilaConjunto(
-        fila, estado_, [&tabla]() -> Flags6& { return tabla; }, 1, 5, kFiltro, this);
+    EnlazarFila(CrearFilaConjunto(this, rejilla, 0, u"lblNum"_s, u"txtNumero"_s, u"cmdModificar"_s),
+                u"Nº :"_s, estado_.Filtros.NumerosSeguidos, 1, 5);
 
     auto* ejemplos = new QVBoxLayout;
     for (int i = 0; i < 5; ++i) {
@@ -65,23 +53,13 @@ frmFiltroSEGUIDOS::frmFiltroSEGUIDOS(Estado& estado, QWidget* parent)
         ejemplos->addWidget(ejemplo);
     }
 
-    figuras_ = new PanelFiguras(estado_.Idioma, this);
-    connect(figuras_, &PanelFiguras::CasillaCambiada, this, [this] { ActivarFiltro(); });
-    figuras_->Cargar(estado_.Filtros.FigurasSeguidos);
+    figuras_ = CrearFiguras(estado_.Filtros.FigurasSeguidos);
 
     auto* izquierda = new QVBoxLayout;
     izquierda->addWidget(cabecera);
     izquierda->addLayout(rejilla);
     izquierda->addLayout(ejemplos);
-    izquierda->addStretch();
-    auto* cuerpo = new QHBoxLayout;
-    cuerpo->addLayout(izquierda);
-    cuerpo->addSpacing(16);
-    cuerpo->addWidget(figuras_);
-    auto* columna = new QVBoxLayout;
-    columna->addLayout(cuerpo);
-    columna->addWidget(CrearBotonVolver(), 0, Qt::AlignRight);
-    Montar(columna);
+    MontarConFiguras(izquierda, figuras_);
 }
 
 bool frmFiltroSEGUIDOS::AlCerrar() {

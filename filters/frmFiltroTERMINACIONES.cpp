@@ -9,7 +9,6 @@
 
 #include "core/Mensajes.h"
 #include "filters/ValidacionFiltros.h"
-#include "filters/frmAciertos.h"
 #include "ui/FiltroTeclasQt.h"
 #include "ui/LogicaPrincipal.h"
 
@@ -28,28 +27,18 @@ frmFiltroTERMINACIONES::frmFiltroTERMINACIONES(Estado& estado, Plataforma& plata
     setObjectName(u"frmFiltroTERMINACIONES"_s);
     const QString titulo = Texto(u"TERMINACIONES"_s, u"COMPLETIONS"_s);
     setWindowTitle(titulo);
-    auto* cabecera = new QLabel(titulo, this);
-    cabecera->setObjectName(u"lblTitTerminaciones"_s);
-    QFont negrita = cabecera->font();
-    negrita.setBold(true);
-    cabecera->setFont(negrita);
+    auto* cabecera = CrearTitulo(this, u"lblTitTerminaciones"_s, titulo);
 
     auto* rejilla = new QGridLayout;
     for (int d = 0; d <= 9; ++d) {
-        FilaConjunto fila = CrearFilaConjunto(
-            this, rejilla, d, NombreIndexado(u"lblTitTerminados"_s, d),
-            NombreIndexado(u"txtAciertos"_s, d), NombreIndexado(u"cmdModificar"_s, d));
-        fila.etiqueta->setText(Texto(u"Terminados en "_s, u"Completions to "_s) +
-                               QString::number(d) + u" :"_s);
-        Flags6& tabla = estado_.Filtros.TerminadosEn[static_cast<size_t>(d)];
-        fila.Mostrar(tabla);
-        ConectarFilaConjunto(
-            fila, estado_, [&tabla]() -> Flags6& { return tabla; }, 0, 5, kFiltro, this);
+        EnlazarFila(CrearFilaConjunto(this, rejilla, d, NombreIndexado(u"lblTitTerminados"_s, d),
+                                      NombreIndexado(u"txtAciertos"_s, d),
+                                      NombreIndexado(u"cmdModificar"_s, d)),
+                    Texto(u"Terminados en "_s, u"Completions to "_s) + QString::number(d) + u" :"_s,
+                    estado_.Filtros.TerminadosEn[static_cast<size_t>(d)]);
     }
 
-    figuras_ = new PanelFiguras(estado_.Idioma, this);
-    connect(figuras_, &PanelFiguras::CasillaCambiada, this, [this] { ActivarFiltro(); });
-    figuras_->Cargar(estado_.Filtros.FigurasTerminaciones);
+    figuras_ = CrearFiguras(estado_.Filtros.FigurasTerminaciones);
 
     teclas_ = new FiltroTeclasNumericas(
         kModoDigitos, [this] { Pitar(); }, [this] { ActivarFiltro(); }, this);
