@@ -16,6 +16,14 @@ EstiloRejilla EstiloEstrellas() {
     return {QColor(255, 128, 128), QColor(255, 255, 128), QColor(255, 0, 0)};
 }
 
+QColor ColorTextoDeshabilitado() {
+    return {128, 128, 128};
+}
+
+QColor ColorFondoDeshabilitado() {
+    return {208, 208, 208};
+}
+
 RejillaNumeros::RejillaNumeros(const QString& prefijo, int cantidad, int filas, int columnas,
                                bool porColumnas, const EstiloRejilla& estilo, QWidget* parent)
     : QWidget(parent), estilo_(estilo) {
@@ -55,7 +63,8 @@ void RejillaNumeros::FijarColores(int i, const QColor& fondo, const QColor& text
     QPalette p = e->palette();
     p.setColor(QPalette::Window, fondo);
     p.setColor(QPalette::WindowText, texto);
-    p.setColor(QPalette::Disabled, QPalette::WindowText, texto.lighter(140));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, ColorTextoDeshabilitado());
+    p.setColor(QPalette::Disabled, QPalette::Window, opaco ? ColorFondoDeshabilitado() : fondo);
     e->setPalette(p);
     e->setAutoFillBackground(opaco);
 }

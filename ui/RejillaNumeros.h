@@ -1,7 +1,8 @@
 // The one widget for every grid of numbers or stars: a set of labels named
 // `prefijo(i)` (label i shows i+1) whose marks are kept as a bitset. A marked
-// label has an opaque background; an unmarked one is transparent. Each click
-// emits Pulsado(i): the window that owns the grid decides what it means.
+// label has an opaque background; an unmarked one is transparent. A disabled
+// label is grey, whatever its style. Each click emits Pulsado(i): the window
+// that owns the grid decides what it means.
 #pragma once
 
 #include <QColor>
@@ -23,6 +24,11 @@ struct EstiloRejilla {
 EstiloRejilla EstiloNumeros();
 EstiloRejilla EstiloEstrellas();
 
+// Every disabled label: grey text (and frame), and a grey background when it
+// is marked, so that the labels that take no clicks stand out.
+QColor ColorTextoDeshabilitado();
+QColor ColorFondoDeshabilitado();
+
 using Marcas64 = std::bitset<64>;
 
 class RejillaNumeros : public QWidget {
@@ -41,7 +47,8 @@ class RejillaNumeros : public QWidget {
     int NumMarcados() const { return static_cast<int>(marcas_.count()); }
     void Marcar(int i, bool marcado);
     void FijarMarcas(const Marcas64& marcas);
-    // A label can take its own look (other windows mark in other colours).
+    // A label can take its own look (other windows mark in other colours);
+    // disabled, it still shows the grey look.
     void FijarColores(int i, const QColor& fondo, const QColor& texto, bool opaco);
 
     // Only the enabled labels react to clicks.

@@ -42,6 +42,40 @@ class TestRejilla : public QObject {
         QTest::mouseClick(r.Etiqueta(4), Qt::LeftButton);
         QCOMPARE(espia.count(), 1);
     }
+
+    // Disabled labels are grey, marked or not; enabled again, they show their
+    // style's colours.
+    void DeshabilitadaSeVeGris() {
+        RejillaNumeros r(u"lblNumero"_s, 50, 10, 5, true, EstiloNumeros());
+        r.Marcar(2, true);
+        r.HabilitarSolo(Marcas64().set(0).set(1));
+        r.resize(200, 300);
+        r.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        struct Caso {
+            int etiqueta;
+            bool habilitada, marcada;
+            QColor texto, fondo;
+        };
+        const Caso casos[] = {
+            {1, true, false, QColor(0, 0, 192), QColor(Qt::transparent)},
+            {2, false, true, ColorTextoDeshabilitado(), ColorFondoDeshabilitado()},
+            {3, false, false, ColorTextoDeshabilitado(), QColor(Qt::transparent)},
+        };
+        for (const Caso& c : casos) {
+            QLabel* e = r.Etiqueta(c.etiqueta);
+            QCOMPARE(e->isEnabled(), c.habilitada);
+            QCOMPARE(r.Opaco(c.etiqueta), c.marcada);
+            QCOMPARE(e->palette().color(QPalette::WindowText), c.texto);
+            QCOMPARE(r.ColorFondo(c.etiqueta), c.fondo);
+        }
+        // What is painted: inside the frame of the marked disabled label.
+        QCOMPARE(r.Etiqueta(2)->grab().toImage().pixelColor(3, 3), ColorFondoDeshabilitado());
+        r.Habilitar(2, true);
+        QCOMPARE(r.ColorFondo(2), QColor(255, 255, 128));
+        QCOMPARE(r.Etiqueta(2)->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+        QCOMPARE(r.Etiqueta(2)->grab().toImage().pixelColor(3, 3), QColor(255, 255, 128));
+    }
 };
 
 QTEST_MAIN(TestRejilla)
