@@ -43,8 +43,7 @@ class TestPlataformaQt : public QObject {
             titulo = caja->windowTitle();
             texto = caja->text();
             visto = caja->icon();
-            for (QAbstractButton* b : caja->buttons())
-                botones << b->text();
+            for (QAbstractButton* b : caja->buttons()) botones << b->text();
             if (pulsarSi)
                 caja->button(QMessageBox::Yes)->click();
             else
