@@ -158,6 +158,17 @@ ResultadoCalculo CalcularSesion(SesionCalc& sesion, double& segundos, double& ci
     return r;
 }
 
+int CodigoSalida(FinCalculo fin) {
+    switch (fin) {
+        case FinCalculo::Hecho:
+            return kSalidaBien;
+        case FinCalculo::Fallo:
+            return kSalidaFallo;
+        default:
+            return kSalidaRechazo;
+    }
+}
+
 int EjecutarCalc(const QStringList& args, SesionCalc& sesion, QTextStream& out, QTextStream& err,
                  const LectorExtra& extra) {
     sesion.plataforma.alMostrar = [&err](const QString& texto, Icono) { err << texto << Qt::endl; };
@@ -172,14 +183,7 @@ int EjecutarCalc(const QStringList& args, SesionCalc& sesion, QTextStream& out, 
     }
     double segundos = 0, ciclos = 0;
     const ResultadoCalculo r = CalcularSesion(sesion, segundos, ciclos);
-    switch (r.fin) {
-        case FinCalculo::Hecho:
-            break;
-        case FinCalculo::Fallo:
-            return kSalidaFallo;
-        default:
-            return kSalidaRechazo;
-    }
+    if (r.fin != FinCalculo::Hecho) return CodigoSalida(r.fin);
     if (!sesion.opciones.salida.isEmpty()) {
         QString motivo;
         if (!EscribirApuestas(sesion.estado, sesion.opciones.salida, motivo)) {

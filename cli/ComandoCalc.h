@@ -13,6 +13,9 @@ inline constexpr int kSalidaBien = 0;
 inline constexpr int kSalidaFallo = 1;
 inline constexpr int kSalidaRechazo = 2;
 
+// The exit code of a calculation's end: refusals (messages 9, 11, 12) are 2.
+int CodigoSalida(FinCalculo fin);
+
 // Parses the options into `sesion` and runs the calculation. Returns the exit code.
 int EjecutarCalc(const QStringList& args, SesionCalc& sesion, QTextStream& out, QTextStream& err,
                  const LectorExtra& extra = {});

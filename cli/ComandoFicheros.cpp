@@ -19,18 +19,6 @@ void IdiomaAnticipado(const QStringList& args, SesionCalc& sesion) {
         sesion.estado.Idioma = args[i + 1] == u"es"_s ? kEspanol : kIngles;
 }
 
-VistaBase VistaDeEntrada(const EntradaCalculo& e, const FicherosCli& f) {
-    VistaBase v;
-    v.numeros = e.numeros;
-    v.estrellas = e.estrellas;
-    v.desdeFichero = e.desdeFichero;
-    v.reduccion = e.reduccion;
-    v.modoEstrellas = e.modoEstrellas;
-    v.ficheroBASE = f.ficheroBASE;
-    v.rutaASCII = f.rutaASCII;
-    return v;
-}
-
 void CopiarAEntrada(const VistaBase& v, EntradaCalculo& e, FicherosCli& f) {
     e.numeros = v.numeros;
     e.estrellas = v.estrellas;
@@ -109,6 +97,18 @@ Setting files (read where they appear; options given after them override):
                    mode is "Secuential" (multiplier 1). The question about more
                    than two stars is answered Yes. Nothing imported: exit 2.
 )AYUDA"_s;
+}
+
+VistaBase VistaDeEntrada(const EntradaCalculo& e, const FicherosCli& f) {
+    VistaBase v;
+    v.numeros = e.numeros;
+    v.estrellas = e.estrellas;
+    v.desdeFichero = e.desdeFichero;
+    v.reduccion = e.reduccion;
+    v.modoEstrellas = e.modoEstrellas;
+    v.ficheroBASE = f.ficheroBASE;
+    v.rutaASCII = f.rutaASCII;
+    return v;
 }
 
 }  // namespace zorvandia::cli

@@ -11,6 +11,7 @@
 
 #include "cli/OpcionesCalc.h"
 #include "files/ImportarASCII.h"
+#include "files/VistaBase.h"
 
 namespace zorvandia::cli {
 
@@ -25,6 +26,9 @@ struct FicherosCli {
 // The reader of --base and --ascii for LeerOpcionesCalc. A BASE file with
 // error lines, or an import that keeps no bet, refuses the input.
 LectorExtra LectorFicheros(FicherosCli& ficheros);
+
+// The main window's view of a command-line setting (for the BASE reader and the reports).
+VistaBase VistaDeEntrada(const EntradaCalculo& entrada, const FicherosCli& ficheros);
 
 // The help lines of the two options.
 QString AyudaFicheros();

@@ -44,16 +44,9 @@ int EjecutarInforme(const QStringList& args, SesionCalc& sesion, QTextStream& ou
     }
     double segundos = 0, ciclos = 0;
     const ResultadoCalculo r = CalcularSesion(sesion, segundos, ciclos);
-    if (r.fin == FinCalculo::Fallo) return kSalidaFallo;
-    if (r.fin != FinCalculo::Hecho) return kSalidaRechazo;
+    if (r.fin != FinCalculo::Hecho) return CodigoSalida(r.fin);
 
-    const EntradaCalculo& e = sesion.opciones.entrada;
-    VistaBase vista;
-    vista.numeros = e.numeros;
-    vista.estrellas = e.estrellas;
-    vista.desdeFichero = e.desdeFichero;
-    vista.ficheroBASE = ficheros.ficheroBASE;
-    vista.rutaASCII = ficheros.rutaASCII;
+    const VistaBase vista = VistaDeEntrada(sesion.opciones.entrada, ficheros);
     const CuentasVista cuentas{r.recuentos.iniciales.apuestas, r.recuentos.condicionadas.apuestas,
                                r.recuentos.reducidas.apuestas,
                                r.recuentos.multiplicador.value_or(0)};
