@@ -1,7 +1,6 @@
 #include "cli/ComandoCalc.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +9,8 @@
 
 #include "core/Formatos.h"
 #include "engine/Reduccion.h"
+#include "files/CarpetaPrograma.h"
+#include "files/GuardarApuestas.h"
 
 namespace zorvandia::cli {
 
@@ -70,34 +71,6 @@ QJsonArray Marcas(const auto& marcas) {
     for (size_t i = 0; i < marcas.size(); ++i)
         if (marcas.test(i)) a.append(static_cast<int>(i + 1));
     return a;
-}
-
-bool EscribirApuestas(const Estado& estado, const QString& ruta, QString& error) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = f.errorString();
-        return false;
-    }
-    QByteArray linea;
-    for (int32_t k = 0; k < estado.NumApuestasFinales(); ++k) {
-        linea.clear();
-        for (int p = 0; p < kAnchoApuestaFinal; ++p) {
-            const int v = estado.ApuestasFinales[static_cast<size_t>(k) * kAnchoApuestaFinal + p];
-            if (p) linea += ' ';
-            linea += static_cast<char>('0' + v / 10);
-            linea += static_cast<char>('0' + v % 10);
-        }
-        linea += '\n';
-        if (f.write(linea) != linea.size()) {
-            error = f.errorString();
-            return false;
-        }
-    }
-    if (!f.flush()) {
-        error = f.errorString();
-        return false;
-    }
-    return true;
 }
 
 QJsonObject Resumen(const SesionCalc& s, const ResultadoCalculo& r, double ciclos,
@@ -186,7 +159,9 @@ int EjecutarCalc(const QStringList& args, SesionCalc& sesion, QTextStream& out, 
     if (r.fin != FinCalculo::Hecho) return CodigoSalida(r.fin);
     if (!sesion.opciones.salida.isEmpty()) {
         QString motivo;
-        if (!EscribirApuestas(sesion.estado, sesion.opciones.salida, motivo)) {
+        // The listing of the window, with the LF line ends of the command line.
+        const QString texto = TextoApuestas(sesion.estado).replace(u"\r\n"_s, u"\n"_s);
+        if (!EscribirTexto(sesion.opciones.salida, texto, motivo)) {
             err << "zorvandia-cli calc: cannot write " << sesion.opciones.salida << ": " << motivo
                 << Qt::endl;
             return kSalidaFallo;
