@@ -76,8 +76,8 @@ void CandidatasComoFinales(Estado& estado) {
     for (int32_t k = 0; k < C; ++k)
         for (int p = 0; p < kAnchoApuesta; ++p)
             estado.ApuestasFinales[static_cast<size_t>(k) * kAnchoApuestaFinal + p] =
-                estado
-                    .NumerosBase[estado.ApuestasCondicionadas[static_cast<size_t>(k) * 5 + p] - 1];
+                estado.NumerosBase
+                    [estado.ApuestasCondicionadas[static_cast<size_t>(k) * kAnchoApuesta + p] - 1];
 }
 
 void PrepararOrden(Estado& estado) {
