@@ -155,10 +155,9 @@ void Form1::CambiarIdioma(int16_t idioma) {
     if (idioma != 1 && idioma != 2) return;
     estado_.Idioma = idioma;
     AplicarTextos(idioma, false);
+    MostrarTipoCombinacion();
     const MarcasNumeros n = MarcasDeNumeros();
     const MarcasEstrellas s = MarcasDeEstrellas();
-    recuentosPanel_->lblTipoCombinacion->setText(TextoTipoCombinacion(
-        static_cast<int>(n.count()), static_cast<int>(s.count()), estado_.Idioma));
     // With the origin from file the initial box keeps the imported count.
     if (s.count() < 2)
         recuentos_.iniciales.apuestas = 0;

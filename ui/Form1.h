@@ -104,6 +104,8 @@ class Form1 : public QMainWindow, private VistaCalculo {
     CuentasVista Cuentas() const;
 
     // Counts and calculation (Form1Calculo.cpp).
+    void FijarRecuentos(const Recuentos& r);
+    void MostrarTipoCombinacion();
     void MostrarRecuentos();
     void MostrarEliminadas(const EliminadasMostradas& eliminadas);
     void FijarHabilitado(const QString& nombre, bool habilitado);

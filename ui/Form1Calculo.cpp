@@ -32,16 +32,24 @@ void MostrarFila(const FilaCuentas& fila, const FilaRecuento& cuenta,
 }  // namespace
 
 void Form1::ActualizarIniciales() {
-    const MarcasNumeros n = MarcasDeNumeros();
-    const MarcasEstrellas s = MarcasDeEstrellas();
-    const auto anterior = recuentos_.multiplicador;
-    recuentos_ = RecuentosIniciales(
-        n, s, DesdeFichero(),
-        static_cast<int16_t>(opciones_->cboTipoReduccionEstrellas->currentIndex()));
-    if (!recuentos_.multiplicador) recuentos_.multiplicador = anterior;
-    recuentosPanel_->lblTipoCombinacion->setText(TextoTipoCombinacion(
-        static_cast<int>(n.count()), static_cast<int>(s.count()), estado_.Idioma));
+    FijarRecuentos(RecuentosIniciales(
+        MarcasDeNumeros(), MarcasDeEstrellas(), DesdeFichero(),
+        static_cast<int16_t>(opciones_->cboTipoReduccionEstrellas->currentIndex())));
+    MostrarTipoCombinacion();
     MostrarRecuentos();
+}
+
+// Counts without a multiplier keep the one on view (the labels keep their text).
+void Form1::FijarRecuentos(const Recuentos& r) {
+    const auto anterior = recuentos_.multiplicador;
+    recuentos_ = r;
+    if (!recuentos_.multiplicador) recuentos_.multiplicador = anterior;
+}
+
+void Form1::MostrarTipoCombinacion() {
+    recuentosPanel_->lblTipoCombinacion->setText(
+        TextoTipoCombinacion(static_cast<int>(MarcasDeNumeros().count()),
+                             static_cast<int>(MarcasDeEstrellas().count()), estado_.Idioma));
 }
 
 void Form1::ActualizarTotalesEstrellas() {
@@ -132,9 +140,7 @@ void Form1::MostrarEspera(bool visible) {
 }
 
 void Form1::MostrarRecuentos(const Recuentos& r, const EliminadasMostradas& e) {
-    const auto anterior = recuentos_.multiplicador;
-    recuentos_ = r;
-    if (!recuentos_.multiplicador) recuentos_.multiplicador = anterior;
+    FijarRecuentos(r);
     MostrarRecuentos();
     MostrarEliminadas(e);
 }

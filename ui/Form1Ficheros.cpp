@@ -143,9 +143,7 @@ void Form1::ImportarDesdeFichero() {
     // The final system now holds the imported numbers without stars: no
     // reduced system is on view until the next calculation.
     recuentos_.reducidas = {0, true};
-    recuentosPanel_->lblTipoCombinacion->setText(
-        TextoTipoCombinacion(static_cast<int>(vista.numeros.count()),
-                             static_cast<int>(vista.estrellas.count()), estado_.Idioma));
+    MostrarTipoCombinacion();
     ActualizarTotalesEstrellas();
 }
 
