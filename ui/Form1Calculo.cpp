@@ -151,9 +151,10 @@ int32_t Form1::EjecutarReduccion(Estado& estado, OpcionesReduccionTexto& opcione
         opciones_->txtPorcentaje->setText(o.porcentaje);
         opciones_->txtNColumnas->setText(o.nColumnas);
     };
+    // Only the count and its price: the line total waits for the end of the run.
     enlace.mejorEncontrado = [this](int32_t apuestas) {
-        recuentosPanel_->reducidas.apuestas->setText(FormatoEntero(apuestas, locale_));
-        recuentosPanel_->reducidas.apuestas->setToolTip(FormatoPrecio(apuestas, locale_));
+        MostrarFila(recuentosPanel_->reducidas, FilaRecuento{apuestas, true}, std::nullopt,
+                    locale_);
     };
     frmVentanaProceso ventana(estado, plataforma_, opciones, enlace, this);
     ventana.exec();
