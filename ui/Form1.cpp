@@ -158,10 +158,9 @@ void Form1::CambiarIdioma(int16_t idioma) {
     MostrarTipoCombinacion();
     const MarcasNumeros n = MarcasDeNumeros();
     const MarcasEstrellas s = MarcasDeEstrellas();
-    // With the origin from file the initial box keeps the imported count.
-    if (s.count() < 2)
-        recuentos_.iniciales.apuestas = 0;
-    else if (!DesdeFichero())
+    // With the origin from file and 2 stars or more the initial box keeps the
+    // imported count; otherwise it is recounted (0 with fewer than 2 stars).
+    if (!DesdeFichero() || s.count() < 2)
         recuentos_.iniciales.apuestas =
             RecuentosIniciales(n, s, false, kEstrellasTodosLosPares).iniciales.apuestas;
     ActualizarTotalesEstrellas();
