@@ -81,16 +81,17 @@ void Form1::ConectarFicheros() {
 }
 
 VistaBase Form1::LeerVista() const {
+    const EntradaCalculo e = LeerEntrada();
     VistaBase v;
-    v.numeros = MarcasDeNumeros();
-    v.estrellas = MarcasDeEstrellas();
-    v.desdeFichero = DesdeFichero();
+    v.numeros = e.numeros;
+    v.estrellas = e.estrellas;
+    v.desdeFichero = e.desdeFichero;
     v.ficheroBASE = origen_->txtFicheroBASE->text();
     v.rutaBASE = origen_->txtFicheroBASE->toolTip();
     v.ficheroASCII = origen_->txtFicheroASCII->text();
     v.rutaASCII = origen_->txtFicheroASCII->toolTip();
-    v.reduccion = LeerEntrada().reduccion;
-    v.modoEstrellas = static_cast<int16_t>(opciones_->cboTipoReduccionEstrellas->currentIndex());
+    v.reduccion = e.reduccion;
+    v.modoEstrellas = e.modoEstrellas;
     return v;
 }
 
