@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "engine/AjustesReduccion.h"
 #include "ui/ControlesPrincipal.h"
 #include "ui/FiltroTeclasQt.h"
 #include "ui/LogicaPrincipal.h"
@@ -51,7 +52,8 @@ PanelOpciones::PanelOpciones(QWidget* padre) : QFrame(padre) {
     lblTitTipo = CrearEtiqueta(this, u"lblTitTipo"_s);
     cboTipoReduccion = new QComboBox(this);
     cboTipoReduccion->setObjectName(u"cboTipoReduccion"_s);
-    cboTipoReduccion->addItems({u"5 (n)"_s, u"4 (n-1)"_s, u"3 (n-2)"_s, u"2 (n-3)"_s});
+    for (int16_t tipo = kGarantia5; tipo <= kGarantia2; ++tipo)
+        cboTipoReduccion->addItem(TextoGarantia(tipo));
     rejilla->addWidget(lblTitTipo, 0, 0);
     rejilla->addWidget(cboTipoReduccion, 0, 1, 1, 2);
 
