@@ -79,7 +79,6 @@ MarcoResalte::MarcoResalte(const QString& nombre, QWidget* contenido, QWidget* p
 }
 
 void MarcoResalte::Resaltar(bool si) {
-    resaltado_ = si;
     setFrameShape(si ? QFrame::Box : QFrame::NoFrame);
     // Only the active colours: a disabled control inside keeps its grey.
     QPalette p = palette();

@@ -44,14 +44,10 @@ class EtiquetaPulsable : public QLabel {
 class MarcoResalte : public QFrame {
   public:
     MarcoResalte(const QString& nombre, QWidget* contenido, QWidget* padre);
-    bool Resaltado() const { return resaltado_; }
     void Resaltar(bool si);
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
-
-  private:
-    bool resaltado_ = false;
 };
 
 // A filter switch: the user toggles on/off; a grey value (2) can only be set

@@ -61,11 +61,9 @@ class Form1 : public QMainWindow, private VistaCalculo {
     MarcasNumeros MarcasDeNumeros() const;
     MarcasEstrellas MarcasDeEstrellas() const;
     bool DesdeFichero() const;
-    const Recuentos& RecuentosMostrados() const { return recuentos_; }
-    // The file dialogs' shared settings and the counters of the last import,
-    // kept for the whole run like the rest of the program state.
+    // The file dialogs' shared settings, kept for the whole run like the rest
+    // of the program state.
     DialogosFichero& Dialogos() { return dialogos_; }
-    ContadoresASCII& Contadores() { return contadores_; }
     // The window's settings as the file actions read and write them.
     VistaBase LeerVista() const;
     void MostrarVista(const VistaBase& vista);

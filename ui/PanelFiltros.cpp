@@ -57,7 +57,6 @@ PanelFiltros::PanelFiltros(QWidget* padre) : QWidget(padre) {
 }
 
 void PanelFiltros::ResaltarFiltro(int indice) {
-    resaltado_ = indice;
     for (int i = 0; i < kNumFiltros; ++i) {
         const bool si = i == indice;
         QPalette p = lblFiltro[i]->palette();

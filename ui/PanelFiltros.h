@@ -21,7 +21,6 @@ class PanelFiltros : public QWidget {
 
     // The name under the pointer (-1: none) is bright blue and underlined.
     void ResaltarFiltro(int indice);
-    int FiltroResaltado() const { return resaltado_; }
 
     QLabel* lblTitFiltros;
     std::array<CasillaFiltro*, kNumFiltros> chkFiltros{};
@@ -31,9 +30,6 @@ class PanelFiltros : public QWidget {
     QToolButton* cmdVerResumenFiltros;
     QToolButton* cmdVerInformeEliminadas;
     QToolButton* imgINICombinacion;
-
-  private:
-    int resaltado_ = -1;
 };
 
 }  // namespace zorvandia
