@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QMouseEvent>
 
+#include "ui/LogicaPrincipal.h"
+
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
@@ -34,7 +36,7 @@ RejillaNumeros::RejillaNumeros(const QString& prefijo, int cantidad, int filas, 
     letra.setBold(true);
     for (int i = 0; i < cantidad; ++i) {
         auto* etiqueta = new QLabel(QString::number(i + 1), this);
-        etiqueta->setObjectName(prefijo + u'(' + QString::number(i) + u')');
+        etiqueta->setObjectName(NombreIndexado(prefijo, i));
         etiqueta->setAlignment(Qt::AlignCenter);
         etiqueta->setMinimumSize(26, 22);
         etiqueta->setFrameShape(QFrame::Box);
