@@ -34,20 +34,7 @@ int32_t RangoCombinacion(int16_t p, int16_t N, const uint8_t* combinacion);
 void CombinacionDeRango(int32_t rango, int16_t p, int16_t N, uint8_t* combinacion);
 
 // Ascending in-place quicksort of a[lo..hi] (whole numbers only: the exchange
-// goes through a 32-bit integer, as in the program it reproduces).
+// rounds through a 32-bit integer).
 void OrdenarRapido(double* a, int32_t lo, int32_t hi);
-
-}  // namespace zorvandia
-
-namespace zorvandia {
-
-// Key of a bet of ascending indices (1..n) over n marked numbers: 1 plus the
-// bet's 0/1 vector read as a binary number, index 1 most significant. The bet
-// of the five highest indices has key 32, the smallest.
-inline double ClaveApuesta(const uint8_t* indices, int n) {
-    double clave = 1.0;
-    for (int p = 0; p < 5; ++p) clave += static_cast<double>(uint64_t{1} << (n - indices[p]));
-    return clave;
-}
 
 }  // namespace zorvandia

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/Combinatoria.h"
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
@@ -75,7 +77,10 @@ TEST(Calculo, UnaApuestaDeCincoNumerosPorElAtajo) {
     EXPECT_EQ(r.recuentos.condicionadas.apuestas, 1);
     EXPECT_EQ(r.recuentos.reducidas.apuestas, 1);
     ASSERT_EQ(x.estado.NumApuestasCondicionadas(), 1);
-    EXPECT_EQ(ClaveApuesta(x.estado.ApuestasCondicionadas.data(), 5), 32.0);
+    // Its key: 1 + the bet's 0/1 vector over the 5 marked numbers, read in binary.
+    double clave = 1;
+    for (int p = 0; p < 5; ++p) clave += std::ldexp(1.0, 5 - x.estado.ApuestasCondicionadas[p]);
+    EXPECT_EQ(clave, 32.0);
     EXPECT_EQ(x.estado.ApuestasFinales, (std::vector<uint8_t>{1, 2, 3, 4, 5, 1, 2}));
     EXPECT_TRUE(x.estado.SistemaCompleto);
     EXPECT_FALSE(x.estado.BaseGuardada);
