@@ -127,7 +127,6 @@ ResultadoCalculo Calcular(Estado& estado, EntradaCalculo& entrada, Plataforma& p
     estado.BaseGuardada = false;
     bool esperaVisible = false;
     try {
-        estado.VectorApuesta.assign(static_cast<size_t>(estado.NumNumeros), 0);
         CargarNumerosBase(estado, entrada.numeros);
         vista.Deshabilitar();
         estado.EliminadasPorFiltro = {};
