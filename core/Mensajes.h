@@ -17,8 +17,9 @@ inline bool EsEspanol(int16_t idioma) {
 // Catalogue entry n in the given language; "ERROR 1" outside 1..70.
 QString Mensaje(int16_t n, int16_t idioma);
 
-// Picks the Spanish or the English text by the language rule.
-inline const QString& Texto(int16_t idioma, const QString& es, const QString& en) {
+// Picks the Spanish or the English text by the language rule (by value: the
+// arguments are often temporaries).
+inline QString Texto(int16_t idioma, const QString& es, const QString& en) {
     return EsEspanol(idioma) ? es : en;
 }
 
