@@ -58,6 +58,14 @@ inline std::array<int, 5> BitsDe(uint64_t mascara) {
     return b;
 }
 
+// The bits 0..n-1 outside the mask, ascending, into libres; returns how many.
+inline int LibresDe(uint64_t mascara, int n, std::array<int, 64>& libres) {
+    int nl = 0;
+    for (uint64_t m = ~mascara & ((uint64_t{1} << n) - 1); m; m &= m - 1)
+        libres[nl++] = __builtin_ctzll(m);
+    return nl;
+}
+
 // Ranks among the 4-subsets of the n bits of the five 4-subsets of a 5-set
 // (element a left out in entry a): the bits before the gap keep their place
 // (C(b, j+1)), those after it move one place down (C(b, j)).
@@ -125,20 +133,17 @@ class IndiceCandidatas {
 // from a small table of partial sums, without data-dependent branches.
 template <typename F>
 void ParaCadaDistancia2(uint64_t mascara, int n, F&& f) {
-    std::array<int, 5> y{};
-    int t = 0;
-    for (uint64_t m = mascara; m; m &= m - 1) y[t++] = __builtin_ctzll(m);
+    const std::array<int, 5> y = BitsDe(mascara);
     // For every free bit x, with k bits of the mask below it: its term when
     // the replaced bit lies above x (C(x, k+1)) or below it (C(x, k)).
     std::array<int, 64> libre, debajo;
     std::array<std::array<uint32_t, 2>, 64> termino;  // [replaced bit above x, below x]
-    int nl = 0;
-    for (uint64_t m = ~mascara & ((uint64_t{1} << n) - 1); m; m &= m - 1, ++nl) {
-        const int x = __builtin_ctzll(m);
+    const int nl = LibresDe(mascara, n, libre);
+    for (int i = 0; i < nl; ++i) {
+        const int x = libre[i];
         const int k = (y[0] < x) + (y[1] < x) + (y[2] < x) + (y[3] < x) + (y[4] < x);
-        libre[nl] = x;
-        debajo[nl] = k;
-        termino[nl] = {Binomio(x, k + 1), Binomio(x, k)};
+        debajo[i] = k;
+        termino[i] = {Binomio(x, k + 1), Binomio(x, k)};
     }
     for (int a = 0; a < 5; ++a) {
         // s[k]: the rank of the four kept bits when k of them lie below the new one.
@@ -160,13 +165,9 @@ void ParaCadaDistancia2(uint64_t mascara, int n, F&& f) {
 // numbers replaced by two of the other n - 5), 10 C(n - 5, 2) calls.
 template <typename F>
 void ParaCadaDistancia4(uint64_t mascara, int n, F&& f) {
-    std::array<int, 5> y{};
-    int t = 0;
-    for (uint64_t m = mascara; m; m &= m - 1) y[t++] = __builtin_ctzll(m);
+    const std::array<int, 5> y = BitsDe(mascara);
     std::array<int, 64> libres{};
-    int nl = 0;
-    for (uint64_t m = ~mascara & ((uint64_t{1} << n) - 1); m; m &= m - 1)
-        libres[nl++] = __builtin_ctzll(m);
+    const int nl = LibresDe(mascara, n, libres);
     std::array<int, 64> debajo{};  // kept bits below each free bit
     for (int a1 = 0; a1 < 5; ++a1)
         for (int a2 = a1 + 1; a2 < 5; ++a2) {
@@ -200,9 +201,7 @@ void ParaCadaDistancia4(uint64_t mascara, int n, F&& f) {
 template <typename F>
 void ParaCadaDistancia6(uint64_t mascara, int n, F&& f) {
     std::array<int, 64> libres{};
-    int nl = 0;
-    for (uint64_t m = ~mascara & ((uint64_t{1} << n) - 1); m; m &= m - 1)
-        libres[nl++] = __builtin_ctzll(m);
+    const int nl = LibresDe(mascara, n, libres);
     for (uint64_t q1 = mascara; q1; q1 &= q1 - 1)
         for (uint64_t q2 = q1 & (q1 - 1); q2; q2 &= q2 - 1)
             for (uint64_t q3 = q2 & (q2 - 1); q3; q3 &= q3 - 1) {
