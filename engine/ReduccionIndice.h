@@ -35,6 +35,14 @@ inline uint32_t Binomio(int m, int r) {
     return kBinomios.c[m][r];
 }
 
+// How many 5-sets of n numbers differ from a given one in at most `cambiados`
+// numbers (0..3): the sum of C(5, j) C(n - 5, j) for j = 0..cambiados.
+inline int64_t TamanoBola(int n, int cambiados) {
+    int64_t total = 0;
+    for (int j = 0; j <= cambiados; ++j) total += int64_t{Binomio(5, j)} * Binomio(n - 5, j);
+    return total;
+}
+
 // Rank of a mask among the masks with as many bits: the sum of C(b, j) over
 // its bits b in ascending order, j = 1, 2, ...
 inline uint32_t RangoMascara(uint64_t mascara) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Combinatoria.h"
 #include "engine/CoberturaPesos.h"
 #include "engine/ReduccionArbolPesos.h"
 
@@ -58,10 +57,7 @@ class Ponderada {
 
 bool Ponderada::CalcularPesos() {
     if (ej_.estado.SistemaCompleto) {
-        int32_t t = 1;
-        if (radio_ >= 2) t += COMBINAT(5, 4) * COMBINAT(n_ - 5, 1);
-        if (radio_ == 4) t += COMBINAT(5, 3) * COMBINAT(n_ - 5, 2);
-        pesosIniciales_.assign(C_, static_cast<int16_t>(t));
+        pesosIniciales_.assign(C_, static_cast<int16_t>(TamanoBola(n_, radio_ / 2)));
         return true;
     }
     obs_.Analizando();

@@ -96,9 +96,7 @@ void ReduccionSecuencialPorcentaje(EjecucionReduccion& ej, int radio) {
     const int k = 5 - radio;
     // Covering a choice: enumerate the 5-sets sharing k numbers with it, or
     // compare it with every candidate when there are fewer of those.
-    int64_t bola = 1 + 5 * (n - 5) + 10 * Binomio(n - 5, 2);
-    if (k == 2) bola += 10 * int64_t(Binomio(n - 5, 3));
-    const bool recorrerCandidatas = C <= bola;
+    const bool recorrerCandidatas = C <= TamanoBola(n, radio);
 
     std::vector<uint8_t> cubierta;
     std::vector<int32_t> elegidas;
