@@ -30,18 +30,10 @@ void CopiarAEntrada(const VistaBase& v, EntradaCalculo& e, FicherosCli& f) {
 }
 
 bool LeerBase(const QString& ruta, VistaBase& vista, SesionCalc& s, QString& error) {
-    const int16_t idioma = s.estado.Idioma;
-    const LecturaBase lectura = CargarBase(ruta, vista, s.estado);
-    if (!lectura.ErroresXML.isEmpty()) {
-        s.plataforma.MostrarMensaje(Mensaje(31, idioma) + u"\r\n\r\n"_s + lectura.ErroresXML,
-                                    Icono::Error);
+    if (!AvisarLecturaBase(CargarBase(ruta, vista, s.estado), s.estado.Idioma, s.plataforma)) {
         error = u"cannot use the BASE file "_s + ruta;
         return false;
     }
-    if (lectura.baseASCII)
-        s.plataforma.MostrarMensaje(Mensaje(59, idioma) + u" ("_s + lectura.rutaBaseASCII +
-                                        u")\r\n"_s + Mensaje(60, idioma),
-                                    Icono::Aviso);
     vista.ficheroBASE = QFileInfo(ruta).fileName();
     return true;
 }

@@ -47,14 +47,7 @@ bool AbrirBase(VistaBase& vista, Estado& estado, DialogosFichero& dialogos,
     vista.ficheroBASE = QFileInfo(ruta).fileName();
     vista.rutaBASE = ruta;
 
-    const LecturaBase lectura = CargarBase(ruta, vista, estado);
-    if (!lectura.ErroresXML.isEmpty())
-        plataforma.MostrarMensaje(Mensaje(31, idioma) + u"\r\n\r\n"_s + lectura.ErroresXML,
-                                  Icono::Error);
-    if (lectura.baseASCII)
-        plataforma.MostrarMensaje(Mensaje(59, idioma) + u" ("_s + lectura.rutaBaseASCII +
-                                      u")\r\n"_s + Mensaje(60, idioma),
-                                  Icono::Aviso);
+    AvisarLecturaBase(CargarBase(ruta, vista, estado), idioma, plataforma);
     estado.BaseGuardada = true;
     return true;
 }

@@ -189,4 +189,15 @@ LecturaBase CargarBase(const QString& ruta, VistaBase& vista, Estado& estado) {
     return LeerSeccionesBase(documento, vista, estado);
 }
 
+bool AvisarLecturaBase(const LecturaBase& lectura, int16_t idioma, Plataforma& plataforma) {
+    if (!lectura.ErroresXML.isEmpty())
+        plataforma.MostrarMensaje(Mensaje(31, idioma) + u"\r\n\r\n"_s + lectura.ErroresXML,
+                                  Icono::Error);
+    if (lectura.baseASCII)
+        plataforma.MostrarMensaje(Mensaje(59, idioma) + u" ("_s + lectura.rutaBaseASCII +
+                                      u")\r\n"_s + Mensaje(60, idioma),
+                                  Icono::Aviso);
+    return lectura.ErroresXML.isEmpty();
+}
+
 }  // namespace zorvandia

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "core/Estado.h"
+#include "core/Plataforma.h"
 #include "files/DocumentoXML.h"
 #include "files/VistaBase.h"
 
@@ -26,6 +27,11 @@ struct LecturaBase {
 // file's sections. With the origin from file (vista.desdeFichero) the marks and
 // the ASCII path are left alone and the star mode becomes "Secuential".
 LecturaBase CargarBase(const QString& ruta, VistaBase& vista, Estado& estado);
+
+// Tells the user how a load went: message 31 with the error list, when there is
+// one, then the warning (messages 59 and 60) about a file saved from an
+// imported system. True when the file had no errors.
+bool AvisarLecturaBase(const LecturaBase& lectura, int16_t idioma, Plataforma& plataforma);
 
 // The walk and the sections over an already loaded document (no resets).
 LecturaBase LeerSeccionesBase(const DocumentoXML& documento, VistaBase& vista, Estado& estado);
