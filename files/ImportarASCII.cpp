@@ -3,6 +3,8 @@
 #include <QFile>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "core/Mensajes.h"
 
@@ -10,6 +12,9 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The line helpers of the two formats.
 void QuitarSeparadores(std::string_view linea, std::string& salida) {
     salida.clear();
     for (const char c : linea)
@@ -21,8 +26,6 @@ void SeparadoresAEspacios(std::string_view linea, std::string& salida) {
     for (char& c : salida)
         if (c == '*' || c == '+' || c == '-') c = ' ';
 }
-
-namespace {
 
 enum class Fallo {
     Ninguno,
@@ -181,10 +184,6 @@ bool SiguienteLinea(std::string_view texto, size_t& pos, std::string_view& linea
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 struct Lectura {
     int32_t apuestas = 0;
     QString fallo;        // message 1's detail; empty when the text was read
@@ -199,7 +198,7 @@ Lectura LeerTexto(std::string_view texto, bool conEstrellas, std::vector<uint8_t
     size_t pos = 0;
     std::string_view linea;
     SiguienteLinea(texto, pos, linea);
-    contadores.FormatoCompacto = SinEspacios(linea);
+    contadores.FormatoCompacto = linea.find(' ') == std::string_view::npos;
     LectorLineas lector(contadores.FormatoCompacto, conEstrellas);
 
     // Sized once from the file length; lines ended by a single character may

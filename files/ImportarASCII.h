@@ -15,8 +15,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/Plataforma.h"
@@ -48,12 +46,5 @@ struct ContadoresASCII {
 int32_t ImportarASCII(const QString& ruta, std::vector<uint8_t>& destino, bool conEstrellas,
                       ContadoresASCII& contadores, int16_t idioma, Plataforma& plataforma,
                       const std::function<void(int32_t)>& progreso = {});
-
-// The line helpers of the two formats.
-void QuitarSeparadores(std::string_view linea, std::string& salida);
-void SeparadoresAEspacios(std::string_view linea, std::string& salida);
-inline bool SinEspacios(std::string_view linea) {
-    return linea.find(' ') == std::string_view::npos;
-}
 
 }  // namespace zorvandia
