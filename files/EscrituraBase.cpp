@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/LecturaFiltros.h"
 #include "files/ListasXML.h"
 
 namespace zorvandia {
@@ -51,13 +52,9 @@ QString Numero(int valor) {
 }
 
 void EscribirFiltro(Escritor& e, const Estado& estado, int k) {
-    static const char16_t* const kNombres[kNumFiltros] = {
-        u"ALTOSBAJOS",         u"DECENAS",   u"DISTANCIAS", u"GRUPOS",
-        u"PARESIMPARES",       u"SEGUIDOS",  u"SUMAS",      u"TERMINACIONES",
-        u"GRUPOSRELACIONADOS", u"POSICIONES"};
     const ConfiguracionFiltros& f = estado.Filtros;
-    e.Abrir(u"Filtro"_s, {{u"nombre"_s, QString::fromUtf16(kNombres[k])},
-                          {u"activado"_s, Numero(estado.Activados[k])}});
+    e.Abrir(u"Filtro"_s,
+            {{u"nombre"_s, NombreFiltroXML(k)}, {u"activado"_s, Numero(estado.Activados[k])}});
     const auto valores = [](const auto& tabla, int desde, int hasta) {
         return Atributos{{u"valores"_s, ListaIndices(tabla, desde, hasta)}};
     };
@@ -75,23 +72,10 @@ void EscribirFiltro(Escritor& e, const Estado& estado, int k) {
             e.Vacio(u"FigurasDecenas"_s, {{u"valores"_s, ListaSieteValores(f.FigurasDecenas)}},
                     true);
             break;
-        case 2: {
-            const std::pair<const char16_t*, int16_t> distancias[] = {
-                {u"Distancia12Minima", f.Distancia12Minima},
-                {u"Distancia12Maxima", f.Distancia12Maxima},
-                {u"Distancia23Minima", f.Distancia23Minima},
-                {u"Distancia23Maxima", f.Distancia23Maxima},
-                {u"Distancia34Minima", f.Distancia34Minima},
-                {u"Distancia34Maxima", f.Distancia34Maxima},
-                {u"Distancia45Minima", f.Distancia45Minima},
-                {u"Distancia45Maxima", f.Distancia45Maxima},
-                {u"Distancia15Minima", f.Distancia15Minima},
-                {u"Distancia15Maxima", f.Distancia15Maxima},
-                {u"DistanciasOrdenadas", f.DistanciasOrdenadas}};
-            for (const auto& [nombre, valor] : distancias)
-                e.Vacio(QString::fromUtf16(nombre), {{u"valor"_s, Numero(valor)}});
+        case 2:
+            for (const auto& [nombre, campo] : kCamposDistancias)
+                e.Vacio(QString::fromUtf16(nombre), {{u"valor"_s, Numero(f.*campo)}});
             break;
-        }
         case 3:
             // Only the groups in use (with a hit count) are written.
             for (int g = 1; g <= kNumGrupos; ++g) {

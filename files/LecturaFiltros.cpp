@@ -91,22 +91,10 @@ class LectorFiltro {
     }
 
     void Distancias(const QDomNode& n, const QString& nombre) {
-        const std::pair<const char16_t*, int16_t*> campos[] = {
-            {u"DISTANCIA12MINIMA", &f_.Distancia12Minima},
-            {u"DISTANCIA12MAXIMA", &f_.Distancia12Maxima},
-            {u"DISTANCIA23MINIMA", &f_.Distancia23Minima},
-            {u"DISTANCIA23MAXIMA", &f_.Distancia23Maxima},
-            {u"DISTANCIA34MINIMA", &f_.Distancia34Minima},
-            {u"DISTANCIA34MAXIMA", &f_.Distancia34Maxima},
-            {u"DISTANCIA45MINIMA", &f_.Distancia45Minima},
-            {u"DISTANCIA45MAXIMA", &f_.Distancia45Maxima},
-            {u"DISTANCIA15MINIMA", &f_.Distancia15Minima},
-            {u"DISTANCIA15MAXIMA", &f_.Distancia15Maxima},
-            {u"DISTANCIASORDENADAS", &f_.DistanciasOrdenadas}};
-        for (const auto& [clave, campo] : campos) {
-            if (nombre != QStringView(clave)) continue;
+        for (const auto& [clave, campo] : kCamposDistancias) {
+            if (nombre.compare(QStringView(clave), Qt::CaseInsensitive) != 0) continue;
             if (const auto v = r_.Entero(n, u"valor"_s, kMinInt16, kMaxInt16))
-                *campo = static_cast<int16_t>(*v);
+                f_.*campo = static_cast<int16_t>(*v);
         }
     }
 
@@ -196,16 +184,20 @@ class LectorFiltro {
 };
 
 int IndiceFiltro(const QString& nombre) {
-    static const char16_t* const kNombres[kNumFiltros] = {
-        u"ALTOSBAJOS",         u"DECENAS",   u"DISTANCIAS", u"GRUPOS",
-        u"PARESIMPARES",       u"SEGUIDOS",  u"SUMAS",      u"TERMINACIONES",
-        u"GRUPOSRELACIONADOS", u"POSICIONES"};
     for (int k = 0; k < kNumFiltros; ++k)
-        if (nombre == QStringView(kNombres[k])) return k;
+        if (nombre == NombreFiltroXML(k)) return k;
     return -1;
 }
 
 }  // namespace
+
+QString NombreFiltroXML(int k) {
+    static const char16_t* const kNombres[kNumFiltros] = {
+        u"ALTOSBAJOS",         u"DECENAS",   u"DISTANCIAS", u"GRUPOS",
+        u"PARESIMPARES",       u"SEGUIDOS",  u"SUMAS",      u"TERMINACIONES",
+        u"GRUPOSRELACIONADOS", u"POSICIONES"};
+    return QString::fromUtf16(kNombres[k]);
+}
 
 QString SeccionFiltro(int k, int16_t idioma) {
     static const char16_t* const kSecciones[kNumFiltros][2] = {
