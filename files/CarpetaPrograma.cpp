@@ -26,7 +26,7 @@ bool EscribirTexto(const QString& ruta, const QString& texto, QString& error) {
 }
 
 bool MostrarEnEditor(const QString& nombre, const QString& texto, int16_t idioma,
-                     Plataforma& plataforma, int16_t mensaje) {
+                     Plataforma& plataforma) {
     QString error;
     const QString carpeta = CarpetaPrograma();
     const QString ruta = carpeta + u'/' + nombre;
@@ -38,7 +38,7 @@ bool MostrarEnEditor(const QString& nombre, const QString& texto, int16_t idioma
                       u"cannot start the text editor"_s);
     }
     if (error.isEmpty()) return true;
-    plataforma.MostrarMensaje(Mensaje(mensaje, idioma) + u" ("_s + error + u')', Icono::Error);
+    plataforma.MostrarMensaje(Mensaje(8, idioma) + u" ("_s + error + u')', Icono::Error);
     return false;
 }
 

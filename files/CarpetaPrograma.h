@@ -18,9 +18,9 @@ QString CarpetaPrograma();
 bool EscribirTexto(const QString& ruta, const QString& texto, QString& error);
 
 // Writes the text followed by one more CR LF to `nombre` in the program's
-// folder and opens it in the text editor. A failure shows message `mensaje`
-// followed by " (", the reason and ")", with the error icon.
+// folder and opens it in the text editor. A failure shows message 8 followed
+// by " (", the reason and ")", with the error icon.
 bool MostrarEnEditor(const QString& nombre, const QString& texto, int16_t idioma,
-                     Plataforma& plataforma, int16_t mensaje = 8);
+                     Plataforma& plataforma);
 
 }  // namespace zorvandia
