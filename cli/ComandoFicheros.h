@@ -17,8 +17,8 @@ namespace zorvandia::cli {
 
 // What the reports need to know about the files read.
 struct FicherosCli {
-    QString ficheroBASE = QStringLiteral("Sin guardar.xml");  // name of the BASE file
-    QString rutaASCII;                                        // path of the imported ASCII file
+    QString ficheroBASE = QString::fromUtf16(kBaseSinGuardar);  // name of the BASE file
+    QString rutaASCII;                                          // path of the imported ASCII file
     bool baseLeida = false;
     ContadoresASCII contadores;
 };

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/Mensajes.h"
+#include "files/VistaBase.h"
 
 namespace zorvandia {
 
@@ -78,7 +79,7 @@ QString DialogosFichero::AbrirBASE(Plataforma& plataforma, int16_t idioma) {
 QString DialogosFichero::GuardarBASE(Plataforma& plataforma, int16_t idioma,
                                      const QString& nombre) {
     ajustes.DialogoFiltro = FiltrosBASE(idioma);
-    ajustes.DialogoFichero = nombre.isEmpty() ? u"Sin guardar.xml"_s : nombre;
+    ajustes.DialogoFichero = nombre.isEmpty() ? QString::fromUtf16(kBaseSinGuardar) : nombre;
     ajustes.DialogoTitulo =
         Texto(idioma, u"Guardar una BASE de ZORVANDIA en XML"_s, u"Save XML file"_s);
     return DialogoGuardar(plataforma);

@@ -16,14 +16,17 @@
 
 namespace zorvandia {
 
+// The BASE file box's text before any file is saved or opened.
+inline constexpr char16_t kBaseSinGuardar[] = u"Sin guardar.xml";
+
 struct VistaBase {
     MarcasNumeros numeros;      // lblNumero(i) marked: bit i (number i+1)
     MarcasEstrellas estrellas;  // lblEstrella(i) marked: bit i (star i+1)
     bool desdeFichero = false;  // optBase(1) selected: the base comes from an ASCII file
-    QString ficheroBASE = QStringLiteral("Sin guardar.xml");  // txtFicheroBASE text
-    QString rutaBASE;                                         // its tooltip: the whole path
-    QString ficheroASCII;                                     // txtFicheroASCII text (file name)
-    QString rutaASCII;                                        // its tooltip: the whole path
+    QString ficheroBASE = QString::fromUtf16(kBaseSinGuardar);  // txtFicheroBASE text
+    QString rutaBASE;                                           // its tooltip: the whole path
+    QString ficheroASCII;                                       // txtFicheroASCII text (file name)
+    QString rutaASCII;                                          // its tooltip: the whole path
     // cboTipoReduccion, txtPorcentaje, optTipo, txtNColumnas, chkActivarCiclos,
     // chkAleatorio, with the window's start-up values.
     OpcionesReduccionTexto reduccion{
