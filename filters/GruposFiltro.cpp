@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Mensajes.h"
+#include "filters/ConjuntoAciertos.h"
 #include "filters/GruposRelacionados.h"
 
 namespace zorvandia {
@@ -13,17 +14,13 @@ int ContarNumeros(const FlagsNumeros& numeros) {
     return static_cast<int>(std::count(numeros.begin() + 1, numeros.end(), uint8_t{1}));
 }
 
-int ContarAciertos(const Flags6& aciertos) {
-    return static_cast<int>(std::count(aciertos.begin(), aciertos.end(), uint8_t{1}));
-}
-
 QString ResumenUsoGrupos(const ConfiguracionFiltros& filtros, const QString& nombre) {
     int usados = 0;
     int total = 0;
     if (nombre == u"GRUPOS DE NUMEROS"_s) {
         total = kNumGrupos;
         for (int g = 1; g <= kNumGrupos; ++g) {
-            if (ContarAciertos(filtros.GruposAciertos[static_cast<size_t>(g)]) > 0) ++usados;
+            if (ConjuntoEnUso(filtros.GruposAciertos[static_cast<size_t>(g)])) ++usados;
         }
     } else if (nombre == u"GRUPOS RELACIONADOS"_s) {
         total = kNumBloques;
@@ -40,10 +37,10 @@ QString ValidarGrupos(const ConfiguracionFiltros& filtros, int16_t idioma) {
     for (int g = 1; g <= kNumGrupos; ++g) {
         const auto i = static_cast<size_t>(g);
         const int numeros = ContarNumeros(filtros.GruposNumeros[i]);
-        const int aciertos = ContarAciertos(filtros.GruposAciertos[i]);
-        if (numeros == 0 && aciertos > 0)
+        const bool aciertos = ConjuntoEnUso(filtros.GruposAciertos[i]);
+        if (numeros == 0 && aciertos)
             return Mensaje(24, idioma) + QString::number(g) + Mensaje(26, idioma);
-        if (numeros > 0 && aciertos == 0)
+        if (numeros > 0 && !aciertos)
             return Mensaje(24, idioma) + QString::number(g) + Mensaje(25, idioma);
     }
     return {};

@@ -21,8 +21,6 @@ inline int GrupoDeColumna(int bloque, int columna) {
 
 // How many numbers 1..50 of the set are 1.
 int ContarNumeros(const FlagsNumeros& numeros);
-// How many of the six hit flags are 1.
-int ContarAciertos(const Flags6& aciertos);
 
 // "u/120" for the name "GRUPOS DE NUMEROS" (u = groups with at least one hit
 // flag), "u/40" for "GRUPOS RELACIONADOS" (u = related-groups blocks with at
