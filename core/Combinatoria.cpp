@@ -29,7 +29,7 @@ const TablaBinomios& Binomios() {
     return tabla;
 }
 
-// Round half to even, as the documented integer conversions do.
+// Round half to even, as the program's integer conversions do.
 int32_t RedondeoBancario(double x) {
     return static_cast<int32_t>(std::nearbyint(x));
 }

@@ -1,5 +1,5 @@
 // Small numeric services shared by the engine, the import and the tools:
-// binomial coefficients in their three documented forms, lexicographic
+// binomial coefficients in three forms (for counts, by factorials, by products), lexicographic
 // generation of combinations, rank/unrank of p-subsets of 1..N and the short
 // ascending sort used by the distances filter.
 #pragma once

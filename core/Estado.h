@@ -1,7 +1,7 @@
 // The program state: one object created by main() and passed by reference to
 // every window and engine function. Plain data, no behaviour.
 //
-// Tables are flat vectors stored from row 0: the documented bet k is row k-1.
+// Tables are flat vectors stored from row 0: bet k (counted from 1) is row k-1.
 // Bets of the total and candidate systems hold 5 ascending indices (1..n) into
 // NumerosBase; imported bets hold 5 real numbers; final bets hold 7 values
 // (5 numbers ascending, 2 stars, 0 when absent).
@@ -43,9 +43,9 @@ struct Estado {
     // Candidate set (conditioned bets): C x 5 indices.
     std::vector<uint8_t> ApuestasCondicionadas;
 
-    // Structures of the weighted reduction, as the documented program keeps
-    // them. The fast engine keeps its own, smaller structures; these stay for
-    // code (and tests) that follow the documented layout literally.
+    // Structures of the weighted reduction in their plain layout (incidence
+    // matrix, key table, weights). The fast engine keeps its own, smaller
+    // structures; these serve the literal reference used by the tests.
     int32_t NumColumnasMatriz = 0;
     std::vector<uint8_t> MatrizIncidencia;  // C x n
     std::vector<double> TablaMascaras;

@@ -1,5 +1,5 @@
 // Settings of one reduction run and their reading from the main window's
-// texts, with the documented correction of bad values.
+// texts, correcting bad values.
 #pragma once
 
 #include <QString>

@@ -47,7 +47,7 @@ struct ResultadoCalculo {
     QString error;
 };
 
-// Effects of the driver on its window, called in the documented order. The
+// Effects of the driver on its window, called in the order the driver runs them. The
 // defaults do nothing, so a command line or a test implements only the reduction.
 class VistaCalculo {
   public:

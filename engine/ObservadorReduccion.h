@@ -22,7 +22,7 @@ class ObservadorReduccion {
     // without looking at the stop request.
     virtual void Ceder() {}
     // A yield point followed by the stop request: true = stop now. The engine
-    // calls it exactly at the documented yield-and-check points.
+    // calls it exactly at its fixed yield-and-check points.
     virtual bool Detenido() = 0;
 };
 

@@ -14,7 +14,7 @@ namespace zorvandia {
 class ArbolPesos {
   public:
     // Position q (0-based) takes pesos[candidata of q]; orden holds the
-    // documented 1-based visiting order (entry 0 unused).
+    // 1-based visiting order (entry 0 unused).
     void Cargar(const std::vector<int32_t>& orden, const std::vector<int16_t>& pesos);
 
     int16_t Cota(int32_t posicion) const { return hojas_[posicion]; }

@@ -26,7 +26,7 @@ struct EjecucionReduccion {
     int32_t MejorNumApuestas;
     Aleatorio generador{1234};
 
-    // Whole percent of parte over C, truncated as the documented Fix does.
+    // Whole percent of parte over C, truncated (Fix).
     int32_t PorCiento(int64_t parte) const {
         return static_cast<int32_t>(static_cast<double>(parte) / C * 100);
     }

@@ -4,7 +4,7 @@
 // with a bet.
 //
 // A 5-set of indices i (1..n) is the mask with bit n - i set for each i: read as
-// a number it is the documented key minus 1. Its rank r = C(b1,1) + C(b2,2) +
+// a number it is the bet's key minus 1. Its rank r = C(b1,1) + C(b2,2) +
 // ... + C(b5,5) over its bits b1 < ... < b5 orders masks as their keys do, so in
 // a full system (lexicographic order) candidate k (0-based) has rank
 // C(n,5) - 1 - k. Other candidate sets are found through a table by rank.

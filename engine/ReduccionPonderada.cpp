@@ -84,7 +84,7 @@ int32_t Ponderada::MaximoDesde(int32_t desde) {
     }
 }
 
-// The documented scan of the visiting order from InicioBusqueda for the first
+// The plain scan of the visiting order from InicioBusqueda for the first
 // weight equal to PesoObjetivo, keeping the first largest weight seen, with
 // one wrap-around to the start at PesoObjetivo - 1; answered by the tree.
 void Ponderada::ElegirApuesta() {

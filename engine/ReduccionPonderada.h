@@ -1,6 +1,6 @@
 // The weighted reduction (greedy by coverage weight) for the guarantees
 // "5 (n)", "4 (n-1)" and "3 (n-2)" up to 24 numbers: radius 0, 2 or 4 between
-// indicator vectors. Same choices, reports and stop points as the documented
+// indicator vectors. Same choices, reports and stop points as the plain
 // algorithm; instead of tables of 2^n entries and a weight update for every
 // neighbour of every covered candidate, the weights are computed exactly on
 // demand from counters of uncovered candidates by subset (CoberturaPesos),

@@ -1,6 +1,6 @@
 // Settings of the ten filters and their activation flags.
 //
-// Every flag table keeps the documented index range: arrays are sized to the
+// Every flag table keeps its natural index range: arrays are sized to the
 // upper bound + 1 so that index 0 is simply unused where the range starts at 1
 // (numbers, balls, groups, slots, intervals, figures). A flag is 0 or 1.
 #pragma once

@@ -1,7 +1,7 @@
 // Closing validation of the distances editor. The editor hands over the texts
 // of its ten boxes, the ordered-distances check box and its four width labels;
 // the validation returns the message to show (empty on success) and stores the
-// settings at the documented moments: DistanciasOrdenadas once every pair is
+// settings at fixed moments: DistanciasOrdenadas once every pair is
 // known to be in order (even if the ordered-distances checks then fail), the
 // ten bounds only when everything passes.
 #pragma once
@@ -43,7 +43,7 @@ QString TextoParDistancia(int par, int16_t idioma);
 // after trimming; nullopt leaves the width label as it was.
 std::optional<int> AnchoDistancia(const QString& minimo, const QString& maximo);
 
-// Runs the closing validation in its documented order (messages 50, 51,
+// Runs the closing validation in its fixed order (messages 50, 51,
 // 52 + pair, 56, 57). Returns the message to show, or an empty string when the
 // window may close; `filtros` is written as described above.
 QString ValidarDistancias(const EntradaDistancias& entrada, ConfiguracionFiltros& filtros,
