@@ -14,6 +14,7 @@
 
 #include "core/Mensajes.h"
 #include "filters/ConjuntoAciertos.h"
+#include "filters/GruposFiltro.h"
 #include "filters/frmAciertos.h"
 #include "ui/LogicaPrincipal.h"
 
@@ -214,6 +215,16 @@ QVBoxLayout* ColumnaRejilla(QLabel* titulo, QToolButton* limpiar, QWidget* rejil
     columna->addLayout(cabecera);
     columna->addWidget(rejilla);
     return columna;
+}
+
+void MostrarAjustado(RejillaNumeros& rejilla, FlagsNumeros& numeros,
+                     const std::bitset<kMaxNumeros>& marcados) {
+    rejilla.FijarMarcas(ComoMarcas(AjustarAMarcados(numeros, marcados)));
+}
+
+void GuardarMarcas(const RejillaNumeros& rejilla, FlagsNumeros& numeros) {
+    for (int v = 1; v <= kMaxNumeros; ++v)
+        numeros[static_cast<size_t>(v)] = rejilla.EstaMarcado(v - 1) ? 1 : 0;
 }
 
 }  // namespace zorvandia

@@ -5,16 +5,19 @@
 //   the latter), switching its filter on, and an injectable beep;
 // - FilaConjunto, the row label + locked count-set text + "M" button;
 // - PanelFiguras, the seven figure check boxes chkFigura(0..6);
-// - the bold titles, and the number-grid columns (names, clear image, header).
+// - the bold titles, and the number-grid columns (names, clear image, header,
+//   and the exchange between a grid and its stored set of numbers).
 #pragma once
 
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <bitset>
 #include <functional>
 #include <initializer_list>
 
 #include "core/Estado.h"
+#include "ui/RejillaNumeros.h"
 
 class QCheckBox;
 class QGridLayout;
@@ -136,5 +139,16 @@ QString PrefijoRejilla(int columna);
 QToolButton* CrearBotonLimpiar(QWidget* padre, int columna);
 // A grid column: the title, a stretch and the clear image over the grid.
 QVBoxLayout* ColumnaRejilla(QLabel* titulo, QToolButton* limpiar, QWidget* rejilla);
+
+// The main window's marked numbers (bit i = number i+1) as grid cells.
+inline Marcas64 ComoMarcas(const std::bitset<kMaxNumeros>& numeros) {
+    return Marcas64(numeros.to_ullong());
+}
+// Shows on a grid over the numbers 1..50 the stored set `numeros`, after
+// dropping from it the numbers not marked on the main window (AjustarAMarcados).
+void MostrarAjustado(RejillaNumeros& rejilla, FlagsNumeros& numeros,
+                     const std::bitset<kMaxNumeros>& marcados);
+// Stores the grid's marks in `numeros`: number v is 1 when cell v-1 is marked.
+void GuardarMarcas(const RejillaNumeros& rejilla, FlagsNumeros& numeros);
 
 }  // namespace zorvandia

@@ -14,14 +14,6 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-Marcas64 ComoMarcas(const std::bitset<kMaxNumeros>& numeros) {
-    return Marcas64(numeros.to_ullong());
-}
-
-}  // namespace
-
 EditorBloquesGrupos::EditorBloquesGrupos(Estado& estado, Plataforma& plataforma, int filtro,
                                          int columnas, const std::bitset<kMaxNumeros>& marcados,
                                          QWidget* parent)
@@ -88,10 +80,7 @@ void EditorBloquesGrupos::Abrir() {
 }
 
 void EditorBloquesGrupos::MostrarBloque() {
-    for (int k = 0; k < NumColumnas(); ++k) {
-        const Columna& c = columnas_[static_cast<size_t>(k)];
-        c.rejilla->FijarMarcas(ComoMarcas(AjustarAMarcados(Numeros(k), marcados_)));
-    }
+    for (int k = 0; k < NumColumnas(); ++k) MostrarAjustado(*Rejilla(k), Numeros(k), marcados_);
     for (int k = 0; k < NumColumnas(); ++k)
         columnas_[static_cast<size_t>(k)].aciertos.Mostrar(Aciertos(k));
 }
@@ -99,16 +88,13 @@ void EditorBloquesGrupos::MostrarBloque() {
 void EditorBloquesGrupos::PulsarNumero(int columna, int indice) {
     RejillaNumeros* rejilla = Rejilla(columna);
     rejilla->Marcar(indice, !rejilla->EstaMarcado(indice));
-    FlagsNumeros& numeros = Numeros(columna);
-    for (int v = 1; v <= kMaxNumeros; ++v)
-        numeros[static_cast<size_t>(v)] = rejilla->EstaMarcado(v - 1) ? 1 : 0;
+    GuardarMarcas(*rejilla, Numeros(columna));
     ActivarFiltro();
 }
 
 void EditorBloquesGrupos::Limpiar(int columna) {
     Rejilla(columna)->FijarMarcas({});
-    FlagsNumeros& numeros = Numeros(columna);
-    std::fill(numeros.begin() + 1, numeros.end(), uint8_t{0});
+    GuardarMarcas(*Rejilla(columna), Numeros(columna));
 }
 
 void EditorBloquesGrupos::CambiarBloque(int paso) {

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "ui/LogicaPrincipal.h"
-#include "ui/RejillaNumeros.h"
 
 namespace zorvandia {
 
@@ -48,24 +47,14 @@ frmFiltroPOSICIONES::frmFiltroPOSICIONES(Estado& estado, const std::bitset<kMaxN
 }
 
 void frmFiltroPOSICIONES::Cargar(const std::bitset<kMaxNumeros>& marcados) {
-    Marcas64 habilitados;
-    for (size_t i = 0; i < kMaxNumeros; ++i) habilitados.set(i, marcados.test(i));
     for (int p = 1; p <= kBolas; ++p) {
-        RejillaNumeros* rejilla = Rejilla(p);
-        rejilla->HabilitarSolo(habilitados);
-        FlagsNumeros& posicion = estado_.Filtros.Posiciones[static_cast<size_t>(p)];
-        for (int v = 1; v <= kMaxNumeros; ++v) {
-            const bool marcado = posicion[static_cast<size_t>(v)] == 1 && marcados.test(v - 1);
-            posicion[static_cast<size_t>(v)] = marcado ? 1 : 0;
-            rejilla->Marcar(v - 1, marcado);
-        }
+        Rejilla(p)->HabilitarSolo(ComoMarcas(marcados));
+        MostrarAjustado(*Rejilla(p), estado_.Filtros.Posiciones[static_cast<size_t>(p)], marcados);
     }
 }
 
 void frmFiltroPOSICIONES::Guardar(int p) {
-    FlagsNumeros& posicion = estado_.Filtros.Posiciones[static_cast<size_t>(p)];
-    for (int v = 1; v <= kMaxNumeros; ++v)
-        posicion[static_cast<size_t>(v)] = Rejilla(p)->EstaMarcado(v - 1) ? 1 : 0;
+    GuardarMarcas(*Rejilla(p), estado_.Filtros.Posiciones[static_cast<size_t>(p)]);
 }
 
 void frmFiltroPOSICIONES::Pulsar(int p, int i) {
