@@ -196,14 +196,21 @@ QString PrefijoRejilla(int columna) {
     return columna == 0 ? u"lblNumero"_s : u"lblNumero_G"_s + QString::number(columna + 1);
 }
 
+QToolButton* CrearImagen(QWidget* padre, const QString& nombre, QStyle::StandardPixmap icono,
+                         const QString& alternativo, const QString& ayuda) {
+    auto* imagen = new QToolButton(padre);
+    imagen->setObjectName(nombre);
+    imagen->setAutoRaise(true);
+    imagen->setIcon(padre->style()->standardIcon(icono));
+    if (imagen->icon().isNull()) imagen->setText(alternativo);
+    imagen->setToolTip(ayuda);
+    imagen->setCursor(Qt::PointingHandCursor);
+    return imagen;
+}
+
 QToolButton* CrearBotonLimpiar(QWidget* padre, int columna) {
-    auto* limpiar = new QToolButton(padre);
-    limpiar->setObjectName(NombreIndexado(u"imgININumeros"_s, columna));
-    limpiar->setAutoRaise(true);
-    limpiar->setIcon(padre->style()->standardIcon(QStyle::SP_DialogResetButton));
-    if (limpiar->icon().isNull()) limpiar->setText(u"-"_s);
-    limpiar->setCursor(Qt::PointingHandCursor);
-    return limpiar;
+    return CrearImagen(padre, NombreIndexado(u"imgININumeros"_s, columna),
+                       QStyle::SP_DialogResetButton, u"-"_s);
 }
 
 QVBoxLayout* ColumnaRejilla(QLabel* titulo, QToolButton* limpiar, QWidget* rejilla) {

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStyle>
 #include <array>
 #include <bitset>
 #include <functional>
@@ -131,6 +132,11 @@ class PanelFiguras : public QWidget {
 void PonerNegrita(QWidget* w);
 // A bold label named `nombre`.
 QLabel* CrearTitulo(QWidget* padre, const QString& nombre, const QString& texto = QString());
+
+// A flat image button named `nombre` showing the style's `icono` (the text
+// `alternativo` when the style has none), with a pointing-hand cursor.
+QToolButton* CrearImagen(QWidget* padre, const QString& nombre, QStyle::StandardPixmap icono,
+                         const QString& alternativo, const QString& ayuda = QString());
 
 // Grid prefix of number-grid column k (0..4): "lblNumero", then
 // "lblNumero_G2" .. "lblNumero_G5".

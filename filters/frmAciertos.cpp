@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -15,20 +14,6 @@
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-QToolButton* CrearImagen(QWidget* padre, const QString& nombre, QStyle::StandardPixmap icono,
-                         const QString& alternativo, const QString& ayuda) {
-    auto* imagen = new QToolButton(padre);
-    imagen->setObjectName(nombre);
-    imagen->setAutoRaise(true);
-    imagen->setIcon(padre->style()->standardIcon(icono));
-    if (imagen->icon().isNull()) imagen->setText(alternativo);
-    imagen->setToolTip(ayuda);
-    imagen->setCursor(Qt::PointingHandCursor);
-    return imagen;
-}
-}  // namespace
 
 frmAciertos::frmAciertos(Estado& estado, QWidget* parent) : DialogoFiltro(estado, -1, parent) {
     setObjectName(u"frmAciertos"_s);
