@@ -69,20 +69,17 @@ void EditorBloquesGrupos::Abrir() {
     // (say, from a damaged file) is brought back into range instead of
     // addressing slots that do not exist.
     Bloque() = static_cast<int16_t>(std::clamp<int>(Bloque(), 1, kNumBloques));
-    if (Bloque() == 1) {
-        menos_->setEnabled(false);
-    } else {
-        mas_->setEnabled(Bloque() != kNumBloques);
-        menos_->setEnabled(true);
-    }
-    Retitular();
     MostrarBloque();
 }
 
 void EditorBloquesGrupos::MostrarBloque() {
-    for (int k = 0; k < NumColumnas(); ++k) MostrarAjustado(*Rejilla(k), Numeros(k), marcados_);
-    for (int k = 0; k < NumColumnas(); ++k)
+    menos_->setEnabled(Bloque() != 1);
+    mas_->setEnabled(Bloque() != kNumBloques);
+    Retitular();
+    for (int k = 0; k < NumColumnas(); ++k) {
+        MostrarAjustado(*Rejilla(k), Numeros(k), marcados_);
         columnas_[static_cast<size_t>(k)].aciertos.Mostrar(Aciertos(k));
+    }
 }
 
 void EditorBloquesGrupos::PulsarNumero(int columna, int indice) {
@@ -102,14 +99,6 @@ void EditorBloquesGrupos::CambiarBloque(int paso) {
     if (destino < 1 || destino > kNumBloques) return;  // the buttons are disabled there
     Bloque() = static_cast<int16_t>(destino);
     MostrarBloque();
-    Retitular();
-    if (paso > 0) {
-        mas_->setEnabled(destino != kNumBloques);
-        menos_->setEnabled(true);
-    } else {
-        menos_->setEnabled(destino != 1);
-        mas_->setEnabled(true);
-    }
 }
 
 bool EditorBloquesGrupos::Aceptar(const QString& error) {
