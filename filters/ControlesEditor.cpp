@@ -83,8 +83,18 @@ void DialogoFiltro::EnlazarFila(const FilaConjunto& fila, const QString& titulo,
                                 int minimo, int maximo) {
     if (fila.etiqueta) fila.etiqueta->setText(titulo);
     fila.Mostrar(tabla);
-    ConectarFilaConjunto(
-        fila, estado_, [&tabla]() -> Flags6& { return tabla; }, minimo, maximo, filtro_, this);
+    ConectarFila(
+        fila, [&tabla]() -> Flags6& { return tabla; }, minimo, maximo);
+}
+
+void DialogoFiltro::ConectarFila(const FilaConjunto& fila, std::function<Flags6&()> tabla,
+                                 int minimo, int maximo) {
+    connect(fila.boton, &QPushButton::clicked, this,
+            [this, fila, tabla = std::move(tabla), minimo, maximo] {
+                Flags6& t = tabla();
+                ElegirAciertos(estado_, t, minimo, maximo, filtro_, this);
+                fila.Mostrar(t);
+            });
 }
 
 void DialogoFiltro::CrearFilasTablas(QGridLayout* rejilla, std::initializer_list<FilaTabla> filas) {

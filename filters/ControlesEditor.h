@@ -65,6 +65,11 @@ class DialogoFiltro : public QDialog {
     // switches this window's filter on.
     void EnlazarFila(const FilaConjunto& fila, const QString& titulo, Flags6& tabla, int minimo = 0,
                      int maximo = 5);
+    // Wires the row's button to ElegirAciertos on the table that `tabla`
+    // returns at click time, over minimo..maximo, rewriting the row's text
+    // afterwards.
+    void ConectarFila(const FilaConjunto& fila, std::function<Flags6&()> tabla, int minimo,
+                      int maximo);
     // Count-set rows lbl<sufijo>, txtAciertos<sufijo>, cmdModificar<sufijo>,
     // one per entry from row 0 of `rejilla`, picked over 0..5.
     struct FilaTabla {

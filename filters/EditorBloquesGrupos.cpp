@@ -38,9 +38,9 @@ EditorBloquesGrupos::EditorBloquesGrupos(Estado& estado, Plataforma& plataforma,
                                        NombreIndexado(u"txtAciertos"_s, k),
                                        NombreIndexado(u"cmdModificar"_s, k));
         c.aciertos.boton->setText(Texto(u"Modificar"_s, u"Modify"_s));
-        ConectarFilaConjunto(
-            c.aciertos, estado_, [this, k]() -> Flags6& { return Aciertos(k); }, kMinimoAcierto,
-            kMaximoAcierto, filtro, this);
+        ConectarFila(
+            c.aciertos, [this, k]() -> Flags6& { return Aciertos(k); }, kMinimoAcierto,
+            kMaximoAcierto);
     }
 
     menos_ = new QPushButton(u"-"_s, this);

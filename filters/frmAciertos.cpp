@@ -123,14 +123,4 @@ void ElegirAciertos(Estado& estado, Flags6& tabla, int minimo, int maximo, int f
     if (filtro >= 0 && filtro < kNumFiltros) estado.Activados[static_cast<size_t>(filtro)] = 1;
 }
 
-void ConectarFilaConjunto(const FilaConjunto& fila, Estado& estado, std::function<Flags6&()> tabla,
-                          int minimo, int maximo, int filtro, QWidget* padre) {
-    QObject::connect(fila.boton, &QPushButton::clicked, padre,
-                     [fila, &estado, tabla = std::move(tabla), minimo, maximo, filtro, padre] {
-                         Flags6& t = tabla();
-                         ElegirAciertos(estado, t, minimo, maximo, filtro, padre);
-                         fila.Mostrar(t);
-                     });
-}
-
 }  // namespace zorvandia

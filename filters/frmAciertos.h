@@ -10,7 +10,6 @@
 
 #include <QColor>
 #include <array>
-#include <functional>
 
 #include "filters/ControlesEditor.h"
 
@@ -55,10 +54,5 @@ class frmAciertos : public DialogoFiltro {
 // result back and switches filter `filtro` on, whether or not anything changed.
 void ElegirAciertos(Estado& estado, Flags6& tabla, int minimo, int maximo, int filtro,
                     QWidget* padre);
-
-// Wires a row's button to ElegirAciertos on the table that `tabla` returns at
-// click time, rewriting the row's text afterwards.
-void ConectarFilaConjunto(const FilaConjunto& fila, Estado& estado, std::function<Flags6&()> tabla,
-                          int minimo, int maximo, int filtro, QWidget* padre);
 
 }  // namespace zorvandia
