@@ -41,4 +41,11 @@ Recuentos RecuentosIniciales(const MarcasNumeros& numeros, const MarcasEstrellas
     return r;
 }
 
+Recuentos RecuentosImportados(int64_t importadas) {
+    Recuentos r;
+    r.iniciales.apuestas = importadas;
+    r.condicionadas.apuestas = importadas;
+    return r;
+}
+
 }  // namespace zorvandia

@@ -42,4 +42,9 @@ QString TextoTipoCombinacion(int numeros, int estrellas, int16_t idioma);
 Recuentos RecuentosIniciales(const MarcasNumeros& numeros, const MarcasEstrellas& estrellas,
                              bool desdeFichero, int16_t modoEstrellas);
 
+// The counts after an import: initial and conditioned = the imported bets; no
+// reduced system is on view until the next calculation (the final system now
+// holds the imported numbers without stars). The multiplier is left unset.
+Recuentos RecuentosImportados(int64_t importadas);
+
 }  // namespace zorvandia

@@ -138,12 +138,10 @@ void Form1::ImportarDesdeFichero() {
         DesdeFicheroPrincipal(estado_, vista, contadores_, dialogos_, plataforma_, observador);
     if (!r.elegido) return;
     MostrarVista(vista);
-    const auto importadas = static_cast<int64_t>(estado_.NumApuestasImportadas);
-    recuentos_.iniciales = {importadas, true};
-    recuentos_.condicionadas = {importadas, true};
-    // The final system now holds the imported numbers without stars: no
-    // reduced system is on view until the next calculation.
-    recuentos_.reducidas = {0, true};
+    const Recuentos importados = RecuentosImportados(estado_.NumApuestasImportadas);
+    recuentos_.iniciales = importados.iniciales;
+    recuentos_.condicionadas = importados.condicionadas;
+    recuentos_.reducidas = importados.reducidas;
     MostrarTipoCombinacion();
     ActualizarTotalesEstrellas();
 }

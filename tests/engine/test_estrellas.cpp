@@ -130,3 +130,12 @@ TEST(Recuentos, FilasConMultiplicadorTotalYPrecio) {
     EXPECT_EQ(TextoTipoCombinacion(7, 2, 1), u"7 Números y 2 Estrellas"_s);
     EXPECT_EQ(TextoTipoCombinacion(12, 0, 2), u"12 Numbers and 0 Stars"_s);
 }
+
+TEST(Recuentos, TrasImportarSinSistemaReducido) {
+    const Recuentos r = RecuentosImportados(1234);
+    EXPECT_EQ(r.iniciales.apuestas, 1234);
+    EXPECT_EQ(r.condicionadas.apuestas, 1234);
+    EXPECT_EQ(r.reducidas.apuestas, 0);
+    EXPECT_TRUE(r.reducidas.conPrecio);
+    EXPECT_FALSE(r.multiplicador.has_value());
+}
