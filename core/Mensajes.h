@@ -23,4 +23,9 @@ inline QString Texto(int16_t idioma, const QString& es, const QString& en) {
     return EsEspanol(idioma) ? es : en;
 }
 
+// The title shown while a long step runs: "Analizando ..." / "Generating ...".
+inline QString TextoAnalizando(int16_t idioma) {
+    return Texto(idioma, QStringLiteral("Analizando ..."), QStringLiteral("Generating ..."));
+}
+
 }  // namespace zorvandia

@@ -134,7 +134,7 @@ void Form1::Habilitar() {
 
 void Form1::MostrarEspera(bool visible) {
     if (visible)
-        espera_->Mostrar(Texto(estado_.Idioma, u"Analizando ..."_s, u"Generating ..."_s));
+        espera_->Mostrar(TextoAnalizando(estado_.Idioma));
     else
         espera_->Ocultar();
 }
