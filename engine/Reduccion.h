@@ -19,4 +19,8 @@ namespace zorvandia {
 
 int32_t Reducir(Estado& estado, const AjustesReduccion& ajustes, ObservadorReduccion& observador);
 
+// Erases the run's working lists (visiting order, incidence matrix, weights)
+// once the reduction window is done with them.
+void LiberarReduccion(Estado& estado);
+
 }  // namespace zorvandia

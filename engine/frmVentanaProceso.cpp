@@ -113,19 +113,12 @@ void frmVentanaProceso::Ejecutar() {
     }
     picFondoProgressBar->FijarPorcentaje(0);
     detener_ = true;
-    LiberarListas();
+    LiberarReduccion(estado_);
     accept();
 }
 
 void frmVentanaProceso::RelanzarFallo() const {
     if (fallo_) std::rethrow_exception(fallo_);
-}
-
-void frmVentanaProceso::LiberarListas() {
-    std::vector<int32_t>().swap(estado_.OrdenApuestas);
-    std::vector<uint8_t>().swap(estado_.MatrizIncidencia);
-    std::vector<int32_t>().swap(estado_.PesosIniciales);
-    std::vector<int32_t>().swap(estado_.PesosCobertura);
 }
 
 void frmVentanaProceso::closeEvent(QCloseEvent* evento) {
@@ -143,7 +136,7 @@ void frmVentanaProceso::reject() {
 }
 
 void frmVentanaProceso::Analizando() {
-    lblCiclos->setText(Texto(estado_.Idioma, u"Analizando ..."_s, u"Generating ..."_s));
+    lblCiclos->setText(TextoAnalizando(estado_.Idioma));
     plataforma_.Ceder();
 }
 

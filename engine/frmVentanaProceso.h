@@ -60,7 +60,6 @@ class frmVentanaProceso : public QDialog, public ObservadorReduccion {
     void Montar();
     void PonerTextos();
     void Ejecutar();
-    void LiberarListas();
 
     Estado& estado_;
     Plataforma& plataforma_;
