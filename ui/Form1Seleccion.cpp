@@ -1,5 +1,6 @@
 // Form1: the marks of the grid, the random picks, the change of origin, a new
 // base and the filter labels.
+#include "files/VistaBase.h"
 #include "ui/Form1.h"
 #include "ui/LogicaPrincipal.h"
 #include "ui/PanelFiltros.h"
@@ -124,7 +125,7 @@ void Form1::NuevaBase() {
     LimpiarNumeros();
     LimpiarEstrellas();
     NuevaBaseEstado(estado_);
-    origen_->txtFicheroBASE->setText(u"Sin guardar.xml"_s);
+    origen_->txtFicheroBASE->setText(QString::fromUtf16(kBaseSinGuardar));
     origen_->txtFicheroBASE->setToolTip({});
     origen_->txtFicheroASCII->clear();
     origen_->txtFicheroASCII->setToolTip({});

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "files/VistaBase.h"
 #include "ui/ControlesPrincipal.h"
 #include "ui/LogicaPrincipal.h"
 
@@ -47,7 +48,7 @@ PanelOrigen::PanelOrigen(QWidget* padre) : QWidget(padre) {
     capa->addLayout(ascii);
 
     auto* base = new QHBoxLayout;
-    txtFicheroBASE = CrearCaja(this, u"txtFicheroBASE"_s, u"Sin guardar.xml"_s);
+    txtFicheroBASE = CrearCaja(this, u"txtFicheroBASE"_s, QString::fromUtf16(kBaseSinGuardar));
     cmdAbrirBASE = CrearImagen(this, u"cmdAbrirBASE"_s, u"folder-open"_s, 20);
     cmdGuardarBASE = CrearImagen(this, u"cmdGuardarBASE"_s, u"save"_s, 20);
     base->addWidget(txtFicheroBASE, 1);
