@@ -1,10 +1,10 @@
 #include "files/CarpetaPrograma.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "core/Mensajes.h"
+#include "files/EscrituraSegura.h"
 
 namespace zorvandia {
 
@@ -17,12 +17,9 @@ QString CarpetaPrograma() {
 }
 
 bool EscribirTexto(const QString& ruta, const QString& texto, QString& error) {
-    QSaveFile fichero(ruta);
-    if (fichero.open(QIODevice::WriteOnly) && fichero.write(texto.toUtf8()) >= 0 &&
-        fichero.commit())
-        return true;
-    error = fichero.errorString();
-    return false;
+    const QByteArray datos = texto.toUtf8();
+    return EscribirSeguro(
+        ruta, [&](QIODevice& d) { return EscribirTodo(d, datos); }, error);
 }
 
 bool MostrarEnEditor(const QString& nombre, const QString& texto, int16_t idioma,
