@@ -2,9 +2,9 @@
 
 #include "cli/ComandoCalc.h"
 #include "cli/ComandoFicheros.h"
+#include "core/DireccionWeb.h"
 #include "files/InformeEliminadas.h"
 #include "files/InformeResumen.h"
-#include "ui/Enlaces.h"
 
 namespace zorvandia::cli {
 

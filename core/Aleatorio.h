@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <random>
+#include <span>
 
 namespace zorvandia {
 
@@ -19,6 +20,19 @@ class Aleatorio {
     double Siguiente() { return static_cast<double>(motor_()) / 4294967296.0; }
     // A position in 1..n.
     int32_t Posicion(int32_t n) { return static_cast<int32_t>(Siguiente() * n) + 1; }
+
+    // Puts k different entries of `lista`, drawn uniformly, in its first k
+    // positions (in the order drawn): position p is exchanged with a
+    // position drawn from p..n-1. Exchanging it with any position of the
+    // whole list instead would favour the first entries.
+    template <typename T>
+    void MezclaParcial(std::span<T> lista, size_t k) {
+        const size_t n = lista.size();
+        for (size_t p = 0; p < k && p < n; ++p) {
+            const size_t j = p + static_cast<size_t>(Posicion(static_cast<int32_t>(n - p)) - 1);
+            std::swap(lista[p], lista[j]);
+        }
+    }
 
   private:
     std::mt19937 motor_;

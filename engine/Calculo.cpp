@@ -31,8 +31,11 @@ void ConvertirImportadas(Estado& estado) {
     for (size_t k = 0; k < estado.ApuestasTotales.size(); ++k) {
         const uint8_t numero = estado.ApuestasImportadas[k];
         if (numero < 1 || numero > kMaxNumeros || indice[numero] == 0)
-            throw std::runtime_error("imported number " + std::to_string(numero) +
-                                     " is not among the marked numbers");
+            throw std::runtime_error(Texto(estado.Idioma,
+                                           u"el número importado %1 no está entre los marcados"_s,
+                                           u"imported number %1 is not among the marked numbers"_s)
+                                         .arg(numero)
+                                         .toStdString());
         estado.ApuestasTotales[k] = indice[numero];
     }
 }
@@ -168,7 +171,7 @@ ResultadoCalculo Calcular(Estado& estado, EntradaCalculo& entrada, Plataforma& p
         r.fin = FinCalculo::Fallo;
         r.recuentos.condicionadas = {0, false};
         r.recuentos.reducidas = {0, false};
-        r.error = u"ERROR: "_s + QString::fromLocal8Bit(e.what());
+        r.error = u"ERROR: "_s + QString::fromUtf8(e.what());
         plataforma.MostrarMensaje(r.error, Icono::Error);
         return r;
     }

@@ -53,17 +53,17 @@ QString Numero(int valor) {
 
 void EscribirFiltro(Escritor& e, const Estado& estado, int k) {
     const ConfiguracionFiltros& f = estado.Filtros;
-    e.Abrir(u"Filtro"_s,
-            {{u"nombre"_s, NombreFiltroXML(k)}, {u"activado"_s, Numero(estado.Activados[k])}});
+    e.Abrir(u"Filtro"_s, {{u"nombre"_s, NombreFiltroXML(FiltroDe(k))},
+                          {u"activado"_s, Numero(estado.Activados[k])}});
     const auto valores = [](const auto& tabla, int desde, int hasta) {
         return Atributos{{u"valores"_s, ListaIndices(tabla, desde, hasta)}};
     };
-    switch (k) {
-        case 0:
+    switch (FiltroDe(k)) {
+        case Filtro::BajosAltos:
             e.Vacio(u"Bajos"_s, valores(f.Bajos, 0, 5));
             e.Vacio(u"Altos"_s, valores(f.Altos, 0, 5));
             break;
-        case 1:
+        case Filtro::Decenas:
             e.Vacio(u"Decena0109"_s, valores(f.Decena0109, 0, 5));
             e.Vacio(u"Decena1019"_s, valores(f.Decena1019, 0, 5));
             e.Vacio(u"Decena2029"_s, valores(f.Decena2029, 0, 5));
@@ -72,11 +72,11 @@ void EscribirFiltro(Escritor& e, const Estado& estado, int k) {
             e.Vacio(u"FigurasDecenas"_s, {{u"valores"_s, ListaSieteValores(f.FigurasDecenas)}},
                     true);
             break;
-        case 2:
+        case Filtro::Distancias:
             for (const auto& [nombre, campo] : kCamposDistancias)
                 e.Vacio(QString::fromUtf16(nombre), {{u"valor"_s, Numero(f.*campo)}});
             break;
-        case 3:
+        case Filtro::Grupos:
             // Only the groups in use (with a hit count) are written.
             for (int g = 1; g <= kNumGrupos; ++g) {
                 if (ListaIndices(f.GruposAciertos[g], 0, 5).isEmpty()) continue;
@@ -86,15 +86,15 @@ void EscribirFiltro(Escritor& e, const Estado& estado, int k) {
                 e.Cerrar(u"grupo"_s);
             }
             break;
-        case 4:
+        case Filtro::ParesImpares:
             e.Vacio(u"ParesActivos"_s, valores(f.ParesActivos, 0, 5));
             break;
-        case 5:
+        case Filtro::Seguidos:
             e.Vacio(u"NumerosSeguidos"_s, valores(f.NumerosSeguidos, 0, 5));
             e.Vacio(u"FigurasSeguidos"_s, {{u"valores"_s, ListaSieteValores(f.FigurasSeguidos)}},
                     true);
             break;
-        case 6:
+        case Filtro::Sumas:
             e.Abrir(u"intervalos"_s);
             for (int i = 1; i <= 6; ++i)
                 e.Vacio(u"intervalo"_s,
@@ -103,7 +103,7 @@ void EscribirFiltro(Escritor& e, const Estado& estado, int k) {
                         true);
             e.Cerrar(u"intervalos"_s);
             break;
-        case 7:
+        case Filtro::Terminaciones:
             for (int d = 0; d <= 9; ++d)
                 e.Vacio(u"TerminadosEn"_s, {{u"id"_s, Numero(d)},
                                             {u"valores"_s, ListaIndices(f.TerminadosEn[d], 0, 5)}});
@@ -114,7 +114,7 @@ void EscribirFiltro(Escritor& e, const Estado& estado, int k) {
             e.Vacio(u"FigurasTerminaciones"_s,
                     {{u"valores"_s, ListaSieteValores(f.FigurasTerminaciones)}}, true);
             break;
-        case 8:
+        case Filtro::GruposRelacionados:
             for (int g = 1; g <= kNumBloques; ++g) {
                 // Subgroups are read back by position, so an empty subgroup
                 // before the last one with numbers is written too (as an empty
@@ -147,7 +147,7 @@ void EscribirFiltro(Escritor& e, const Estado& estado, int k) {
                 e.Cerrar(u"grupo"_s);
             }
             break;
-        case 9:
+        case Filtro::Posiciones:
             for (int i = 1; i <= 5; ++i)
                 e.Vacio(u"Bola"_s, {{u"id"_s, Numero(i)},
                                     {u"valores"_s, ListaIndices(f.Posiciones[i], 1, kMaxNumeros)}});

@@ -25,35 +25,35 @@ class LectorFiltro {
 
     void Leer(int k, const QDomNode& filtro) {
         PorCadaElemento(filtro, [&](const QDomNode& hijo, const QString& nombre) {
-            switch (k) {
-                case 0:
+            switch (FiltroDe(k)) {
+                case Filtro::BajosAltos:
                     AltosBajos(hijo, nombre);
                     break;
-                case 1:
+                case Filtro::Decenas:
                     Decenas(hijo, nombre);
                     break;
-                case 2:
+                case Filtro::Distancias:
                     Distancias(hijo, nombre);
                     break;
-                case 3:
+                case Filtro::Grupos:
                     Grupos(hijo, nombre);
                     break;
-                case 4:
+                case Filtro::ParesImpares:
                     if (nombre == u"PARESACTIVOS"_s) Cuentas(hijo, f_.ParesActivos);
                     break;
-                case 5:
+                case Filtro::Seguidos:
                     Seguidos(hijo, nombre);
                     break;
-                case 6:
+                case Filtro::Sumas:
                     Sumas(hijo, nombre);
                     break;
-                case 7:
+                case Filtro::Terminaciones:
                     Terminaciones(hijo, nombre);
                     break;
-                case 8:
+                case Filtro::GruposRelacionados:
                     Relacionados(hijo, nombre);
                     break;
-                case 9:
+                case Filtro::Posiciones:
                     Posiciones(hijo, nombre);
                     break;
             }
@@ -185,34 +185,11 @@ class LectorFiltro {
 
 int IndiceFiltro(const QString& nombre) {
     for (int k = 0; k < kNumFiltros; ++k)
-        if (nombre == NombreFiltroXML(k)) return k;
+        if (nombre == NombreFiltroXML(FiltroDe(k))) return k;
     return -1;
 }
 
 }  // namespace
-
-QString NombreFiltroXML(int k) {
-    static const char16_t* const kNombres[kNumFiltros] = {
-        u"ALTOSBAJOS",         u"DECENAS",   u"DISTANCIAS", u"GRUPOS",
-        u"PARESIMPARES",       u"SEGUIDOS",  u"SUMAS",      u"TERMINACIONES",
-        u"GRUPOSRELACIONADOS", u"POSICIONES"};
-    return QString::fromUtf16(kNombres[k]);
-}
-
-QString SeccionFiltro(int k, int16_t idioma) {
-    static const char16_t* const kSecciones[kNumFiltros][2] = {
-        {u"ALTOS Y BAJOS", u"LOW AND HIGH NUMBERS"},
-        {u"DECENAS", u"TENS"},
-        {u"DISTANCIAS", u"DISTANCES"},
-        {u"GRUPOS DE NUMEROS", u"GROUPS OF NUMBERS"},
-        {u"PARES E IMPARES", u"ODD AND EVEN NUMBERS"},
-        {u"SEGUIDOS", u"FOLLOWED NUMBERS"},
-        {u"SUMAS", u"SUMS"},
-        {u"TERMINACIONES", u"COMPLETIONS"},
-        {u"GRUPOSRELACIONADOS", u"RELATEDGROUPS"},
-        {u"POSICIONES", u"POSITIONS"}};
-    return QString::fromUtf16(kSecciones[k][EsEspanol(idioma) ? 0 : 1]);
-}
 
 void LeerFiltrosXML(const QList<QDomNode>& hijos, Estado& estado, RegistroErroresXML& registro) {
     LectorFiltro lector(estado.Filtros, registro);
@@ -223,7 +200,7 @@ void LeerFiltrosXML(const QList<QDomNode>& hijos, Estado& estado, RegistroErrore
         if (const auto activado = registro.Entero(filtro, u"activado"_s, 0, 2))
             estado.Activados[k] = static_cast<uint8_t>(*activado);
         lector.Leer(k, filtro);
-        registro.CerrarSeccion(SeccionFiltro(k, registro.Idioma()));
+        registro.CerrarSeccion(SeccionFiltro(FiltroDe(k), registro.Idioma()));
     }
 }
 

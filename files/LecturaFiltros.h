@@ -9,6 +9,7 @@
 #include <QList>
 
 #include "core/Estado.h"
+#include "core/Filtros.h"
 #include "files/RegistroErroresXML.h"
 
 namespace zorvandia {
@@ -16,10 +17,6 @@ namespace zorvandia {
 // Reads every Filtro among `hijos` (the children of Filtros). Each known filter
 // reports its last failure as one line under its section name.
 void LeerFiltrosXML(const QList<QDomNode>& hijos, Estado& estado, RegistroErroresXML& registro);
-
-// The `nombre` of filter k's (0..9) Filtro element, as the writer puts it;
-// the reader takes it in any case.
-QString NombreFiltroXML(int k);
 
 // The elements of the distances filter: each holds one `valor`.
 struct CampoDistancia {
@@ -38,8 +35,5 @@ inline constexpr CampoDistancia kCamposDistancias[] = {
     {u"Distancia15Minima", &ConfiguracionFiltros::Distancia15Minima},
     {u"Distancia15Maxima", &ConfiguracionFiltros::Distancia15Maxima},
     {u"DistanciasOrdenadas", &ConfiguracionFiltros::DistanciasOrdenadas}};
-
-// The section name of filter k (0..9) in the error lines.
-QString SeccionFiltro(int k, int16_t idioma);
 
 }  // namespace zorvandia

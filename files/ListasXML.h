@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "filters/ConfiguracionFiltros.h"
+#include "core/ConfiguracionFiltros.h"
 
 namespace zorvandia {
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <utility>
 
-#include "filters/ConfiguracionFiltros.h"
+#include "core/ConfiguracionFiltros.h"
 
 namespace zorvandia {
 

@@ -1,6 +1,7 @@
 #include "files/SeccionesFiltrosInforme.h"
 
 #include "core/Estado.h"
+#include "core/Filtros.h"
 #include "core/Mensajes.h"
 #include "files/ListasXML.h"
 
@@ -14,7 +15,7 @@ const QString kFin = u"\r\n"_s;
 
 class Seccion {
   public:
-    Seccion(const ConfiguracionFiltros& f, int16_t idioma) : f(f), idioma_(idioma) {}
+    Seccion(const ConfiguracionFiltros& filtros, int16_t idioma) : f(filtros), idioma_(idioma) {}
 
     QString T(const QString& es, const QString& en) const { return Texto(idioma_, es, en); }
     void Linea(const QString& linea) { texto += linea + kFin; }
@@ -161,35 +162,35 @@ QString NombresFiguras(const Figuras& figuras) {
 
 QString SeccionFiltroInforme(int k, const ConfiguracionFiltros& filtros, int16_t idioma) {
     Seccion s(filtros, idioma);
-    switch (k) {
-        case 0:
+    switch (FiltroDe(k)) {
+        case Filtro::BajosAltos:
             s.BajosAltos();
             break;
-        case 1:
+        case Filtro::Decenas:
             s.Decenas();
             break;
-        case 2:
+        case Filtro::Distancias:
             s.Distancias();
             break;
-        case 3:
+        case Filtro::Grupos:
             s.Grupos();
             return s.texto;  // each group ends with its own blank line
-        case 4:
+        case Filtro::ParesImpares:
             s.ParesImpares();
             break;
-        case 5:
+        case Filtro::Seguidos:
             s.Seguidos();
             break;
-        case 6:
+        case Filtro::Sumas:
             s.Sumas();
             break;
-        case 7:
+        case Filtro::Terminaciones:
             s.Terminaciones();
             break;
-        case 8:
+        case Filtro::GruposRelacionados:
             s.Relacionados();
             break;
-        case 9:
+        case Filtro::Posiciones:
             s.Posiciones();
             break;
         default:

@@ -7,8 +7,8 @@
 #include <bitset>
 #include <cstdint>
 
+#include "core/ConfiguracionFiltros.h"
 #include "core/Estado.h"
-#include "filters/ConfiguracionFiltros.h"
 
 namespace zorvandia {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "filters/ConfiguracionFiltros.h"
+#include "core/ConfiguracionFiltros.h"
 
 namespace zorvandia {
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <type_traits>
 
+#include "core/Filtros.h"
 #include "filters/PruebasFiltros.h"
 #include "filters/PruebasGrupos.h"
 #include "filters/RecorridoApuestas.h"
@@ -23,30 +24,6 @@ namespace zorvandia {
 using namespace filtros;
 
 namespace {
-
-QString TextoFiltrando(int filtro, int16_t idioma) {
-    static const std::array<QString, kNumFiltros> espanol = {u"Filtrando ... Bajos y Altos"_s,
-                                                             u"Filtrando ... Decenas"_s,
-                                                             u"Filtrando ... Distancias"_s,
-                                                             u"Filtrando ... Grupos de Números"_s,
-                                                             u"Filtrando ... Pares e Impares"_s,
-                                                             u"Filtrando ... Seguidos"_s,
-                                                             u"Filtrando ... Sumas"_s,
-                                                             u"Filtrando ... Terminaciones"_s,
-                                                             u"Filtrando ... Grupos Relacionados"_s,
-                                                             u"Filtrando ... Posiciones"_s};
-    static const std::array<QString, kNumFiltros> ingles = {u"Filtering ... Low & High numbers"_s,
-                                                            u"Filtering ... Tens"_s,
-                                                            u"Filtering ... Distances"_s,
-                                                            u"Filtering ... Groups of numbers"_s,
-                                                            u"Filtering ... Odd & Even numbers"_s,
-                                                            u"Filtering ... Followed numbers"_s,
-                                                            u"Filtering ... Sums"_s,
-                                                            u"Filtering ... Completions"_s,
-                                                            u"Filtering ... Related Groups"_s,
-                                                            u"Filtering ... Positions"_s};
-    return idioma == 1 ? espanol[filtro] : ingles[filtro];
-}
 
 // Whether a prepared test has to look at the bets at all.
 template <class Prueba>
@@ -64,8 +41,9 @@ Prueba Preparar(const ConfiguracionFiltros& c, CamposAciertos& campos) {
 }
 
 template <class Prueba>
-std::optional<Prueba> SiActivo(const Estado& estado, int filtro, CamposAciertos& campos) {
-    if (estado.Activados[filtro] != 1) return std::nullopt;  // off, or grey from a file
+std::optional<Prueba> SiActivo(const Estado& estado, Filtro filtro, CamposAciertos& campos) {
+    if (estado.Activados[static_cast<size_t>(Indice(filtro))] != 1)
+        return std::nullopt;  // off, or grey from a file
     return Preparar<Prueba>(estado.Filtros, campos);
 }
 
@@ -125,16 +103,17 @@ int32_t FiltrarPosiciones(Estado& e, Plataforma& p, int16_t) {
 ZORVANDIA_CLONES_POPCNT int32_t PasarFiltros(Estado& estado, Plataforma& plataforma) {
     estado.EliminadasPorFiltro.fill(0);
     CamposAciertos campos;
-    const auto bajosAltos = SiActivo<PruebaBajosAltos>(estado, 0, campos);
-    const auto decenas = SiActivo<PruebaDecenas>(estado, 1, campos);
-    const auto distancias = SiActivo<PruebaDistancias>(estado, 2, campos);
-    const auto grupos = SiActivo<PruebaGrupos>(estado, 3, campos);
-    const auto pares = SiActivo<PruebaParesImpares>(estado, 4, campos);
-    const auto seguidos = SiActivo<PruebaSeguidos>(estado, 5, campos);
-    const auto sumas = SiActivo<PruebaSumas>(estado, 6, campos);
-    const auto terminaciones = SiActivo<PruebaTerminaciones>(estado, 7, campos);
-    const auto relacionados = SiActivo<PruebaGruposRelacionados>(estado, 8, campos);
-    const auto posiciones = SiActivo<PruebaPosiciones>(estado, 9, campos);
+    const auto bajosAltos = SiActivo<PruebaBajosAltos>(estado, Filtro::BajosAltos, campos);
+    const auto decenas = SiActivo<PruebaDecenas>(estado, Filtro::Decenas, campos);
+    const auto distancias = SiActivo<PruebaDistancias>(estado, Filtro::Distancias, campos);
+    const auto grupos = SiActivo<PruebaGrupos>(estado, Filtro::Grupos, campos);
+    const auto pares = SiActivo<PruebaParesImpares>(estado, Filtro::ParesImpares, campos);
+    const auto seguidos = SiActivo<PruebaSeguidos>(estado, Filtro::Seguidos, campos);
+    const auto sumas = SiActivo<PruebaSumas>(estado, Filtro::Sumas, campos);
+    const auto terminaciones = SiActivo<PruebaTerminaciones>(estado, Filtro::Terminaciones, campos);
+    const auto relacionados =
+        SiActivo<PruebaGruposRelacionados>(estado, Filtro::GruposRelacionados, campos);
+    const auto posiciones = SiActivo<PruebaPosiciones>(estado, Filtro::Posiciones, campos);
 
     auto recorridos = [](const auto& prueba) { return prueba ? prueba->Recorridos() : 0; };
     const std::array<int, kNumFiltros> porFiltro = {
@@ -149,7 +128,8 @@ ZORVANDIA_CLONES_POPCNT int32_t PasarFiltros(Estado& estado, Plataforma& platafo
 
     GuionProgreso guion(plataforma, estado.NumApuestasTotales);
     for (int i = 0; i < kNumFiltros; ++i)
-        if (estado.Activados[i] == 1) guion.Agregar(TextoFiltrando(i, estado.Idioma), porFiltro[i]);
+        if (estado.Activados[i] == 1)
+            guion.Agregar(TextoFiltrando(FiltroDe(i), estado.Idioma), porFiltro[i]);
 
     if (std::find(corre.begin(), corre.end(), true) == corre.end()) {
         guion.Terminar();
@@ -158,16 +138,16 @@ ZORVANDIA_CLONES_POPCNT int32_t PasarFiltros(Estado& estado, Plataforma& platafo
     const TablasIndices tablas(estado.NumerosBase, campos);
     Recorrer<kNumFiltros>(
         estado, tablas, guion,
-        [&](const Prefijo& p, uint64_t* porFiltro) {
+        [&](const Prefijo& p, uint64_t* rechazosPorFiltro) {
             // Each test only gets the last numbers the earlier ones kept; the
             // chain stops once every marked number above the fourth is out.
             const uint64_t posibles = tablas.Marcados() & ~Hasta(p.x[3]);
-            std::fill_n(porFiltro, kNumFiltros, 0);
+            std::fill_n(rechazosPorFiltro, kNumFiltros, 0);
             uint64_t rechazadas = 0;
             auto paso = [&](int i, const auto& prueba) {
                 if (corre[i]) {
-                    porFiltro[i] = prueba->Rechazos(p) & ~rechazadas;
-                    rechazadas |= porFiltro[i];
+                    rechazosPorFiltro[i] = prueba->Rechazos(p) & ~rechazadas;
+                    rechazadas |= rechazosPorFiltro[i];
                 }
                 return (rechazadas & posibles) != posibles;
             };

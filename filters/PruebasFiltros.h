@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "filters/ConfiguracionFiltros.h"
+#include "core/ConfiguracionFiltros.h"
 #include "filters/PrefijoApuesta.h"
 
 namespace zorvandia::filtros {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "filters/ConfiguracionFiltros.h"
+#include "core/ConfiguracionFiltros.h"
 #include "filters/PrefijoApuesta.h"
 
 namespace zorvandia::filtros {

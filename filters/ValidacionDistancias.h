@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "filters/ConfiguracionFiltros.h"
+#include "core/ConfiguracionFiltros.h"
 
 namespace zorvandia {
 

@@ -2,17 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include "core/Mensajes.h"
 
 namespace zorvandia {
-
-QString DireccionWeb() {
-    const QString valor = QSettings().value(QString::fromUtf16(kClaveDireccionWeb)).toString();
-    return valor.trimmed().isEmpty() ? QString::fromUtf16(kDireccionWebPorDefecto) : valor;
-}
 
 QString RutaAyuda() {
     const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -1,21 +1,17 @@
-// Where the program's help document and the vendor's web site are, and how the
-// main window opens them. The web address is one setting (QSettings key
-// "web/direccion") so that it can be changed without a rebuild.
+// Where the program's help document is, and how the main window opens it and
+// the vendor's web site (core/DireccionWeb.h).
 #pragma once
 
 #include <QString>
 #include <cstdint>
 
+#include "core/DireccionWeb.h"
 #include "core/Plataforma.h"
 
 namespace zorvandia {
 
-inline constexpr char16_t kClaveDireccionWeb[] = u"web/direccion";
-inline constexpr char16_t kDireccionWebPorDefecto[] = u"https://www.kestrova.com/";
 inline constexpr char16_t kNombreAyuda[] = u"ayudaZORVANDIA.pdf";
 
-// The vendor's web address: the setting, or the default when it is not set.
-QString DireccionWeb();
 // The help document in the program's data folder.
 QString RutaAyuda();
 

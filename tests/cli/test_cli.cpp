@@ -7,10 +7,10 @@
 
 #include "cli/OpcionesCalc.h"
 #include "core/Mensajes.h"
-#include "tests/cli/EjecutarCli.h"
+#include "tests/apoyo/EjecutarCli.h"
 
 using namespace zorvandia;
-using namespace zorvandia::pruebas;
+using namespace zorvandia::prueba;
 using namespace Qt::StringLiterals;
 
 TEST(Cli, AtajoDeSieteNumeros) {

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "core/Mensajes.h"
-#include "core/TextosPrincipal.h"
+#include "core/TablaTextosForm1.h"
 
 using namespace zorvandia;
 using namespace Qt::StringLiterals;

@@ -209,19 +209,25 @@ TEST(Calculo, ImportadasConvertidasAIndices) {
               (std::vector<uint8_t>{3, 10, 20, 30, 40, 1, 2, 3, 10, 20, 30, 50, 1, 2}));
 }
 
-TEST(Calculo, UnFalloRestauraLaVentanaYLoDice) {
-    Ejecucion x;
-    // An imported number that is not marked cannot be converted.
-    x.estado.ApuestasImportadas = {1, 2, 3, 4, 9};
-    x.estado.NumApuestasImportadas = 1;
-    EntradaCalculo e = Entrada(5, 2);
-    e.desdeFichero = true;
-    const ResultadoCalculo r = x.Correr(e);
-    EXPECT_EQ(r.fin, FinCalculo::Fallo);
-    ASSERT_EQ(x.plataforma.mensajes.size(), 1);
-    EXPECT_TRUE(x.plataforma.mensajes[0].texto.startsWith(u"ERROR: "_s));
-    EXPECT_EQ(x.plataforma.mensajes[0].icono, Icono::Error);
-    EXPECT_FALSE(r.recuentos.condicionadas.conPrecio);
-    EXPECT_FALSE(x.estado.Calculando);
-    EXPECT_EQ(x.vista.efectos.last(), u"habilitar"_s);
+TEST(Calculo, UnFalloRestauraLaVentanaYLoDiceEnSuIdioma) {
+    const std::pair<int16_t, QString> casos[] = {
+        {kEspanol, u"ERROR: el número importado 9 no está entre los marcados"_s},
+        {kIngles, u"ERROR: imported number 9 is not among the marked numbers"_s}};
+    for (const auto& [idioma, texto] : casos) {
+        Ejecucion x;
+        x.estado.Idioma = idioma;
+        // An imported number that is not marked cannot be converted.
+        x.estado.ApuestasImportadas = {1, 2, 3, 4, 9};
+        x.estado.NumApuestasImportadas = 1;
+        EntradaCalculo e = Entrada(5, 2);
+        e.desdeFichero = true;
+        const ResultadoCalculo r = x.Correr(e);
+        EXPECT_EQ(r.fin, FinCalculo::Fallo);
+        ASSERT_EQ(x.plataforma.mensajes.size(), 1);
+        EXPECT_EQ(x.plataforma.mensajes[0].texto, texto);
+        EXPECT_EQ(x.plataforma.mensajes[0].icono, Icono::Error);
+        EXPECT_FALSE(r.recuentos.condicionadas.conPrecio);
+        EXPECT_FALSE(x.estado.Calculando);
+        EXPECT_EQ(x.vista.efectos.last(), u"habilitar"_s);
+    }
 }

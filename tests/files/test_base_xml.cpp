@@ -2,15 +2,15 @@
 
 #include <QTemporaryDir>
 
-#include "AyudaPruebas.h"
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
 #include "files/AccionesBase.h"
 #include "files/EscrituraBase.h"
 #include "files/LecturaBase.h"
+#include "tests/apoyo/AyudaPruebas.h"
 
 using namespace zorvandia;
-using namespace zorvandia::pruebas;
+using namespace zorvandia::prueba;
 using namespace Qt::StringLiterals;
 
 namespace {

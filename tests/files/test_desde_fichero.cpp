@@ -4,13 +4,13 @@
 #include <random>
 #include <set>
 
-#include "AyudaPruebas.h"
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
 #include "files/DesdeFichero.h"
+#include "tests/apoyo/AyudaPruebas.h"
 
 using namespace zorvandia;
-using namespace zorvandia::pruebas;
+using namespace zorvandia::prueba;
 using namespace Qt::StringLiterals;
 
 namespace {

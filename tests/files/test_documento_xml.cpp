@@ -2,11 +2,11 @@
 
 #include <QTemporaryDir>
 
-#include "AyudaPruebas.h"
 #include "files/DocumentoXML.h"
+#include "tests/apoyo/AyudaPruebas.h"
 
 using namespace zorvandia;
-using namespace zorvandia::pruebas;
+using namespace zorvandia::prueba;
 using namespace Qt::StringLiterals;
 
 TEST(DocumentoXML, TextoBienFormadoSeRecorrePorHijosNombresYAtributos) {

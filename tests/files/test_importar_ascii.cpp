@@ -2,14 +2,14 @@
 
 #include <QTemporaryDir>
 
-#include "AyudaPruebas.h"
 #include "core/Combinatoria.h"
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
 #include "files/ImportarASCII.h"
+#include "tests/apoyo/AyudaPruebas.h"
 
 using namespace zorvandia;
-using namespace zorvandia::pruebas;
+using namespace zorvandia::prueba;
 using namespace Qt::StringLiterals;
 
 namespace {

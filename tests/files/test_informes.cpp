@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "AyudaPruebas.h"
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
 #include "files/CarpetaPrograma.h"
@@ -12,9 +11,10 @@
 #include "files/InformeEliminadas.h"
 #include "files/InformeResumen.h"
 #include "files/LecturaBase.h"
+#include "tests/apoyo/AyudaPruebas.h"
 
 using namespace zorvandia;
-using namespace zorvandia::pruebas;
+using namespace zorvandia::prueba;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "AyudaPruebas.h"
 #include "files/LecturaBase.h"
+#include "tests/apoyo/AyudaPruebas.h"
 
 using namespace zorvandia;
-using namespace zorvandia::pruebas;
+using namespace zorvandia::prueba;
 using namespace Qt::StringLiterals;
 
 namespace {

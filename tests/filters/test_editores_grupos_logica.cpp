@@ -45,6 +45,11 @@ ConfiguracionFiltros FiltrosCentinela() {
     return f;
 }
 
+// A case prints as its name in messages and test lists.
+void PrintTo(const CasoDistancias& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
 class ValidacionDistanciasTest : public testing::TestWithParam<CasoDistancias> {};
 
 TEST_P(ValidacionDistanciasTest, MensajeYMomentoDeGuardar) {
@@ -188,6 +193,10 @@ struct CasoGrupos {
     int16_t idioma;
     QString esperado;
 };
+
+void PrintTo(const CasoGrupos& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class ValidacionGruposTest : public testing::TestWithParam<CasoGrupos> {};
 

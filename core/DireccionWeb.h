@@ -1,0 +1,17 @@
+// The vendor's web address: one setting (QSettings key "web/direccion") so that
+// it can be changed without a rebuild and tests can point it at a local
+// server. The summary report prints it, the main window opens it, the version
+// check fetches from it.
+#pragma once
+
+#include <QString>
+
+namespace zorvandia {
+
+inline constexpr char16_t kClaveDireccionWeb[] = u"web/direccion";
+inline constexpr char16_t kDireccionWebPorDefecto[] = u"https://www.kestrova.com/";
+
+// The setting, or the default when it is not set.
+QString DireccionWeb();
+
+}  // namespace zorvandia

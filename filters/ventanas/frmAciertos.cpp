@@ -1,0 +1,127 @@
+#include "filters/ventanas/frmAciertos.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/NombreIndexado.h"
+#include "filters/ConjuntoAciertos.h"
+#include "widgets/Controles.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+frmAciertos::frmAciertos(Estado& estado, QWidget* parent) : DialogoFiltro(estado, -1, parent) {
+    setObjectName(u"frmAciertos"_s);
+    setWindowTitle(Texto(u"ACIERTOS"_s, u"SUCCESSES"_s));
+    QuitarCierre();
+
+    auto* fila = new QHBoxLayout;
+    QFont negrita = font();
+    negrita.setBold(true);
+    negrita.setPointSize(negrita.pointSize() + 2);
+    for (int v = 0; v <= kMaximoAcierto; ++v) {
+        auto* etiqueta = new QLabel(QString::number(v), this);
+        etiqueta->setObjectName(NombreIndexado(u"lblAciertos"_s, v));
+        etiqueta->setAlignment(Qt::AlignCenter);
+        etiqueta->setFrameShape(QFrame::Box);
+        etiqueta->setFixedSize(34, 30);
+        etiqueta->setFont(negrita);
+        etiqueta->setCursor(Qt::PointingHandCursor);
+        etiqueta->installEventFilter(this);
+        etiquetas_[static_cast<size_t>(v)] = etiqueta;
+        fila->addWidget(etiqueta);
+        Pintar(v, false);
+    }
+
+    auto* todos = CrearImagenEstandar(this, u"imgTodos"_s, QStyle::SP_DialogApplyButton, u"*"_s,
+                                      Texto(u"Selecciona todos los aciertos"_s, u"Select all"_s));
+    auto* ninguno = CrearImagenEstandar(this, u"imgNinguno"_s, QStyle::SP_DialogResetButton, u"-"_s,
+                                        Texto(u"Inicializa todos los aciertos"_s, u"Ini all"_s));
+    connect(todos, &QToolButton::clicked, this, [this] { FijarTodos(true); });
+    connect(ninguno, &QToolButton::clicked, this, [this] { FijarTodos(false); });
+
+    auto* pie = new QHBoxLayout;
+    pie->addWidget(todos);
+    pie->addWidget(ninguno);
+    pie->addStretch();
+    pie->addWidget(CrearBotonVolver());
+
+    auto* columna = new QVBoxLayout;
+    columna->addLayout(fila);
+    columna->addLayout(pie);
+    Montar(columna);
+}
+
+bool frmAciertos::Seleccionada(int v) const {
+    const QLabel* e = Etiqueta(v);
+    return e->autoFillBackground() &&
+           e->palette().color(QPalette::Window) == ColorFondoSeleccionado();
+}
+
+void frmAciertos::Pintar(int v, bool seleccionada) {
+    QLabel* e = Etiqueta(v);
+    QPalette p = e->palette();
+    const QColor fondo = seleccionada ? ColorFondoSeleccionado() : ColorFondoNormal();
+    const QColor texto = seleccionada ? ColorTextoSeleccionado() : ColorTextoNormal();
+    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(grupo, QPalette::Window, fondo);
+        p.setColor(grupo, QPalette::WindowText, texto);
+    }
+    // Out-of-range labels keep their look but read as disabled.
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(160, 160, 160));
+    e->setPalette(p);
+    e->setAutoFillBackground(true);
+}
+
+void frmAciertos::showEvent(QShowEvent* evento) {
+    for (int v = 0; v <= kMaximoAcierto; ++v) {
+        const bool dentro = EnRango(v);
+        Etiqueta(v)->setEnabled(dentro);
+        if (dentro) Pintar(v, estado_.AciertosSeleccionados[static_cast<size_t>(v)] == 1);
+    }
+    DialogoFiltro::showEvent(evento);
+}
+
+void frmAciertos::Pulsar(int v) {
+    const bool seleccionar = !Seleccionada(v);
+    Pintar(v, seleccionar);
+    estado_.AciertosSeleccionados[static_cast<size_t>(v)] = seleccionar ? 1 : 0;
+}
+
+void frmAciertos::FijarTodos(bool seleccionados) {
+    for (int v = std::max(MinimoAcierto, kMinimoAcierto);
+         v <= std::min(MaximoAcierto, kMaximoAcierto); ++v)
+        Pintar(v, seleccionados);
+    FijarRango(estado_.AciertosSeleccionados, MinimoAcierto, MaximoAcierto, seleccionados);
+}
+
+bool frmAciertos::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        for (int v = 0; v <= kMaximoAcierto; ++v)
+            if (objeto == Etiqueta(v) && Etiqueta(v)->isEnabled()) {
+                Pulsar(v);
+                return true;
+            }
+    }
+    return DialogoFiltro::eventFilter(objeto, evento);
+}
+
+void ElegirAciertos(Estado& estado, Flags6& tabla, int minimo, int maximo, int filtro,
+                    QWidget* padre) {
+    CopiarConjunto(tabla, estado.AciertosSeleccionados);
+    frmAciertos selector(estado, padre);
+    selector.MinimoAcierto = minimo;
+    selector.MaximoAcierto = maximo;
+    selector.exec();
+    CopiarConjunto(estado.AciertosSeleccionados, tabla);
+    if (filtro >= 0 && filtro < kNumFiltros) estado.Activados[static_cast<size_t>(filtro)] = 1;
+}
+
+}  // namespace zorvandia

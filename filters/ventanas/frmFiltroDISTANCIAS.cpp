@@ -1,0 +1,168 @@
+#include "filters/ventanas/frmFiltroDISTANCIAS.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "core/NombreIndexado.h"
+#include "widgets/FiltroTeclasQt.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kFiltroDistancias = 2;
+
+struct TextosPar {
+    const char* sufijo;  // of the control names: lbl12, txtDistancia12Min, ...
+    QString es;
+    QString en;
+};
+
+const std::array<TextosPar, kNumParesDistancia>& Pares() {
+    static const std::array<TextosPar, kNumParesDistancia> pares{{
+        {"12", u"Números 1 y 2 :         -"_s, u"Numbers 1 and 2 :         - "_s},
+        {"23", u"Números 2 y 3 :         -"_s, u"Numbers 2 and 3 :         - "_s},
+        {"34", u"Números 3 y 4 :         -"_s, u"Numbers 3 and 4 :         - "_s},
+        {"45", u"Números 4 y 5 :         -"_s, u"Numbers 4 and 5 :         - "_s},
+        {"15", u"General (números del 1 al 5) :         -"_s,
+         u"General(numbers from 1 to 5) :       - "_s},
+    }};
+    return pares;
+}
+
+QLineEdit* CrearCajaDistancia(QWidget* padre, const QString& nombre) {
+    auto* caja = new QLineEdit(padre);
+    caja->setObjectName(nombre);
+    caja->setFixedWidth(caja->fontMetrics().horizontalAdvance(u"000"_s) + 12);
+    caja->setAlignment(Qt::AlignRight);
+    return caja;
+}
+
+}  // namespace
+
+frmFiltroDISTANCIAS::frmFiltroDISTANCIAS(Estado& estado, Plataforma& plataforma, QWidget* parent)
+    : DialogoFiltro(estado, kFiltroDistancias, parent), plataforma_(plataforma) {
+    setObjectName(u"frmFiltroDISTANCIAS"_s);
+    setWindowTitle(Texto(u"DISTANCIAS"_s, u"DISTANCES"_s));
+
+    auto* teclas = new FiltroTeclasNumericas(
+        kModoDigitos, [this] { Pitar(); }, [this] { ActivarFiltro(); }, this);
+
+    auto* rejilla = new QGridLayout;
+    rejilla->addWidget(new QLabel(u"Min.    Max."_s, this), 0, 1, 1, 2, Qt::AlignCenter);
+    for (int p = 0; p < kNumParesDistancia; ++p) {
+        const TextosPar& t = Pares()[static_cast<size_t>(p)];
+        const QString sufijo = QString::fromLatin1(t.sufijo);
+        auto* etiqueta = new QLabel(Texto(t.es, t.en), this);
+        etiqueta->setObjectName(u"lbl"_s + sufijo);
+        etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QLineEdit* minimo = CrearCajaDistancia(this, u"txtDistancia"_s + sufijo + u"Min"_s);
+        QLineEdit* maximo = CrearCajaDistancia(this, u"txtDistancia"_s + sufijo + u"Max"_s);
+        for (QLineEdit* caja : {minimo, maximo}) {
+            teclas->Vigilar(caja);
+            // Two characters at most for what the user types. Not maxLength,
+            // which would also cut a longer value loaded from a file and
+            // store it changed on closing.
+            caja->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,2}"_s), caja));
+            if (p < kNumAnchosDistancia) caja->installEventFilter(this);
+        }
+        minimos_[static_cast<size_t>(p)] = minimo;
+        maximos_[static_cast<size_t>(p)] = maximo;
+        rejilla->addWidget(etiqueta, p + 1, 0);
+        rejilla->addWidget(minimo, p + 1, 1);
+        rejilla->addWidget(maximo, p + 1, 2);
+    }
+
+    auto* tituloOrdenadas =
+        new QLabel(Texto(u"Distancias Ordenadas :"_s, u"Ordered Distances :"_s), this);
+    tituloOrdenadas->setObjectName(u"lblDistanciasOrdenadas"_s);
+    tituloOrdenadas->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ordenadas_ = new QCheckBox(this);
+    ordenadas_->setObjectName(u"chkOrdenadas"_s);
+    rejilla->addWidget(tituloOrdenadas, kNumParesDistancia + 1, 0);
+    rejilla->addWidget(ordenadas_, kNumParesDistancia + 1, 1);
+
+    // Widths of the four consecutive intervals, under their fixed heading.
+    auto* anchos = new QGridLayout;
+    for (int k = 0; k < kNumAnchosDistancia; ++k) {
+        auto* cabecera = new QLabel(QString::number(k + 1), this);
+        auto* diferencia = new QLabel(this);
+        diferencia->setObjectName(NombreIndexado(u"lblDiferencia"_s, k));
+        diferencia->setAlignment(Qt::AlignCenter);
+        diferencia->setFrameShape(QFrame::Panel);
+        diferencia->setFrameShadow(QFrame::Sunken);
+        diferencia->setMinimumWidth(32);
+        anchos->addWidget(cabecera, 0, k, Qt::AlignCenter);
+        anchos->addWidget(diferencia, 1, k);
+        diferencias_[static_cast<size_t>(k)] = diferencia;
+    }
+
+    auto* pie = new QHBoxLayout;
+    pie->addLayout(anchos);
+    pie->addStretch();
+    pie->addWidget(CrearBotonVolver(), 0, Qt::AlignBottom);
+
+    auto* columna = new QVBoxLayout;
+    columna->addLayout(rejilla);
+    columna->addLayout(pie);
+    Montar(columna);
+
+    Cargar();
+}
+
+void frmFiltroDISTANCIAS::Cargar() {
+    const ConfiguracionFiltros& f = estado_.Filtros;
+    for (size_t p = 0; p < kNumParesDistancia; ++p) {
+        minimos_[p]->setText(QString::number(f.*kDistanciasMinimas[p]));
+        maximos_[p]->setText(QString::number(f.*kDistanciasMaximas[p]));
+    }
+    ordenadas_->setChecked(f.DistanciasOrdenadas == 1);
+    for (size_t k = 0; k < kNumAnchosDistancia; ++k) {
+        diferencias_[k]->setText(
+            QString::number(f.*kDistanciasMaximas[k] - f.*kDistanciasMinimas[k]));
+    }
+}
+
+void frmFiltroDISTANCIAS::ActualizarDiferencia(int par) {
+    const auto p = static_cast<size_t>(par);
+    if (const auto ancho = AnchoDistancia(minimos_[p]->text(), maximos_[p]->text()))
+        diferencias_[p]->setText(QString::number(*ancho));
+}
+
+bool frmFiltroDISTANCIAS::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusOut) {
+        for (int p = 0; p < kNumAnchosDistancia; ++p) {
+            const auto i = static_cast<size_t>(p);
+            if (objeto == minimos_[i] || objeto == maximos_[i]) ActualizarDiferencia(p);
+        }
+    }
+    return DialogoFiltro::eventFilter(objeto, evento);
+}
+
+bool frmFiltroDISTANCIAS::AlCerrar() {
+    EntradaDistancias entrada;
+    for (size_t p = 0; p < kNumParesDistancia; ++p) {
+        entrada.minimos[p] = minimos_[p]->text();
+        entrada.maximos[p] = maximos_[p]->text();
+    }
+    entrada.ordenadas = ordenadas_->isChecked();
+    for (size_t k = 0; k < kNumAnchosDistancia; ++k)
+        entrada.anchos[k] = diferencias_[k]->text().toInt();
+
+    const QString error = ValidarDistancias(entrada, estado_.Filtros, estado_.Idioma);
+    if (error.isEmpty()) return true;
+    plataforma_.MostrarMensaje(error, Icono::Error);
+    return false;
+}
+
+}  // namespace zorvandia

@@ -1,0 +1,163 @@
+// The reduction window: its captions in both languages, the correction of the
+// option texts before the run, the best systems written back, stopping while
+// the weights are computed, closing refused while running, the lists it
+// erases, and the progress bar's proportion.
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "core/Combinatoria.h"
+#include "core/PlataformaGrabadora.h"
+#include "engine/ventanas/frmVentanaProceso.h"
+#include "tests/apoyo/AyudaVentanas.h"
+#include "widgets/BarraProgreso.h"
+
+using namespace zorvandia;
+using namespace zorvandia::prueba;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The state the driver leaves before the reduction: the full system of 1..n.
+Estado Preparado(int n, int16_t idioma) {
+    Estado e;
+    e.Idioma = idioma;
+    for (int i = 1; i <= n; ++i) e.NumerosBase.push_back(static_cast<uint8_t>(i));
+    e.NumNumeros = static_cast<int16_t>(n);
+    GenerarCombinaciones(e.NumNumeros, 5, 5, e.ApuestasCondicionadas);
+    e.SistemaCompleto = true;
+    const int32_t C = e.NumApuestasCondicionadas();
+    for (int32_t q = 0; q <= C; ++q) e.OrdenApuestas.push_back(q);
+    e.MatrizIncidencia.assign(static_cast<size_t>(C) * n, 0);
+    return e;
+}
+
+struct Textos {
+    QString titulo, tipo, apuestas, precio, ciclo, detener, precioInicial;
+};
+
+}  // namespace
+
+class TestVentanaProceso : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void TextosCorreccionYMejores_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QStringList>("esperados");
+        QTest::newRow("es") << 1 << QStringList{u"Reduciendo..."_s,  u"Tipo :"_s,
+                                                u"Apuestas :"_s,     u"Precio :"_s,
+                                                u"Ciclo actual :"_s, u"Detener el proceso"_s,
+                                                u"1584 Euros"_s};
+        QTest::newRow("en") << 2
+                            << QStringList{u"Covering..."_s, u"Type :"_s,          u"Tickets :"_s,
+                                           u"Price :"_s,     u"Current cycle :"_s, u"Stop"_s,
+                                           u"1584 Euros"_s};
+    }
+    void TextosCorreccionYMejores() {
+        QFETCH(int, idioma);
+        QFETCH(QStringList, esperados);
+        Estado estado = Preparado(12, static_cast<int16_t>(idioma));
+        PlataformaGrabadora plataforma;
+        OpcionesReduccionTexto opciones;
+        opciones.tipo = kGarantia4;
+        opciones.porcentaje = u"150"_s;
+        opciones.nColumnas = QString();
+        opciones.ciclos = false;
+        QStringList corregidas;
+        QList<int32_t> mejores;
+        EnlaceVentanaProceso enlace;
+        enlace.opcionesCorregidas = [&](const OpcionesReduccionTexto& o) {
+            corregidas << o.porcentaje << o.nColumnas;
+            QVERIFY(mejores.isEmpty());  // before the run
+        };
+        enlace.mejorEncontrado = [&](int32_t n) { mejores << n; };
+        frmVentanaProceso ventana(estado, plataforma, opciones, enlace);
+        QStringList vistos;
+        plataforma.alCeder = [&] {
+            if (!vistos.isEmpty()) return;
+            vistos << ventana.windowTitle();
+            for (const QString& n :
+                 {u"lblTitTipo"_s, u"lblTitApuestas"_s, u"lblTitPrecio"_s, u"lblTitCicloActual"_s})
+                vistos << Control<QLabel>(&ventana, n)->text();
+            vistos << Control(&ventana, u"cmdDETENER"_s)->toolTip();
+            vistos << Control<QLabel>(&ventana, u"lblPrecioVP"_s)->text();
+            QCOMPARE(Control<QLabel>(&ventana, u"lblTipo"_s)->text(), u"4 (n-1)"_s);
+            QVERIFY(ventana.EnMarcha());
+        };
+        QCOMPARE(ventana.exec(), int(QDialog::Accepted));
+        QCOMPARE(vistos, esperados);
+        QCOMPARE(corregidas, (QStringList{u"100"_s, u"1"_s}));
+        QCOMPARE(opciones.porcentaje, u"100"_s);
+        QVERIFY(ventana.Resultado() > 0);
+        QVERIFY(!mejores.isEmpty());
+        QCOMPARE(mejores.last(), ventana.Resultado());
+        QCOMPARE(estado.NumApuestasFinales(), ventana.Resultado());
+        QCOMPARE(Control<QLabel>(&ventana, u"lblApuestasVP"_s)->text(),
+                 QString::number(ventana.Resultado()));
+        QCOMPARE(Control<QLabel>(&ventana, u"lblPrecioVP"_s)->text(),
+                 QString::number(2 * ventana.Resultado()) + u" Euros"_s);
+        QCOMPARE(Control<BarraProgreso>(&ventana, u"picFondoProgressBar"_s)->Porcentaje(), 0);
+        QVERIFY(estado.OrdenApuestas.empty() && estado.MatrizIncidencia.empty() &&
+                estado.PesosCobertura.empty() && estado.PesosIniciales.empty());
+        QVERIFY(!estado.ApuestasCondicionadas.empty());
+    }
+
+    void DetenerMientrasSeCalculanLosPesos() {
+        Estado estado = Preparado(14, 1);
+        estado.SistemaCompleto = false;  // the weights are counted one candidate at a time
+        const std::vector<uint8_t> anteriores{1, 2, 3, 4, 5, 6, 7};
+        estado.ApuestasFinales = anteriores;
+        PlataformaGrabadora plataforma;
+        OpcionesReduccionTexto opciones;
+        opciones.tipo = kGarantia4;
+        int mejores = 0;
+        EnlaceVentanaProceso enlace;
+        enlace.mejorEncontrado = [&](int32_t) { ++mejores; };
+        frmVentanaProceso ventana(estado, plataforma, opciones, enlace);
+        bool rechazado = false, pulsado = false;
+        plataforma.alCeder = [&] {
+            if (pulsado || Control<QLabel>(&ventana, u"lblCiclos"_s)->text() != u"Analizando ..."_s)
+                return;
+            // The user's close is refused while running: title bar and Escape.
+            rechazado = !ventana.close();
+            QTest::keyClick(&ventana, Qt::Key_Escape);
+            rechazado = rechazado && ventana.isVisible() && ventana.EnMarcha();
+            Control<QAbstractButton>(&ventana, u"cmdDETENER"_s)->click();
+            pulsado = true;
+        };
+        ventana.exec();
+        QVERIFY(pulsado);
+        QVERIFY(rechazado);
+        QCOMPARE(ventana.Resultado(), 0);
+        QCOMPARE(mejores, 0);
+        QCOMPARE(Control<QLabel>(&ventana, u"lblCiclos"_s)->text(), u"0"_s);
+        QCOMPARE(estado.ApuestasFinales, anteriores);
+        QVERIFY(!ventana.EnMarcha());
+        QVERIFY(ventana.close());  // once stopped, closing is allowed
+    }
+
+    void LaBarraOcupaSuPorcentaje() {
+        QWidget marco;
+        auto* capa = new QVBoxLayout(&marco);
+        auto* barra = new BarraProgreso(&marco);
+        capa->addWidget(barra);
+        marco.resize(402, 40);
+        marco.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&marco));
+        const int ancho = barra->contentsRect().width();
+        for (int p : {0, 25, 50, 100, 150}) {
+            barra->FijarPorcentaje(p);
+            barra->layout()->activate();
+            const int esperado = ancho * std::min(p, 100) / 100;
+            const int real = barra->Relleno()->isVisible() ? barra->Relleno()->width() : 0;
+            QVERIFY2(std::abs(real - esperado) <= 2,
+                     qPrintable(u"%1 %: %2 of %3"_s.arg(p).arg(real).arg(ancho)));
+        }
+        QCOMPARE(barra->Porcentaje(), 100);
+    }
+};
+
+QTEST_MAIN(TestVentanaProceso)
+#include "test_ventana_proceso.moc"

@@ -1,0 +1,221 @@
+// Main window: the start-up state of its controls, the menus, the tools not
+// available yet, and the language switch over the whole caption table.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <memory>
+
+#include "core/PlataformaGrabadora.h"
+#include "tests/apoyo/AyudaVentanas.h"
+#include "ui/Enlaces.h"
+#include "ui/LogicaForm1.h"
+#include "ui/TextosForm1.h"
+#include "ui/ventanas/Form1.h"
+
+using namespace zorvandia;
+using namespace zorvandia::prueba;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The text a control of the table should show in a language.
+QString Esperado(const TextoControl& t, int16_t idioma) {
+    QString texto = idioma == 1 ? t.es : t.en;
+    if (t.control == u"menuWeb"_s) texto += DireccionWeb();
+    if (t.propiedad == Propiedad::Caption && t.control.startsWith(u"lbl"_s))
+        texto = TextoVisible(texto);
+    if (t.propiedad == Propiedad::Tooltip && ControlesNoDisponibles().contains(t.control))
+        texto = AvisoNoDisponible(texto, idioma);
+    return texto;
+}
+
+QStringList TodosLosTextos(QObject* raiz) {
+    QStringList l;
+    for (const TextoControl& t : TextosPrincipal()) l << LeerTexto(raiz, t.control, t.propiedad);
+    for (const QString& c : {u"txtApuestasIniciales"_s, u"txtTOTALInicialesAUX"_s,
+                             u"lblEstrellasInicialesAUX"_s, u"lblTipoCombinacion"_s})
+        l << raiz->findChild<QWidget*>(c)->property("text").toString();
+    return l;
+}
+
+}  // namespace
+
+class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() {
+        QVERIFY(AbrirVentana([](Estado& e) {
+            e.Idioma = 2;                  // start-up sets Spanish
+            e.BaseGuardada = false;        // ... and a saved base
+            e.Activados[3] = 1;            // ... and every filter off
+            e.Filtros.SumaMinima[1] = 40;  // ... and the filter defaults
+            e.CombinacionGanadora = {9, 9, 9, 9, 9, 9, 9};
+        }));
+    }
+    void cleanup() { CerrarVentana(); }
+
+    void EstadoDeArranque() {
+        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8"_s);
+        QCOMPARE(estado.Idioma, 1);
+        QVERIFY(estado.BaseGuardada);
+        QCOMPARE(estado.CombinacionGanadora, (std::array<uint8_t, 7>{1, 2, 3, 4, 5, 6, 7}));
+        QVERIFY(estado.Filtros == ConfiguracionFiltros{});
+        QCOMPARE(estado.Activados, FiltrosActivados{});
+
+        auto* numeros = Control<QComboBox>(ventana.get(), u"cboNumeros"_s);
+        QCOMPARE(numeros->count(), 50);
+        QCOMPARE(numeros->itemText(0), u"1"_s);
+        QCOMPARE(numeros->itemText(49), u"50"_s);
+        QCOMPARE(numeros->currentText(), u"5"_s);
+        auto* estrellas = Control<QComboBox>(ventana.get(), u"cboEstrellas"_s);
+        QCOMPARE(estrellas->count(), 11);
+        QCOMPARE(estrellas->currentText(), u"2"_s);
+        QCOMPARE(Control<QComboBox>(ventana.get(), u"cboTipoReduccion"_s)->currentText(),
+                 u"5 (n)"_s);
+        QCOMPARE(Control<QComboBox>(ventana.get(), u"cboTipoReduccionEstrellas"_s)->currentText(),
+                 u"2 (n)"_s);
+        QVERIFY(Control<QRadioButton>(ventana.get(), u"optBase(0)"_s)->isChecked());
+        QVERIFY(Control<QRadioButton>(ventana.get(), u"optTipo(1)"_s)->isChecked());
+        QCOMPARE(Control<QRadioButton>(ventana.get(), u"optTipo(1)"_s)->text(), u"Porcentaje"_s);
+        auto* columnas = Control<QLineEdit>(ventana.get(), u"txtNColumnas"_s);
+        QCOMPARE(columnas->text(), u"1"_s);
+        QVERIFY(!columnas->isEnabled());
+        QCOMPARE(Control<QLineEdit>(ventana.get(), u"txtPorcentaje"_s)->text(), u"100"_s);
+        QVERIFY(Control<QCheckBox>(ventana.get(), u"chkActivarCiclos"_s)->isChecked());
+        QVERIFY(!Control<QCheckBox>(ventana.get(), u"chkAleatorio"_s)->isChecked());
+        QCOMPARE(Control<QLineEdit>(ventana.get(), u"txtFicheroBASE"_s)->text(),
+                 u"Sin guardar.xml"_s);
+        for (const QString& oculto : {u"txtFicheroASCII"_s, u"cmdDesdeFichero"_s,
+                                      u"lblTitFichero"_s, u"picVentanaEspera"_s})
+            QVERIFY2(!Control(ventana.get(), oculto)->isVisible(), qPrintable(oculto));
+        QVERIFY(Control(ventana.get(), u"lblTitDesdeCero"_s)->isEnabled());
+        QVERIFY(!Control(ventana.get(), u"lblTitDesdeFichero"_s)->isEnabled());
+        for (int i = 0; i < 10; ++i) {
+            QVERIFY(!Control<QCheckBox>(ventana.get(), NombreIndexado(u"chkFiltros"_s, i))
+                         ->isChecked());
+            QCOMPARE(
+                Control<QLabel>(ventana.get(), NombreIndexado(u"lblNumeroELiminadas"_s, i))->text(),
+                u"-"_s);
+        }
+        for (int i = 0; i < 50; ++i)
+            QVERIFY(!Control<QLabel>(ventana.get(), NombreIndexado(u"lblNumero"_s, i))
+                         ->autoFillBackground());
+        QCOMPARE(Control<QLabel>(ventana.get(), u"lblTipoCombinacion"_s)->text(),
+                 u"0 Números y 0 Estrellas"_s);
+        QCOMPARE(Control<QLineEdit>(ventana.get(), u"txtApuestasIniciales"_s)->text(), u"0"_s);
+        QCOMPARE(Control<QLineEdit>(ventana.get(), u"txtApuestasReducidas"_s)->toolTip(),
+                 u"0.00 Euros"_s);
+        auto* timer = Control<QTimer>(ventana.get(), u"Timer1"_s);
+        QCOMPARE(timer->interval(), 5);
+        QVERIFY(!timer->isActive());
+    }
+
+    void TextosDeArranqueEnEspanol() {
+        for (const TextoControl& t : TextosPrincipal()) {
+            bool disenado = false;
+            for (const TextoControl& i : TextosPrincipalIniciales())
+                if (i.control == t.control && i.propiedad == t.propiedad) {
+                    QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad), i.es);
+                    disenado = true;
+                }
+            if (!disenado)
+                QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad), Esperado(t, 1));
+        }
+        QCOMPARE(LeerTexto(ventana.get(), u"lblFiltro(0)"_s, Propiedad::Caption),
+                 u"1.Bajos y Altos"_s);
+        QCOMPARE(LeerTexto(ventana.get(), u"menuWeb"_s, Propiedad::Caption),
+                 u"Web: "_s + DireccionWeb());
+    }
+
+    void MenusEnSuOrden() {
+        auto* barra = ventana->menuBar();
+        QStringList menus;
+        for (QAction* a : barra->actions()) menus << a->menu()->objectName();
+        QCOMPARE(menus, (QStringList{u"menuArchivo"_s, u"menuDesarrollos"_s, u"menuUtilidades"_s,
+                                     u"menuAyuda"_s}));
+        auto elementos = [&](const QString& menu) {
+            QStringList l;
+            for (QAction* a : Control<QMenu>(ventana.get(), menu)->actions())
+                l << (a->isSeparator() ? u"-"_s : a->objectName());
+            return l.join(u' ');
+        };
+        QCOMPARE(
+            elementos(u"menuArchivo"_s),
+            u"menuNuevaBaseXML menuAbrirBaseXML menuGuardarBaseXML - menuGuardarASCII - menuSalir"_s);
+        QCOMPARE(
+            elementos(u"menuDesarrollos"_s),
+            u"menuCalcularCombinacion menuImprimirCombinacion - menuAnalisis menuGarantiasYPremios"_s);
+        QCOMPARE(elementos(u"menuUtilidades"_s),
+                 u"menuEscrutador menuGeneradorApuestas menuSistemasPropios menuAlgebra - "
+                 u"menuVerResumenFiltros menuInformeApuestasEliminadas"_s);
+        QCOMPARE(elementos(u"menuAyuda"_s),
+                 u"menuManual menuWeb - menuComprobarVersion - menuAcercade"_s);
+    }
+
+    // Tools whose windows do not exist yet are present, disabled and say so,
+    // in both languages, and a calculation does not enable them.
+    void HerramientasNoDisponibles() {
+        for (int16_t idioma : {int16_t{1}, int16_t{2}}) {
+            ventana->CambiarIdioma(idioma);
+            ventana->DeshabilitarControles();
+            ventana->HabilitarControles();
+            for (const QString& nombre : ControlesNoDisponibles()) {
+                QObject* o = ventana->findChild<QObject*>(nombre);
+                QVERIFY2(o, qPrintable(nombre));
+                QVERIFY2(!o->property("enabled").toBool(), qPrintable(nombre));
+                const QString aviso = o->property("toolTip").toString();
+                QVERIFY2(aviso.endsWith(idioma == 1 ? u" : disponible próximamente"_s
+                                                    : u" : coming soon"_s),
+                         qPrintable(aviso));
+                QVERIFY2(aviso.size() > 16, qPrintable(nombre));
+            }
+        }
+        QCOMPARE(Control(ventana.get(), u"imgGarantias"_s)->toolTip(),
+                 u"Guarantees : coming soon"_s);
+    }
+
+    void CambioDeIdioma() {
+        // Some marks so that the counts are not all zero.
+        for (int i : {0, 1, 2, 3, 4, 5, 6})
+            QTest::mouseClick(Control(ventana.get(), NombreIndexado(u"lblNumero"_s, i)),
+                              Qt::LeftButton);
+        for (int i : {0, 1})
+            QTest::mouseClick(Control(ventana.get(), NombreIndexado(u"lblEstrella"_s, i)),
+                              Qt::LeftButton);
+        const QStringList antes = TodosLosTextos(ventana.get());
+        Control<QAbstractButton>(ventana.get(), u"imgInglaterra"_s)->click();
+        QCOMPARE(estado.Idioma, 2);
+        for (const TextoControl& t : TextosPrincipal())
+            QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad), Esperado(t, 2));
+        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8"_s);
+        QCOMPARE(Control<QLabel>(ventana.get(), u"lblTipoCombinacion"_s)->text(),
+                 u"7 Numbers and 2 Stars"_s);
+        QCOMPARE(Control<QLineEdit>(ventana.get(), u"txtApuestasIniciales"_s)->text(), u"21"_s);
+
+        // The flag already shown changes nothing.
+        const QStringList ingles = TodosLosTextos(ventana.get());
+        Control<QAbstractButton>(ventana.get(), u"imgInglaterra"_s)->click();
+        QCOMPARE(TodosLosTextos(ventana.get()), ingles);
+        Captura(ventana.get(), u"form1-ingles"_s);
+
+        // Back to Spanish: the table's texts, the designed ones are gone.
+        Control<QAbstractButton>(ventana.get(), u"imgEspana"_s)->click();
+        for (const TextoControl& t : TextosPrincipal())
+            QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad), Esperado(t, 1));
+        QCOMPARE(LeerTexto(ventana.get(), u"menuAlgebra"_s, Propiedad::Caption),
+                 u"Algebra de Combinaciones"_s);
+        QVERIFY(TodosLosTextos(ventana.get()) != antes);  // the three designed texts
+        Control<QAbstractButton>(ventana.get(), u"imgEspana"_s)->click();
+        QCOMPARE(TodosLosTextos(ventana.get()).mid(TextosPrincipal().size()),
+                 antes.mid(TextosPrincipal().size()));
+    }
+};
+
+QTEST_MAIN(TestForm1Inicio)
+#include "test_form1_inicio.moc"

@@ -1,0 +1,16 @@
+// The rule the main window applies before opening a tool that works on the
+// final system (guarantees, analysis, slip printing): without reduced bets the
+// tool does not open and message 2 says why.
+#pragma once
+
+#include <cstdint>
+
+#include "core/Plataforma.h"
+
+namespace zorvandia {
+
+// True when `reducidas` (the reduced count shown) is not 0; otherwise shows
+// message 2 with the error icon and returns false.
+bool PuedeAbrirHerramienta(int64_t reducidas, int16_t idioma, Plataforma& plataforma);
+
+}  // namespace zorvandia

@@ -1,0 +1,186 @@
+#include "ui/ventanas/Form1.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "core/Mensajes.h"
+#include "core/TablaTextosForm1.h"
+#include "ui/Enlaces.h"
+#include "ui/LogicaForm1.h"
+#include "ui/TextosForm1.h"
+#include "ui/ventanas/EstiloForm1.h"
+#include "ui/ventanas/PanelEspera.h"
+#include "ui/ventanas/PanelFiltros.h"
+#include "ui/ventanas/PanelHerramientas.h"
+#include "ui/ventanas/PanelOpciones.h"
+#include "ui/ventanas/PanelOrigen.h"
+#include "ui/ventanas/PanelRecuentos.h"
+#include "ui/ventanas/PanelSeleccion.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Sets a caption or a tooltip on the control of that objectName, whatever its kind.
+void FijarTexto(QObject* raiz, const QString& nombre, Propiedad propiedad, const QString& texto) {
+    QObject* o = raiz->findChild<QObject*>(nombre);
+    const bool caption = propiedad == Propiedad::Caption;
+    if (auto* m = qobject_cast<QMenu*>(o)) {
+        caption ? m->setTitle(texto) : m->setToolTip(texto);
+    } else if (auto* a = qobject_cast<QAction*>(o)) {
+        caption ? a->setText(texto) : a->setToolTip(texto);
+    } else if (auto* l = qobject_cast<QLabel*>(o)) {
+        caption ? l->setText(TextoVisible(texto)) : l->setToolTip(texto);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(o)) {
+        caption ? b->setText(texto) : b->setToolTip(texto);
+    } else if (auto* w = qobject_cast<QWidget*>(o)) {
+        if (!caption) w->setToolTip(texto);
+    }
+}
+
+QFrame* Tarjeta(QWidget* contenido, QWidget* padre) {
+    auto* t = new QFrame(padre);
+    t->setProperty("tarjeta", true);
+    auto* capa = new QVBoxLayout(t);
+    capa->setContentsMargins(10, 8, 10, 8);
+    capa->addWidget(contenido);
+    return t;
+}
+
+}  // namespace
+
+Form1::Form1(Estado& estado, Plataforma& plataforma, QWidget* padre)
+    : QMainWindow(padre), estado_(estado), plataforma_(plataforma) {
+    setObjectName(u"Form1"_s);
+    aleatorio_.SembrarReloj();
+    Montar();
+    Conectar();
+    EstadoInicial();
+}
+
+Form1::~Form1() = default;
+
+void Form1::Montar() {
+    menus_ = CrearMenusPrincipal(menuBar());
+    auto* central = new QWidget(this);
+    central->setObjectName(u"fondoPrincipal"_s);
+    auto* superpuesta = new QGridLayout(central);
+    superpuesta->setContentsMargins(0, 0, 0, 0);
+
+    auto* contenido = new QWidget(central);
+    auto* capa = new QVBoxLayout(contenido);
+    capa->setContentsMargins(12, 8, 12, 12);
+    capa->setSpacing(10);
+    herramientas_ = new PanelHerramientas(contenido);
+    capa->addWidget(herramientas_);
+
+    auto* columnas = new QHBoxLayout;
+    columnas->setSpacing(10);
+    seleccion_ = new PanelSeleccion(contenido);
+    columnas->addWidget(Tarjeta(seleccion_, contenido));
+
+    auto* centro = new QVBoxLayout;
+    centro->setSpacing(10);
+    filtros_ = new PanelFiltros(contenido);
+    origen_ = new PanelOrigen(contenido);
+    centro->addWidget(Tarjeta(filtros_, contenido), 1);
+    centro->addWidget(Tarjeta(origen_, contenido));
+    columnas->addLayout(centro, 1);
+
+    auto* derecha = new QVBoxLayout;
+    derecha->setSpacing(10);
+    opciones_ = new PanelOpciones(contenido);
+    opciones_->setProperty("tarjeta", true);
+    recuentosPanel_ = new PanelRecuentos(contenido);
+    recuentosPanel_->setProperty("tarjeta", true);
+    derecha->addWidget(opciones_);
+    derecha->addWidget(recuentosPanel_, 1);
+    columnas->addLayout(derecha);
+    capa->addLayout(columnas, 1);
+
+    // The wait panel shares the cell of the contents and stays centred over them.
+    espera_ = new PanelEspera(central);
+    superpuesta->addWidget(contenido, 0, 0);
+    superpuesta->addWidget(espera_, 0, 0, Qt::AlignCenter);
+    setCentralWidget(central);
+    setStyleSheet(HojaEstiloPrincipal());
+    setWindowIcon(QIcon(u":/recursos/clover.svg"_s));
+}
+
+void Form1::EstadoInicial() {
+    estado_.Idioma = 1;
+    estado_.CombinacionGanadora = {1, 2, 3, 4, 5, 6, 7};
+    InicializarFiltros(estado_.Filtros);
+    estado_.Activados = {};
+    estado_.EliminadasPorFiltro = {};
+    setWindowTitle(TituloPrincipal());
+    AplicarTextos(1, true);
+    AplicarOrigen(false);
+    RefrescarFiltros();
+    ActualizarIniciales();
+    estado_.BaseGuardada = true;
+}
+
+void Form1::AplicarTextos(int16_t idioma, bool inicial) {
+    for (const TextoControl& t : TextosPrincipal())
+        FijarTexto(this, t.control, t.propiedad, Texto(idioma, t.es, t.en));
+    if (inicial)
+        for (const TextoControl& t : TextosPrincipalIniciales())
+            FijarTexto(this, t.control, t.propiedad, t.es);
+    // An "&" of the address is shown, not taken for an access key.
+    menus_.menuWeb->setText(menus_.menuWeb->text() +
+                            DireccionWeb().replace(u'&', QStringLiteral("&&")));
+    for (const QString& nombre : ControlesNoDisponibles()) {
+        QObject* o = findChild<QObject*>(nombre);
+        if (auto* a = qobject_cast<QAction*>(o)) {
+            a->setEnabled(false);
+            a->setToolTip(AvisoNoDisponible(TextoVisible(a->text()), idioma));
+            a->setStatusTip(a->toolTip());
+        } else if (auto* w = qobject_cast<QWidget*>(o)) {
+            w->setEnabled(false);
+            const auto base = TextoDeTabla(nombre, Propiedad::Tooltip, idioma);
+            w->setToolTip(AvisoNoDisponible(base.value_or(QString()), idioma));
+        }
+    }
+    for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->setToolTipsVisible(true);
+}
+
+void Form1::CambiarIdioma(int16_t idioma) {
+    if (idioma != 1 && idioma != 2) return;
+    estado_.Idioma = idioma;
+    AplicarTextos(idioma, false);
+    MostrarTipoCombinacion();
+    const MarcasNumeros n = MarcasDeNumeros();
+    const MarcasEstrellas s = MarcasDeEstrellas();
+    // With the origin from file and 2 stars or more the initial box keeps the
+    // imported count; otherwise it is recounted (0 with fewer than 2 stars).
+    if (!DesdeFichero() || s.count() < 2)
+        recuentos_.iniciales.apuestas =
+            RecuentosIniciales(n, s, false, kEstrellasTodosLosPares).iniciales.apuestas;
+    ActualizarTotalesEstrellas();
+}
+
+void Form1::CerrarSinPreguntar() {
+    cierreConfirmado_ = true;
+    close();
+}
+
+void Form1::closeEvent(QCloseEvent* evento) {
+    const MotivoCierre motivo =
+        cierreConfirmado_ ? MotivoCierre::Programa : MotivoCierre::BarraTitulo;
+    cierreConfirmado_ = false;
+    if (!PermitirCierre(motivo, estado_, plataforma_)) {
+        evento->ignore();
+        return;
+    }
+    LiberarTablas(estado_);
+    evento->accept();
+}
+
+}  // namespace zorvandia

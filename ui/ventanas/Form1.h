@@ -1,0 +1,138 @@
+// Form1, the program's main window: the selection grid, the origin and files,
+// the filters, the reduction options, the counts, the tools, the language
+// flags, the menus and the wait panel. It reads its widgets, calls the logic
+// (LogicaPrincipal, the calculation driver, the file actions) and shows the
+// results; the panels build the controls.
+#pragma once
+
+#include <QLocale>
+#include <QMainWindow>
+#include <functional>
+
+#include "core/Aleatorio.h"
+#include "core/Estado.h"
+#include "core/Plataforma.h"
+#include "engine/Calculo.h"
+#include "files/DialogosFichero.h"
+#include "files/ImportarASCII.h"
+#include "ui/ventanas/MenusForm1.h"
+
+namespace zorvandia {
+
+class PanelSeleccion;
+class PanelFiltros;
+class PanelOrigen;
+class PanelOpciones;
+class PanelRecuentos;
+class PanelHerramientas;
+class PanelEspera;
+struct VistaBase;
+struct CuentasVista;
+class ObservadorImportacionForm1;
+
+class Form1 : public QMainWindow, private VistaCalculo {
+    Q_OBJECT
+  public:
+    Form1(Estado& estado, Plataforma& plataforma, QWidget* padre = nullptr);
+    ~Form1() override;
+
+    // Opens filter editor i (0..9); set by main() once the editors exist.
+    void FijarAbridorFiltro(std::function<void(int)> abridor) {
+        abridorFiltro_ = std::move(abridor);
+    }
+
+    // Operations other windows use.
+    void LimpiarNumeros();
+    void LimpiarEstrellas();
+    void MarcarNumeros();
+    void MarcarEstrellas();
+    void NuevaBase();
+    void ActualizarIniciales();
+    void ActualizarTotalesEstrellas();
+    void CambiarIdioma(int16_t idioma);
+    void Calcular();
+    void DeshabilitarControles();
+    void HabilitarControles();
+    // The wait panel's title (the filter pass names each filter).
+    void MostrarTextoProgreso(const QString& texto);
+    // Closes without asking (the program's own closing).
+    void CerrarSinPreguntar();
+
+    MarcasNumeros MarcasDeNumeros() const;
+    MarcasEstrellas MarcasDeEstrellas() const;
+    bool DesdeFichero() const;
+    // The file dialogs' shared settings, kept for the whole run like the rest
+    // of the program state.
+    DialogosFichero& Dialogos() { return dialogos_; }
+    // The window's settings as the file actions read and write them.
+    VistaBase LeerVista() const;
+    void MostrarVista(const VistaBase& vista);
+
+  protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+  private:
+    friend class ObservadorImportacionForm1;
+
+    // Construction (Form1.cpp).
+    void Montar();
+    void Conectar();
+    void ConectarSeleccion();
+    void ConectarAcciones();
+    void EstadoInicial();
+    void AplicarTextos(int16_t idioma, bool inicial);
+
+    // Selection and origin (Form1Seleccion.cpp).
+    void FijarNumeros(const MarcasNumeros& marcas);
+    void FijarEstrellas(const MarcasEstrellas& marcas);
+    void CambioSeleccion();
+    void NumerosAlAzar();
+    void EstrellasAlAzar();
+    void CambioOrigen(int opcion);
+    void AplicarOrigen(bool desdeFichero);
+    void PulsarFiltro(int indice);
+    void RefrescarFiltros();
+    void LimpiarEliminadas();
+
+    // Files and reports (Form1Ficheros.cpp).
+    void ConectarFicheros();
+    void AbrirBaseXML();
+    void GuardarBaseXML();
+    void ImportarDesdeFichero();
+    CuentasVista Cuentas() const;
+
+    // Counts and calculation (Form1Calculo.cpp).
+    void FijarRecuentos(const Recuentos& r);
+    void MostrarTipoCombinacion();
+    void MostrarRecuentos();
+    void MostrarEliminadas(const EliminadasMostradas& eliminadas);
+    void FijarHabilitado(const QString& nombre, bool habilitado);
+    EntradaCalculo LeerEntrada() const;
+    void Deshabilitar() override;
+    void Habilitar() override;
+    void MostrarEspera(bool visible) override;
+    void MostrarRecuentos(const Recuentos& r, const EliminadasMostradas& e) override;
+    int32_t EjecutarReduccion(Estado& estado, OpcionesReduccionTexto& opciones) override;
+
+    Estado& estado_;
+    Plataforma& plataforma_;
+    QLocale locale_;
+    Aleatorio aleatorio_;
+    Recuentos recuentos_;
+    bool atenderCambioOrigen_ = true;  // AtenderCambioOrigen
+    bool cierreConfirmado_ = false;
+    std::function<void(int)> abridorFiltro_;
+    DialogosFichero dialogos_;
+    ContadoresASCII contadores_;
+
+    MenusPrincipal menus_{};
+    PanelSeleccion* seleccion_ = nullptr;
+    PanelFiltros* filtros_ = nullptr;
+    PanelOrigen* origen_ = nullptr;
+    PanelOpciones* opciones_ = nullptr;
+    PanelRecuentos* recuentosPanel_ = nullptr;
+    PanelHerramientas* herramientas_ = nullptr;
+    PanelEspera* espera_ = nullptr;
+};
+
+}  // namespace zorvandia

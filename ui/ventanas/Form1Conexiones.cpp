@@ -1,0 +1,98 @@
+// Form1: what each control does when it is clicked or changed.
+#include <QComboBox>
+
+#include "ui/Enlaces.h"
+#include "ui/LogicaForm1.h"
+#include "ui/ventanas/Form1.h"
+#include "ui/ventanas/PanelFiltros.h"
+#include "ui/ventanas/PanelHerramientas.h"
+#include "ui/ventanas/PanelOpciones.h"
+#include "ui/ventanas/PanelOrigen.h"
+#include "ui/ventanas/PanelRecuentos.h"
+#include "ui/ventanas/PanelSeleccion.h"
+
+namespace zorvandia {
+
+void Form1::Conectar() {
+    ConectarSeleccion();
+    ConectarAcciones();
+    ConectarFicheros();
+}
+
+void Form1::ConectarSeleccion() {
+    PanelSeleccion* s = seleccion_;
+    connect(s->numeros, &RejillaNumeros::Pulsado, this, [this](int i) {
+        seleccion_->numeros->Marcar(i, !seleccion_->numeros->EstaMarcado(i));
+        CambioSeleccion();
+    });
+    connect(s->estrellas, &RejillaNumeros::Pulsado, this, [this](int i) {
+        seleccion_->estrellas->Marcar(i, !seleccion_->estrellas->EstaMarcado(i));
+        CambioSeleccion();
+    });
+    for (int r = 0; r < kFilasRejilla; ++r)
+        connect(s->imgINIFila[r], &QToolButton::clicked, this, [this, r] {
+            FijarNumeros(AlternarGrupo(MarcasDeNumeros(), NumerosDeFila(r)));
+            CambioSeleccion();
+        });
+    for (int c = 0; c < kColumnasRejilla; ++c)
+        connect(s->imgINIColumna[c], &QToolButton::clicked, this, [this, c] {
+            FijarNumeros(AlternarGrupo(MarcasDeNumeros(), NumerosDeColumna(c)));
+            CambioSeleccion();
+        });
+    connect(s->imgALLNumeros, &QToolButton::clicked, this, [this] { MarcarNumeros(); });
+    connect(s->imgININumeros, &QToolButton::clicked, this, [this] { LimpiarNumeros(); });
+    connect(s->imgALLEstrellas, &QToolButton::clicked, this, [this] { MarcarEstrellas(); });
+    connect(s->imgINIEstrellas, &QToolButton::clicked, this, [this] { LimpiarEstrellas(); });
+    connect(s->cmdAlazar, &QPushButton::clicked, this, [this] { NumerosAlAzar(); });
+    connect(s->cmdAlazarEstrellas, &QPushButton::clicked, this, [this] { EstrellasAlAzar(); });
+    for (int i = 0; i < 2; ++i)
+        connect(origen_->optBase[i], &QRadioButton::toggled, this, [this, i](bool marcada) {
+            if (marcada) CambioOrigen(i);
+        });
+}
+
+void Form1::ConectarAcciones() {
+    for (int i = 0; i < kNumFiltros; ++i) {
+        connect(filtros_->lblFiltro[i], &EtiquetaPulsable::Pulsada, this,
+                [this, i] { PulsarFiltro(i); });
+        connect(filtros_->chkFiltros[i], &QCheckBox::stateChanged, this, [this, i] {
+            estado_.Activados[i] = static_cast<uint8_t>(filtros_->chkFiltros[i]->Valor());
+        });
+    }
+    connect(filtros_->imgDesactivarFiltros, &QToolButton::clicked, this, [this] {
+        for (CasillaFiltro* c : filtros_->chkFiltros) c->FijarValor(0);
+    });
+    connect(filtros_->imgINICombinacion, &QToolButton::clicked, this, [this] { NuevaBase(); });
+    connect(menus_.menuNuevaBaseXML, &QAction::triggered, this, [this] { NuevaBase(); });
+
+    PanelOpciones* o = opciones_;
+    for (QComboBox* lista : {o->cboTipoReduccion, o->cboTipoReduccionEstrellas})
+        connect(lista, &QComboBox::currentIndexChanged, this, [this] {
+            if (!DesdeFichero()) ActualizarIniciales();
+        });
+    connect(o->optTipo[0], &QRadioButton::toggled, this, [o](bool numApuestas) {
+        o->txtNColumnas->setEnabled(numApuestas);
+        o->txtPorcentaje->setEnabled(!numApuestas);
+    });
+    connect(o->cmdPorcentaje, &QPushButton::clicked, this,
+            [o] { o->txtPorcentaje->setText(QStringLiteral("100")); });
+
+    connect(recuentosPanel_->lblCalcular, &EtiquetaPulsable::Pulsada, this, [this] { Calcular(); });
+    connect(recuentosPanel_->imgCalcular, &QToolButton::clicked, this, [this] { Calcular(); });
+    connect(menus_.menuCalcularCombinacion, &QAction::triggered, this, [this] { Calcular(); });
+
+    connect(herramientas_->imgEspana, &QToolButton::clicked, this, [this] { CambiarIdioma(1); });
+    connect(herramientas_->imgInglaterra, &QToolButton::clicked, this,
+            [this] { CambiarIdioma(2); });
+    connect(herramientas_->imgAyuda, &QToolButton::clicked, this,
+            [this] { AbrirAyuda(plataforma_, estado_.Idioma); });
+    connect(menus_.menuManual, &QAction::triggered, this,
+            [this] { AbrirAyuda(plataforma_, estado_.Idioma); });
+    connect(menus_.menuWeb, &QAction::triggered, this, [this] { AbrirWeb(plataforma_); });
+    connect(menus_.menuSalir, &QAction::triggered, this, [this] {
+        if (!PermitirCierre(MotivoCierre::Menu, estado_, plataforma_)) return;
+        CerrarSinPreguntar();
+    });
+}
+
+}  // namespace zorvandia

@@ -1,0 +1,143 @@
+#include "widgets/Controles.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QStyle>
+
+// The images are compiled into the static window library: their resource
+// must be registered by name, outside any namespace.
+static void RegistrarRecursos() {
+    static const bool registrados = [] {
+        Q_INIT_RESOURCE(recursos);
+        return true;
+    }();
+    (void)registrados;
+}
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+void CargarRecursos() {
+    RegistrarRecursos();
+}
+
+QToolButton* CrearImagen(QWidget* padre, const QString& nombre, const QString& icono, int lado) {
+    CargarRecursos();
+    auto* b = new QToolButton(padre);
+    b->setObjectName(nombre);
+    b->setIcon(QIcon(u":/recursos/"_s + icono + u".svg"_s));
+    b->setIconSize(QSize(lado, lado));
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QLabel* CrearEtiqueta(QWidget* padre, const QString& nombre, const QString& texto) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QLineEdit* CrearCaja(QWidget* padre, const QString& nombre, const QString& texto) {
+    auto* c = new QLineEdit(texto, padre);
+    c->setObjectName(nombre);
+    c->setReadOnly(true);
+    c->setFocusPolicy(Qt::NoFocus);
+    return c;
+}
+
+void EtiquetaPulsable::mousePressEvent(QMouseEvent* evento) {
+    if (evento->button() == Qt::LeftButton && isEnabled()) {
+        Q_EMIT Pulsada();
+        evento->accept();
+        return;
+    }
+    QLabel::mousePressEvent(evento);
+}
+
+void EtiquetaPulsable::enterEvent(QEnterEvent* evento) {
+    QLabel::enterEvent(evento);
+    Q_EMIT Entrada();
+}
+
+void EtiquetaPulsable::leaveEvent(QEvent* evento) {
+    QLabel::leaveEvent(evento);
+    Q_EMIT Salida();
+}
+
+MarcoResalte::MarcoResalte(const QString& nombre, QWidget* contenido, QWidget* padre)
+    : QFrame(padre) {
+    setObjectName(nombre);
+    auto* capa = new QHBoxLayout(this);
+    capa->setContentsMargins(2, 2, 2, 2);
+    capa->addWidget(contenido);
+    contenido->installEventFilter(this);
+    Resaltar(false);
+}
+
+void MarcoResalte::Resaltar(bool si) {
+    setFrameShape(si ? QFrame::Box : QFrame::NoFrame);
+    // Only the active colours: a disabled control inside keeps its grey.
+    QPalette p = palette();
+    p.setColor(QPalette::Active, QPalette::WindowText, QColor(0, 0, 192));
+    p.setColor(QPalette::Inactive, QPalette::WindowText, QColor(0, 0, 192));
+    setPalette(p);
+}
+
+bool MarcoResalte::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::Enter) Resaltar(true);
+    if (evento->type() == QEvent::Leave || evento->type() == QEvent::Hide) Resaltar(false);
+    return QFrame::eventFilter(objeto, evento);
+}
+
+int CasillaFiltro::Valor() const {
+    switch (checkState()) {
+        case Qt::Checked:
+            return 1;
+        case Qt::PartiallyChecked:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+void CasillaFiltro::FijarValor(int valor) {
+    setCheckState(valor == 1 ? Qt::Checked : valor == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void CasillaFiltro::nextCheckState() {
+    setCheckState(checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
+    setTristate(false);
+}
+
+void PonerNegrita(QWidget* w) {
+    QFont negrita = w->font();
+    negrita.setBold(true);
+    w->setFont(negrita);
+}
+
+QLabel* CrearTitulo(QWidget* padre, const QString& nombre, const QString& texto) {
+    auto* titulo = new QLabel(texto, padre);
+    titulo->setObjectName(nombre);
+    PonerNegrita(titulo);
+    return titulo;
+}
+
+QToolButton* CrearImagenEstandar(QWidget* padre, const QString& nombre,
+                                 QStyle::StandardPixmap icono, const QString& alternativo,
+                                 const QString& ayuda) {
+    auto* imagen = new QToolButton(padre);
+    imagen->setObjectName(nombre);
+    imagen->setAutoRaise(true);
+    imagen->setIcon(padre->style()->standardIcon(icono));
+    if (imagen->icon().isNull()) imagen->setText(alternativo);
+    imagen->setToolTip(ayuda);
+    imagen->setCursor(Qt::PointingHandCursor);
+    return imagen;
+}
+
+}  // namespace zorvandia

@@ -1,0 +1,75 @@
+// Small building blocks of the windows: clickable images (tool buttons
+// showing an SVG resource or a style icon), bold titles, clickable labels with hover signals, the
+// hover frames around tools, the filter check box (a grey value only comes from code) and the
+// read-only count boxes.
+#pragma once
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolButton>
+
+namespace zorvandia {
+
+// Registers the images (":/recursos/...") once; every creator below calls it.
+void CargarRecursos();
+
+// An image that acts as a button: objectName `nombre`, icon ":/recursos/<icono>.svg".
+QToolButton* CrearImagen(QWidget* padre, const QString& nombre, const QString& icono,
+                         int lado = 24);
+// A flat image button named `nombre` showing the style's `icono` (the text
+// `alternativo` when the style has none), with a pointing-hand cursor.
+QToolButton* CrearImagenEstandar(QWidget* padre, const QString& nombre,
+                                 QStyle::StandardPixmap icono, const QString& alternativo,
+                                 const QString& ayuda = QString());
+// Makes the widget's font bold.
+void PonerNegrita(QWidget* w);
+// A bold label named `nombre`.
+QLabel* CrearTitulo(QWidget* padre, const QString& nombre, const QString& texto = QString());
+// A label with an objectName.
+QLabel* CrearEtiqueta(QWidget* padre, const QString& nombre, const QString& texto = {});
+// A locked (read-only) text box, right-aligned, for counts and file names.
+QLineEdit* CrearCaja(QWidget* padre, const QString& nombre, const QString& texto = {});
+
+// A label that reacts to a left click and reports the pointer entering/leaving.
+class EtiquetaPulsable : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+  Q_SIGNALS:
+    void Pulsada();
+    void Entrada();
+    void Salida();
+
+  protected:
+    void mousePressEvent(QMouseEvent* evento) override;
+    void enterEvent(QEnterEvent* evento) override;
+    void leaveEvent(QEvent* evento) override;
+};
+
+// A frame around one control that shows a highlight border while the pointer
+// is over the control (ShapeBorde(i), BordeCalcular, BordeApuestas(i)).
+class MarcoResalte : public QFrame {
+  public:
+    MarcoResalte(const QString& nombre, QWidget* contenido, QWidget* padre);
+    void Resaltar(bool si);
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+};
+
+// A filter switch: the user toggles on/off; a grey value (2) can only be set
+// by code (a loaded file), and clicking a grey box turns it off.
+class CasillaFiltro : public QCheckBox {
+  public:
+    using QCheckBox::QCheckBox;
+    int Valor() const;  // 0 off, 1 on, 2 grey
+    void FijarValor(int valor);
+
+  protected:
+    void nextCheckState() override;
+};
+
+}  // namespace zorvandia

@@ -1,0 +1,61 @@
+#include "widgets/DialogoModal.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QPushButton>
+
+#include "core/Mensajes.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+DialogoModal::DialogoModal(int16_t idioma, QWidget* parent)
+    : QDialog(parent), idioma_(idioma), pitido_([] { QApplication::beep(); }) {
+    setModal(true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+void DialogoModal::Pitar() {
+    if (pitido_) pitido_();
+}
+
+bool DialogoModal::Volver() {
+    if (!AlCerrar()) return false;
+    done(QDialog::Accepted);
+    return true;
+}
+
+QString DialogoModal::Texto(const QString& es, const QString& en) const {
+    return zorvandia::Texto(idioma_, es, en);
+}
+
+QPushButton* DialogoModal::CrearBotonVolver() {
+    auto* boton = new QPushButton(Texto(u"&Volver"_s, u"&Back"_s), this);
+    boton->setObjectName(u"cmdVolver"_s);
+    boton->setAutoDefault(false);
+    connect(boton, &QPushButton::clicked, this, [this] { Volver(); });
+    return boton;
+}
+
+void DialogoModal::QuitarCierre() {
+    cierreDesdeTitulo_ = false;
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void DialogoModal::Montar(QLayout* disposicion) {
+    setLayout(disposicion);
+    disposicion->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void DialogoModal::closeEvent(QCloseEvent* evento) {
+    if (!cierreDesdeTitulo_ || !AlCerrar()) {
+        evento->ignore();
+        return;
+    }
+    evento->accept();
+    done(QDialog::Accepted);
+}
+
+}  // namespace zorvandia

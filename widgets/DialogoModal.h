@@ -1,0 +1,53 @@
+// DialogoModal, the base of the program's modal windows: fixed size, the
+// "&Volver" / "&Back" button, the closing protocol (the window's own closing
+// step runs on cmdVolver and on the title-bar close; windows without a close
+// box refuse the latter; Escape never closes), the window's language and an
+// injectable beep.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QLayout;
+class QPushButton;
+
+namespace zorvandia {
+
+class DialogoModal : public QDialog {
+    Q_OBJECT
+  public:
+    DialogoModal(int16_t idioma, QWidget* parent);
+
+    // Replaces the beep of refused keys (tests count beeps with it).
+    void FijarPitido(std::function<void()> pitido) { pitido_ = std::move(pitido); }
+    void Pitar();
+
+    // cmdVolver: runs the closing step and closes when it passes.
+    bool Volver();
+
+  protected:
+    // The window's closing step (validation and storing). False keeps it open.
+    virtual bool AlCerrar() { return true; }
+
+    QString Texto(const QString& es, const QString& en) const;
+    int16_t Idioma() const { return idioma_; }
+    // Builds cmdVolver, "&Volver" / "&Back", wired to Volver().
+    QPushButton* CrearBotonVolver();
+    // No close button; closing from the title bar is refused.
+    void QuitarCierre();
+    // Installs the layout and fixes the window to its size.
+    void Montar(QLayout* disposicion);
+
+    void closeEvent(QCloseEvent* evento) override;
+    // Escape never closes these windows.
+    void reject() override {}
+
+  private:
+    int16_t idioma_;
+    bool cierreDesdeTitulo_ = true;
+    std::function<void()> pitido_;
+};
+
+}  // namespace zorvandia
