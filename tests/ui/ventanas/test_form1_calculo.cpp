@@ -81,11 +81,12 @@ class TestForm1Calculo : public QObject, public ConVentanaPrincipal {
                 QCOMPARE(TextoDe(u"lbltituloProgress"_s), u"Analizando ..."_s);
                 QVERIFY(Control<QTimer>(ventana.get(), u"Timer1"_s)->isActive());
                 // Timer1 gives the title a new random colour on its ticks.
-                auto* titulo = Control<QLabel>(ventana.get(), u"lbltituloProgress"_s);
-                const QColor antes = titulo->palette().color(QPalette::WindowText);
+                auto* etiquetaTitulo = Control<QLabel>(ventana.get(), u"lbltituloProgress"_s);
+                const QColor antes = etiquetaTitulo->palette().color(QPalette::WindowText);
                 QCOMPARE(antes, QColor(0, 0, 192));
                 colorCambiado = QTest::qWaitFor(
-                    [&] { return titulo->palette().color(QPalette::WindowText) != antes; }, 2000);
+                    [&] { return etiquetaTitulo->palette().color(QPalette::WindowText) != antes; },
+                    2000);
                 Captura(ventana.get(), u"form1-espera"_s);
             }
             QWidget* modal = QApplication::activeModalWidget();
