@@ -7,10 +7,10 @@
 #include <atomic>
 #include <csignal>
 
+#include "cli/ComandoFicheros.h"
 #include "core/Formatos.h"
 #include "engine/Reduccion.h"
-#include "files/CarpetaPrograma.h"
-#include "files/GuardarApuestas.h"
+#include "files/ListadoApuestas.h"
 
 namespace zorvandia::cli {
 
@@ -145,7 +145,8 @@ int CodigoSalida(FinCalculo fin) {
 int EjecutarCalc(const QStringList& args, SesionCalc& sesion, QTextStream& out, QTextStream& err,
                  const LectorExtra& extra) {
     sesion.plataforma.alMostrar = [&err](const QString& texto, Icono) { err << texto << Qt::endl; };
-    const QString error = LeerOpcionesCalc(args, sesion, extra);
+    QString error = LeerOpcionesCalc(args, sesion, extra);
+    if (error.isEmpty()) error = ImportadasFueraDeNumeros(sesion);
     if (!error.isEmpty()) {
         err << "zorvandia-cli calc: " << error << Qt::endl;
         return kSalidaRechazo;
@@ -159,11 +160,11 @@ int EjecutarCalc(const QStringList& args, SesionCalc& sesion, QTextStream& out, 
     if (r.fin != FinCalculo::Hecho) return CodigoSalida(r.fin);
     if (!sesion.opciones.salida.isEmpty()) {
         QString motivo;
-        // The listing of the window, with the LF line ends of the command line.
-        const QString texto = TextoApuestas(sesion.estado).replace(u"\r\n"_s, u"\n"_s);
-        if (!EscribirTexto(sesion.opciones.salida, texto, motivo)) {
-            err << "zorvandia-cli calc: cannot write " << sesion.opciones.salida << ": " << motivo
-                << Qt::endl;
+        // The listing of the window, streamed, with the LF line ends of the command line.
+        if (!GuardarListadoApuestas(sesion.opciones.salida, sesion.estado.ApuestasFinales, true,
+                                    motivo, FinLinea::LF)) {
+            err << "zorvandia-cli calc: cannot write " << ValorLegible(sesion.opciones.salida, 200)
+                << ": " << motivo << Qt::endl;
             return kSalidaFallo;
         }
     }

@@ -31,7 +31,7 @@ void CopiarAEntrada(const VistaBase& v, EntradaCalculo& e, FicherosCli& f) {
 
 bool LeerBase(const QString& ruta, VistaBase& vista, SesionCalc& s, QString& error) {
     if (!AvisarLecturaBase(CargarBase(ruta, vista, s.estado), s.estado.Idioma, s.plataforma)) {
-        error = u"cannot use the BASE file "_s + ruta;
+        error = u"cannot use the BASE file "_s + ValorLegible(ruta, 200);
         return false;
     }
     vista.ficheroBASE = QFileInfo(ruta).fileName();
@@ -47,7 +47,7 @@ bool Importar(const QString& ruta, VistaBase& vista, SesionCalc& s, FicherosCli&
         ImportarSistemaPrincipal(ruta, s.estado, vista, f.contadores, s.plataforma, observador);
     s.plataforma.respuestas.clear();
     if (r.importadas == 0) {
-        error = u"no bet imported from "_s + ruta;
+        error = u"no bet imported from "_s + ValorLegible(ruta, 200);
         return false;
     }
     // With the origin from file the stars go sequentially, one pair a bet.
@@ -62,7 +62,7 @@ LectorExtra LectorFicheros(FicherosCli& ficheros) {
         const QString& opcion = args[i];
         const bool base = opcion == u"--base"_s;
         if (!base && opcion != u"--ascii"_s) return 0;
-        if (i + 1 >= args.size()) {
+        if (i + 1 >= args.size() || PareceOpcion(args[i + 1])) {
             error = u"missing value after "_s + opcion;
             return -1;
         }
@@ -75,6 +75,17 @@ LectorExtra LectorFicheros(FicherosCli& ficheros) {
         CopiarAEntrada(vista, s.opciones.entrada, ficheros);
         return 2;
     };
+}
+
+QString ImportadasFueraDeNumeros(const SesionCalc& s) {
+    const EntradaCalculo& e = s.opciones.entrada;
+    if (!e.desdeFichero) return {};
+    std::bitset<kMaxNumeros + 1> vistos;
+    for (const uint8_t v : s.estado.ApuestasImportadas) vistos.set(v);
+    for (int v = 1; v <= kMaxNumeros; ++v)
+        if (vistos.test(v) && !e.numeros.test(v - 1))
+            return u"the imported bets hold %1, which --numbers does not mark"_s.arg(v);
+    return {};
 }
 
 QString AyudaFicheros() {

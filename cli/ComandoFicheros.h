@@ -30,6 +30,10 @@ LectorExtra LectorFicheros(FicherosCli& ficheros);
 // The main window's view of a command-line setting (for the BASE reader and the reports).
 VistaBase VistaDeEntrada(const EntradaCalculo& entrada, const FicherosCli& ficheros);
 
+// With an imported system, every number of its bets must stay marked (a
+// --numbers after --ascii may unmark some): the refusal's text, or empty.
+QString ImportadasFueraDeNumeros(const SesionCalc& sesion);
+
 // The help lines of the two options.
 QString AyudaFicheros();
 

@@ -32,7 +32,8 @@ int EjecutarInforme(const QStringList& args, SesionCalc& sesion, QTextStream& ou
         return kSalidaRechazo;
     }
     FicherosCli ficheros;
-    const QString error = LeerOpcionesCalc(args.mid(1), sesion, LectorFicheros(ficheros));
+    QString error = LeerOpcionesCalc(args.mid(1), sesion, LectorFicheros(ficheros));
+    if (error.isEmpty()) error = ImportadasFueraDeNumeros(sesion);
     if (!error.isEmpty() || (!ficheros.baseLeida && !sesion.opciones.ayuda)) {
         err << "zorvandia-cli report: "
             << (error.isEmpty() ? u"--base FILE.xml is required"_s : error) << Qt::endl;

@@ -1,5 +1,7 @@
 #include "cli/OpcionesCalc.h"
 
+#include <cmath>
+
 namespace zorvandia::cli {
 
 using namespace Qt::StringLiterals;
@@ -17,6 +19,10 @@ bool LeerLista(const QString& texto, int maximo, std::bitset<64>& marcas) {
         for (int v = desde; v <= hasta; ++v) marcas.set(v - 1);
     }
     return true;
+}
+
+bool PareceOpcion(const QString& valor) {
+    return valor.startsWith(u"--"_s) || valor == u"-h"_s;
 }
 
 namespace {
@@ -41,11 +47,11 @@ QString LeerOpcionesCalc(const QStringList& args, SesionCalc& sesion, const Lect
     auto& e = o.entrada;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        const bool hayValor = i + 1 < args.size();
+        const bool hayValor = i + 1 < args.size() && !PareceOpcion(args[i + 1]);
         const QString valor = hayValor ? args[i + 1] : QString();
         long long n = 0;
         auto falta = [&] { return u"missing value after "_s + a; };
-        auto mal = [&] { return u"bad value for "_s + a + u": "_s + valor; };
+        auto mal = [&] { return u"bad value for "_s + a + u": "_s + ValorLegible(valor); };
         if (a == u"--help"_s || a == u"-h"_s) {
             o.ayuda = true;
         } else if (a == u"--cycles"_s) {
@@ -97,7 +103,8 @@ QString LeerOpcionesCalc(const QStringList& args, SesionCalc& sesion, const Lect
             bool ok = false;
             if (!hayValor) return falta();
             const double s = valor.toDouble(&ok);
-            if (!ok || s <= 0) return mal();
+            // NaN would turn the limit off and infinity never ends it.
+            if (!ok || !std::isfinite(s) || s <= 0) return mal();
             o.segundos = s;
             ++i;
         } else if (a == u"--out"_s) {
@@ -114,7 +121,7 @@ QString LeerOpcionesCalc(const QStringList& args, SesionCalc& sesion, const Lect
             QString error;
             const int usados = extra ? extra(args, i, sesion, error) : 0;
             if (usados < 0) return error;
-            if (usados == 0) return u"unknown option: "_s + a;
+            if (usados == 0) return u"unknown option: "_s + ValorLegible(a);
             i += usados - 1;
         }
     }

@@ -36,6 +36,10 @@ struct SesionCalc {
 // Parses "1-10,15,20" into marks of 1..maximo; false on any bad piece.
 bool LeerLista(const QString& texto, int maximo, std::bitset<64>& marcas);
 
+// An argument that reads as an option ("--json", "-h") is never taken as the
+// value of the option before it: "--out --json" is a missing value.
+bool PareceOpcion(const QString& valor);
+
 // Reads options this parser does not know (for example the setting files):
 // returns the number of arguments consumed, 0 when it does not know the option
 // either, -1 on a refused input with `error` set.

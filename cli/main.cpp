@@ -1,6 +1,7 @@
 // zorvandia-cli: the headless companion of the program. Runs a calculation
 // (and, with the setting files, reports) without a window.
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QTextStream>
 #include <cstdio>
 
@@ -18,12 +19,7 @@ void Uso(QTextStream& s) {
          "       zorvandia-cli report summary|eliminated --base FILE.xml [options]\n";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QTextStream out(stdout), err(stderr);
-    QStringList args = app.arguments().mid(1);
+int Ejecutar(QStringList args, QTextStream& out, QTextStream& err) {
     if (args.isEmpty() || args[0] == u"--help"_s || args[0] == u"-h"_s) {
         Uso(args.isEmpty() ? err : out);
         return args.isEmpty() ? cli::kSalidaRechazo : cli::kSalidaBien;
@@ -40,7 +36,28 @@ int main(int argc, char** argv) {
         cli::SesionCalc sesion;
         return cli::EjecutarInforme(args, sesion, out, err);
     }
-    err << "zorvandia-cli: unknown command: " << comando << '\n';
+    err << "zorvandia-cli: unknown command: " << ValorLegible(comando) << '\n';
     Uso(err);
     return cli::kSalidaRechazo;
+}
+
+// What was written to stdout must have reached it: a full disk or a failed
+// device is an internal failure (exit 1) with its reason, never a success.
+int ComprobarSalida(int codigo, QTextStream& out, QTextStream& err) {
+    out.flush();
+    const bool escrito = out.status() == QTextStream::Ok && std::fflush(stdout) == 0 &&
+                         std::ferror(stdout) == 0;
+    if (escrito) return codigo;
+    err << "zorvandia-cli: cannot write the standard output: "
+        << (out.device() ? out.device()->errorString() : QString()) << Qt::endl;
+    return cli::kSalidaFallo;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout), err(stderr);
+    const int codigo = Ejecutar(app.arguments().mid(1), out, err);
+    return ComprobarSalida(codigo, out, err);
 }

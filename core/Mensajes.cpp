@@ -142,6 +142,18 @@ const std::array<Entrada, 70>& Catalogo() {
 
 }  // namespace
 
+QString ValorLegible(QStringView valor, qsizetype maximo) {
+    const bool cortar = valor.size() > maximo;
+    QString legible = valor.left(cortar ? maximo : valor.size()).toString();
+    for (QChar& c : legible)
+        if (c.category() == QChar::Other_Control) c = u'?';
+    if (cortar) {
+        if (legible.back().isHighSurrogate()) legible.chop(1);
+        legible += u'…';
+    }
+    return legible;
+}
+
 QString Mensaje(int16_t n, int16_t idioma) {
     if (n < 1 || n > 70) return u"ERROR 1"_s;
     const Entrada& e = Catalogo()[n - 1];

@@ -23,6 +23,11 @@ inline QString Texto(int16_t idioma, const QString& es, const QString& en) {
     return EsEspanol(idioma) ? es : en;
 }
 
+// A value from outside (a piece of a file, an option) as a message may echo
+// it: control characters (NUL, line ends, escapes) become '?' and a value
+// longer than `maximo` characters is cut, ending in "…".
+QString ValorLegible(QStringView valor, qsizetype maximo = 40);
+
 // The title shown while a long step runs: "Analizando ..." / "Generating ...".
 inline QString TextoAnalizando(int16_t idioma) {
     return Texto(idioma, QStringLiteral("Analizando ..."), QStringLiteral("Generating ..."));

@@ -23,11 +23,18 @@ bool GuardarBase(VistaBase& vista, Estado& estado, DialogosFichero& dialogos,
     const QString elegida = dialogos.GuardarBASE(plataforma, estado.Idioma, vista.ficheroBASE);
     if (elegida.isEmpty()) return false;
     const QString ruta = CorregirExtensionXML(elegida);
+    // The dialog asked about the name typed; the extension may name another
+    // file, which is asked about here before it is replaced.
+    if (ruta != elegida && QFileInfo::exists(ruta) &&
+        plataforma.MostrarMensaje(Mensaje(29, estado.Idioma), Icono::Pregunta) != Respuesta::Si)
+        return false;
     DocumentoXML documento;
+    QString error;
     const bool guardado = documento.CargarTexto(EscribirBaseXML(vista, estado)) == kXmlCorrecto &&
-                          documento.Guardar(ruta);
+                          documento.Guardar(ruta, &error);
     if (!guardado) {
-        plataforma.MostrarMensaje(Mensaje(28, estado.Idioma), Icono::Error);
+        const QString detalle = error.isEmpty() ? QString() : u" ("_s + error + u')';
+        plataforma.MostrarMensaje(Mensaje(28, estado.Idioma) + detalle, Icono::Error);
         return false;
     }
     vista.ficheroBASE = QFileInfo(ruta).fileName();

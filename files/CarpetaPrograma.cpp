@@ -22,21 +22,28 @@ bool EscribirTexto(const QString& ruta, const QString& texto, QString& error) {
         ruta, [&](QIODevice& d) { return EscribirTodo(d, datos); }, error);
 }
 
-bool MostrarEnEditor(const QString& nombre, const QString& texto, int16_t idioma,
-                     Plataforma& plataforma) {
+bool MostrarEnEditor(const QString& nombre, const std::function<bool(QIODevice&)>& escribir,
+                     int16_t idioma, Plataforma& plataforma) {
     QString error;
     const QString carpeta = CarpetaPrograma();
     const QString ruta = carpeta + u'/' + nombre;
     if (carpeta.isEmpty()) {
         error = Texto(idioma, u"no se puede crear la carpeta del programa"_s,
                       u"cannot create the program's folder"_s);
-    } else if (EscribirTexto(ruta, texto + u"\r\n"_s, error) && !plataforma.AbrirEnEditor(ruta)) {
+    } else if (EscribirSeguro(ruta, escribir, error) && !plataforma.AbrirEnEditor(ruta)) {
         error = Texto(idioma, u"no se puede abrir el editor de textos"_s,
                       u"cannot start the text editor"_s);
     }
     if (error.isEmpty()) return true;
     plataforma.MostrarMensaje(Mensaje(8, idioma) + u" ("_s + error + u')', Icono::Error);
     return false;
+}
+
+bool MostrarEnEditor(const QString& nombre, const QString& texto, int16_t idioma,
+                     Plataforma& plataforma) {
+    const QByteArray datos = (texto + u"\r\n"_s).toUtf8();
+    return MostrarEnEditor(
+        nombre, [&](QIODevice& d) { return EscribirTodo(d, datos); }, idioma, plataforma);
 }
 
 }  // namespace zorvandia

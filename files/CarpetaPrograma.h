@@ -3,8 +3,10 @@
 // reports and the bet listing, replaced whole and opened in the text editor.
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "core/Plataforma.h"
 
@@ -22,5 +24,10 @@ bool EscribirTexto(const QString& ruta, const QString& texto, QString& error);
 // by " (", the reason and ")", with the error icon.
 bool MostrarEnEditor(const QString& nombre, const QString& texto, int16_t idioma,
                      Plataforma& plataforma);
+
+// The same with the file's content written by `escribir` (streamed, for
+// listings too large to hold as one text); no CR LF is added.
+bool MostrarEnEditor(const QString& nombre, const std::function<bool(QIODevice&)>& escribir,
+                     int16_t idioma, Plataforma& plataforma);
 
 }  // namespace zorvandia

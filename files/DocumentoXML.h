@@ -3,8 +3,10 @@
 // error (0 = success), walk it by fixed depth (children in document order, node
 // names, attributes by name) and save it to a file.
 //
-// Loading never throws: a missing, unreadable or malformed file leaves an empty
-// document (no children) and a non-zero error code.
+// Loading never throws: a missing, unreadable or malformed file, or one beyond
+// the bounds of LimitesXML.h, leaves an empty document (no children) and a
+// non-zero error code. Saving writes the same bytes for the same tree
+// (attributes in name order), so saved files can be compared.
 #pragma once
 
 #include <QDomDocument>
@@ -18,6 +20,7 @@ namespace zorvandia {
 inline constexpr int kXmlCorrecto = 0;
 inline constexpr int kXmlNoLegible = 1;   // the file is missing or cannot be read
 inline constexpr int kXmlMalFormado = 2;  // the text is not well-formed XML
+inline constexpr int kXmlFueraDeLimites = 3;  // too large, too deep or too many attributes
 
 class DocumentoXML {
   public:
@@ -31,12 +34,15 @@ class DocumentoXML {
     const QString& DescripcionError() const { return descripcion_; }
     const QDomDocument& Documento() const { return documento_; }
 
-    // Writes the whole tree to the path, replacing an existing file. On failure
-    // returns false and, when `error` is given, stores the reason.
+    // Writes the whole tree to the path, replacing an existing file safely
+    // (EscribirSeguro). On failure returns false and, when `error` is given,
+    // stores the reason.
     bool Guardar(const QString& ruta, QString* error = nullptr) const;
 
   private:
     int Analizar(const QByteArray& bytes);
+
+    void Rechazar(int error, const QString& descripcion);
 
     QDomDocument documento_;
     int error_ = kXmlCorrecto;

@@ -2,6 +2,11 @@
 // temporary file beside it, every write and the final flush are checked, and
 // only then does the temporary file take the place of the old one. On any
 // failure the old file stays exactly as it was and the reason is returned.
+//
+// A target that exists and is not a regular file is never replaced: a
+// character device (/dev/null, a terminal) or a FIFO with a reader is written
+// in place; anything else (a directory, a block device, a socket, a FIFO
+// nobody reads) is refused.
 #pragma once
 
 #include <QIODevice>

@@ -2,26 +2,12 @@
 
 #include "core/Mensajes.h"
 #include "files/CarpetaPrograma.h"
+#include "files/EscrituraSegura.h"
+#include "files/ListadoApuestas.h"
 
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
-
-QString TextoApuestas(const Estado& estado) {
-    QString texto;
-    const int32_t apuestas = estado.NumApuestasFinales();
-    texto.reserve(apuestas * 22);
-    const uint8_t* fila = estado.ApuestasFinales.data();
-    for (int32_t i = 0; i < apuestas; ++i, fila += kAnchoApuestaFinal) {
-        for (int j = 0; j < kAnchoApuestaFinal; ++j) {
-            if (j > 0) texto += u' ';
-            texto += QChar(u'0' + fila[j] / 10);
-            texto += QChar(u'0' + fila[j] % 10);
-        }
-        texto += u"\r\n"_s;
-    }
-    return texto;
-}
 
 bool GuardarApuestas(int modo, int64_t reducidas, const Estado& estado, DialogosFichero& dialogos,
                      Plataforma& plataforma) {
@@ -30,9 +16,14 @@ bool GuardarApuestas(int modo, int64_t reducidas, const Estado& estado, Dialogos
         plataforma.MostrarMensaje(Mensaje(2, idioma), Icono::Error);
         return false;
     }
-    if (modo == kVerEnEditor)
-        return MostrarEnEditor(QString::fromUtf16(kFicheroApuestas), TextoApuestas(estado), idioma,
-                               plataforma);
+    if (modo == kVerEnEditor) {
+        // The listing and, as with every text shown in the editor, one more CR LF.
+        const auto escribir = [&](QIODevice& d) {
+            return EscribirListadoApuestas(d, estado.ApuestasFinales, true) &&
+                   EscribirTodo(d, QByteArrayLiteral("\r\n"));
+        };
+        return MostrarEnEditor(QString::fromUtf16(kFicheroApuestas), escribir, idioma, plataforma);
+    }
 
     dialogos.ajustes.DialogoFiltro = FiltrosASCII(idioma);
     dialogos.ajustes.DialogoFichero = u"Apuestas.txt"_s;
@@ -41,7 +32,7 @@ bool GuardarApuestas(int modo, int64_t reducidas, const Estado& estado, Dialogos
     const QString ruta = dialogos.DialogoGuardar(plataforma);
     if (ruta.isEmpty()) return false;
     QString error;
-    if (EscribirTexto(ruta, TextoApuestas(estado), error)) return true;
+    if (GuardarListadoApuestas(ruta, estado.ApuestasFinales, true, error)) return true;
     plataforma.MostrarMensaje(Mensaje(7, idioma) + u" ("_s + error + u')', Icono::Error);
     return false;
 }

@@ -2,7 +2,8 @@
 // file the user chooses (message 7 on failure), mode 2 writes it to
 // "ZORVAN_APUESTAS.txt" in the program's folder and opens it in the text editor
 // (message 8 on failure). One bet a line, "01 02 03 04 05 06 07" with CR LF,
-// which the ASCII import reads back.
+// which the ASCII import reads back, streamed by ListadoApuestas (memory does
+// not grow with the number of bets); a failed write leaves the old file whole.
 #pragma once
 
 #include <QString>
@@ -17,9 +18,6 @@ namespace zorvandia {
 inline constexpr char16_t kFicheroApuestas[] = u"ZORVAN_APUESTAS.txt";
 
 enum ModoGuardarApuestas { kGuardarEnFichero = 1, kVerEnEditor = 2 };
-
-// The lines of every bet of ApuestasFinales.
-QString TextoApuestas(const Estado& estado);
 
 // `reducidas` is the reduced count shown (txtApuestasReducidas): 0 gives
 // message 2. Returns true when the bets were written (and opened, mode 2).

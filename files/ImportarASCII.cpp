@@ -1,12 +1,14 @@
 #include "files/ImportarASCII.h"
 
 #include <QFile>
+#include <optional>
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
 
 #include "core/Mensajes.h"
+#include "files/LineasFichero.h"
 
 namespace zorvandia {
 
@@ -171,55 +173,54 @@ QString MotivoFallo(Fallo fallo, int16_t idioma) {
     }
 }
 
-// The next line of the text from `pos` (CR LF, LF or CR end it); moves `pos`
-// past the line end. False at the end of the text.
-bool SiguienteLinea(std::string_view texto, size_t& pos, std::string_view& linea) {
-    if (pos >= texto.size()) return false;
-    size_t fin = pos;
-    while (fin < texto.size() && texto[fin] != '\n' && texto[fin] != '\r') ++fin;
-    linea = texto.substr(pos, fin - pos);
-    pos = fin;
-    if (pos < texto.size() && texto[pos++] == '\r' && pos < texto.size() && texto[pos] == '\n')
-        ++pos;
-    return true;
-}
-
 struct Lectura {
     int32_t apuestas = 0;
     QString fallo;        // message 1's detail; empty when the text was read
     bool limite = false;  // stopped at the largest number of bets
 };
 
-// Reads every line of the text into `destino` and the counters.
-Lectura LeerTexto(std::string_view texto, bool conEstrellas, std::vector<uint8_t>& destino,
-                  ContadoresASCII& contadores, int16_t idioma, Plataforma& plataforma,
-                  const std::function<void(int32_t)>& progreso) {
-    if (texto.substr(0, 3) == "\xEF\xBB\xBF") texto.remove_prefix(3);
-    size_t pos = 0;
-    std::string_view linea;
-    SiguienteLinea(texto, pos, linea);
-    contadores.FormatoCompacto = linea.find(' ') == std::string_view::npos;
-    LectorLineas lector(contadores.FormatoCompacto, conEstrellas);
+QString TextoFalloLineas(FalloLineas fallo, int16_t idioma) {
+    switch (fallo) {
+        case FalloLineas::Cambio:
+            return Texto(idioma, u"el fichero ha cambiado mientras se leía"_s,
+                         u"the file changed while it was read"_s);
+        case FalloLineas::LineaLarga:
+            return Texto(idioma, u"línea demasiado larga"_s, u"line too long"_s);
+        default:
+            return Texto(idioma, u"error al leer el fichero"_s, u"error reading the file"_s);
+    }
+}
 
-    // Sized once from the file length; lines ended by a single character may
-    // hold more bets than that, and then the table grows.
+// Reads every line of the file into `destino` and the counters.
+Lectura LeerLineas(LineasFichero& lineas, bool conEstrellas, std::vector<uint8_t>& destino,
+                   ContadoresASCII& contadores, int16_t idioma, Plataforma& plataforma,
+                   const std::function<void(int32_t)>& progreso) {
+    // Sized once from the file length when it is known; lines ended by a
+    // single character may hold more bets than that, and then the table grows.
     const auto minimo = static_cast<int64_t>(LongitudMinima(true, conEstrellas));
-    destino.reserve(
-        static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(texto.size()) / (minimo + 2) + 2,
-                                              kMaxApuestasImportadas)) *
-        kAnchoImportada);
+    destino.reserve(static_cast<size_t>(std::min<int64_t>(
+                        lineas.TamanoInicial() / (minimo + 2) + 2, kMaxApuestasImportadas)) *
+                    kAnchoImportada);
     Lectura r;
     int32_t k = 1;
     uint8_t apuesta[kAnchoImportada];
-    pos = 0;
-    while (SiguienteLinea(texto, pos, linea)) {
-        const Fallo fallo = lector.Leer(linea, apuesta);
+    std::string_view linea;
+    std::optional<LectorLineas> lector;
+    contadores.FormatoCompacto = true;
+    while (lineas.Siguiente(linea)) {
+        if (!lector) {
+            // The first line (after a byte-order mark) decides the format.
+            if (linea.substr(0, 3) == "\xEF\xBB\xBF") linea.remove_prefix(3);
+            contadores.FormatoCompacto = linea.find(' ') == std::string_view::npos;
+            lector.emplace(contadores.FormatoCompacto, conEstrellas);
+        }
+        const Fallo fallo = lector->Leer(linea, apuesta);
         if (fallo == Fallo::Saltada) continue;
         if (fallo == Fallo::NoNumero) {
             r.fallo = Texto(idioma, u"valor no numérico '%1' en la apuesta %2"_s,
                             u"not a number '%1' in ticket %2"_s)
-                          .arg(QString::fromLatin1(lector.ValorNoNumerico()))
-                          .arg(k);
+                          .arg(ValorLegible(QString::fromLatin1(lector->ValorNoNumerico())),
+                               QString::number(k));
             return r;
         }
         if (fallo != Fallo::Ninguno) {
@@ -241,6 +242,7 @@ Lectura LeerTexto(std::string_view texto, bool conEstrellas, std::vector<uint8_t
             break;
         }
     }
+    if (lineas.Fallo() != FalloLineas::Ninguno) r.fallo = TextoFalloLineas(lineas.Fallo(), idioma);
     r.apuestas = k - 1;
     return r;
 }
@@ -255,19 +257,12 @@ int32_t ImportarASCII(const QString& ruta, std::vector<uint8_t>& destino, bool c
     Lectura r;
     QFile fichero(ruta);
     try {
-        if (!fichero.open(QIODevice::ReadOnly)) {
-            r.fallo =
-                Texto(idioma, u"no se puede leer el fichero "_s, u"cannot read the file "_s) + ruta;
+        if (!fichero.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            r.fallo = Texto(idioma, u"no se puede leer el fichero "_s, u"cannot read the file "_s) +
+                      ValorLegible(ruta, 200);
         } else {
-            QByteArray leido;
-            std::string_view texto;
-            if (fichero.size() > 0) {
-                if (const uchar* mapa = fichero.map(0, fichero.size()))
-                    texto = std::string_view(reinterpret_cast<const char*>(mapa), fichero.size());
-                else
-                    texto = std::string_view((leido = fichero.readAll()).constData(), leido.size());
-            }
-            r = LeerTexto(texto, conEstrellas, destino, contadores, idioma, plataforma, progreso);
+            LineasFichero lineas(fichero);
+            r = LeerLineas(lineas, conEstrellas, destino, contadores, idioma, plataforma, progreso);
         }
     } catch (const std::exception& e) {
         r.fallo = QString::fromLocal8Bit(e.what());

@@ -6,32 +6,42 @@
 namespace zorvandia {
 
 bool EscribirListadoApuestas(QIODevice& destino, const std::vector<uint8_t>& apuestas,
-                             bool conEstrellas) {
-    constexpr size_t kBloque = 64 * 1024;
+                             bool conEstrellas, FinLinea fin) {
+    // Lines are built in a fixed block and written when it fills: memory does
+    // not depend on the number of bets, time is linear in the listing.
+    constexpr qsizetype kBloque = 256 * 1024;
+    constexpr qsizetype kLineaMaxima = 3 * kAnchoApuestaFinal + 1;
     const int columnas = conEstrellas ? kAnchoApuestaFinal : kAnchoApuesta;
-    QByteArray bloque;
-    bloque.reserve(kBloque + 32);
-    for (size_t fila = 0; fila + kAnchoApuestaFinal <= apuestas.size();
-         fila += kAnchoApuestaFinal) {
+    QByteArray bloque(kBloque + kLineaMaxima, Qt::Uninitialized);
+    char* const inicio = bloque.data();
+    char* p = inicio;
+    const uint8_t* fila = apuestas.data();
+    const uint8_t* const ultima = fila + apuestas.size() / kAnchoApuestaFinal * kAnchoApuestaFinal;
+    for (; fila != ultima; fila += kAnchoApuestaFinal) {
         for (int j = 0; j < columnas; ++j) {
-            if (j > 0) bloque += ' ';
-            const uint8_t v = apuestas[fila + static_cast<size_t>(j)];
-            bloque += static_cast<char>('0' + v / 10);
-            bloque += static_cast<char>('0' + v % 10);
+            *p++ = static_cast<char>('0' + fila[j] / 10);
+            *p++ = static_cast<char>('0' + fila[j] % 10);
+            *p++ = ' ';
         }
-        bloque += "\r\n";
-        if (static_cast<size_t>(bloque.size()) >= kBloque) {
-            if (!EscribirTodo(destino, bloque)) return false;
-            bloque.clear();
+        // The space after the last value becomes the line end.
+        if (fin == FinLinea::CRLF) {
+            p[-1] = '\r';
+            *p++ = '\n';
+        } else {
+            p[-1] = '\n';
+        }
+        if (p - inicio >= kBloque) {
+            if (!EscribirTodo(destino, QByteArray::fromRawData(inicio, p - inicio))) return false;
+            p = inicio;
         }
     }
-    return bloque.isEmpty() || EscribirTodo(destino, bloque);
+    return p == inicio || EscribirTodo(destino, QByteArray::fromRawData(inicio, p - inicio));
 }
 
 bool GuardarListadoApuestas(const QString& ruta, const std::vector<uint8_t>& apuestas,
-                            bool conEstrellas, QString& error) {
+                            bool conEstrellas, QString& error, FinLinea fin) {
     return EscribirSeguro(
-        ruta, [&](QIODevice& d) { return EscribirListadoApuestas(d, apuestas, conEstrellas); },
+        ruta, [&](QIODevice& d) { return EscribirListadoApuestas(d, apuestas, conEstrellas, fin); },
         error);
 }
 

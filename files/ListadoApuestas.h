@@ -11,14 +11,17 @@
 
 namespace zorvandia {
 
+// How each line ends: CR LF in the program's files, LF on the command line.
+enum class FinLinea { CRLF, LF };
+
 // Writes the bets (7 bytes a bet: five numbers, two stars) to the device;
 // without stars only the five numbers of each bet. False on a failed write.
 bool EscribirListadoApuestas(QIODevice& destino, const std::vector<uint8_t>& apuestas,
-                             bool conEstrellas);
+                             bool conEstrellas, FinLinea fin = FinLinea::CRLF);
 
 // Replaces the file at `ruta` with the listing, safely (the old file stays
 // whole on failure). False with the reason in `error`.
 bool GuardarListadoApuestas(const QString& ruta, const std::vector<uint8_t>& apuestas,
-                            bool conEstrellas, QString& error);
+                            bool conEstrellas, QString& error, FinLinea fin = FinLinea::CRLF);
 
 }  // namespace zorvandia

@@ -23,7 +23,7 @@ std::optional<QString> RegistroErroresXML::Valor(const QDomNode& nodo, const QSt
     if (!valor)
         Fallo(zorvandia::Texto(idioma_, u"falta el atributo '%1' en <%2>"_s,
                                u"missing attribute '%1' in <%2>"_s)
-                  .arg(atributo, NombreNodo(nodo)));
+                  .arg(atributo, ValorLegible(NombreNodo(nodo))));
     return valor;
 }
 
@@ -33,15 +33,14 @@ std::optional<int> RegistroErroresXML::Entero(const QString& texto, int minimo, 
     if (!ok) {
         Fallo(zorvandia::Texto(idioma_, u"'%1' no es un número entero"_s,
                                u"'%1' is not a whole number"_s)
-                  .arg(texto));
+                  .arg(ValorLegible(texto)));
         return std::nullopt;
     }
     if (valor < minimo || valor > maximo) {
         Fallo(zorvandia::Texto(idioma_, u"%1 fuera del intervalo %2..%3"_s,
                                u"%1 out of range %2..%3"_s)
-                  .arg(valor)
-                  .arg(minimo)
-                  .arg(maximo));
+                  .arg(QString::number(valor), QString::number(minimo),
+                       QString::number(maximo)));
         return std::nullopt;
     }
     return static_cast<int>(valor);
@@ -71,7 +70,7 @@ void RegistroErroresXML::SieteValores(const QDomNode& nodo, const QString& atrib
         if (i >= 7) {
             Fallo(zorvandia::Texto(idioma_, u"más de 7 valores en '%1'"_s,
                                    u"more than 7 values in '%1'"_s)
-                      .arg(*texto));
+                      .arg(ValorLegible(*texto)));
             break;
         }
         if (const auto v = Entero(items[i], 0, 255)) figuras[i + 1] = static_cast<uint8_t>(*v);

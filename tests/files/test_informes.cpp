@@ -146,7 +146,6 @@ TEST(Informes, FallosDeEscrituraODelEditorMuestranElMensaje8) {
 TEST(GuardarApuestas, FicheroElegidoSeReimportaYVistaEnElEditor) {
     Estado estado;
     estado.ApuestasFinales = {1, 2, 3, 4, 5, 1, 2, 10, 20, 30, 40, 50, 10, 11};
-    EXPECT_EQ(TextoApuestas(estado), u"01 02 03 04 05 01 02\r\n10 20 30 40 50 10 11\r\n"_s);
 
     QTemporaryDir carpeta;
     PlataformaGrabadora p;
@@ -154,6 +153,8 @@ TEST(GuardarApuestas, FicheroElegidoSeReimportaYVistaEnElEditor) {
     p.rutasGuardar.enqueue(carpeta.filePath(u"apuestas.txt"_s));
     ASSERT_TRUE(GuardarApuestas(kGuardarEnFichero, 2, estado, dialogos, p));
     EXPECT_TRUE(p.dialogos[0].preguntarSobrescribir);
+    EXPECT_EQ(Leer(carpeta.filePath(u"apuestas.txt"_s)),
+              "01 02 03 04 05 01 02\r\n10 20 30 40 50 10 11\r\n");
     std::vector<uint8_t> leidas;
     ContadoresASCII contadores;
     EXPECT_EQ(ImportarASCII(carpeta.filePath(u"apuestas.txt"_s), leidas, true, contadores, 1, p),
