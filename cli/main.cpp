@@ -45,8 +45,8 @@ int Ejecutar(QStringList args, QTextStream& out, QTextStream& err) {
 // device is an internal failure (exit 1) with its reason, never a success.
 int ComprobarSalida(int codigo, QTextStream& out, QTextStream& err) {
     out.flush();
-    const bool escrito = out.status() == QTextStream::Ok && std::fflush(stdout) == 0 &&
-                         std::ferror(stdout) == 0;
+    const bool escrito =
+        out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
     if (escrito) return codigo;
     err << "zorvandia-cli: cannot write the standard output: "
         << (out.device() ? out.device()->errorString() : QString()) << Qt::endl;

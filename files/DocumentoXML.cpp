@@ -105,8 +105,8 @@ int DocumentoXML::Analizar(const QByteArray& bytes) {
         error_ = kXmlCorrecto;
         descripcion_.clear();
     } else {
-        Rechazar(kXmlMalFormado, u"%1 (%2:%3)"_s.arg(mensaje, QString::number(linea),
-                                                       QString::number(columna)));
+        Rechazar(kXmlMalFormado,
+                 u"%1 (%2:%3)"_s.arg(mensaje, QString::number(linea), QString::number(columna)));
     }
     return error_;
 }
@@ -130,8 +130,8 @@ int DocumentoXML::CargarTexto(const QString& texto) {
 bool DocumentoXML::Guardar(const QString& ruta, QString* error) const {
     const QByteArray bytes = Serializar(documento_);
     QString motivo;
-    const bool hecho =
-        EscribirSeguro(ruta, [&](QIODevice& d) { return EscribirTodo(d, bytes); }, motivo);
+    const bool hecho = EscribirSeguro(
+        ruta, [&](QIODevice& d) { return EscribirTodo(d, bytes); }, motivo);
     if (!hecho && error) *error = motivo;
     return hecho;
 }

@@ -18,8 +18,8 @@ namespace zorvandia {
 
 // Parse error codes; any non-zero value is a failure.
 inline constexpr int kXmlCorrecto = 0;
-inline constexpr int kXmlNoLegible = 1;   // the file is missing or cannot be read
-inline constexpr int kXmlMalFormado = 2;  // the text is not well-formed XML
+inline constexpr int kXmlNoLegible = 1;       // the file is missing or cannot be read
+inline constexpr int kXmlMalFormado = 2;      // the text is not well-formed XML
 inline constexpr int kXmlFueraDeLimites = 3;  // too large, too deep or too many attributes
 
 class DocumentoXML {

@@ -71,8 +71,7 @@ bool ReemplazarFichero(const QString& ruta, const std::function<bool(QIODevice&)
     // QSaveFile::commit() can report success after its own final flush
     // failed, so nothing is committed unless every write was checked above.
     if (escrito && fichero.commit()) return true;
-    error = fichero.error() != QFileDevice::NoError ? fichero.errorString()
-                                                    : u"write abandoned"_s;
+    error = fichero.error() != QFileDevice::NoError ? fichero.errorString() : u"write abandoned"_s;
     fichero.cancelWriting();
     return false;
 }

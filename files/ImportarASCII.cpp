@@ -1,9 +1,9 @@
 #include "files/ImportarASCII.h"
 
 #include <QFile>
-#include <optional>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -198,8 +198,8 @@ Lectura LeerLineas(LineasFichero& lineas, bool conEstrellas, std::vector<uint8_t
     // Sized once from the file length when it is known; lines ended by a
     // single character may hold more bets than that, and then the table grows.
     const auto minimo = static_cast<int64_t>(LongitudMinima(true, conEstrellas));
-    destino.reserve(static_cast<size_t>(std::min<int64_t>(
-                        lineas.TamanoInicial() / (minimo + 2) + 2, kMaxApuestasImportadas)) *
+    destino.reserve(static_cast<size_t>(std::min<int64_t>(lineas.TamanoInicial() / (minimo + 2) + 2,
+                                                          kMaxApuestasImportadas)) *
                     kAnchoImportada);
     Lectura r;
     int32_t k = 1;

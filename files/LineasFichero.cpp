@@ -58,8 +58,8 @@ bool LineasFichero::Siguiente(std::string_view& linea) {
     while (fallo_ == FalloLineas::Ninguno) {
         const size_t fin = buffer_.find_first_of("\r\n", pos_);
         // A CR at the end of the buffer may be followed by the LF of a CR LF.
-        const bool esperar = fin != std::string::npos && buffer_[fin] == '\r' &&
-                             fin + 1 == buffer_.size() && !fin_;
+        const bool esperar =
+            fin != std::string::npos && buffer_[fin] == '\r' && fin + 1 == buffer_.size() && !fin_;
         if (fin != std::string::npos && !esperar) {
             linea = std::string_view(buffer_).substr(pos_, fin - pos_);
             pos_ = fin + 1;

@@ -39,8 +39,7 @@ std::optional<int> RegistroErroresXML::Entero(const QString& texto, int minimo, 
     if (valor < minimo || valor > maximo) {
         Fallo(zorvandia::Texto(idioma_, u"%1 fuera del intervalo %2..%3"_s,
                                u"%1 out of range %2..%3"_s)
-                  .arg(QString::number(valor), QString::number(minimo),
-                       QString::number(maximo)));
+                  .arg(QString::number(valor), QString::number(minimo), QString::number(maximo)));
         return std::nullopt;
     }
     return static_cast<int>(valor);

@@ -1,5 +1,13 @@
 #include "tests/apoyo/AyudaPruebas.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <string>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
@@ -34,6 +42,30 @@ QString Escribir(const QTemporaryDir& carpeta, const QString& nombre, const QByt
 QByteArray Leer(const QString& ruta) {
     QFile fichero(ruta);
     return fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : QByteArray();
+}
+
+int EnProcesoHijo(const std::function<int()>& cuerpo) {
+    const pid_t hijo = ::fork();
+    if (hijo == 0) ::_exit(cuerpo());
+    int estado = 0;
+    if (hijo < 0 || ::waitpid(hijo, &estado, 0) != hijo) return -2;
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+void LimitarTamanoFicheros(long bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limite{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+}
+
+void LimitarMemoriaExtra(long bytes) {
+    long kib = 0;
+    std::ifstream estado("/proc/self/status");
+    for (std::string linea; std::getline(estado, linea);)
+        if (linea.rfind("VmSize:", 0) == 0) kib = std::stol(linea.substr(7));
+    const auto total = static_cast<rlim_t>(kib * 1024 + bytes);
+    const rlimit limite{total, total};
+    ::setrlimit(RLIMIT_AS, &limite);
 }
 
 MarcasNumeros NumerosBaseCompleta() {

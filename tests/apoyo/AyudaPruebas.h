@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "core/ConfiguracionFiltros.h"
 #include "engine/Estrellas.h"
@@ -16,6 +17,15 @@ QString Datos(const char* nombre);
 // Writes the bytes to `nombre` inside the temporary folder; returns the path.
 QString Escribir(const QTemporaryDir& carpeta, const QString& nombre, const QByteArray& bytes);
 QByteArray Leer(const QString& ruta);
+
+// Runs `cuerpo` in a forked child process (so resource limits set there stay
+// there) and returns its exit code; -1 when it died by a signal.
+int EnProcesoHijo(const std::function<int()>& cuerpo);
+// In a child: files may grow to `bytes` at most, and passing the limit fails
+// the write instead of killing the process (as a full disk does).
+void LimitarTamanoFicheros(long bytes);
+// In a child: the address space may grow by `bytes` beyond what it uses now.
+void LimitarMemoriaExtra(long bytes);
 
 // The setting of tests/data/base_completa.xml, written out by hand.
 MarcasNumeros NumerosBaseCompleta();

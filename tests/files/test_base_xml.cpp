@@ -227,7 +227,8 @@ TEST(BaseXML, AccionesCanceladasORechazadasNoCambianNada) {
     p.rutasGuardar.enqueue(carpeta.filePath(u"no/existe/base.xml"_s));
     EXPECT_FALSE(GuardarBase(e.vista, e.estado, dialogos, p));
     ASSERT_EQ(p.mensajes.size(), 1);
-    EXPECT_TRUE(p.mensajes[0].texto.startsWith(Mensaje(28, 1) + u" ("_s)) << qPrintable(p.mensajes[0].texto);
+    EXPECT_TRUE(p.mensajes[0].texto.startsWith(Mensaje(28, 1) + u" ("_s))
+        << qPrintable(p.mensajes[0].texto);
     EXPECT_EQ(p.mensajes[0].icono, Icono::Error);
     EXPECT_FALSE(e.estado.BaseGuardada);
     EXPECT_EQ(e.vista.ficheroBASE, antes.ficheroBASE);
