@@ -61,3 +61,17 @@ TEST(TextosPrincipal, TablaCompletaSinRepeticiones) {
     EXPECT_EQ(buscar(u"cmdAlazar"_s, Propiedad::Caption).en, u"Rand"_s);
     EXPECT_EQ(TextosPrincipalIniciales().size(), 3u);
 }
+
+TEST(Mensajes, ValorLegibleCortaYQuitaControles) {
+    const std::pair<QString, QString> casos[] = {
+        {u"corto"_s, u"corto"_s},
+        {QString(40, u'a'), QString(40, u'a')},
+        {QString(41, u'a'), QString(40, u'a') + u'…'},
+        {u"a\u0000b\r\nc\u001b"_s, u"a?b??c?"_s},
+        {u"%1 y %2"_s, u"%1 y %2"_s},
+    };
+    for (const auto& [valor, legible] : casos) EXPECT_EQ(ValorLegible(valor), legible);
+    // A surrogate pair is never split by the cut.
+    const QString emojis = QString(39, u'a') + u"\U0001F600\U0001F600"_s;
+    EXPECT_EQ(ValorLegible(emojis), QString(39, u'a') + u'…');
+}
