@@ -251,3 +251,51 @@ TEST(BaseXML, AccionesCanceladasORechazadasNoCambianNada) {
     EXPECT_EQ(e.vista.ficheroBASE, antes.ficheroBASE);
     EXPECT_FALSE(e.estado.BaseGuardada);
 }
+
+// The dialog asked about "x"; the file written is "x.xml", which is asked
+// about before it is replaced.
+TEST(BaseXML, AlGuardarPreguntaPorElFicheroQueSeEscribe) {
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        QTemporaryDir carpeta;
+        const QString existente = Escribir(carpeta, u"x.xml"_s, "anterior");
+        Escenario e;
+        PlataformaGrabadora p;
+        DialogosFichero dialogos;
+        p.rutasGuardar.enqueue(carpeta.filePath(u"x"_s));
+        p.respuestas.enqueue(respuesta);
+        const bool si = respuesta == Respuesta::Si;
+        EXPECT_EQ(GuardarBase(e.vista, e.estado, dialogos, p), si);
+        ASSERT_EQ(p.mensajes.size(), 1);
+        EXPECT_EQ(p.mensajes[0].texto, Mensaje(29, 1));
+        EXPECT_EQ(p.mensajes[0].icono, Icono::Pregunta);
+        EXPECT_EQ(Leer(existente) == "anterior", !si);
+        EXPECT_EQ(e.estado.BaseGuardada, si);
+    }
+}
+
+// Saving gives the same bytes every run: attributes in name order, not in the
+// document's hash order.
+TEST(BaseXML, GuardarDaSiempreLosMismosBytes) {
+    QTemporaryDir carpeta;
+    DocumentoXML doc;
+    ASSERT_EQ(doc.CargarTexto(u"<?xml version='1.0'?><A z='1' b='2' m='&amp;' c='4' y='5' d='6' "
+                              u"x='7'><B/><C>texto</C></A>"_s),
+              kXmlCorrecto);
+    const QString ruta = carpeta.filePath(u"d.xml"_s);
+    ASSERT_TRUE(doc.Guardar(ruta));
+    EXPECT_EQ(Leer(ruta).toStdString(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<A b=\"2\" c=\"4\" d=\"6\" m=\"&amp;\" x=\"7\" y=\"5\" z=\"1\">"
+              "\n  <B/>\n  <C>texto</C>\n</A>\n");
+
+    Escenario e;
+    PlataformaGrabadora p;
+    DialogosFichero dialogos;
+    const QString base = carpeta.filePath(u"base.xml"_s);
+    p.rutasGuardar.enqueue(base);
+    ASSERT_TRUE(GuardarBase(e.vista, e.estado, dialogos, p));
+    DocumentoXML leido;
+    ASSERT_EQ(leido.CargarFichero(base), kXmlCorrecto);
+    ASSERT_TRUE(leido.Guardar(carpeta.filePath(u"otra.xml"_s)));
+    EXPECT_EQ(Leer(carpeta.filePath(u"otra.xml"_s)), Leer(base));
+}
