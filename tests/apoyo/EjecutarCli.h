@@ -23,9 +23,11 @@ struct SalidaCli {
     QString out, err;
 };
 
-// Runs the program with `args` and waits for it (two minutes at most).
-inline SalidaCli EjecutarCli(const QStringList& args) {
+// Runs the program with `args` and waits for it (two minutes at most). With
+// `salidaEstandar`, its standard output goes to that file instead.
+inline SalidaCli EjecutarCli(const QStringList& args, const QString& salidaEstandar = {}) {
     QProcess p;
+    if (!salidaEstandar.isEmpty()) p.setStandardOutputFile(salidaEstandar);
     p.start(QString::fromUtf8(ZORVANDIA_CLI_PATH), args);
     EXPECT_TRUE(p.waitForFinished(120000));
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),

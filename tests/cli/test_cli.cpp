@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,6 +44,16 @@ TEST(Cli, RechazosConSuMensajeYCodigo2) {
         {{u"calc"_s, u"--type"_s, u"4"_s}, u"bad value for --type"_s},
         {{u"calc"_s, u"--frobnicate"_s}, u"unknown option"_s},
         {{u"calc"_s, u"--out"_s}, u"missing value"_s},
+        // An option is never taken as a value: no file named "--json".
+        {{u"calc"_s, u"--numbers"_s, u"1-7"_s, u"--out"_s, u"--json"_s},
+         u"missing value after --out"_s},
+        // NaN would switch the time limit off; infinity never ends.
+        {{u"calc"_s, u"--seconds"_s, u"nan"_s}, u"bad value for --seconds: nan"_s},
+        {{u"calc"_s, u"--seconds"_s, u"inf"_s}, u"bad value for --seconds: inf"_s},
+        {{u"calc"_s, u"--seconds"_s, u"-1"_s}, u"bad value for --seconds"_s},
+        // An echoed value is cut to a readable length.
+        {{u"calc"_s, u"--type"_s, QString(5000, u'9')},
+         u"bad value for --type: "_s + QString(40, u'9') + u"…\n"_s},
     };
     for (const Caso& c : casos) {
         const SalidaCli s = EjecutarCli(c.args);
@@ -66,6 +77,27 @@ TEST(Cli, EscribeLasApuestasConSusEstrellas) {
     ASSERT_EQ(lineas.size(), 19);
     EXPECT_EQ(lineas[0], "01 02 03 04 05 01 02");
     EXPECT_EQ(lineas[17], "02 03 04 05 06 02 03");
+}
+
+// A failed output is an internal failure (exit 1) with its reason; a device
+// named by --out is written where it is, never replaced.
+TEST(Cli, FallosDeSalidaSalenCon1) {
+    QTemporaryDir dir;
+    const QStringList calculo{u"calc"_s, u"--numbers"_s, u"1-7"_s, u"--stars"_s, u"1,2"_s};
+
+    const SalidaCli lleno = EjecutarCli(calculo, u"/dev/full"_s);
+    EXPECT_EQ(lleno.codigo, 1);
+    EXPECT_TRUE(lleno.err.contains(u"cannot write the standard output"_s))
+        << lleno.err.toStdString();
+
+    const SalidaCli carpeta = EjecutarCli(calculo + QStringList{u"--out"_s, dir.path()});
+    EXPECT_EQ(carpeta.codigo, 1);
+    EXPECT_TRUE(carpeta.err.contains(u"cannot write "_s + dir.path() + u": "_s))
+        << carpeta.err.toStdString();
+
+    const SalidaCli nulo = EjecutarCli(calculo + QStringList{u"--out"_s, u"/dev/null"_s});
+    EXPECT_EQ(nulo.codigo, 0) << nulo.err.toStdString();
+    EXPECT_FALSE(QFileInfo(u"/dev/null"_s).isFile());
 }
 
 TEST(Cli, ListasDeNumeros) {

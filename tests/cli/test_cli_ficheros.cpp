@@ -100,6 +100,23 @@ TEST(CliFicheros, FicherosRechazadosSalenCon2YSusMensajesEnElIdioma) {
 
     const SalidaCli sinBase = EjecutarCli({u"report"_s, u"summary"_s});
     EXPECT_EQ(sinBase.codigo, cli::kSalidaRechazo);
+
+    // An option where the file name should be is no file name.
+    const SalidaCli opcion = EjecutarCli({u"calc"_s, u"--base"_s, u"--json"_s});
+    EXPECT_EQ(opcion.codigo, cli::kSalidaRechazo);
+    EXPECT_TRUE(opcion.err.contains(u"missing value after --base"_s)) << opcion.err.toStdString();
+
+    // A later --numbers that leaves out a number of the imported bets is a
+    // refused input, for the calculation and the reports alike.
+    for (const QString& comando : {u"calc"_s, u"report"_s}) {
+        QStringList args{comando};
+        if (comando == u"report"_s)
+            args << u"summary"_s << u"--base"_s << Datos("base_calculo.xml");
+        args << u"--ascii"_s << Datos("ascii_espacios.txt") << u"--numbers"_s << u"1-10"_s;
+        const SalidaCli s = EjecutarCli(args);
+        EXPECT_EQ(s.codigo, cli::kSalidaRechazo) << s.err.toStdString();
+        EXPECT_TRUE(s.err.contains(u"which --numbers does not mark"_s)) << s.err.toStdString();
+    }
 }
 
 TEST(CliFicheros, CalcDesdeUnFicheroASCII) {
