@@ -142,3 +142,18 @@ TEST(LecturaBaseAcotada, DocumentosDesmedidosSonIlegibles) {
         EXPECT_EQ(CargarBase(c.ruta, vista, estado).ErroresXML, ilegible);
     }
 }
+
+// A value of a BASE file echoed in the error list is cut and keeps the text whole.
+TEST(LecturaBaseAcotada, ValoresEcoCortados) {
+    QTemporaryDir carpeta;
+    const QByteArray valor = "%1" + QByteArray(100000, '7');
+    const QString ruta =
+        Escribir(carpeta, u"b.xml"_s,
+                 "<XML><BASE><CombinacionGanadora valor='" + valor + "'/></BASE></XML>");
+    VistaBase vista;
+    Estado estado;
+    estado.Idioma = kIngles;
+    EXPECT_EQ(CargarBase(ruta, vista, estado).ErroresXML, u"WINNING NUMBERS : '"_s +
+                                                              QString::fromLatin1(valor.left(40)) +
+                                                              u"…' is not a whole number\r\n"_s);
+}
