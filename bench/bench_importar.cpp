@@ -13,10 +13,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <random>
-#include <string>
 
+#include "bench/RecogedorTiempos.h"
 #include "core/Combinatoria.h"
 #include "core/PlataformaGrabadora.h"
 #include "files/DesdeFichero.h"
@@ -53,11 +52,6 @@ const QString& FicheroTodas() {
     return ruta;
 }
 
-std::map<std::string, double>& Tiempos() {
-    static std::map<std::string, double> t;
-    return t;
-}
-
 void BM_LeerFichero(benchmark::State& state) {
     const QString ruta = FicheroTodas();
     int64_t lineas = 0;
@@ -91,24 +85,15 @@ void BM_DesdeFichero(benchmark::State& state) {
 BENCHMARK(BM_LeerFichero)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DesdeFichero)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Remembers each benchmark's real time per iteration, in seconds.
-class Recogedor : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) Tiempos()[r.benchmark_name()] = r.GetAdjustedRealTime() / 1000.0;
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     FicheroTodas();
-    Recogedor recogedor;
+    RecogedorTiempos recogedor;
     benchmark::RunSpecifiedBenchmarks(&recogedor);
-    const double base = Tiempos()["BM_LeerFichero/iterations:5"];
-    const double importar = Tiempos()["BM_DesdeFichero/iterations:5"];
+    const double base = recogedor.Segundos("BM_LeerFichero/iterations:5");
+    const double importar = recogedor.Segundos("BM_DesdeFichero/iterations:5");
     if (base > 0 && importar > 0)
         std::printf("import of 2,118,760 bets: %.3f s (goal < 2 s), %.1f x reading the file\n",
                     importar, importar / base);

@@ -10,9 +10,8 @@
 
 #include <QTemporaryDir>
 #include <cstdio>
-#include <map>
-#include <string>
 
+#include "bench/RecogedorTiempos.h"
 #include "core/Combinatoria.h"
 #include "core/Estado.h"
 #include "core/Mensajes.h"
@@ -51,11 +50,6 @@ const std::vector<uint8_t>& Apuestas() {
     return apuestas;
 }
 
-std::map<std::string, double>& Tiempos() {
-    static std::map<std::string, double> t;
-    return t;
-}
-
 void BM_EscribirListado(benchmark::State& state) {
     QString error;
     for (auto _ : state) {
@@ -80,15 +74,6 @@ void BM_ImportarListado(benchmark::State& state) {
 BENCHMARK(BM_EscribirListado)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ImportarListado)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Remembers each benchmark's real time per iteration, in seconds.
-class Recogedor : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) Tiempos()[r.benchmark_name()] = r.GetAdjustedRealTime() / 1000.0;
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,10 +81,10 @@ int main(int argc, char** argv) {
     Apuestas();
     QString error;
     GuardarListadoApuestas(RutaListado(), Apuestas(), true, error, FinLinea::LF);
-    Recogedor recogedor;
+    RecogedorTiempos recogedor;
     benchmark::RunSpecifiedBenchmarks(&recogedor);
-    const double escribir = Tiempos()["BM_EscribirListado/iterations:5"];
-    const double importar = Tiempos()["BM_ImportarListado/iterations:5"];
+    const double escribir = recogedor.Segundos("BM_EscribirListado/iterations:5");
+    const double importar = recogedor.Segundos("BM_ImportarListado/iterations:5");
     if (escribir > 0 && importar > 0)
         std::printf(
             "listing of 2,118,760 bets: %.3f s; import of it: %.3f s; ratio %.2f (goal <= ~1)\n",

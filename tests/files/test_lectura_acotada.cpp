@@ -8,14 +8,14 @@
 #include <QTemporaryDir>
 #include <thread>
 
-#include "AyudaPruebas.h"
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
 #include "files/ImportarASCII.h"
 #include "files/LecturaBase.h"
+#include "tests/apoyo/AyudaPruebas.h"
 
 using namespace zorvandia;
-using namespace zorvandia::pruebas;
+using namespace zorvandia::prueba;
 using namespace Qt::StringLiterals;
 
 namespace {

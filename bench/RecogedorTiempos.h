@@ -1,0 +1,29 @@
+// A console reporter of Google Benchmark that also remembers each benchmark's
+// real time per iteration, in seconds, so a program can print ratios between
+// benchmarks measured in the same run.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+namespace zorvandia {
+
+class RecogedorTiempos : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) tiempos_[r.benchmark_name()] = r.GetAdjustedRealTime() / 1000.0;
+        ConsoleReporter::ReportRuns(runs);
+    }
+    // Seconds per iteration of the named run ("BM_X/iterations:5"); 0 when absent.
+    double Segundos(const std::string& nombre) const {
+        const auto it = tiempos_.find(nombre);
+        return it == tiempos_.end() ? 0 : it->second;
+    }
+
+  private:
+    std::map<std::string, double> tiempos_;
+};
+
+}  // namespace zorvandia
