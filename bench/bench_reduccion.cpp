@@ -8,29 +8,13 @@
 #include <chrono>
 #include <ctime>
 
+#include "bench/SistemasBench.h"
 #include "core/Combinatoria.h"
 #include "engine/Reduccion.h"
 #include "tests/reference/ReferenciaReduccion.h"
 
 namespace zorvandia {
 namespace {
-
-class SinParada : public ObservadorReduccion {
-  public:
-    bool Detenido() override { return false; }
-};
-
-Estado SistemaCompleto(int n) {
-    Estado e;
-    e.NumNumeros = static_cast<int16_t>(n);
-    for (int i = 1; i <= n; ++i) e.NumerosBase.push_back(static_cast<uint8_t>(i));
-    GenerarCombinaciones(static_cast<int16_t>(n), 5, 5, e.ApuestasCondicionadas);
-    e.SistemaCompleto = true;
-    const int32_t C = e.NumApuestasCondicionadas();
-    e.OrdenApuestas.resize(size_t(C) + 1);
-    for (int32_t q = 0; q <= C; ++q) e.OrdenApuestas[q] = q;
-    return e;
-}
 
 AjustesReduccion UnCiclo(int16_t tipo) {
     AjustesReduccion a;

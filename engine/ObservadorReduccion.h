@@ -18,6 +18,9 @@ class ObservadorReduccion {
     virtual void CicloTerminado(double /*ciclos*/) {}
     // A smaller system was found and written to ApuestasFinales.
     virtual void MejorEncontrado(int32_t /*apuestas*/, double /*ciclo*/) {}
+    // The optimizer's state: the size it works on, the candidates that size
+    // leaves uncovered, the seconds since it started.
+    virtual void Optimizando(int32_t /*apuestas*/, int32_t /*sinCubrir*/, double /*segundos*/) {}
     // A yield point: let the interface run. Called where the engine yields
     // without looking at the stop request.
     virtual void Ceder() {}

@@ -32,6 +32,11 @@ void EjecucionReduccion::Barajar() {
 }
 
 void EjecucionReduccion::EscribirFinales(const std::vector<int32_t>& candidatas) {
+    EscribirCandidatasFinales(estado, indice, candidatas);
+}
+
+void EscribirCandidatasFinales(Estado& estado, const IndiceCandidatas& indice,
+                               const std::vector<int32_t>& candidatas) {
     std::vector<uint8_t>& finales = estado.ApuestasFinales;
     finales.assign(candidatas.size() * kAnchoApuestaFinal, 0);
     uint8_t* fila = finales.data();

@@ -37,4 +37,9 @@ struct EjecucionReduccion {
     void EscribirFinales(const std::vector<int32_t>& candidatas);
 };
 
+// ApuestasFinales becomes the given candidates (0-based), in order: their
+// numbers through NumerosBase, stars 0.
+void EscribirCandidatasFinales(Estado& estado, const IndiceCandidatas& indice,
+                               const std::vector<int32_t>& candidatas);
+
 }  // namespace zorvandia

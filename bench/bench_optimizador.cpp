@@ -1,0 +1,117 @@
+// The optimizer on full systems: the one-pass reduction's size, the size the
+// optimizer reaches in a fixed time (60 s by default, ZORVANDIA_OPT_SEGUNDOS
+// to change it) and the size aimed at, with an independent check that the
+// result still covers every candidate. The last case reports the peak memory
+// of the process for 30 numbers "4 (n-1)" (run it alone with
+// --benchmark_filter=Memoria to see its own peak) against its 128 MiB budget.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+
+#include "bench/SistemasBench.h"
+#include "engine/Optimizador.h"
+#include "engine/Reduccion.h"
+#include "tests/engine/CoberturaIndependiente.h"
+
+namespace zorvandia {
+namespace {
+
+double SegundosPorCaso() {
+    const char* texto = std::getenv("ZORVANDIA_OPT_SEGUNDOS");
+    const double s = texto ? std::atof(texto) : 0;
+    return s > 0 ? s : 60;
+}
+
+double PicoMiB() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return static_cast<double>(uso.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+}
+
+// The reduction (one pass, 100 %) then the optimizer on its result.
+struct Caso {
+    int32_t reducida = 0;
+    ResultadoOptimizacion optimizado;
+    bool valido = false;
+};
+
+Caso Ejecutar(int n, int16_t tipo, double segundos) {
+    Estado estado = SistemaCompleto(n);
+    AjustesReduccion a;
+    a.TipoReduccion = tipo;
+    a.CiclosActivados = false;
+    SinParada observador;
+    Caso caso;
+    caso.reducida = Reducir(estado, a, observador);
+    std::vector<int32_t> inicial;
+    CandidatasDeFinales(estado, inicial);
+    AjustesOptimizador ajustes;
+    ajustes.TipoReduccion = tipo;
+    ajustes.segundos = segundos;
+    caso.optimizado = Optimizar(estado, inicial, ajustes, observador);
+    caso.valido = prueba::CubiertasIndependiente(estado, caso.optimizado.apuestas, 5 - tipo) ==
+                  estado.NumApuestasCondicionadas();
+    return caso;
+}
+
+// Args: numbers, guarantee (1 "4 (n-1)", 2 "3 (n-2)", 3 "2 (n-3)"), target size.
+void BM_Optimizador(benchmark::State& state) {
+    for (auto _ : state) {
+        const Caso caso = Ejecutar(static_cast<int>(state.range(0)),
+                                   static_cast<int16_t>(state.range(1)), SegundosPorCaso());
+        if (!caso.valido) state.SkipWithError("the optimized system lost the guarantee");
+        const auto tamano = static_cast<double>(caso.optimizado.apuestas.size());
+        state.counters["reducida"] = caso.reducida;
+        state.counters["optimizada"] = tamano;
+        state.counters["objetivo"] = static_cast<double>(state.range(2));
+        state.counters["alcanzado"] = tamano <= static_cast<double>(state.range(2));
+        state.counters["movimientos"] = static_cast<double>(caso.optimizado.movimientos);
+    }
+}
+BENCHMARK(BM_Optimizador)
+    ->ArgNames({"n", "tipo", "objetivo"})
+    ->Args({12, kGarantia4, 35})
+    ->Args({15, kGarantia4, 115})
+    ->Args({20, kGarantia4, 455})
+    ->Args({15, kGarantia3, 13})
+    ->Args({20, kGarantia3, 32})
+    ->Args({16, kGarantia2, 3})
+    ->Args({20, kGarantia2, 4})
+    ->Args({30, kGarantia2, 14})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+// Peak memory with 30 numbers "4 (n-1)": the process peak after the
+// reduction alone (the baseline) and after the optimizer, against 128 MiB.
+void BM_Memoria30(benchmark::State& state) {
+    for (auto _ : state) {
+        Estado estado = SistemaCompleto(30);
+        AjustesReduccion a;
+        a.TipoReduccion = kGarantia4;
+        a.CiclosActivados = false;
+        SinParada observador;
+        Reducir(estado, a, observador);
+        const double base = PicoMiB();
+        std::vector<int32_t> inicial;
+        CandidatasDeFinales(estado, inicial);
+        AjustesOptimizador ajustes;
+        ajustes.TipoReduccion = kGarantia4;
+        ajustes.segundos = 10;
+        const ResultadoOptimizacion r = Optimizar(estado, inicial, ajustes, observador);
+        const double pico = PicoMiB();
+        state.counters["reducida"] = static_cast<double>(r.inicial);
+        state.counters["optimizada"] = static_cast<double>(r.apuestas.size());
+        state.counters["pico_reduccion_MiB"] = base;
+        state.counters["pico_MiB"] = pico;
+        state.counters["pico_sobre_reduccion"] = pico / base;
+        state.counters["pico_sobre_128MiB"] = pico / 128.0;
+    }
+}
+BENCHMARK(BM_Memoria30)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+}  // namespace zorvandia
+
+BENCHMARK_MAIN();

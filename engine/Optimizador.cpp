@@ -1,0 +1,201 @@
+#include "engine/Optimizador.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "core/Aleatorio.h"
+#include "engine/OptimizadorCobertura.h"
+#include "engine/ReduccionIndice.h"
+
+namespace zorvandia {
+
+namespace {
+
+// Temperature of the annealing: starts at kTemperaturaInicial, falls by
+// kEnfriamiento every block of moves and starts again once it is cold.
+constexpr double kTemperaturaInicial = 1.0;
+constexpr double kTemperaturaFria = 0.08;
+constexpr double kEnfriamiento = 0.97;
+// The clock is read every kMovimientosEntreRelojes moves; the observer hears
+// from the search at most every kIntervaloInforme seconds.
+constexpr int kMovimientosEntreRelojes = 32;
+constexpr double kIntervaloInforme = 0.05;
+
+class Recocido {
+  public:
+    Recocido(const Estado& estado, const AjustesOptimizador& ajustes, ObservadorReduccion& obs)
+        : ajustes_(ajustes),
+          obs_(obs),
+          indice_(estado),
+          cobertura_(indice_, 5 - ajustes.TipoReduccion),
+          generador_(ajustes.semilla),
+          inicio_(std::chrono::steady_clock::now()) {}
+
+    ResultadoOptimizacion Ejecutar(const std::vector<int32_t>& inicial);
+
+  private:
+    double Segundos() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio_).count();
+    }
+    int32_t Azar(int32_t n) { return generador_.Posicion(n) - 1; }
+    // A random bit of a mask.
+    uint64_t BitAlAzar(uint64_t mascara);
+    void Mover();
+    void QuitarUna();
+    // Reports and asks for the stop at most every kIntervaloInforme seconds;
+    // true when the search must end.
+    bool Terminar();
+
+    const AjustesOptimizador& ajustes_;
+    ObservadorReduccion& obs_;
+    IndiceCandidatas indice_;
+    CoberturaSistema cobertura_;
+    Aleatorio generador_;
+    const std::chrono::steady_clock::time_point inicio_;
+    double ultimoInforme_ = -1;
+    double temperatura_ = kTemperaturaInicial;
+    int64_t movimientos_ = 0;
+    int64_t movimientosPorTemperatura_ = 1;
+    std::vector<int32_t> cercanas_;
+};
+
+uint64_t Recocido::BitAlAzar(uint64_t mascara) {
+    for (int salto = Azar(__builtin_popcountll(mascara)); salto > 0; --salto)
+        mascara &= mascara - 1;
+    return mascara & -mascara;
+}
+
+// Takes an uncovered candidate, picks one of the bets that share the most
+// numbers with it and swaps one of its other numbers for one of the
+// candidate's; the new bet must be a candidate not yet in the system. The
+// change is kept when it covers more, or by the temperature's chance.
+void Recocido::Mover() {
+    const uint64_t objetivo = indice_.Mascara(cobertura_.SinCubrirEn(Azar(cobertura_.SinCubrir())));
+    int mejor = -1;
+    cercanas_.clear();
+    for (int32_t i = 0; i < cobertura_.NumApuestas(); ++i) {
+        const int comunes = __builtin_popcountll(cobertura_.Mascara(i) & objetivo);
+        if (comunes > mejor) {
+            mejor = comunes;
+            cercanas_.clear();
+        }
+        if (comunes == mejor) cercanas_.push_back(i);
+    }
+    const int32_t i = cercanas_[Azar(static_cast<int32_t>(cercanas_.size()))];
+    const uint64_t b = cobertura_.Mascara(i);
+    const uint64_t sale = BitAlAzar(b & ~objetivo);
+    const uint64_t entra = BitAlAzar(objetivo & ~b);
+    const int32_t nueva = indice_.Buscar((b & ~sale) | entra);
+    if (nueva < 0 || cobertura_.EnSistema(nueva)) return;
+    const int32_t cambio = cobertura_.Evaluar(i, nueva);
+    if (cambio <= 0 || generador_.Siguiente() < std::exp(-cambio / temperatura_))
+        cobertura_.Aplicar();
+}
+
+// Drops the bet whose removal uncovers the fewest candidates (the first of
+// them on a tie).
+void Recocido::QuitarUna() {
+    int32_t elegida = 0, menos = -1;
+    for (int32_t i = 0; i < cobertura_.NumApuestas(); ++i) {
+        const int32_t perdidas = cobertura_.Exclusivas(i);
+        if (menos < 0 || perdidas < menos) {
+            menos = perdidas;
+            elegida = i;
+        }
+    }
+    cobertura_.Quitar(elegida);
+    temperatura_ = kTemperaturaInicial;
+    movimientosPorTemperatura_ = std::max<int64_t>(64, 4 * int64_t{cobertura_.NumApuestas()});
+}
+
+bool Recocido::Terminar() {
+    if (ajustes_.maxMovimientos > 0 && movimientos_ >= ajustes_.maxMovimientos) return true;
+    if (movimientos_ % kMovimientosEntreRelojes != 0) return false;
+    const double s = Segundos();
+    if (ajustes_.segundos > 0 && s >= ajustes_.segundos) return true;
+    if (s - ultimoInforme_ < kIntervaloInforme) return false;
+    ultimoInforme_ = s;
+    double fraccion = 0;
+    if (ajustes_.segundos > 0)
+        fraccion = s / ajustes_.segundos;
+    else if (ajustes_.maxMovimientos > 0)
+        fraccion = static_cast<double>(movimientos_) / static_cast<double>(ajustes_.maxMovimientos);
+    obs_.Progreso(static_cast<int32_t>(std::min(fraccion, 1.0) * 100));
+    obs_.Optimizando(cobertura_.NumApuestas(), cobertura_.SinCubrir(), s);
+    return obs_.Detenido();
+}
+
+ResultadoOptimizacion Recocido::Ejecutar(const std::vector<int32_t>& inicial) {
+    ResultadoOptimizacion r;
+    r.inicial = static_cast<int32_t>(inicial.size());
+    std::vector<int32_t> sinRepetir;
+    std::vector<uint8_t> vista(indice_.Total(), 0);
+    for (int32_t c : inicial)
+        if (c >= 0 && c < indice_.Total() && !vista[c]) {
+            vista[c] = 1;
+            sinRepetir.push_back(c);
+        }
+    cobertura_.Cargar(sinRepetir);
+    r.apuestas = sinRepetir;
+    r.cubiertas = indice_.Total() - cobertura_.SinCubrir();
+    const int32_t permitidas = cobertura_.SinCubrir();
+    // A start of one bet, or a guarantee where each bet covers only itself,
+    // leaves nothing to search.
+    bool terminar = sinRepetir.size() <= 1 || ajustes_.TipoReduccion <= kGarantia5;
+    if (!terminar) QuitarUna();
+    while (!terminar) {
+        if (cobertura_.SinCubrir() <= permitidas) {
+            r.apuestas = cobertura_.Apuestas();
+            obs_.MejorEncontrado(cobertura_.NumApuestas(), Segundos());
+            if (cobertura_.NumApuestas() <= 1) break;
+            QuitarUna();
+            continue;
+        }
+        Mover();
+        ++movimientos_;
+        if (movimientos_ % movimientosPorTemperatura_ == 0) {
+            temperatura_ *= kEnfriamiento;
+            if (temperatura_ < kTemperaturaFria) temperatura_ = kTemperaturaInicial;
+        }
+        terminar = Terminar();
+    }
+    obs_.Progreso(0);
+    r.movimientos = movimientos_;
+    r.segundos = Segundos();
+    return r;
+}
+
+}  // namespace
+
+bool CandidatasDeFinales(const Estado& estado, std::vector<int32_t>& candidatas) {
+    const IndiceCandidatas indice(estado);
+    const int n = estado.NumNumeros;
+    candidatas.clear();
+    for (int32_t f = 0; f < estado.NumApuestasFinales(); ++f) {
+        const uint8_t* fila = estado.ApuestasFinales.data() + std::size_t(f) * kAnchoApuestaFinal;
+        uint64_t mascara = 0;
+        for (int p = 0; p < kAnchoApuesta; ++p) {
+            const auto en =
+                std::find(estado.NumerosBase.begin(), estado.NumerosBase.end(), fila[p]);
+            if (en == estado.NumerosBase.end()) return false;
+            mascara |= uint64_t{1} << (n - 1 - (en - estado.NumerosBase.begin()));
+        }
+        const int32_t c = indice.Buscar(mascara);
+        if (c < 0) return false;
+        candidatas.push_back(c);
+    }
+    return true;
+}
+
+ResultadoOptimizacion Optimizar(const Estado& estado, const std::vector<int32_t>& inicial,
+                                const AjustesOptimizador& ajustes,
+                                ObservadorReduccion& observador) {
+    return Recocido(estado, ajustes, observador).Ejecutar(inicial);
+}
+
+bool PuedeOptimizar(int16_t tipo, bool desdeFichero, int64_t reducidas) {
+    return tipo > kGarantia5 && tipo <= kGarantia2 && !desdeFichero && reducidas > 0;
+}
+
+}  // namespace zorvandia
