@@ -9,6 +9,7 @@
 
 #include "cli/ComandoFicheros.h"
 #include "core/Formatos.h"
+#include "engine/Optimizador.h"
 #include "engine/Reduccion.h"
 #include "files/ListadoApuestas.h"
 
@@ -112,6 +113,44 @@ void EscribirLegible(QTextStream& out, const QJsonObject& j) {
         << "eliminated:  " << lista(j[u"eliminated"_s].toArray()) << '\n'
         << "cycles:      " << j[u"cycles"_s].toDouble() << '\n'
         << "seconds:     " << QString::number(j[u"seconds"_s].toDouble(), 'f', 3) << '\n';
+    if (j.contains(u"optimized"_s)) out << "optimized:   " << j[u"optimized"_s].toInteger() << '\n';
+}
+
+// Why --optimize cannot run on these options; empty when it can.
+QString RechazoOptimizar(const OpcionesCalc& o) {
+    if (!o.optimizar) return {};
+    if (o.entrada.desdeFichero) return u"--optimize works on a calculation from zero"_s;
+    if (!PuedeOptimizar(o.entrada.reduccion.tipo, false, 1))
+        return u"--optimize needs a guarantee other than 5 (n): --type 1, 2 or 3"_s;
+    return {};
+}
+
+// The stop of the optimizer on the command line: its time limit or Ctrl-C.
+class ObservadorOptimizacionCli : public ObservadorReduccion {
+  public:
+    bool Detenido() override { return interrumpido; }
+};
+
+// Runs --optimize on the calculated final system; the bets it leaves (the
+// reduced count when there was nothing to run). nullopt without --optimize.
+std::optional<int64_t> OptimizarSesion(SesionCalc& sesion, const ResultadoCalculo& r) {
+    const OpcionesCalc& o = sesion.opciones;
+    if (!o.optimizar) return std::nullopt;
+    const int64_t reducidas = r.recuentos.reducidas.apuestas;
+    if (r.atajo || !PuedeOptimizar(o.entrada.reduccion.tipo, o.entrada.desdeFichero, reducidas))
+        return reducidas;
+    AjustesOptimizador ajustes;
+    ajustes.TipoReduccion = o.entrada.reduccion.tipo;
+    ajustes.segundos = *o.optimizar;
+    ajustes.semilla = o.semilla;
+    ObservadorOptimizacionCli observador;
+    Aleatorio aleatorio;
+    interrumpido = false;
+    auto anterior = std::signal(SIGINT, AlInterrumpir);
+    const auto resultado = OptimizarFinales(sesion.estado, ajustes, observador, o.entrada.estrellas,
+                                            o.entrada.modoEstrellas, aleatorio);
+    std::signal(SIGINT, anterior);
+    return resultado ? static_cast<int64_t>(resultado->apuestas.size()) : reducidas;
 }
 
 }  // namespace
@@ -155,9 +194,14 @@ int EjecutarCalc(const QStringList& args, SesionCalc& sesion, QTextStream& out, 
         out << AyudaCalc();
         return kSalidaBien;
     }
+    if (const QString rechazo = RechazoOptimizar(sesion.opciones); !rechazo.isEmpty()) {
+        err << "zorvandia-cli calc: " << rechazo << Qt::endl;
+        return kSalidaRechazo;
+    }
     double segundos = 0, ciclos = 0;
     const ResultadoCalculo r = CalcularSesion(sesion, segundos, ciclos);
     if (r.fin != FinCalculo::Hecho) return CodigoSalida(r.fin);
+    const std::optional<int64_t> optimizadas = OptimizarSesion(sesion, r);
     if (!sesion.opciones.salida.isEmpty()) {
         QString motivo;
         // The listing of the window, streamed, with the LF line ends of the command line.
@@ -168,7 +212,8 @@ int EjecutarCalc(const QStringList& args, SesionCalc& sesion, QTextStream& out, 
             return kSalidaFallo;
         }
     }
-    const QJsonObject j = Resumen(sesion, r, ciclos, segundos);
+    QJsonObject j = Resumen(sesion, r, ciclos, segundos);
+    if (optimizadas) j.insert(u"optimized"_s, static_cast<qint64>(*optimizadas));
     if (sesion.opciones.json)
         out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
     else

@@ -45,6 +45,7 @@ bool LeerEntero(const QString& texto, long long minimo, long long maximo, long l
 QString LeerOpcionesCalc(const QStringList& args, SesionCalc& sesion, const LectorExtra& extra) {
     OpcionesCalc& o = sesion.opciones;
     auto& e = o.entrada;
+    QString errorOptimizar;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         const bool hayValor = i + 1 < args.size() && !PareceOpcion(args[i + 1]);
@@ -117,6 +118,10 @@ QString LeerOpcionesCalc(const QStringList& args, SesionCalc& sesion, const Lect
             o.idioma = valor == u"es"_s ? kEspanol : kIngles;
             sesion.estado.Idioma = o.idioma;
             ++i;
+        } else if (const int optimizar = LeerOpcionOptimizar(args, i, o, errorOptimizar);
+                   optimizar != 0) {
+            if (optimizar < 0) return errorOptimizar;
+            i += optimizar - 1;
         } else {
             QString error;
             const int usados = extra ? extra(args, i, sesion, error) : 0;
@@ -128,10 +133,36 @@ QString LeerOpcionesCalc(const QStringList& args, SesionCalc& sesion, const Lect
     return {};
 }
 
+int LeerOpcionOptimizar(const QStringList& args, int i, OpcionesCalc& opciones, QString& error) {
+    const QString& a = args[i];
+    if (a != u"--optimize"_s && a != u"--seed"_s) return 0;
+    if (i + 1 >= args.size()) {
+        error = u"missing value after "_s + a;
+        return -1;
+    }
+    const QString& valor = args[i + 1];
+    bool ok = false;
+    if (a == u"--optimize"_s) {
+        const double s = valor.toDouble(&ok);
+        ok = ok && s > 0 && s <= 86400;
+        if (ok) opciones.optimizar = s;
+    } else {
+        const qulonglong semilla = valor.toULongLong(&ok);
+        ok = ok && semilla <= 0xFFFFFFFFull;
+        if (ok) opciones.semilla = static_cast<uint32_t>(semilla);
+    }
+    if (!ok) {
+        error = u"bad value for "_s + a + u": "_s + valor;
+        return -1;
+    }
+    return 2;
+}
+
 QString AyudaCalc() {
     return uR"AYUDA(usage: zorvandia-cli calc [--numbers LIST] [--stars LIST] [--type 0..3]
                          [--percent P | --bets K] [--cycles | --no-cycles] [--random]
                          [--star-mode 0..3] [--max-cycles C] [--seconds S]
+                         [--optimize SECONDS [--seed X]]
                          [--out FILE] [--lang es|en] [--json]
 
 Builds every 5-number combination of the marked numbers, runs the active
@@ -149,6 +180,10 @@ filters, reduces under the chosen guarantee and gives every bet its stars.
   --max-cycles C   with cycles: stop after C cycles (default 1 when no
                    --seconds is given); Ctrl-C also stops, keeping the best
   --seconds S      with cycles: stop after S seconds
+  --optimize S     then search S seconds for a smaller system with the same
+                   coverage (guarantees 1..3, from zero); JSON "optimized"
+  --seed X         seed of that search (default 1234): the same seed and
+                   speed give the same system
   --out FILE       write the final bets, one a line: 01 02 03 04 05 06 07
   --lang es|en     language of the program's messages (stderr)
   --json           summary as one JSON object

@@ -19,7 +19,9 @@ struct OpcionesCalc {
     EntradaCalculo entrada;  // marks, origin, reduction options, star mode
     std::optional<long long> maxCiclos;
     std::optional<double> segundos;
-    QString salida;  // --out FILE
+    QString salida;                   // --out FILE
+    std::optional<double> optimizar;  // --optimize SECONDS
+    uint32_t semilla = 1234;          // --seed X, of the optimizer
     int16_t idioma = kEspanol;
     bool json = false;
     bool ayuda = false;
@@ -50,6 +52,10 @@ using LectorExtra =
 // empty on success.
 QString LeerOpcionesCalc(const QStringList& args, SesionCalc& sesion,
                          const LectorExtra& extra = {});
+
+// Reads --optimize SECONDS or --seed X at args[i]: the arguments consumed,
+// 0 when args[i] is neither, -1 with `error` set on a bad value.
+int LeerOpcionOptimizar(const QStringList& args, int i, OpcionesCalc& opciones, QString& error);
 
 QString AyudaCalc();
 

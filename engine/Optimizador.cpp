@@ -6,6 +6,7 @@
 
 #include "core/Aleatorio.h"
 #include "engine/OptimizadorCobertura.h"
+#include "engine/ReduccionEjecucion.h"
 #include "engine/ReduccionIndice.h"
 
 namespace zorvandia {
@@ -192,6 +193,21 @@ ResultadoOptimizacion Optimizar(const Estado& estado, const std::vector<int32_t>
                                 const AjustesOptimizador& ajustes,
                                 ObservadorReduccion& observador) {
     return Recocido(estado, ajustes, observador).Ejecutar(inicial);
+}
+
+std::optional<ResultadoOptimizacion> OptimizarFinales(Estado& estado,
+                                                      const AjustesOptimizador& ajustes,
+                                                      ObservadorReduccion& observador,
+                                                      const MarcasEstrellas& estrellas,
+                                                      int16_t modoEstrellas, Aleatorio& aleatorio) {
+    std::vector<int32_t> inicial;
+    if (!CandidatasDeFinales(estado, inicial)) return std::nullopt;
+    ResultadoOptimizacion r = Optimizar(estado, inicial, ajustes, observador);
+    if (r.Mejorado()) {
+        EscribirCandidatasFinales(estado, IndiceCandidatas(estado), r.apuestas);
+        AsignarEstrellas(estado, estrellas, modoEstrellas, estado.NumApuestasFinales(), aleatorio);
+    }
+    return r;
 }
 
 bool PuedeOptimizar(int16_t tipo, bool desdeFichero, int64_t reducidas) {

@@ -14,10 +14,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "core/Aleatorio.h"
 #include "core/Estado.h"
 #include "engine/AjustesReduccion.h"
+#include "engine/Estrellas.h"
 #include "engine/ObservadorReduccion.h"
 
 namespace zorvandia {
@@ -50,6 +53,16 @@ bool CandidatasDeFinales(const Estado& estado, std::vector<int32_t>& candidatas)
 // every smaller valid system, and is asked Detenido at those points.
 ResultadoOptimizacion Optimizar(const Estado& estado, const std::vector<int32_t>& inicial,
                                 const AjustesOptimizador& ajustes, ObservadorReduccion& observador);
+
+// What the "Optimizar" button and `calc --optimize` run: the search from the
+// final system of the state; when it finds a smaller system, that system
+// replaces ApuestasFinales and gets its stars again by the star mode. nullopt
+// when the final system is not made of candidates (nothing is run or changed).
+std::optional<ResultadoOptimizacion> OptimizarFinales(Estado& estado,
+                                                      const AjustesOptimizador& ajustes,
+                                                      ObservadorReduccion& observador,
+                                                      const MarcasEstrellas& estrellas,
+                                                      int16_t modoEstrellas, Aleatorio& aleatorio);
 
 // True when a reduced system can be optimized: a guarantee other than
 // "5 (n)", the origin from zero, and a reduced system on view.

@@ -162,6 +162,28 @@ TEST(Optimizador, NadaQueBuscarDevuelveElInicio) {
     EXPECT_FALSE(r.Mejorado());
 }
 
+TEST(Optimizador, ElSistemaMenorSustituyeAlFinalConSusEstrellas) {
+    Estado e = EstadoCompleto(12);
+    Reducido(e, {"", 12, kGarantia4, 1, 100, 0});
+    ObservadorPrueba o;
+    Aleatorio aleatorio;
+    const auto r = OptimizarFinales(e, PorMovimientos(kGarantia4, 20000), o, MarcasEstrellas(0b101),
+                                    kEstrellasTodosLosPares, aleatorio);
+    ASSERT_TRUE(r.has_value());
+    ASSERT_TRUE(r->Mejorado());
+    EXPECT_EQ(e.NumApuestasFinales(), static_cast<int32_t>(r->apuestas.size()));
+    EXPECT_TRUE(TodasCubiertas(e, 4));
+    for (int32_t f = 0; f < e.NumApuestasFinales(); ++f) {
+        EXPECT_EQ(e.ApuestasFinales[f * 7 + 5], 1);
+        EXPECT_EQ(e.ApuestasFinales[f * 7 + 6], 3);
+    }
+    // A final system that is not made of candidates is left alone.
+    e.ApuestasFinales = {1, 2, 3, 4, 13, 0, 0};
+    EXPECT_FALSE(OptimizarFinales(e, PorMovimientos(kGarantia4, 10), o, MarcasEstrellas(0b11),
+                                  kEstrellasTodosLosPares, aleatorio));
+    EXPECT_EQ(e.ApuestasFinales, (std::vector<uint8_t>{1, 2, 3, 4, 13, 0, 0}));
+}
+
 TEST(Optimizador, FinalesLeidasComoCandidatas) {
     Estado e = EstadoCon(7, {1, 2, 3, 4, 5, 1, 2, 3, 6, 7, 3, 4, 5, 6, 7}, false,
                          {4, 9, 17, 23, 31, 40, 50});
