@@ -13,11 +13,17 @@ namespace zorvandia {
 
 namespace {
 
-// Temperature of the annealing: starts at kTemperaturaInicial, falls by
-// kEnfriamiento every block of moves and starts again once it is cold.
-constexpr double kTemperaturaInicial = 1.0;
-constexpr double kTemperaturaFria = 0.08;
-constexpr double kEnfriamiento = 0.97;
+// Temperature of the annealing, relative to the mean size of the changes the
+// moves propose (a few candidates for "4 (n-1)", hundreds for "2 (n-3)" with
+// many numbers): it falls from kTemperaturaInicial by kEnfriamiento every
+// block of kMovimientosPorApuesta moves per bet and starts again once it
+// reaches kTemperaturaFria.
+constexpr double kTemperaturaInicial = 0.07;
+constexpr double kTemperaturaFria = 0.03;
+constexpr double kEnfriamiento = 0.99;
+constexpr int64_t kMovimientosPorApuesta = 4;
+// Weight of the last change in the running mean of the changes.
+constexpr double kPesoMedia = 0.001;
 // The clock is read every kMovimientosEntreRelojes moves; the observer hears
 // from the search at most every kIntervaloInforme seconds.
 constexpr int kMovimientosEntreRelojes = 32;
@@ -56,6 +62,7 @@ class Recocido {
     const std::chrono::steady_clock::time_point inicio_;
     double ultimoInforme_ = -1;
     double temperatura_ = kTemperaturaInicial;
+    double mediaCambios_ = 1;  // running mean of |change|
     int64_t movimientos_ = 0;
     int64_t movimientosPorTemperatura_ = 1;
     std::vector<int32_t> cercanas_;
@@ -70,7 +77,8 @@ uint64_t Recocido::BitAlAzar(uint64_t mascara) {
 // Takes an uncovered candidate, picks one of the bets that share the most
 // numbers with it and swaps one of its other numbers for one of the
 // candidate's; the new bet must be a candidate not yet in the system. The
-// change is kept when it covers more, or by the temperature's chance.
+// change is kept when it leaves no more uncovered, or by the temperature's
+// chance.
 void Recocido::Mover() {
     const uint64_t objetivo = indice_.Mascara(cobertura_.SinCubrirEn(Azar(cobertura_.SinCubrir())));
     int mejor = -1;
@@ -90,7 +98,8 @@ void Recocido::Mover() {
     const int32_t nueva = indice_.Buscar((b & ~sale) | entra);
     if (nueva < 0 || cobertura_.EnSistema(nueva)) return;
     const int32_t cambio = cobertura_.Evaluar(i, nueva);
-    if (cambio <= 0 || generador_.Siguiente() < std::exp(-cambio / temperatura_))
+    mediaCambios_ += kPesoMedia * (std::abs(cambio) - mediaCambios_);
+    if (cambio <= 0 || generador_.Siguiente() < std::exp(-cambio / (temperatura_ * mediaCambios_)))
         cobertura_.Aplicar();
 }
 
@@ -107,7 +116,8 @@ void Recocido::QuitarUna() {
     }
     cobertura_.Quitar(elegida);
     temperatura_ = kTemperaturaInicial;
-    movimientosPorTemperatura_ = std::max<int64_t>(64, 4 * int64_t{cobertura_.NumApuestas()});
+    movimientosPorTemperatura_ =
+        std::max<int64_t>(64, kMovimientosPorApuesta * cobertura_.NumApuestas());
 }
 
 bool Recocido::Terminar() {
