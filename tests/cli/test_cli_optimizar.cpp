@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <set>
 
-#include "tests/cli/EjecutarCli.h"
+#include "tests/apoyo/EjecutarCli.h"
 
-using namespace zorvandia::pruebas;
+using namespace zorvandia::prueba;
 using namespace Qt::StringLiterals;
 
 namespace {
