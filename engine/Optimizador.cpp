@@ -224,4 +224,15 @@ bool PuedeOptimizar(int16_t tipo, bool desdeFichero, int64_t reducidas) {
     return tipo > kGarantia5 && tipo <= kGarantia2 && !desdeFichero && reducidas > 0;
 }
 
+int32_t LeerSegundosOptimizar(QString& texto) {
+    constexpr int32_t kPorDefecto = 60, kMaximo = 86400;
+    bool ok = false;
+    const qlonglong valor = texto.trimmed().toLongLong(&ok);
+    const int32_t segundos = !ok || valor < 1  ? kPorDefecto
+                             : valor > kMaximo ? kMaximo
+                                               : static_cast<int32_t>(valor);
+    texto = QString::number(segundos);
+    return segundos;
+}
+
 }  // namespace zorvandia

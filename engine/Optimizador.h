@@ -13,6 +13,7 @@
 // and seed give the same sequence of moves.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -67,5 +68,10 @@ std::optional<ResultadoOptimizacion> OptimizarFinales(Estado& estado,
 // True when a reduced system can be optimized: a guarantee other than
 // "5 (n)", the origin from zero, and a reduced system on view.
 bool PuedeOptimizar(int16_t tipo, bool desdeFichero, int64_t reducidas);
+
+// The seconds the optimizer may run, from the window's text box, correcting
+// the text in place: empty, not a whole number or below 1 -> "60" (the
+// default); above a day -> "86400".
+int32_t LeerSegundosOptimizar(QString& texto);
 
 }  // namespace zorvandia

@@ -199,6 +199,19 @@ TEST(Optimizador, FinalesLeidasComoCandidatas) {
     }
 }
 
+TEST(Optimizador, SegundosDelTextoCorregidos) {
+    const struct {
+        const char* texto;
+        int32_t segundos;
+    } casos[] = {{"90", 90},  {" 5 ", 5},  {"", 60},         {"0", 60},        {"-3", 60},
+                 {"1.5", 60}, {"abc", 60}, {"86400", 86400}, {"999999", 86400}};
+    for (const auto& c : casos) {
+        QString texto = QString::fromUtf8(c.texto);
+        EXPECT_EQ(LeerSegundosOptimizar(texto), c.segundos) << c.texto;
+        EXPECT_EQ(texto, QString::number(c.segundos)) << c.texto;
+    }
+}
+
 TEST(Optimizador, CuandoSePuedeOptimizar) {
     const struct {
         int16_t tipo;

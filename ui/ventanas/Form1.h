@@ -101,6 +101,11 @@ class Form1 : public QMainWindow, private VistaCalculo {
     void ImportarDesdeFichero();
     CuentasVista Cuentas() const;
 
+    // The optimizer of the reduced system (Form1Optimizador.cpp).
+    void ConectarOptimizador();
+    void RefrescarOptimizar();
+    void AbrirOptimizador();
+
     // Counts and calculation (Form1Calculo.cpp).
     void FijarRecuentos(const Recuentos& r);
     void MostrarTipoCombinacion();

@@ -17,6 +17,7 @@ void Form1::Conectar() {
     ConectarSeleccion();
     ConectarAcciones();
     ConectarFicheros();
+    ConectarOptimizador();
 }
 
 void Form1::ConectarSeleccion() {

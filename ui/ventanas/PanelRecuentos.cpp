@@ -45,6 +45,10 @@ PanelRecuentos::PanelRecuentos(QWidget* padre) : QFrame(padre) {
         rejilla->addWidget(f.total, fila, 5);
         ++fila;
     }
+    cmdOptimizar = new QPushButton(this);
+    cmdOptimizar->setObjectName(u"cmdOptimizar"_s);
+    cmdOptimizar->setEnabled(false);
+    rejilla->addWidget(cmdOptimizar, 2, 6);
     capa->addLayout(rejilla);
 
     auto* pie = new QHBoxLayout;

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <array>
 
@@ -27,6 +28,7 @@ class PanelRecuentos : public QFrame {
     explicit PanelRecuentos(QWidget* padre);
 
     FilaCuentas iniciales, condicionadas, reducidas;
+    QPushButton* cmdOptimizar;  // beside the reduced count
     QLabel* lblTipoCombinacion;
     QToolButton* cmdGuardarReduccion;
     QToolButton* cmdImprimirInformeApuestas;

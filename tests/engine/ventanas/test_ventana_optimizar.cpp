@@ -1,0 +1,151 @@
+// The optimizer's window: its captions in both languages, a run that ends by
+// its time and replaces the final system (stars again) with a smaller one
+// that still covers every candidate, and a run stopped with cmdDETENER while
+// the user's close is refused.
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "bench/SistemasBench.h"
+#include "core/PlataformaGrabadora.h"
+#include "engine/Reduccion.h"
+#include "engine/ventanas/frmOptimizar.h"
+#include "tests/apoyo/AyudaVentanas.h"
+#include "tests/engine/CoberturaIndependiente.h"
+
+using namespace zorvandia;
+using namespace zorvandia::prueba;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Twelve numbers reduced in one pass under "4 (n-1)": 42 bets with stars 1-2.
+Estado Reducido(int16_t idioma) {
+    Estado e = SistemaCompleto(12);
+    e.Idioma = idioma;
+    AjustesReduccion a;
+    a.TipoReduccion = kGarantia4;
+    a.CiclosActivados = false;
+    SinParada o;
+    Reducir(e, a, o);
+    Aleatorio aleatorio;
+    AsignarEstrellas(e, MarcasEstrellas(0b11), kEstrellasTodosLosPares, e.NumApuestasFinales(),
+                     aleatorio);
+    return e;
+}
+
+const EntradaOptimizar kEntrada{kGarantia4, MarcasEstrellas(0b11), kEstrellasTodosLosPares};
+
+// The final system covers every candidate under "4 (n-1)" and every bet has stars 1 and 2.
+void ComprobarFinales(const Estado& e) {
+    std::vector<int32_t> sistema;
+    QVERIFY(CandidatasDeFinales(e, sistema));
+    QCOMPARE(CubiertasIndependiente(e, sistema, 4), e.NumApuestasCondicionadas());
+    for (int32_t f = 0; f < e.NumApuestasFinales(); ++f) {
+        QCOMPARE(int(e.ApuestasFinales[size_t(f) * 7 + 5]), 1);
+        QCOMPARE(int(e.ApuestasFinales[size_t(f) * 7 + 6]), 2);
+    }
+}
+
+}  // namespace
+
+class TestVentanaOptimizar : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void Textos_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QStringList>("esperados");
+        QTest::newRow("es") << 1 << QStringList{u"Optimizando..."_s, u"Apuestas :"_s,
+                                                u"Probando con :"_s, u"Sin cubrir :"_s,
+                                                u"Segundos :"_s,     u"Optimizar"_s,
+                                                u"Cancelar"_s,       u"Detener el proceso"_s};
+        QTest::newRow("en") << 2 << QStringList{u"Optimizing..."_s, u"Tickets :"_s, u"Trying :"_s,
+                                                u"Uncovered :"_s,   u"Seconds :"_s, u"Optimize"_s,
+                                                u"Cancel"_s,        u"Stop"_s};
+    }
+    void Textos() {
+        QFETCH(int, idioma);
+        QFETCH(QStringList, esperados);
+        Estado e = Reducido(static_cast<int16_t>(idioma));
+        PlataformaGrabadora p;
+        frmOptimizar v(e, p, kEntrada);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        const QStringList vistos{
+            v.windowTitle(),
+            LeerTexto(&v, u"lblTitApuestas"_s, Propiedad::Caption),
+            LeerTexto(&v, u"lblTitProbando"_s, Propiedad::Caption),
+            LeerTexto(&v, u"lblTitSinCubrir"_s, Propiedad::Caption),
+            LeerTexto(&v, u"lblTitSegundos"_s, Propiedad::Caption),
+            LeerTexto(&v, u"cmdEmpezar"_s, Propiedad::Caption),
+            LeerTexto(&v, u"cmdCancelar"_s, Propiedad::Caption),
+            LeerTexto(&v, u"cmdDETENER"_s, Propiedad::Tooltip),
+        };
+        QCOMPARE(vistos, esperados);
+        QCOMPARE(Control<QLineEdit>(&v, u"txtSegundos"_s)->text(), u"60"_s);
+        QCOMPARE(LeerTexto(&v, u"lblTipo"_s, Propiedad::Caption), u"4 (n-1)"_s);
+        QCOMPARE(LeerTexto(&v, u"lblApuestasVP"_s, Propiedad::Caption), u"42"_s);
+        Captura(&v, idioma == 1 ? u"frmOptimizar-es"_s : u"frmOptimizar-en"_s);
+        // Cancel before the run: nothing ran, nothing changed.
+        Pulsar(&v, u"cmdCancelar"_s);
+        QVERIFY(!v.isVisible());
+        QVERIFY(!v.Resultado());
+        QCOMPARE(e.NumApuestasFinales(), 42);
+    }
+
+    void RunPorTiempoSustituyeElSistema() {
+        Estado e = Reducido(1);
+        PlataformaGrabadora p;
+        frmOptimizar v(e, p, kEntrada);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        auto* segundos = Control<QLineEdit>(&v, u"txtSegundos"_s);
+        segundos->setText(u"1"_s);
+        Pulsar(&v, u"cmdEmpezar"_s);
+        QVERIFY(!v.isVisible());
+        QVERIFY(v.Resultado().has_value());
+        QVERIFY(v.Resultado()->Mejorado());
+        QCOMPARE(e.NumApuestasFinales(), static_cast<int32_t>(v.Resultado()->apuestas.size()));
+        ComprobarFinales(e);
+    }
+
+    void DetenerConCierreRechazado_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::newRow("es") << 1;
+        QTest::newRow("en") << 2;
+    }
+    void DetenerConCierreRechazado() {
+        QFETCH(int, idioma);
+        Estado e = Reducido(static_cast<int16_t>(idioma));
+        PlataformaGrabadora p;
+        frmOptimizar v(e, p, kEntrada);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        Control<QLineEdit>(&v, u"txtSegundos"_s)->setText(u"600"_s);
+        // The program's platform lets the interface run at every yield.
+        p.alCeder = [] { QApplication::processEvents(); };
+        bool seguiaAbierta = false, botonesApagados = false;
+        QTimer::singleShot(400, &v, [&] {
+            v.close();
+            QTest::keyClick(&v, Qt::Key_Escape);
+            seguiaAbierta = v.isVisible() && v.EnMarcha();
+            botonesApagados = !Control(&v, u"cmdEmpezar"_s)->isEnabled() &&
+                              !Control(&v, u"txtSegundos"_s)->isEnabled();
+            Captura(&v, idioma == 1 ? u"frmOptimizar-marcha-es"_s : u"frmOptimizar-marcha-en"_s);
+            Pulsar(&v, u"cmdDETENER"_s);
+        });
+        Pulsar(&v, u"cmdEmpezar"_s);
+        QVERIFY(seguiaAbierta);
+        QVERIFY(botonesApagados);
+        QVERIFY(!v.isVisible());
+        QVERIFY(v.Resultado().has_value());
+        QVERIFY(v.Resultado()->segundos < 60);
+        ComprobarFinales(e);
+    }
+};
+
+QTEST_MAIN(TestVentanaOptimizar)
+#include "test_ventana_optimizar.moc"
