@@ -1,0 +1,71 @@
+// Main window: the "Optimizar" / "Optimize" button beside the reduced count,
+// enabled only with a reduced system under a guarantee other than "5 (n)",
+// and a run through its window that shrinks the reduced count; screenshots in
+// both languages.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStandardPaths>
+
+#include "tests/apoyo/AyudaVentanas.h"
+
+using namespace zorvandia;
+using namespace zorvandia::prueba;
+using namespace Qt::StringLiterals;
+
+class TestForm1Optimizar : public QObject, public ConVentanaPrincipal {
+    Q_OBJECT
+
+    // Twelve numbers, stars 1 and 2, "4 (n-1)" in one pass: 42 reduced bets.
+    void CalcularDoce() {
+        Marcar({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {1, 2});
+        Control<QComboBox>(ventana.get(), u"cboTipoReduccion"_s)->setCurrentIndex(kGarantia4);
+        Clic(u"chkActivarCiclos"_s);
+        Clic(u"lblCalcular"_s);
+    }
+
+  private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { QVERIFY(AbrirVentana()); }
+    void cleanup() { CerrarVentana(); }
+
+    void HabilitadoSoloConUnSistemaReducido() {
+        QVERIFY(!W(u"cmdOptimizar"_s)->isEnabled());
+        CalcularDoce();
+        QCOMPARE(TextoDe(u"txtApuestasReducidas"_s), u"42"_s);
+        QVERIFY(W(u"cmdOptimizar"_s)->isEnabled());
+        // Another guarantee clears the reduced count; "5 (n)" is never optimized.
+        Control<QComboBox>(ventana.get(), u"cboTipoReduccion"_s)->setCurrentIndex(kGarantia5);
+        QVERIFY(!W(u"cmdOptimizar"_s)->isEnabled());
+    }
+
+    void OptimizarEncogeLaCuenta_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("boton");
+        QTest::newRow("es") << 1 << u"Optimizar"_s;
+        QTest::newRow("en") << 2 << u"Optimize"_s;
+    }
+    void OptimizarEncogeLaCuenta() {
+        QFETCH(int, idioma);
+        QFETCH(QString, boton);
+        if (idioma == 2) Control<QAbstractButton>(ventana.get(), u"imgInglaterra"_s)->click();
+        CalcularDoce();
+        QCOMPARE(LeerTexto(ventana.get(), u"cmdOptimizar"_s, Propiedad::Caption), boton);
+        bool abierta = false;
+        EnModal(u"frmOptimizar"_s, [&](QWidget* w) {
+            abierta = true;
+            Hijo<QLineEdit>(w, u"txtSegundos"_s)->setText(u"1"_s);
+            Pulsar(w, u"cmdEmpezar"_s);
+        });
+        Clic(u"cmdOptimizar"_s);
+        QVERIFY(abierta);
+        QVERIFY(plataforma.Textos().isEmpty());
+        const int reducidas = TextoDe(u"txtApuestasReducidas"_s).toInt();
+        QVERIFY(reducidas > 0 && reducidas < 42);
+        QCOMPARE(estado.NumApuestasFinales(), reducidas);
+        QCOMPARE(TextoDe(u"txtTOTALReducidasAUX"_s).toInt(), reducidas);
+        Captura(ventana.get(), idioma == 1 ? u"form1-optimizado-es"_s : u"form1-optimizado-en"_s);
+    }
+};
+
+QTEST_MAIN(TestForm1Optimizar)
+#include "test_form1_optimizar.moc"
