@@ -9,6 +9,7 @@
 
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
+#include "engine/ventanas/PiezasProceso.h"
 #include "widgets/BarraProgreso.h"
 #include "widgets/Controles.h"
 #include "widgets/FiltroTeclasQt.h"
@@ -35,11 +36,7 @@ void frmOptimizar::Montar() {
     auto* rejilla = new QGridLayout;
     rejilla->setHorizontalSpacing(12);
     auto fila = [&](QLabel*& titulo, QWidget* valor, const QString& nt) {
-        const int r = rejilla->rowCount();
-        titulo = CrearEtiqueta(this, nt);
-        PonerNegrita(valor);
-        rejilla->addWidget(titulo, r, 0);
-        rejilla->addWidget(valor, r, 1);
+        FilaProceso(this, rejilla, titulo, valor, nt);
     };
     lblTipo = CrearEtiqueta(this, u"lblTipo"_s, TextoGarantia(entrada_.tipo));
     lblApuestasVP = CrearEtiqueta(this, u"lblApuestasVP"_s);
@@ -62,16 +59,9 @@ void frmOptimizar::Montar() {
     rejilla->setColumnStretch(1, 1);
     capa->addLayout(rejilla);
 
-    auto* pie = new QHBoxLayout;
-    picFondoProgressBar = new BarraProgreso(this);
-    picFondoProgressBar->setMinimumWidth(fontMetrics().horizontalAdvance(u'0') * 36);
-    picFondoProgressBar->FijarPorcentaje(0);
-    cmdDETENER = CrearImagen(this, u"cmdDETENER"_s, u"circle-stop"_s, 28);
+    capa->addLayout(
+        CrearPieProceso(this, picFondoProgressBar, cmdDETENER, [this] { detener_ = true; }));
     cmdDETENER->setEnabled(false);
-    connect(cmdDETENER, &QToolButton::clicked, this, [this] { detener_ = true; });
-    pie->addWidget(picFondoProgressBar, 1);
-    pie->addWidget(cmdDETENER);
-    capa->addLayout(pie);
 
     auto* botones = new QHBoxLayout;
     cmdEmpezar = new QPushButton(this);
@@ -90,9 +80,7 @@ void frmOptimizar::Montar() {
 void frmOptimizar::PonerTextos() {
     const int16_t idioma = estado_.Idioma;
     setWindowTitle(Texto(idioma, u"Optimizando..."_s, u"Optimizing..."_s));
-    lblTitTipo->setText(Texto(idioma, u"Tipo :"_s, u"Type :"_s));
-    lblTitApuestas->setText(Texto(idioma, u"Apuestas :"_s, u"Tickets :"_s));
-    lblTitPrecio->setText(Texto(idioma, u"Precio :"_s, u"Price :"_s));
+    TextosComunesProceso(idioma, lblTitTipo, lblTitApuestas, lblTitPrecio, cmdDETENER);
     lblTitProbando->setText(Texto(idioma, u"Probando con :"_s, u"Trying :"_s));
     lblTitSinCubrir->setText(Texto(idioma, u"Sin cubrir :"_s, u"Uncovered :"_s));
     lblTitTiempo->setText(Texto(idioma, u"Tiempo :"_s, u"Time :"_s));
@@ -101,7 +89,6 @@ void frmOptimizar::PonerTextos() {
                                   u"Longest search time, in seconds"_s));
     cmdEmpezar->setText(Texto(idioma, u"Optimizar"_s, u"Optimize"_s));
     cmdCancelar->setText(Texto(idioma, u"Cancelar"_s, u"Cancel"_s));
-    cmdDETENER->setToolTip(Texto(idioma, u"Detener el proceso"_s, u"Stop"_s));
     MostrarMejor(estado_.NumApuestasFinales());
 }
 

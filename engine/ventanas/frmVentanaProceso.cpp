@@ -11,6 +11,7 @@
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
 #include "engine/Reduccion.h"
+#include "engine/ventanas/PiezasProceso.h"
 #include "widgets/BarraProgreso.h"
 #include "widgets/Controles.h"
 
@@ -50,14 +51,8 @@ void frmVentanaProceso::Montar() {
     auto* rejilla = new QGridLayout;
     rejilla->setHorizontalSpacing(12);
     auto fila = [&](QLabel*& titulo, QLabel*& valor, const QString& nt, const QString& nv) {
-        const int r = rejilla->rowCount();
-        titulo = CrearEtiqueta(this, nt);
         valor = CrearEtiqueta(this, nv);
-        QFont negrita = valor->font();
-        negrita.setBold(true);
-        valor->setFont(negrita);
-        rejilla->addWidget(titulo, r, 0);
-        rejilla->addWidget(valor, r, 1);
+        FilaProceso(this, rejilla, titulo, valor, nt);
     };
     fila(lblTitTipo, lblTipo, u"lblTitTipo"_s, u"lblTipo"_s);
     fila(lblTitApuestas, lblApuestasVP, u"lblTitApuestas"_s, u"lblApuestasVP"_s);
@@ -66,24 +61,15 @@ void frmVentanaProceso::Montar() {
     rejilla->setColumnStretch(1, 1);
     capa->addLayout(rejilla);
 
-    auto* pie = new QHBoxLayout;
-    picFondoProgressBar = new BarraProgreso(this);
-    picFondoProgressBar->setMinimumWidth(fontMetrics().horizontalAdvance(u'0') * 36);
-    cmdDETENER = CrearImagen(this, u"cmdDETENER"_s, u"circle-stop"_s, 28);
-    connect(cmdDETENER, &QToolButton::clicked, this, [this] { detener_ = true; });
-    pie->addWidget(picFondoProgressBar, 1);
-    pie->addWidget(cmdDETENER);
-    capa->addLayout(pie);
+    capa->addLayout(
+        CrearPieProceso(this, picFondoProgressBar, cmdDETENER, [this] { detener_ = true; }));
 }
 
 void frmVentanaProceso::PonerTextos() {
     const int16_t idioma = estado_.Idioma;
     setWindowTitle(Texto(idioma, u"Reduciendo..."_s, u"Covering..."_s));
-    lblTitTipo->setText(Texto(idioma, u"Tipo :"_s, u"Type :"_s));
-    lblTitApuestas->setText(Texto(idioma, u"Apuestas :"_s, u"Tickets :"_s));
-    lblTitPrecio->setText(Texto(idioma, u"Precio :"_s, u"Price :"_s));
+    TextosComunesProceso(idioma, lblTitTipo, lblTitApuestas, lblTitPrecio, cmdDETENER);
     lblTitCicloActual->setText(Texto(idioma, u"Ciclo actual :"_s, u"Current cycle :"_s));
-    cmdDETENER->setToolTip(Texto(idioma, u"Detener el proceso"_s, u"Stop"_s));
     picFondoProgressBar->FijarPorcentaje(0);
 }
 
