@@ -47,6 +47,17 @@ void ComprobarFinales(const Estado& e) {
     }
 }
 
+// The window over a reduced state and a recording platform, on screen.
+struct VentanaAbierta {
+    explicit VentanaAbierta(int idioma)
+        : e(Reducido(static_cast<int16_t>(idioma))), v(e, p, kEntrada) {
+        v.show();
+    }
+    Estado e;
+    PlataformaGrabadora p;
+    frmOptimizar v;
+};
+
 }  // namespace
 
 class TestVentanaOptimizar : public QObject {
@@ -69,10 +80,8 @@ class TestVentanaOptimizar : public QObject {
     void Textos() {
         QFETCH(int, idioma);
         QFETCH(QStringList, esperados);
-        Estado e = Reducido(static_cast<int16_t>(idioma));
-        PlataformaGrabadora p;
-        frmOptimizar v(e, p, kEntrada);
-        v.show();
+        VentanaAbierta a(idioma);
+        auto& [e, p, v] = a;
         QVERIFY(QTest::qWaitForWindowExposed(&v));
         const QStringList vistos{
             v.windowTitle(),
@@ -97,10 +106,8 @@ class TestVentanaOptimizar : public QObject {
     }
 
     void RunPorTiempoSustituyeElSistema() {
-        Estado e = Reducido(1);
-        PlataformaGrabadora p;
-        frmOptimizar v(e, p, kEntrada);
-        v.show();
+        VentanaAbierta a(1);
+        auto& [e, p, v] = a;
         QVERIFY(QTest::qWaitForWindowExposed(&v));
         auto* segundos = Control<QLineEdit>(&v, u"txtSegundos"_s);
         segundos->setText(u"1"_s);
@@ -119,10 +126,8 @@ class TestVentanaOptimizar : public QObject {
     }
     void DetenerConCierreRechazado() {
         QFETCH(int, idioma);
-        Estado e = Reducido(static_cast<int16_t>(idioma));
-        PlataformaGrabadora p;
-        frmOptimizar v(e, p, kEntrada);
-        v.show();
+        VentanaAbierta a(idioma);
+        auto& [e, p, v] = a;
         QVERIFY(QTest::qWaitForWindowExposed(&v));
         Control<QLineEdit>(&v, u"txtSegundos"_s)->setText(u"600"_s);
         // The program's platform lets the interface run at every yield.
