@@ -35,7 +35,7 @@ class Recocido {
         : ajustes_(ajustes),
           obs_(obs),
           indice_(estado),
-          cobertura_(indice_, 5 - ajustes.TipoReduccion),
+          cobertura_(indice_, std::clamp(5 - ajustes.TipoReduccion, 2, 5)),
           generador_(ajustes.semilla),
           inicio_(std::chrono::steady_clock::now()) {}
 
@@ -151,9 +151,10 @@ ResultadoOptimizacion Recocido::Ejecutar(const std::vector<int32_t>& inicial) {
     r.apuestas = sinRepetir;
     r.cubiertas = indice_.Total() - cobertura_.SinCubrir();
     const int32_t permitidas = cobertura_.SinCubrir();
-    // A start of one bet, or a guarantee where each bet covers only itself,
-    // leaves nothing to search.
-    bool terminar = sinRepetir.size() <= 1 || ajustes_.TipoReduccion <= kGarantia5;
+    // A start of one bet, or a guarantee where each bet covers only itself (or
+    // none at all), leaves nothing to search.
+    bool terminar = sinRepetir.size() <= 1 || ajustes_.TipoReduccion <= kGarantia5 ||
+                    ajustes_.TipoReduccion > kGarantia2;
     if (!terminar) QuitarUna();
     while (!terminar) {
         if (cobertura_.SinCubrir() <= permitidas) {
