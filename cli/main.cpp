@@ -8,6 +8,7 @@
 #include "cli/ComandoCalc.h"
 #include "cli/ComandoFicheros.h"
 #include "cli/ComandoInforme.h"
+#include "cli/ComandoVersion.h"
 
 using namespace Qt::StringLiterals;
 using namespace zorvandia;
@@ -16,7 +17,8 @@ namespace {
 
 void Uso(QTextStream& s) {
     s << "usage: zorvandia-cli calc [options]   (zorvandia-cli calc --help for the options)\n"
-         "       zorvandia-cli report summary|eliminated --base FILE.xml [options]\n";
+         "       zorvandia-cli report summary|eliminated --base FILE.xml [options]\n"
+         "       zorvandia-cli version [--site URL] [--lang es|en] [--json]\n";
 }
 
 int Ejecutar(QStringList args, QTextStream& out, QTextStream& err) {
@@ -36,6 +38,7 @@ int Ejecutar(QStringList args, QTextStream& out, QTextStream& err) {
         cli::SesionCalc sesion;
         return cli::EjecutarInforme(args, sesion, out, err);
     }
+    if (comando == u"version"_s) return cli::EjecutarVersion(args, out, err);
     err << "zorvandia-cli: unknown command: " << ValorLegible(comando) << '\n';
     Uso(err);
     return cli::kSalidaRechazo;

@@ -91,6 +91,7 @@ QByteArray Serializar(const QDomDocument& documento) {
 void DocumentoXML::Rechazar(int error, const QString& descripcion) {
     documento_ = QDomDocument();
     error_ = error;
+    lineaError_ = 0;
     descripcion_ = descripcion;
 }
 
@@ -103,10 +104,12 @@ int DocumentoXML::Analizar(const QByteArray& bytes) {
     int linea = 0, columna = 0;
     if (documento_.setContent(bytes, &mensaje, &linea, &columna)) {
         error_ = kXmlCorrecto;
+        lineaError_ = 0;
         descripcion_.clear();
     } else {
         Rechazar(kXmlMalFormado,
                  u"%1 (%2:%3)"_s.arg(mensaje, QString::number(linea), QString::number(columna)));
+        lineaError_ = std::max(linea, 1);  // an empty text fails before line 1
     }
     return error_;
 }

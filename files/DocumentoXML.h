@@ -28,10 +28,14 @@ class DocumentoXML {
     int CargarFichero(const QString& ruta);
     // Loads a document text; returns the parse error code.
     int CargarTexto(const QString& texto);
+    // Loads raw bytes (a download), honouring the encoding they declare.
+    int CargarBytes(const QByteArray& bytes) { return Analizar(bytes); }
 
     int ErrorAnalisis() const { return error_; }
     // Human-readable reason of the last failure (empty on success).
     const QString& DescripcionError() const { return descripcion_; }
+    // Line (1-based) of the last parse error; 0 when the last load parsed.
+    int LineaError() const { return lineaError_; }
     const QDomDocument& Documento() const { return documento_; }
 
     // Writes the whole tree to the path, replacing an existing file safely
@@ -46,6 +50,7 @@ class DocumentoXML {
 
     QDomDocument documento_;
     int error_ = kXmlCorrecto;
+    int lineaError_ = 0;
     QString descripcion_;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/Enlaces.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -13,9 +14,20 @@ QString RutaAyuda() {
     return QDir(carpeta).filePath(QString::fromUtf16(kNombreAyuda));
 }
 
+QString RutaAyudaJuntoAlPrograma() {
+    if (!QCoreApplication::instance()) return {};  // no program folder to look in
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf16(kNombreAyuda));
+}
+
+QString RutaAyudaDisponible() {
+    for (const QString& ruta : {RutaAyudaJuntoAlPrograma(), RutaAyuda()})
+        if (!ruta.isEmpty() && QFileInfo(ruta).isFile()) return ruta;
+    return {};
+}
+
 bool AbrirAyuda(Plataforma& plataforma, int16_t idioma) {
-    const QString ruta = RutaAyuda();
-    if (QFileInfo(ruta).isFile() && plataforma.AbrirDocumento(ruta)) return true;
+    const QString ruta = RutaAyudaDisponible();
+    if (!ruta.isEmpty() && plataforma.AbrirDocumento(ruta)) return true;
     plataforma.MostrarMensaje(Mensaje(40, idioma), Icono::Error);
     return false;
 }

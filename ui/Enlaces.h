@@ -14,8 +14,14 @@ inline constexpr char16_t kNombreAyuda[] = u"ayudaZORVANDIA.pdf";
 
 // The help document in the program's data folder.
 QString RutaAyuda();
+// The help document the build places beside the program (empty without an
+// application object).
+QString RutaAyudaJuntoAlPrograma();
+// The help document to open: the one shipped beside the program, else a copy
+// in the data folder; empty when neither exists.
+QString RutaAyudaDisponible();
 
-// Opens the help document; message 40 (error icon) when it is missing or
+// Opens the help document (RutaAyudaDisponible); message 40 (error icon) when it is missing or
 // cannot be opened. Returns whether it was opened.
 bool AbrirAyuda(Plataforma& plataforma, int16_t idioma);
 // Opens the web site; failures are ignored.

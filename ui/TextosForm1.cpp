@@ -28,8 +28,6 @@ const QStringList& ControlesNoDisponibles() {
         u"menuGeneradorApuestas"_s,
         u"menuSistemasPropios"_s,
         u"menuAlgebra"_s,
-        u"menuComprobarVersion"_s,
-        u"menuAcercade"_s,
     };
     return lista;
 }

@@ -94,6 +94,9 @@ class Form1 : public QMainWindow, private VistaCalculo {
     void RefrescarFiltros();
     void LimpiarEliminadas();
 
+    // Help: manual, web, version check, about box, author (ventanas/Form1Ayuda.cpp).
+    void ConectarAyuda();
+
     // Files and reports (Form1Ficheros.cpp).
     void ConectarFicheros();
     void AbrirBaseXML();

@@ -1,7 +1,6 @@
 // Form1: what each control does when it is clicked or changed.
 #include <QComboBox>
 
-#include "ui/Enlaces.h"
 #include "ui/LogicaForm1.h"
 #include "ui/ventanas/Form1.h"
 #include "ui/ventanas/PanelFiltros.h"
@@ -18,6 +17,7 @@ void Form1::Conectar() {
     ConectarAcciones();
     ConectarFicheros();
     ConectarOptimizador();
+    ConectarAyuda();
 }
 
 void Form1::ConectarSeleccion() {
@@ -85,11 +85,6 @@ void Form1::ConectarAcciones() {
     connect(herramientas_->imgEspana, &QToolButton::clicked, this, [this] { CambiarIdioma(1); });
     connect(herramientas_->imgInglaterra, &QToolButton::clicked, this,
             [this] { CambiarIdioma(2); });
-    connect(herramientas_->imgAyuda, &QToolButton::clicked, this,
-            [this] { AbrirAyuda(plataforma_, estado_.Idioma); });
-    connect(menus_.menuManual, &QAction::triggered, this,
-            [this] { AbrirAyuda(plataforma_, estado_.Idioma); });
-    connect(menus_.menuWeb, &QAction::triggered, this, [this] { AbrirWeb(plataforma_); });
     connect(menus_.menuSalir, &QAction::triggered, this, [this] {
         if (!PermitirCierre(MotivoCierre::Menu, estado_, plataforma_)) return;
         CerrarSinPreguntar();

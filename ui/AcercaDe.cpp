@@ -1,0 +1,41 @@
+#include "ui/AcercaDe.h"
+
+#include "core/Mensajes.h"
+#include "ui/ComprobarVersion.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+TextosAcercaDe TextosDeAcercaDe(int16_t idioma, const QString& direccionWeb) {
+    return {Texto(idioma, u"Acerca de ..."_s, u"About ..."_s),
+            u"ZORVANDIA "_s + QString::fromUtf16(kVersionPrograma), u"16/11/2013"_s, direccionWeb,
+            Texto(idioma, u"Ir a "_s, u"Go to "_s) + direccionWeb};
+}
+
+TextosAutor TextosDeAutor(int16_t idioma) {
+    return {u"AUTOR"_s, Texto(idioma, u"El autor de ZORVANDIA"_s, u"The author of ZORVANDIA"_s),
+            u"Vuelve al Menú anterior"_s};
+}
+
+CampoEstrellas::CampoEstrellas(double ancho, double alto, Aleatorio& aleatorio)
+    : ancho_(ancho), alto_(alto), aleatorio_(aleatorio), estrellas_(kNumEstrellas) {
+    for (Estrella& e : estrellas_) Renacer(e);
+}
+
+void CampoEstrellas::Renacer(Estrella& e) {
+    e.x = -aleatorio_.Siguiente() * ancho_;
+    e.y = aleatorio_.Siguiente() * alto_;
+    e.s = aleatorio_.Siguiente() * kTamanoMaximo;
+}
+
+void CampoEstrellas::Avanzar() {
+    for (Estrella& e : estrellas_) {
+        if (e.x < -5) e.x += 10;
+        e.x += e.s / kDivisorVelocidad;
+        if (e.x > ancho_) Renacer(e);
+    }
+    ++pasos_;
+}
+
+}  // namespace zorvandia

@@ -1,0 +1,94 @@
+#include "ui/ventanas/frmAcercaDe.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "widgets/Controles.h"
+#include "ui/Enlaces.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kAncho = 440, kAlto = 260;
+
+template <typename T>
+T* Blanca(T* etiqueta, const QString& nombre, int puntos) {
+    etiqueta->setObjectName(nombre);
+    etiqueta->setStyleSheet(u"color: white; background: transparent;"_s);
+    QFont letra = etiqueta->font();
+    letra.setPointSize(puntos);
+    etiqueta->setFont(letra);
+    etiqueta->setAlignment(Qt::AlignCenter);
+    return etiqueta;
+}
+
+}  // namespace
+
+frmAcercaDe::frmAcercaDe(int16_t idioma, Plataforma& plataforma, QWidget* padre)
+    : QDialog(padre), plataforma_(plataforma) {
+    CargarRecursos();  // the program's icon
+    setObjectName(u"frmAcercaDe"_s);
+    setModal(true);
+    setFixedSize(kAncho, kAlto);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    const TextosAcercaDe t = TextosDeAcercaDe(idioma, DireccionWeb());
+    setWindowTitle(t.titulo);
+
+    auto* icono = new QLabel(this);
+    icono->setObjectName(u"imgIcono"_s);
+    icono->setPixmap(QIcon(u":/recursos/clover.svg"_s).pixmap(64, 64));
+    icono->setStyleSheet(u"background: white; border-radius: 8px; padding: 4px;"_s);
+    auto* programa = Blanca(new QLabel(t.programa, this), u"lblPrograma"_s, 20);
+    auto* fecha = Blanca(new QLabel(t.fecha, this), u"lblFecha"_s, 10);
+    auto* enlace = Blanca(new EtiquetaPulsable(t.enlace, this), u"lblLinkKestrova"_s, 10);
+    enlace->setCursor(Qt::PointingHandCursor);
+    enlace->setToolTip(t.tooltipEnlace);
+    connect(enlace, &EtiquetaPulsable::Pulsada, this, [this] { AbrirWeb(plataforma_); });
+
+    auto* capa = new QVBoxLayout(this);
+    capa->addStretch(1);
+    capa->addWidget(icono, 0, Qt::AlignHCenter);
+    capa->addWidget(programa);
+    capa->addWidget(fecha);
+    capa->addStretch(1);
+    capa->addWidget(enlace);
+
+    aleatorio_.SembrarReloj();
+    campo_ = std::make_unique<CampoEstrellas>(kAncho, kAlto, aleatorio_);
+    reloj_.setInterval(kIntervaloMs);
+    connect(&reloj_, &QTimer::timeout, this, [this] {
+        campo_->Avanzar();
+        update();
+    });
+}
+
+void frmAcercaDe::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    reloj_.start();
+}
+
+void frmAcercaDe::hideEvent(QHideEvent* evento) {
+    reloj_.stop();
+    QDialog::hideEvent(evento);
+}
+
+void frmAcercaDe::done(int resultado) {
+    reloj_.stop();  // no step and no drawing once the window is closing
+    QDialog::done(resultado);
+}
+
+void frmAcercaDe::paintEvent(QPaintEvent*) {
+    QPainter pintor(this);
+    pintor.fillRect(rect(), Qt::black);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setPen(Qt::NoPen);
+    pintor.setBrush(Qt::white);
+    for (const Estrella& e : campo_->Estrellas()) pintor.drawEllipse(QPointF(e.x, e.y), e.s, e.s);
+    ++dibujos_;
+}
+
+}  // namespace zorvandia

@@ -1,0 +1,37 @@
+// frmAutor, the author window: the author's picture and a back image that
+// lights up while the pointer is over it and closes the window when clicked.
+// No title-bar buttons; only the back image closes it.
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+
+class QLabel;
+
+namespace zorvandia {
+
+class EtiquetaPulsable;
+
+class frmAutor : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frmAutor(int16_t idioma, QWidget* padre = nullptr);
+
+    // Whether the back image shows its highlighted picture.
+    bool VolverResaltado() const { return resaltado_; }
+
+  protected:
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void reject() override {}                       // Esc does not close it
+    void closeEvent(QCloseEvent* evento) override;  // nor does the window manager
+
+  private:
+    void Resaltar(bool resaltado);
+
+    EtiquetaPulsable* cmdVolver0_ = nullptr;
+    QLabel* cmdVolver1_ = nullptr;  // hidden: holds the highlighted picture
+    QPixmap normal_;
+    bool resaltado_ = false;
+};
+
+}  // namespace zorvandia

@@ -1,0 +1,123 @@
+#include "ui/ventanas/frmComprobarVersion.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/Mensajes.h"
+#include "ui/ComprobarVersion.h"
+#include "ui/Enlaces.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename T>
+T* Con(T* w, const QString& nombre) {
+    w->setObjectName(nombre);
+    return w;
+}
+
+QPlainTextEdit* CajaLectura(QWidget* padre, const QString& nombre, int lineas) {
+    auto* caja = Con(new QPlainTextEdit(padre), nombre);
+    caja->setReadOnly(true);
+    caja->setFixedHeight(caja->fontMetrics().lineSpacing() * lineas + 12);
+    return caja;
+}
+
+}  // namespace
+
+frmComprobarVersion::frmComprobarVersion(int16_t idioma, QWidget* padre)
+    : QDialog(padre), idioma_(idioma) {
+    setObjectName(u"frmComprobarVersion"_s);
+    setModal(true);
+    Montar();
+    AplicarTextos();
+    txtEstado_->clear();
+    txtNovedades_->clear();
+    cmdComprobar_->setDefault(true);
+    cmdComprobar_->setFocus();
+    connect(cmdComprobar_, &QPushButton::clicked, this, [this] { Comprobar(); });
+    connect(cmdVolver_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmComprobarVersion::Montar() {
+    lblVersion_ = Con(new QLabel(this), u"lblVersion"_s);
+    txtVersion_ = Con(new QLineEdit(QString::fromUtf16(kVersionPrograma), this), u"txtVersion"_s);
+    txtVersion_->setReadOnly(true);
+    txtVersion_->setFocusPolicy(Qt::NoFocus);
+    txtVersion_->setMaximumWidth(80);
+    lblEstado_ = Con(new QLabel(this), u"lblEstado"_s);
+    txtEstado_ = CajaLectura(this, u"txtEstado"_s, 4);
+    lblNovedades_ = Con(new QLabel(this), u"lblNovedades"_s);
+    txtNovedades_ = CajaLectura(this, u"txtNovedades"_s, 7);
+    txtNovedades_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    cmdComprobar_ = Con(new QPushButton(this), u"cmdComprobar"_s);
+    lblComprobando_ = Con(new QLabel(this), u"lblComprobando"_s);
+    lblComprobando_->setVisible(false);
+    cmdVolver_ = Con(new QPushButton(this), u"cmdVolver"_s);
+
+    auto* rejilla = new QGridLayout(this);
+    rejilla->addWidget(lblVersion_, 0, 0);
+    rejilla->addWidget(txtVersion_, 0, 1, Qt::AlignLeft);
+    rejilla->addWidget(lblEstado_, 1, 0, Qt::AlignTop);
+    rejilla->addWidget(txtEstado_, 1, 1);
+    rejilla->addWidget(lblNovedades_, 2, 0, Qt::AlignTop);
+    rejilla->addWidget(txtNovedades_, 2, 1);
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(cmdComprobar_);
+    botones->addWidget(lblComprobando_);
+    botones->addStretch(1);
+    botones->addWidget(cmdVolver_);
+    rejilla->addLayout(botones, 3, 0, 1, 2);
+    rejilla->setColumnMinimumWidth(1, 460);
+    setFixedSize(sizeHint());
+}
+
+void frmComprobarVersion::AplicarTextos() {
+    setWindowTitle(Texto(idioma_, u"Comprobar versión"_s, u"Check version"_s));
+    lblVersion_->setText(Texto(idioma_, u"Versión Actual"_s, u"Current Version"_s));
+    lblEstado_->setText(Texto(idioma_, u"Estado"_s, u"State"_s));
+    lblNovedades_->setText(Texto(idioma_, u"Novedades"_s, u"News"_s));
+    cmdComprobar_->setText(Texto(idioma_, u"Comprobar"_s, u"Check"_s));
+    lblComprobando_->setText(Texto(idioma_, u"Comprobando ..."_s, u"Checking ..."_s));
+    cmdVolver_->setText(Texto(idioma_, u"&Volver"_s, u"&Back"_s));
+}
+
+void frmComprobarVersion::Comprobar() {
+    txtEstado_->clear();
+    txtNovedades_->clear();
+    lblComprobando_->setVisible(true);
+    cmdComprobar_->setEnabled(false);
+    cmdVolver_->setEnabled(false);
+    comprobando_ = true;
+    const ResultadoVersion r = ComprobarVersion(DireccionWeb(), idioma_, limites_);
+    QPalette paleta = txtEstado_->palette();
+    paleta.setColor(QPalette::Text, QColor::fromRgb(r.color));
+    txtEstado_->setPalette(paleta);
+    txtEstado_->setPlainText(r.estado);
+    txtNovedades_->setPlainText(QString(r.novedades).replace(u"\r\n"_s, u"\n"_s));
+    comprobando_ = false;
+    cmdComprobar_->setEnabled(true);
+    cmdVolver_->setEnabled(true);
+    lblComprobando_->setVisible(false);
+}
+
+void frmComprobarVersion::closeEvent(QCloseEvent* evento) {
+    if (comprobando_)
+        evento->ignore();
+    else
+        QDialog::closeEvent(evento);
+}
+
+void frmComprobarVersion::reject() {
+    if (!comprobando_) QDialog::reject();
+}
+
+}  // namespace zorvandia
