@@ -4,9 +4,9 @@
 
 #include <QCoreApplication>
 
+#include "core/Mensajes.h"
 #include "tests/apoyo/CasosVersion.h"
 #include "tests/apoyo/ServidorHttp.h"
-#include "core/Mensajes.h"
 
 using namespace zorvandia;
 using namespace zorvandia::prueba;

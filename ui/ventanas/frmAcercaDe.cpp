@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "widgets/Controles.h"
 #include "ui/Enlaces.h"
+#include "widgets/Controles.h"
 
 namespace zorvandia {
 
@@ -29,10 +29,9 @@ T* Blanca(T* etiqueta, const QString& nombre, int puntos) {
 }  // namespace
 
 frmAcercaDe::frmAcercaDe(int16_t idioma, Plataforma& plataforma, QWidget* padre)
-    : QDialog(padre), plataforma_(plataforma) {
+    : DialogoModal(idioma, padre), plataforma_(plataforma) {
     CargarRecursos();  // the program's icon
     setObjectName(u"frmAcercaDe"_s);
-    setModal(true);
     setFixedSize(kAncho, kAlto);
     setAttribute(Qt::WA_OpaquePaintEvent);
     const TextosAcercaDe t = TextosDeAcercaDe(idioma, DireccionWeb());
@@ -67,18 +66,18 @@ frmAcercaDe::frmAcercaDe(int16_t idioma, Plataforma& plataforma, QWidget* padre)
 }
 
 void frmAcercaDe::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
+    DialogoModal::showEvent(evento);
     reloj_.start();
 }
 
 void frmAcercaDe::hideEvent(QHideEvent* evento) {
     reloj_.stop();
-    QDialog::hideEvent(evento);
+    DialogoModal::hideEvent(evento);
 }
 
 void frmAcercaDe::done(int resultado) {
     reloj_.stop();  // no step and no drawing once the window is closing
-    QDialog::done(resultado);
+    DialogoModal::done(resultado);
 }
 
 void frmAcercaDe::paintEvent(QPaintEvent*) {

@@ -3,17 +3,17 @@
 // timer advances the field while the window is shown; closing stops it at once.
 #pragma once
 
-#include <QDialog>
 #include <QTimer>
 #include <memory>
 
 #include "core/Aleatorio.h"
 #include "core/Plataforma.h"
 #include "ui/AcercaDe.h"
+#include "widgets/DialogoModal.h"
 
 namespace zorvandia {
 
-class frmAcercaDe : public QDialog {
+class frmAcercaDe : public DialogoModal {
     Q_OBJECT
   public:
     frmAcercaDe(int16_t idioma, Plataforma& plataforma, QWidget* padre = nullptr);

@@ -1,13 +1,12 @@
 #include "ui/ventanas/frmAutor.h"
 
-#include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/NombreIndexado.h"
 #include "ui/AcercaDe.h"
 #include "widgets/Controles.h"
-#include "core/NombreIndexado.h"
 
 // The pictures are compiled into the static window library: their resource
 // is registered by name, outside any namespace, before the first use.
@@ -23,11 +22,10 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-frmAutor::frmAutor(int16_t idioma, QWidget* padre)
-    : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+frmAutor::frmAutor(int16_t idioma, QWidget* padre) : DialogoModal(idioma, padre) {
+    QuitarCierre();
     RegistrarImagenesAutor();
     setObjectName(u"frmAutor"_s);
-    setModal(true);
     setMouseTracking(true);
     setStyleSheet(u"frmAutor { background: black; }"_s);
     setAutoFillBackground(true);
@@ -54,13 +52,13 @@ frmAutor::frmAutor(int16_t idioma, QWidget* padre)
     cmdVolver0_->setPixmap(normal_);
     connect(cmdVolver0_, &EtiquetaPulsable::Entrada, this, [this] { Resaltar(true); });
     connect(cmdVolver0_, &EtiquetaPulsable::Salida, this, [this] { Resaltar(false); });
-    connect(cmdVolver0_, &EtiquetaPulsable::Pulsada, this, &QDialog::accept);
+    connect(cmdVolver0_, &EtiquetaPulsable::Pulsada, this, [this] { Volver(); });
 
-    auto* capa = new QVBoxLayout(this);
+    auto* capa = new QVBoxLayout;
     capa->setContentsMargins(24, 24, 24, 16);
     capa->addWidget(foto, 0, Qt::AlignHCenter);
     capa->addWidget(cmdVolver0_, 0, Qt::AlignHCenter);
-    setFixedSize(sizeHint());
+    Montar(capa);
 }
 
 void frmAutor::Resaltar(bool resaltado) {
@@ -70,11 +68,7 @@ void frmAutor::Resaltar(bool resaltado) {
 
 void frmAutor::mouseMoveEvent(QMouseEvent* evento) {
     Resaltar(false);  // the area around the back image shows its normal picture
-    QDialog::mouseMoveEvent(evento);
-}
-
-void frmAutor::closeEvent(QCloseEvent* evento) {
-    evento->ignore();
+    DialogoModal::mouseMoveEvent(evento);
 }
 
 }  // namespace zorvandia

@@ -3,8 +3,9 @@
 // No title-bar buttons; only the back image closes it.
 #pragma once
 
-#include <QDialog>
 #include <QPixmap>
+
+#include "widgets/DialogoModal.h"
 
 class QLabel;
 
@@ -12,7 +13,7 @@ namespace zorvandia {
 
 class EtiquetaPulsable;
 
-class frmAutor : public QDialog {
+class frmAutor : public DialogoModal {
     Q_OBJECT
   public:
     explicit frmAutor(int16_t idioma, QWidget* padre = nullptr);
@@ -22,8 +23,6 @@ class frmAutor : public QDialog {
 
   protected:
     void mouseMoveEvent(QMouseEvent* evento) override;
-    void reject() override {}                       // Esc does not close it
-    void closeEvent(QCloseEvent* evento) override;  // nor does the window manager
 
   private:
     void Resaltar(bool resaltado);

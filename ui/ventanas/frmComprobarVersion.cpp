@@ -1,6 +1,5 @@
 #include "ui/ventanas/frmComprobarVersion.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/Mensajes.h"
 #include "ui/ComprobarVersion.h"
 #include "ui/Enlaces.h"
 
@@ -34,20 +32,18 @@ QPlainTextEdit* CajaLectura(QWidget* padre, const QString& nombre, int lineas) {
 }  // namespace
 
 frmComprobarVersion::frmComprobarVersion(int16_t idioma, QWidget* padre)
-    : QDialog(padre), idioma_(idioma) {
+    : DialogoModal(idioma, padre) {
     setObjectName(u"frmComprobarVersion"_s);
-    setModal(true);
-    Montar();
+    Construir();
     AplicarTextos();
     txtEstado_->clear();
     txtNovedades_->clear();
     cmdComprobar_->setDefault(true);
     cmdComprobar_->setFocus();
     connect(cmdComprobar_, &QPushButton::clicked, this, [this] { Comprobar(); });
-    connect(cmdVolver_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void frmComprobarVersion::Montar() {
+void frmComprobarVersion::Construir() {
     lblVersion_ = Con(new QLabel(this), u"lblVersion"_s);
     txtVersion_ = Con(new QLineEdit(QString::fromUtf16(kVersionPrograma), this), u"txtVersion"_s);
     txtVersion_->setReadOnly(true);
@@ -61,9 +57,9 @@ void frmComprobarVersion::Montar() {
     cmdComprobar_ = Con(new QPushButton(this), u"cmdComprobar"_s);
     lblComprobando_ = Con(new QLabel(this), u"lblComprobando"_s);
     lblComprobando_->setVisible(false);
-    cmdVolver_ = Con(new QPushButton(this), u"cmdVolver"_s);
+    cmdVolver_ = CrearBotonVolver();
 
-    auto* rejilla = new QGridLayout(this);
+    auto* rejilla = new QGridLayout;
     rejilla->addWidget(lblVersion_, 0, 0);
     rejilla->addWidget(txtVersion_, 0, 1, Qt::AlignLeft);
     rejilla->addWidget(lblEstado_, 1, 0, Qt::AlignTop);
@@ -77,17 +73,16 @@ void frmComprobarVersion::Montar() {
     botones->addWidget(cmdVolver_);
     rejilla->addLayout(botones, 3, 0, 1, 2);
     rejilla->setColumnMinimumWidth(1, 460);
-    setFixedSize(sizeHint());
+    Montar(rejilla);
 }
 
 void frmComprobarVersion::AplicarTextos() {
-    setWindowTitle(Texto(idioma_, u"Comprobar versión"_s, u"Check version"_s));
-    lblVersion_->setText(Texto(idioma_, u"Versión Actual"_s, u"Current Version"_s));
-    lblEstado_->setText(Texto(idioma_, u"Estado"_s, u"State"_s));
-    lblNovedades_->setText(Texto(idioma_, u"Novedades"_s, u"News"_s));
-    cmdComprobar_->setText(Texto(idioma_, u"Comprobar"_s, u"Check"_s));
-    lblComprobando_->setText(Texto(idioma_, u"Comprobando ..."_s, u"Checking ..."_s));
-    cmdVolver_->setText(Texto(idioma_, u"&Volver"_s, u"&Back"_s));
+    setWindowTitle(Texto(u"Comprobar versión"_s, u"Check version"_s));
+    lblVersion_->setText(Texto(u"Versión Actual"_s, u"Current Version"_s));
+    lblEstado_->setText(Texto(u"Estado"_s, u"State"_s));
+    lblNovedades_->setText(Texto(u"Novedades"_s, u"News"_s));
+    cmdComprobar_->setText(Texto(u"Comprobar"_s, u"Check"_s));
+    lblComprobando_->setText(Texto(u"Comprobando ..."_s, u"Checking ..."_s));
 }
 
 void frmComprobarVersion::Comprobar() {
@@ -97,7 +92,7 @@ void frmComprobarVersion::Comprobar() {
     cmdComprobar_->setEnabled(false);
     cmdVolver_->setEnabled(false);
     comprobando_ = true;
-    const ResultadoVersion r = ComprobarVersion(DireccionWeb(), idioma_, limites_);
+    const ResultadoVersion r = ComprobarVersion(DireccionWeb(), Idioma(), limites_);
     QPalette paleta = txtEstado_->palette();
     paleta.setColor(QPalette::Text, QColor::fromRgb(r.color));
     txtEstado_->setPalette(paleta);
@@ -107,17 +102,6 @@ void frmComprobarVersion::Comprobar() {
     cmdComprobar_->setEnabled(true);
     cmdVolver_->setEnabled(true);
     lblComprobando_->setVisible(false);
-}
-
-void frmComprobarVersion::closeEvent(QCloseEvent* evento) {
-    if (comprobando_)
-        evento->ignore();
-    else
-        QDialog::closeEvent(evento);
-}
-
-void frmComprobarVersion::reject() {
-    if (!comprobando_) QDialog::reject();
 }
 
 }  // namespace zorvandia

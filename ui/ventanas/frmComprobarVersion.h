@@ -4,9 +4,8 @@
 // input blocked and "Comprobando ..." shown.
 #pragma once
 
-#include <QDialog>
-
 #include "ui/DescargaVersion.h"
+#include "widgets/DialogoModal.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,7 +14,7 @@ class QPushButton;
 
 namespace zorvandia {
 
-class frmComprobarVersion : public QDialog {
+class frmComprobarVersion : public DialogoModal {
     Q_OBJECT
   public:
     explicit frmComprobarVersion(int16_t idioma, QWidget* padre = nullptr);
@@ -26,15 +25,13 @@ class frmComprobarVersion : public QDialog {
     void Comprobar();
 
   protected:
-    // Refused while a check runs (its answer would land in a closed window).
-    void closeEvent(QCloseEvent* evento) override;
-    void reject() override;
+    // Closing is refused while a check runs (its answer would land in a closed window).
+    bool AlCerrar() override { return !comprobando_; }
 
   private:
-    void Montar();
+    void Construir();
     void AplicarTextos();
 
-    int16_t idioma_;
     LimitesDescarga limites_;
     bool comprobando_ = false;
     QLabel* lblVersion_ = nullptr;
