@@ -4,11 +4,13 @@
 #include <QIODevice>
 #include <QTextStream>
 #include <cstdio>
+#include <memory>
 
 #include "cli/ComandoCalc.h"
 #include "cli/ComandoFicheros.h"
 #include "cli/ComandoInforme.h"
 #include "cli/ComandoVersion.h"
+#include "cli/ComandoPrint.h"
 
 using namespace Qt::StringLiterals;
 using namespace zorvandia;
@@ -18,7 +20,8 @@ namespace {
 void Uso(QTextStream& s) {
     s << "usage: zorvandia-cli calc [options]   (zorvandia-cli calc --help for the options)\n"
          "       zorvandia-cli report summary|eliminated --base FILE.xml [options]\n"
-         "       zorvandia-cli version [--site URL] [--lang es|en] [--json]\n";
+         "       zorvandia-cli version [--site URL] [--lang es|en] [--json]\n"
+         "       zorvandia-cli print --bets FILE (--pdf FILE | --printer NAME) [options]\n";
 }
 
 int Ejecutar(QStringList args, QTextStream& out, QTextStream& err) {
@@ -39,6 +42,7 @@ int Ejecutar(QStringList args, QTextStream& out, QTextStream& err) {
         return cli::EjecutarInforme(args, sesion, out, err);
     }
     if (comando == u"version"_s) return cli::EjecutarVersion(args, out, err);
+    if (comando == u"print"_s) return cli::EjecutarPrint(args, out, err);
     err << "zorvandia-cli: unknown command: " << ValorLegible(comando) << '\n';
     Uso(err);
     return cli::kSalidaRechazo;
@@ -59,8 +63,8 @@ int ComprobarSalida(int codigo, QTextStream& out, QTextStream& err) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    const auto app = cli::Aplicacion(argc, argv);
     QTextStream out(stdout), err(stderr);
-    const int codigo = Ejecutar(app.arguments().mid(1), out, err);
+    const int codigo = Ejecutar(app->arguments().mid(1), out, err);
     return ComprobarSalida(codigo, out, err);
 }

@@ -1,0 +1,217 @@
+#include "cli/ComandoPrint.h"
+
+#include <QDate>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <memory>
+
+#include "cli/ComandoCalc.h"
+#include "core/Mensajes.h"
+#include "core/PlataformaGrabadora.h"
+#include "files/ImportarASCII.h"
+#include "print/ConfiguracionImpresion.h"
+#include "print/TrabajoImpresion.h"
+#include "ui/Enlaces.h"
+
+namespace zorvandia::cli {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct OpcionesPrint {
+    QString apuestas, pdf, impresora, nombre;
+    ModeloBoleto modelo = ModeloBoleto::Sorteo820;
+    int porBoleto = kMaxApuestasPorBoleto;
+    ModoBoletos modo = ModoBoletos::Todos;
+    TextosBoletos textos;
+    ConfiguracionImpresion config;
+    bool cabecera = true, marcas = true, estrellas = true, resumen = false, ayuda = false;
+    int16_t idioma = kEspanol;
+};
+
+bool Entero(const QString& texto, long long minimo, long long maximo, long long& valor) {
+    bool ok = false;
+    valor = texto.toLongLong(&ok);
+    return ok && valor >= minimo && valor <= maximo;
+}
+
+// Parses the options; returns an error text, empty on success.
+QString LeerOpciones(const QStringList& args, OpcionesPrint& o) {
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto bandera = [&](const char16_t* nombre, bool& destino, bool valor) {
+            if (a != QStringView(nombre)) return false;
+            destino = valor;
+            return true;
+        };
+        if (a == u"--help"_s || a == u"-h"_s) {
+            o.ayuda = true;
+            continue;
+        }
+        if (bandera(u"--no-header", o.cabecera, false) || bandera(u"--no-marks", o.marcas, false) ||
+            bandera(u"--no-stars", o.estrellas, false) || bandera(u"--summary", o.resumen, true))
+            continue;
+        if (i + 1 >= args.size()) return u"missing value after "_s + a;
+        const QString v = args[++i];
+        const QString mal = u"bad value for "_s + a + u": "_s + v;
+        long long n = 0;
+        if (a == u"--bets"_s) {
+            o.apuestas = v;
+        } else if (a == u"--pdf"_s) {
+            o.pdf = v;
+        } else if (a == u"--printer"_s) {
+            o.impresora = v;
+        } else if (a == u"--name"_s) {
+            o.nombre = v;
+        } else if (a == u"--model"_s) {
+            if (v != u"820"_s && v != u"830"_s) return mal;
+            o.modelo = v == u"820"_s ? ModeloBoleto::Sorteo820 : ModeloBoleto::MartesViernes830;
+        } else if (a == u"--per-slip"_s) {
+            if (!Entero(v, 1, kMaxApuestasPorBoleto, n)) return mal;
+            o.porBoleto = static_cast<int>(n);
+        } else if (a == u"--slips"_s) {
+            const QStringList partes = v.split(u'-');
+            if (partes.size() != 2) return mal;
+            o.modo = ModoBoletos::Intervalo;
+            o.textos.primero = partes[0].trimmed();
+            o.textos.ultimo = partes[1].trimmed();
+        } else if (a == u"--slip"_s) {
+            o.modo = ModoBoletos::Uno;
+            o.textos.numero = v.trimmed();
+        } else if (a == u"--left"_s || a == u"--top"_s) {
+            if (!Entero(v, INT32_MIN, INT32_MAX, n)) return mal;
+            (a == u"--left"_s ? o.config.MargenIzquierdo : o.config.MargenSuperior) =
+                static_cast<int32_t>(n);
+        } else if (a == u"--orientation"_s) {
+            if (!Entero(v, 0, 1, n)) return mal;
+            o.config.OrientacionImpresion = static_cast<int16_t>(n);
+        } else if (a == u"--lang"_s) {
+            if (v != u"es"_s && v != u"en"_s) return mal;
+            o.idioma = v == u"es"_s ? kEspanol : kIngles;
+        } else {
+            return u"unknown option: "_s + a;
+        }
+    }
+    if (o.ayuda) return {};
+    if (o.apuestas.isEmpty()) return u"--bets FILE is required"_s;
+    if (o.pdf.isEmpty() == o.impresora.isEmpty())
+        return u"give either --pdf FILE or --printer NAME"_s;
+    return {};
+}
+
+// The device of the job: an A4 PDF whose origin is the paper's corner, or the
+// named system queue.
+std::unique_ptr<QPagedPaintDevice> Dispositivo(const OpcionesPrint& o, QString& error) {
+    if (!o.pdf.isEmpty()) {
+        auto pdf = std::make_unique<QPdfWriter>(o.pdf);
+        pdf->setPageSize(QPageSize(QPageSize::A4));
+        pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf->setResolution(1200);
+        pdf->setCreator(u"ZORVANDIA"_s);
+        return pdf;
+    }
+    const QPrinterInfo info = QPrinterInfo::printerInfo(o.impresora);
+    if (info.isNull()) {
+        error = u"no printer named "_s + o.impresora;
+        return nullptr;
+    }
+    auto impresora = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    impresora->setDocName(o.nombre.isEmpty() ? u"ZORVANDIA"_s : o.nombre);
+    return impresora;
+}
+
+}  // namespace
+
+QString AyudaPrint() {
+    return u"usage: zorvandia-cli print --bets FILE [--model 820|830] [--per-slip 1..5]\n"
+           u"         [--slips A-B | --slip N] [--left L] [--top T] [--orientation 0|1]\n"
+           u"         [--no-header] [--no-marks] [--no-stars] [--name TEXT] [--summary]\n"
+           u"         (--pdf FILE | --printer NAME) [--lang es|en]\n\n"
+           u"Prints the bets of the file (with stars) as lottery slips, one page a slip,\n"
+           u"or with --summary the summary page of the job. Margins are in twips (1/1440\n"
+           u"inch) from the page origin and default to the saved print settings;\n"
+           u"orientation 0 prints in portrait, 1 in landscape. --pdf writes an A4 PDF\n"
+           u"whose origin is the paper's top-left corner. Exit 0 done, 2 input refused\n"
+           u"(bad option, no bets, a slip range out of bounds), 1 printer failure.\n"_s;
+}
+
+int EjecutarPrint(const QStringList& args, QTextStream& out, QTextStream& err) {
+    // The same program folder, and so the same print settings, as the window.
+    QCoreApplication::setOrganizationName(u"Kestrova"_s);
+    QCoreApplication::setApplicationName(u"ZORVANDIA"_s);
+    OpcionesPrint o;
+    o.config = LeerConfiguracionImpresion(RutaConfiguracionImpresion());
+    const QString error = LeerOpciones(args, o);
+    if (o.ayuda) {
+        out << AyudaPrint();
+        return kSalidaBien;
+    }
+    if (!error.isEmpty()) {
+        err << "zorvandia-cli print: " << error << Qt::endl;
+        return kSalidaRechazo;
+    }
+    PlataformaGrabadora plataforma;
+    plataforma.alMostrar = [&err](const QString& texto, Icono) { err << texto << Qt::endl; };
+
+    std::vector<uint8_t> apuestas;
+    ContadoresASCII contadores;
+    const int32_t leidas =
+        ImportarASCII(o.apuestas, apuestas, true, contadores, o.idioma, plataforma);
+    if (leidas == 0) return kSalidaRechazo;
+    const int32_t boletos = NumeroBoletos(leidas, o.porBoleto);
+
+    QString fallo;
+    auto dispositivo = Dispositivo(o, fallo);
+    if (dispositivo) OrientarPagina(*dispositivo, o.config.OrientacionImpresion);
+    bool hecho = false;
+    if (dispositivo && o.resumen) {
+        DatosResumen datos{QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
+                           DireccionWeb(),
+                           o.nombre,
+                           kOrigenSistemasPropios,
+                           {},
+                           TextoTipoBoleto(o.modelo),
+                           o.porBoleto,
+                           boletos,
+                           leidas};
+        hecho =
+            ImprimirResumen(*dispositivo, LineasResumen(datos, o.idioma, QLocale::system()), fallo);
+    } else if (dispositivo) {
+        RechazoTramo rechazo;
+        // Asking is the window's business: all slips are printed without message 48.
+        const auto tramo =
+            o.modo == ModoBoletos::Todos
+                ? std::optional<TramoBoletos>(TramoBoletos{1, boletos, 0})
+                : PedirTramo(o.modo, o.textos, boletos, o.porBoleto, o.idioma, plataforma, rechazo);
+        if (!tramo) return kSalidaRechazo;
+        TrabajoBoletos trabajo{
+            {o.modelo, o.cabecera, o.marcas, o.estrellas, o.nombre, DireccionWeb(), boletos},
+            o.porBoleto,
+            o.config.MargenIzquierdo,
+            o.config.MargenSuperior,
+            leidas,
+            &apuestas};
+        hecho = ImprimirBoletos(*dispositivo, trabajo, *tramo, fallo);
+    }
+    if (!hecho) {
+        err << Mensaje(45, o.idioma) << " (" << fallo << ")" << Qt::endl;
+        return kSalidaFallo;
+    }
+    return kSalidaBien;
+}
+
+std::unique_ptr<QCoreApplication> Aplicacion(int& argc, char** argv) {
+    if (argc < 2 || QByteArrayView(argv[1]) != "print")
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace zorvandia::cli

@@ -1,0 +1,36 @@
+// The one slip renderer: draws a slip image (opaque white, 9090 x 4635 twips)
+// with its crosses, reader marks, squares and header on any QPainter whose
+// units are twips. The printer, a PDF file and test images all go through it.
+#pragma once
+
+#include <QPainter>
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+#include <span>
+
+#include "print/GeometriaBoleto.h"
+
+namespace zorvandia {
+
+// What every slip of a job shows besides its bets.
+struct AspectoBoleto {
+    ModeloBoleto modelo = ModeloBoleto::Sorteo820;
+    bool cabecera = true;   // header line and slip number
+    bool marcas = true;     // reader marks and squares
+    bool estrellas = true;  // star crosses
+    QString nombre;         // base name of the header (as typed)
+    QString web;            // the vendor's web address of the header
+    int32_t boletos = 0;    // N, for "Bol.: i de N"
+};
+
+// Scales the painter so that one unit is one twip of its device.
+void UnidadesTwips(QPainter& pintor);
+
+// Draws slip `numero` with its bets (7 bytes a bet: five numbers, two stars,
+// 0 for a missing star; one block per bet, at most five) with the image's
+// top-left corner at `origen` twips. The painter must use twips.
+void DibujarBoleto(QPainter& pintor, QPoint origen, const AspectoBoleto& aspecto, int32_t numero,
+                   std::span<const uint8_t> apuestas);
+
+}  // namespace zorvandia

@@ -1,0 +1,122 @@
+#include "print/InformesDetallados.h"
+
+#include <algorithm>
+
+#include "core/Estado.h"
+#include "core/Formatos.h"
+#include "core/Mensajes.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The winning (numbers, stars) pairs from the first category to the last.
+constexpr std::array<std::array<int, 2>, 13> kCategorias{{{5, 2},
+                                                          {5, 1},
+                                                          {5, 0},
+                                                          {4, 2},
+                                                          {4, 1},
+                                                          {4, 0},
+                                                          {3, 2},
+                                                          {2, 2},
+                                                          {3, 1},
+                                                          {3, 0},
+                                                          {1, 2},
+                                                          {2, 1},
+                                                          {2, 0}}};
+
+QString Dos(int valor) {
+    return QString::number(valor).rightJustified(2, u'0');
+}
+
+QString Lista(const std::vector<int>& valores) {
+    QStringList textos;
+    for (int v : valores) textos << Dos(v);
+    return textos.join(u' ');
+}
+
+int32_t Filas(const std::vector<uint8_t>* apuestas) {
+    return apuestas ? static_cast<int32_t>(apuestas->size() / kAnchoApuestaFinal) : 0;
+}
+
+int Aciertos(const uint8_t* desde, const uint8_t* hasta, const uint8_t* ganadoresDesde,
+             const uint8_t* ganadoresHasta) {
+    int aciertos = 0;
+    for (const uint8_t* v = desde; v != hasta; ++v)
+        if (*v != 0 && std::find(ganadoresDesde, ganadoresHasta, *v) != ganadoresHasta) ++aciertos;
+    return aciertos;
+}
+
+}  // namespace
+
+QString TextoApuesta(const uint8_t* apuesta) {
+    QStringList numeros;
+    for (int k = 0; k < kAnchoApuesta; ++k) numeros << Dos(apuesta[k]);
+    QString texto = numeros.join(u' ');
+    if (apuesta[5] != 0 || apuesta[6] != 0)
+        texto += u" + "_s + Dos(apuesta[5]) + u' ' + Dos(apuesta[6]);
+    return texto;
+}
+
+int CategoriaPremio(int aciertosNumeros, int aciertosEstrellas) {
+    for (size_t c = 0; c < kCategorias.size(); ++c)
+        if (kCategorias[c][0] == aciertosNumeros && kCategorias[c][1] == aciertosEstrellas)
+            return static_cast<int>(c) + 1;
+    return 0;
+}
+
+InformeImpreso InformeApuestasFinales(const DatosInformeApuestas& d, int16_t idioma,
+                                      const QLocale& locale) {
+    auto t = [idioma](const char16_t* es, const char16_t* en) {
+        return Texto(idioma, QString::fromUtf16(es), QString::fromUtf16(en));
+    };
+    InformeImpreso informe;
+    informe.titulo = t(u"INFORME DE APUESTAS", u"BETS REPORT");
+    informe.cabecera << t(u"Fecha ........ : ", u"Date ......... : ") + d.fecha;
+    if (!d.seleccion.isEmpty()) informe.cabecera << d.seleccion;
+    informe.cabecera
+        << t(u"Números ...... : ", u"Numbers ...... : ") + Lista(d.numeros)
+        << t(u"Estrellas .... : ", u"Stars ........ : ") + Lista(d.estrellas)
+        << t(u"Iniciales .... : ", u"Initial ...... : ") + FormatoEntero(d.iniciales, locale)
+        << t(u"Condicionadas  : ", u"Conditioned .. : ") + FormatoEntero(d.condicionadas, locale)
+        << t(u"Reducidas .... : ", u"Reduced ...... : ") + FormatoEntero(d.reducidas, locale);
+    const int32_t filas = Filas(d.apuestas);
+    informe.cabecera << t(u"Apuestas ..... : ", u"Tickets ...... : ") + FormatoEntero(filas, locale)
+                     << t(u"Precio ....... : ", u"Price ........ : ") +
+                            FormatoPrecio(filas, locale);
+    for (int32_t i = 0; i < filas; ++i)
+        informe.filas << TextoApuesta(d.apuestas->data() + size_t(i) * kAnchoApuestaFinal);
+    return informe;
+}
+
+InformeImpreso InformeEscrutinio(const DatosInformeEscrutinio& d, int16_t idioma) {
+    auto t = [idioma](const char16_t* es, const char16_t* en) {
+        return Texto(idioma, QString::fromUtf16(es), QString::fromUtf16(en));
+    };
+    InformeImpreso informe;
+    informe.titulo = t(u"INFORME DEL ESCRUTINIO", u"CHECK REPORT");
+    informe.cabecera << t(u"Fecha ............. : ", u"Date .............. : ") + d.fecha
+                     << t(u"Combinación ganadora: ", u"Winning combination : ") +
+                            TextoApuesta(d.ganadora.data());
+    for (const QString& linea : d.resumenPremios.split(u'\n')) {
+        const QString limpia = QString(linea).remove(u'\r');
+        if (!limpia.trimmed().isEmpty()) informe.cabecera << limpia;
+    }
+    const uint8_t* g = d.ganadora.data();
+    const int32_t filas = Filas(d.apuestas);
+    for (int32_t i = 0; i < filas; ++i) {
+        const uint8_t* a = d.apuestas->data() + size_t(i) * kAnchoApuestaFinal;
+        const int n = Aciertos(a, a + 5, g, g + 5);
+        const int e = Aciertos(a + 5, a + 7, g + 5, g + 7);
+        const int categoria = CategoriaPremio(n, e);
+        QString fila = TextoApuesta(a) + u"  "_s + QString::number(n) + u'+' + QString::number(e);
+        if (categoria > 0) fila += u"  "_s + t(u"cat. ", u"cat. ") + QString::number(categoria);
+        informe.filas << fila;
+        informe.marcadas.push_back(categoria > 0);
+    }
+    return informe;
+}
+
+}  // namespace zorvandia
