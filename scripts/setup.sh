@@ -4,7 +4,8 @@
 set -euo pipefail
 
 PAQUETES=(qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev cmake ninja-build
-          g++ fonts-liberation2 xvfb xauth clang-format poppler-utils)
+          g++ fonts-liberation2 xvfb xauth clang-format poppler-utils
+          cups printer-driver-cups-pdf)
 
 faltan=()
 for p in "${PAQUETES[@]}"; do

@@ -10,8 +10,10 @@
 
 namespace zorvandia::pruebas {
 
-// A QGuiApplication for fonts and painting, created on first use.
+// A QGuiApplication for fonts and painting, created on first use (offscreen
+// unless a platform is chosen).
 inline void AsegurarAplicacion() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char nombre[] = "pruebas-impresion";
     static char* argv[] = {nombre, nullptr};

@@ -85,7 +85,9 @@ Label 0
 LogType 3
 Log $dir/logs
 CONF
-chmod 0755 "$dir"/{spool,cache,state,tmp,salida}
+chmod 0755 "$dir"/{spool,cache,state,salida}
+# Filters run as the unprivileged user lp and write their temporary files here.
+chmod 1777 "$dir/tmp"
 
 # cups-pdf reads its settings only from /etc/cups: the scheduler runs in a
 # private mount namespace where our configuration folder is mounted over it,

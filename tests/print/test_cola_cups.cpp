@@ -1,0 +1,88 @@
+// One slip job through a real printer queue: a private CUPS scheduler with a
+// cups-pdf queue (started by the test run, see cups_prueba.sh) receives the
+// job from QPrinter, and the PDF that comes out has one page a slip.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QThread>
+
+#include "print/TrabajoImpresion.h"
+#include "tests/print/AyudaImpresion.h"
+#include "tests/print/AyudaPdf.h"
+
+namespace zorvandia {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The scheduler's folder, or the reason why the test cannot run.
+QString CarpetaCups(QString& motivo) {
+    const QString carpeta = qEnvironmentVariable("ZORVANDIA_CUPS_DIR");
+    if (carpeta.isEmpty()) {
+        motivo = u"ZORVANDIA_CUPS_DIR is not set (run the test through ctest)"_s;
+        return {};
+    }
+    QFile noDisponible(carpeta + u"/no-disponible"_s);
+    if (noDisponible.open(QIODevice::ReadOnly)) {
+        motivo = QString::fromUtf8(noDisponible.readAll()).trimmed();
+        return {};
+    }
+    if (!QFile::exists(carpeta + u"/socket"_s))
+        motivo = u"the private CUPS scheduler did not start"_s;
+    return motivo.isEmpty() ? carpeta : QString();
+}
+
+// Waits for the first PDF in the folder whose size has settled.
+QString EsperarPdf(const QString& carpeta, int segundos) {
+    QElapsedTimer reloj;
+    reloj.start();
+    qint64 tamano = -1;
+    while (reloj.elapsed() < segundos * 1000) {
+        const auto pdfs = QDir(carpeta).entryInfoList({u"*.pdf"_s}, QDir::Files);
+        if (!pdfs.isEmpty()) {
+            if (pdfs[0].size() > 0 && pdfs[0].size() == tamano) return pdfs[0].filePath();
+            tamano = pdfs[0].size();
+        }
+        QThread::msleep(300);
+    }
+    return {};
+}
+
+TEST(ColaCups, TresBoletosPorLaColaSalenEnTresPaginas) {
+    QString motivo = pruebas::FaltanHerramientasPdf();
+    const QString carpeta = motivo.isEmpty() ? CarpetaCups(motivo) : QString();
+    if (!motivo.isEmpty()) GTEST_SKIP() << motivo.toStdString();
+    QFile socket(carpeta + u"/socket"_s);
+    ASSERT_TRUE(socket.open(QIODevice::ReadOnly));
+    // The queue of the private scheduler only; set before Qt asks CUPS anything.
+    qputenv("CUPS_SERVER", socket.readAll().trimmed());
+    pruebas::AsegurarAplicacion();
+
+    const QPrinterInfo info = QPrinterInfo::printerInfo(u"PDF"_s);
+    ASSERT_FALSE(info.isNull()) << "queues: "
+                                << QPrinterInfo::availablePrinterNames().join(u' ').toStdString();
+    QPrinter impresora(info, QPrinter::HighResolution);
+    impresora.setDocName(u"zorvandia-prueba"_s);
+    OrientarPagina(impresora, 0);
+
+    std::vector<uint8_t> apuestas;
+    for (uint8_t i = 1; i <= 11; ++i)
+        apuestas.insert(apuestas.end(),
+                        {i, uint8_t(i + 1), uint8_t(i + 2), uint8_t(i + 3), uint8_t(i + 4), 1, 2});
+    TrabajoBoletos trabajo{{}, 5, 1000, 1000, 11, &apuestas};
+    trabajo.aspecto.boletos = NumeroBoletos(11, 5);
+    QString error;
+    ASSERT_TRUE(ImprimirBoletos(impresora, trabajo, {1, 3, 0}, error)) << error.toStdString();
+    EXPECT_NE(impresora.printerState(), QPrinter::Error);
+
+    const QString pdf = EsperarPdf(carpeta + u"/salida"_s, 90);
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF came out of the queue";
+    EXPECT_EQ(pruebas::PaginasPdf(pdf), 3);
+}
+
+}  // namespace
+}  // namespace zorvandia
