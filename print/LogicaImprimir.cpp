@@ -1,0 +1,120 @@
+#include "print/LogicaImprimir.h"
+
+#include <QDate>
+
+#include "core/Formatos.h"
+#include "core/Mensajes.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+LogicaImprimir::LogicaImprimir(ConfiguracionImpresion& config, EntradaImprimir entrada,
+                               int16_t idioma, Plataforma& plataforma, QString web)
+    : config_(config),
+      entrada_(std::move(entrada)),
+      idioma_(idioma),
+      plataforma_(plataforma),
+      web_(std::move(web)) {}
+
+ValoresImprimir LogicaImprimir::ValoresIniciales() const {
+    ValoresImprimir v;
+    v.nombre = entrada_.origen == kOrigenPrincipal ? entrada_.nombreBase.trimmed() : QString();
+    v.margenIzquierdo = QString::number(config_.MargenIzquierdo);
+    v.margenSuperior = QString::number(config_.MargenSuperior);
+    v.orientacion = config_.OrientacionImpresion;
+    return v;
+}
+
+void LogicaImprimir::ElegirApuestasPorBoleto(int indice) {
+    apuestasPorBoleto_ = std::clamp(indice + 1, 1, kMaxApuestasPorBoleto);
+}
+
+int32_t LogicaImprimir::Boletos() const {
+    return NumeroBoletos(entrada_.apuestasImprimir, apuestasPorBoleto_);
+}
+
+QString LogicaImprimir::TextoBoletos(const QLocale& locale) const {
+    return QString::number(Boletos()) + u" ("_s + FormatoEntero(entrada_.apuestasImprimir, locale) +
+           Texto(idioma_, u" Apuestas"_s, u" Tickets"_s) + u")"_s;
+}
+
+QString LogicaImprimir::TextoPrecio(const QLocale& locale) const {
+    return FormatoPrecio(entrada_.apuestasImprimir, locale);
+}
+
+void LogicaImprimir::GuardarMargenes(ValoresImprimir& v) {
+    v.margenIzquierdo = ValidarMargen(v.margenIzquierdo);
+    v.margenSuperior = ValidarMargen(v.margenSuperior);
+    config_.MargenIzquierdo = ValorMargen(v.margenIzquierdo);
+    config_.MargenSuperior = ValorMargen(v.margenSuperior);
+}
+
+bool LogicaImprimir::FalloImpresion(const QString& error) {
+    plataforma_.MostrarMensaje(Mensaje(45, idioma_) + u" ("_s + error + u")"_s, Icono::Error);
+    return false;
+}
+
+bool LogicaImprimir::Imprimir(ValoresImprimir& v, const ProveedorDispositivo& proveedor,
+                              RechazoTramo& rechazo) {
+    const auto tramo =
+        PedirTramo(v.modo, v.textos, Boletos(), apuestasPorBoleto_, idioma_, plataforma_, rechazo);
+    if (!tramo || !v.papelElegido) return false;
+    GuardarMargenes(v);
+    QString error;
+    const auto dispositivo = proveedor(error);
+    if (!dispositivo) return FalloImpresion(error);
+    OrientarPagina(*dispositivo, v.orientacion);
+    TrabajoBoletos trabajo{{v.modelo, v.cabecera, v.marcas, v.estrellas, v.nombre, web_, Boletos()},
+                           apuestasPorBoleto_,
+                           config_.MargenIzquierdo,
+                           config_.MargenSuperior,
+                           entrada_.apuestasImprimir,
+                           entrada_.apuestas};
+    if (!ImprimirBoletos(*dispositivo, trabajo, *tramo, error)) return FalloImpresion(error);
+    return true;
+}
+
+bool LogicaImprimir::ImprimirSiguiente(ValoresImprimir& v, const ProveedorDispositivo& proveedor,
+                                       RechazoTramo& rechazo) {
+    const auto siguiente = SiguienteBoleto(v.textos.numero, Boletos(), idioma_, plataforma_);
+    if (!siguiente) {
+        rechazo = {{}, CampoBoleto::Numero, true};
+        return false;
+    }
+    v.textos.numero = *siguiente;
+    v.modo = ModoBoletos::Uno;
+    return Imprimir(v, proveedor, rechazo);
+}
+
+DatosResumen LogicaImprimir::Resumen(const ValoresImprimir& v, const QLocale& locale) const {
+    return {locale.toString(QDate::currentDate(), QLocale::ShortFormat),
+            web_,
+            v.nombre,
+            entrada_.origen,
+            entrada_.tipoCombinacion,
+            TextoTipoBoleto(v.modelo),
+            apuestasPorBoleto_,
+            Boletos(),
+            entrada_.apuestasImprimir};
+}
+
+bool LogicaImprimir::ImprimirResumen(const ValoresImprimir& v,
+                                     const ProveedorDispositivo& proveedor, const QLocale& locale) {
+    QString error;
+    const auto dispositivo = proveedor(error);
+    if (!dispositivo) return FalloImpresion(error);
+    if (!zorvandia::ImprimirResumen(*dispositivo,
+                                    LineasResumen(Resumen(v, locale), idioma_, locale), error))
+        return FalloImpresion(error);
+    return true;
+}
+
+void LogicaImprimir::Volver(ValoresImprimir& v, const QString& ruta) {
+    GuardarMargenes(v);
+    config_.OrientacionImpresion = v.orientacion;
+    QString error;
+    GuardarConfiguracionImpresion(ruta, config_, error);
+}
+
+}  // namespace zorvandia

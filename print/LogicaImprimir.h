@@ -1,0 +1,96 @@
+// What the print window does, without the window: bets per slip and the slip
+// count, the texts of the count and price, printing slips (all, an interval,
+// one, the next one), the summary page and closing with the settings saved.
+// The window reads its boxes into ValoresImprimir, calls these, and shows the
+// results; the device comes from the caller (a QPrinter on the chosen queue,
+// or a PDF writer in tests).
+#pragma once
+
+#include <QLocale>
+#include <QPagedPaintDevice>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/Plataforma.h"
+#include "print/Boletos.h"
+#include "print/ConfiguracionImpresion.h"
+#include "print/TrabajoImpresion.h"
+
+namespace zorvandia {
+
+// The window's boxes and choices as the user left them.
+struct ValoresImprimir {
+    ModeloBoleto modelo = ModeloBoleto::Sorteo820;
+    bool cabecera = true, marcas = true, estrellas = true;
+    bool papelElegido = true;  // a paper type is selected
+    QString nombre;            // txtNombreQuinielaBase
+    ModoBoletos modo = ModoBoletos::Todos;
+    TextosBoletos textos;
+    QString margenIzquierdo, margenSuperior;  // the margin boxes
+    int16_t orientacion = kOrientacionHorizontal;
+};
+
+// Who opened the window and with what: the bets (7 bytes a bet) and how many
+// to print; for the main window the description of its selection.
+struct EntradaImprimir {
+    int origen = kOrigenPrincipal;
+    int64_t apuestasImprimir = 0;
+    const std::vector<uint8_t>* apuestas = nullptr;
+    QString nombreBase;
+    QString tipoCombinacion;
+};
+
+// Gives the device of one job (with the chosen printer), or null with the
+// reason in `error`.
+using ProveedorDispositivo = std::function<std::unique_ptr<QPagedPaintDevice>(QString& error)>;
+
+class LogicaImprimir {
+  public:
+    LogicaImprimir(ConfiguracionImpresion& config, EntradaImprimir entrada, int16_t idioma,
+                   Plataforma& plataforma, QString web);
+
+    // The window's starting values: the settings' margins and orientation,
+    // the base name of the main window (empty for the other origins).
+    ValoresImprimir ValoresIniciales() const;
+
+    // cboApuestasPorBoleto: B = indice + 1, N recomputed.
+    void ElegirApuestasPorBoleto(int indice);
+    int ApuestasPorBoleto() const { return apuestasPorBoleto_; }
+    int32_t Boletos() const;
+    // lblBoletos: N, " (", the bets "#,#,0", " Apuestas" / " Tickets", ")".
+    QString TextoBoletos(const QLocale& locale) const;
+    // lblPrecio: 2 x bets as "0.00" and " Euros".
+    QString TextoPrecio(const QLocale& locale) const;
+
+    // cmdImprimir: checks the range (messages 42, 46, 47, 48), validates the
+    // margin boxes (rewriting them in `v`), keeps them in the settings and
+    // prints. A failure shows message 45 with its reason. `rechazo` names the
+    // box to focus when the range is refused. True when slips were printed.
+    bool Imprimir(ValoresImprimir& v, const ProveedorDispositivo& proveedor, RechazoTramo& rechazo);
+    // cmdImprimirBoletoSiguiente: the next slip (message 49 when there is none).
+    bool ImprimirSiguiente(ValoresImprimir& v, const ProveedorDispositivo& proveedor,
+                           RechazoTramo& rechazo);
+    // cmdImprimirResumen: the summary page with today's date.
+    bool ImprimirResumen(const ValoresImprimir& v, const ProveedorDispositivo& proveedor,
+                         const QLocale& locale);
+    DatosResumen Resumen(const ValoresImprimir& v, const QLocale& locale) const;
+    // cmdVolver: validates the margins, keeps margins and orientation in the
+    // settings and writes config_imp.txt at `ruta` (a failure is silent).
+    void Volver(ValoresImprimir& v, const QString& ruta);
+
+  private:
+    void GuardarMargenes(ValoresImprimir& v);
+    bool FalloImpresion(const QString& error);
+
+    ConfiguracionImpresion& config_;
+    EntradaImprimir entrada_;
+    int16_t idioma_;
+    Plataforma& plataforma_;
+    QString web_;
+    int apuestasPorBoleto_ = kMaxApuestasPorBoleto;
+};
+
+}  // namespace zorvandia

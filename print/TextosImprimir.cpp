@@ -1,0 +1,101 @@
+#include "print/TextosImprimir.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+const std::vector<TextoControl>& TextosImprimir() {
+    static const std::vector<TextoControl> textos{
+        {u"frmImprimir"_s, u"PANEL DE IMPRESION"_s, u"PANEL PRINT"_s, {}, {}},
+        {u"lblTitImpresora"_s, u"IMPRESORA :"_s, u"PRINTER :"_s, {}, {}},
+        {u"lblTitTipoBoleto"_s, u"TIPO BOLETO :"_s, u"TICKET TYPE :"_s, {}, {}},
+        {u"lblTitTipoPapel"_s, u"TIPO DE PAPEL :"_s, u"PAPER TYPE :"_s, {}, {}},
+        {u"lblTitApuestasPorBoleto"_s,
+         u"APUESTAS por BOLETO :"_s,
+         u"SELECT TICKETS/X ........ :"_s,
+         {},
+         {}},
+        {u"lblTitOrientacion"_s, u"ORIENTACION :"_s, u"ORIENTATION :"_s, {}, {}},
+        {u"lblTitMargenIzquierdo"_s,
+         u"1. Margen Izquierdo :"_s,
+         u"1. Margin Left ......... :"_s,
+         {},
+         {}},
+        {u"lblTitMargenSuperior"_s,
+         u"2. Margen Superior  :"_s,
+         u"2. Margin Top ......... :"_s,
+         {},
+         {}},
+        {u"txtAnchuraREVERSOBOLETOS"_s,
+         {},
+         {},
+         u"Permite valores negativos"_s,
+         u"Allows negative values"_s},
+        {u"txtAlturaREVERSOBOLETOS"_s,
+         {},
+         {},
+         u"Permite valores negativos"_s,
+         u"Allows negative values"_s},
+        {u"cmdGraficoAyudaImpresionReverso"_s, u"?"_s, u"?"_s, {}, {}},
+        {u"chkCabeceraBoleto"_s,
+         u"Imprimir Cabecera y Nº Boleto ......... :"_s,
+         u"Print header and tickets number :"_s,
+         {},
+         {}},
+        {u"chkCodigoBarras"_s,
+         u"Imprimir Códigos de Barras .............. :"_s,
+         u"Print bar codes :"_s,
+         {},
+         {}},
+        {u"chkImprimirEstrellas"_s,
+         u"Imprimir Estrellas .............................. :"_s,
+         u"Print Stars :"_s,
+         {},
+         {}},
+        {u"optImBoletos(0)"_s, u"IMPRIMIR TODOS LOS BOLETOS"_s, u"PRINT ALL TICKETS"_s, {}, {}},
+        {u"optImBoletos(1)"_s,
+         u"IMPRIMIR UN INTERVALO DE BOLETOS"_s,
+         u"PRINT SOME TICKETS"_s,
+         {},
+         {}},
+        {u"optImBoletos(2)"_s, u"IMPRIMIR UN SOLO BOLETO"_s, u"PRINT ONE TICKET"_s, {}, {}},
+        {u"lblTitIntervalo"_s, u"INTERVALO :"_s, u"INTERVAL  :"_s, {}, {}},
+        {u"lblTitNBoleto"_s,
+         u"Nº DE BOLETO A IMPRIMIR :"_s,
+         u"TICKET/5 NUMBER TO PRINT:"_s,
+         {},
+         {}},
+        {u"lblTitNombreQuinielaBase"_s, u"BASE ..... :"_s, u"BASE ..... :"_s, {}, {}},
+        {u"lblTitBoletos"_s, u"BOLETOS :"_s, u"TICKETS/5:"_s, {}, {}},
+        {u"lblTitPrecio"_s, u"PRECIO .. :"_s, u"PRICE ..... :"_s, {}, {}},
+        {u"cmdImprimir"_s, u"&Imprimir"_s, u"&Print"_s, {}, {}},
+        {u"cmdImprimirBoletoSiguiente"_s, u"Imp. &Sigu."_s, u"Print &Next"_s,
+         u"Imprime el siguiente boleto"_s, u"Print the next tickets"_s},
+        {u"cmdImprimirResumen"_s,
+         {},
+         {},
+         u"Imprime un resumen con la información general de la combinación"_s,
+         u"Print summary with general information"_s},
+        {u"cmdVolver"_s, u"&Volver"_s, u"&Back"_s, {}, {}},
+    };
+    return textos;
+}
+
+const std::vector<TextoControl>& TextosGraficoAyuda() {
+    static const std::vector<TextoControl> textos{
+        {u"frmGraficoAyudaReverso"_s,
+         u"Gráfico de Ayuda Reverso de los boletos"_s,
+         u"Graphics Help reverse of the tickets"_s,
+         {},
+         {}},
+        {u"cmdCerrar"_s, u"&Cerrar"_s, u"&Close"_s, {}, {}},
+    };
+    return textos;
+}
+
+BannerModelo BannerDeModelo(int modelo) {
+    if (modelo == 0) return {u"EUROMILLONES    UN SORTEO     820"_s, 0xFFFF80, 0xFF0000};
+    return {u"EUROMILLONES  MARTES+VIERNES  830"_s, 0xFF0000, 0xFFFFFF};
+}
+
+}  // namespace zorvandia

@@ -1,0 +1,28 @@
+// The captions and tooltips of the print window and of its help picture
+// window, in Spanish and English, by control name. The windows set them from
+// this table; tests read the same table.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace zorvandia {
+
+struct TextoControl {
+    QString nombre;        // objectName of the control ("frmImprimir" for the caption)
+    QString es, en;        // caption
+    QString tipEs, tipEn;  // tooltip (empty: none)
+};
+
+const std::vector<TextoControl>& TextosImprimir();
+const std::vector<TextoControl>& TextosGraficoAyuda();
+
+// The banner of the slip model: its text and colours (background, text).
+struct BannerModelo {
+    QString texto;
+    uint32_t fondo, letra;  // 0xRRGGBB
+};
+BannerModelo BannerDeModelo(int modelo);
+
+}  // namespace zorvandia

@@ -1,0 +1,42 @@
+#include "print/ventanas/frmGraficoAyudaReverso.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+
+#include "core/Mensajes.h"
+#include "print/TextosImprimir.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+frmGraficoAyudaReverso::frmGraficoAyudaReverso(int16_t idioma, QWidget* parent) : QDialog(parent) {
+    setObjectName(u"frmGraficoAyudaReverso"_s);
+    setModal(true);
+    auto* disposicion = new QVBoxLayout(this);
+    QSvgRenderer svg(u":/print/reverso.svg"_s);
+    QPixmap imagen(svg.defaultSize());
+    imagen.fill(Qt::white);
+    QPainter pintor(&imagen);
+    svg.render(&pintor);
+    pintor.end();
+    auto* dibujo = new QLabel(this);
+    dibujo->setObjectName(u"imgReverso"_s);
+    dibujo->setPixmap(imagen);
+    auto* cerrar = new QPushButton(this);
+    cerrar->setObjectName(u"cmdCerrar"_s);
+    disposicion->addWidget(dibujo);
+    disposicion->addWidget(cerrar, 0, Qt::AlignRight);
+    disposicion->setSizeConstraint(QLayout::SetFixedSize);
+    for (const TextoControl& t : TextosGraficoAyuda()) {
+        if (t.nombre == objectName()) setWindowTitle(Texto(idioma, t.es, t.en));
+        if (t.nombre == cerrar->objectName()) cerrar->setText(Texto(idioma, t.es, t.en));
+    }
+    connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+}  // namespace zorvandia

@@ -1,0 +1,342 @@
+#include "print/ventanas/frmImprimir.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/FiltroTeclado.h"
+#include "core/Mensajes.h"
+#include "print/TextosImprimir.h"
+#include "print/ventanas/frmGraficoAyudaReverso.h"
+#include "ui/Enlaces.h"
+#include "ui/FiltroTeclasQt.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename T>
+T* Nombrado(T* control, const QString& nombre) {
+    control->setObjectName(nombre);
+    return control;
+}
+
+QLabel* Titulo(QWidget* padre, const QString& nombre) {
+    return Nombrado(new QLabel(padre), nombre);
+}
+
+QString Color(uint32_t rgb) {
+    return QColor::fromRgb(rgb).name();
+}
+
+}  // namespace
+
+frmImprimir::frmImprimir(ConfiguracionImpresion& config, const EntradaImprimir& entrada,
+                         int16_t idioma, Plataforma& plataforma, QWidget* parent)
+    : QDialog(parent),
+      entrada_(entrada),
+      idioma_(idioma),
+      plataforma_(plataforma),
+      logica_(config, entrada, idioma, plataforma, DireccionWeb()),
+      rutaConfiguracion_(RutaConfiguracionImpresion()),
+      pitido_([] { QApplication::beep(); }) {
+    setObjectName(u"frmImprimir"_s);
+    setModal(true);
+    // No close button: only cmdVolver closes the window.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    proveedor_ = [this](QString& error) { return ImpresoraElegida(error); };
+    CrearControles();
+    PonerTextos();
+
+    const ValoresImprimir v = logica_.ValoresIniciales();
+    cboTipoPapel_->setCurrentIndex(2);
+    cboApuestasPorBoleto_->setCurrentIndex(kMaxApuestasPorBoleto - 1);
+    CambiarApuestasPorBoleto(kMaxApuestasPorBoleto - 1);
+    txtNombreQuinielaBase_->setText(v.nombre);
+    LlenarImpresoras();
+    cboTipoBoleto_->setCurrentIndex(0);
+    CambiarModelo(0);
+    MostrarMargenes(v);
+    cboOrientacion_->setCurrentIndex(v.orientacion);
+    optImBoletos_[0]->setChecked(true);
+    CambiarOpcion(0);
+}
+
+frmImprimir::~frmImprimir() = default;
+
+QString frmImprimir::T(const char16_t* es, const char16_t* en) const {
+    return Texto(idioma_, QString::fromUtf16(es), QString::fromUtf16(en));
+}
+
+void frmImprimir::CrearControles() {
+    auto* principal = new QVBoxLayout(this);
+    principal->addWidget(CrearPanelOpciones());
+    principal->addWidget(CrearPanelBoletos());
+    principal->addWidget(CrearBotones());
+    principal->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QWidget* frmImprimir::CrearPanelOpciones() {
+    auto* panel = new QWidget(this);
+    auto* rejilla = new QGridLayout(panel);
+    auto combo = [&](const QString& nombre, const QString& titulo, int fila) {
+        rejilla->addWidget(Titulo(panel, titulo), fila, 0);
+        auto* c = Nombrado(new QComboBox(panel), nombre);
+        rejilla->addWidget(c, fila, 1, 1, 2);
+        return c;
+    };
+    cboNombreImpresora_ = combo(u"cboNombreImpresora"_s, u"lblTitImpresora"_s, 0);
+    cboTipoBoleto_ = combo(u"cboTipoBoleto"_s, u"lblTitTipoBoleto"_s, 1);
+    lblColorBoleto_ = Nombrado(new QLabel(panel), u"lblColorBoleto"_s);
+    lblColorBoleto_->setAlignment(Qt::AlignCenter);
+    rejilla->addWidget(lblColorBoleto_, 2, 0, 1, 3);
+    cboTipoPapel_ = combo(u"cboTipoPapel"_s, u"lblTitTipoPapel"_s, 3);
+    cboApuestasPorBoleto_ = combo(u"cboApuestasPorBoleto"_s, u"lblTitApuestasPorBoleto"_s, 4);
+    cboOrientacion_ = combo(u"cboOrientacion"_s, u"lblTitOrientacion"_s, 5);
+    cboTipoBoleto_->addItems({TextoTipoBoleto(ModeloBoleto::Sorteo820),
+                              TextoTipoBoleto(ModeloBoleto::MartesViernes830)});
+    cboTipoPapel_->addItems({u"Boletos Oficiales"_s, u"Papel en Blanco"_s, u"Reverso Boletos"_s});
+    cboApuestasPorBoleto_->addItems({u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
+    cboOrientacion_->addItems({u"Horizontal"_s, u"Vertical"_s});
+
+    auto* signo = new FiltroTeclasNumericas(
+        kModoConSigno, [this] { pitido_(); }, {}, this);
+    txtAnchura_ = Nombrado(new QLineEdit(panel), u"txtAnchuraREVERSOBOLETOS"_s);
+    txtAltura_ = Nombrado(new QLineEdit(panel), u"txtAlturaREVERSOBOLETOS"_s);
+    rejilla->addWidget(Titulo(panel, u"lblTitMargenIzquierdo"_s), 6, 0);
+    rejilla->addWidget(txtAnchura_, 6, 1);
+    rejilla->addWidget(Titulo(panel, u"lblTitMargenSuperior"_s), 7, 0);
+    rejilla->addWidget(txtAltura_, 7, 1);
+    for (QLineEdit* caja : {txtAnchura_, txtAltura_}) signo->Vigilar(caja);
+    auto* ayuda = Nombrado(new QPushButton(panel), u"cmdGraficoAyudaImpresionReverso"_s);
+    rejilla->addWidget(ayuda, 6, 2, 2, 1);
+    connect(ayuda, &QPushButton::clicked, this, [this] {
+        frmGraficoAyudaReverso grafico(idioma_, this);
+        grafico.exec();
+    });
+
+    chkCabeceraBoleto_ = Nombrado(new QCheckBox(panel), u"chkCabeceraBoleto"_s);
+    chkCodigoBarras_ = Nombrado(new QCheckBox(panel), u"chkCodigoBarras"_s);
+    chkImprimirEstrellas_ = Nombrado(new QCheckBox(panel), u"chkImprimirEstrellas"_s);
+    int fila = 8;
+    for (QCheckBox* c : {chkCabeceraBoleto_, chkCodigoBarras_, chkImprimirEstrellas_}) {
+        c->setLayoutDirection(Qt::RightToLeft);  // caption first, then the box
+        c->setChecked(true);
+        rejilla->addWidget(c, fila++, 0, 1, 3, Qt::AlignLeft);
+    }
+    connect(cboTipoBoleto_, &QComboBox::currentIndexChanged, this, &frmImprimir::CambiarModelo);
+    connect(cboApuestasPorBoleto_, &QComboBox::currentIndexChanged, this,
+            &frmImprimir::CambiarApuestasPorBoleto);
+    connect(cboNombreImpresora_, &QComboBox::currentTextChanged, cboNombreImpresora_,
+            &QComboBox::setToolTip);
+    return panel;
+}
+
+QWidget* frmImprimir::CrearPanelBoletos() {
+    auto* panel = new QWidget(this);
+    auto* rejilla = new QGridLayout(panel);
+    auto* digitos = new FiltroTeclasNumericas(
+        kModoDigitos, [this] { pitido_(); }, {}, this);
+    auto caja = [&](const QString& nombre, QWidget* padre) {
+        auto* c = Nombrado(new QLineEdit(u"1"_s, padre), nombre);
+        c->setMaxLength(9);
+        digitos->Vigilar(c);
+        return c;
+    };
+    for (int i = 0; i < 3; ++i) {
+        optImBoletos_[i] = Nombrado(new QRadioButton(panel), u"optImBoletos(%1)"_s.arg(i));
+        rejilla->addWidget(optImBoletos_[i], i, 0);
+        connect(optImBoletos_[i], &QRadioButton::toggled, this, [this, i](bool marcado) {
+            if (marcado) CambiarOpcion(i);
+        });
+    }
+    picIntervalo_ = Nombrado(new QWidget(panel), u"picIntervalo"_s);
+    auto* intervalo = new QHBoxLayout(picIntervalo_);
+    intervalo->addWidget(Titulo(picIntervalo_, u"lblTitIntervalo"_s));
+    txtPriBoleto_ = caja(u"txtPriBoleto"_s, picIntervalo_);
+    txtUltBoleto_ = caja(u"txtUltBoleto"_s, picIntervalo_);
+    intervalo->addWidget(txtPriBoleto_);
+    intervalo->addWidget(txtUltBoleto_);
+    picNBoleto_ = Nombrado(new QWidget(panel), u"picNBoleto"_s);
+    auto* uno = new QHBoxLayout(picNBoleto_);
+    uno->addWidget(Titulo(picNBoleto_, u"lblTitNBoleto"_s));
+    txtNBoleto_ = caja(u"txtNBoleto"_s, picNBoleto_);
+    uno->addWidget(txtNBoleto_);
+    rejilla->addWidget(picIntervalo_, 1, 1);
+    rejilla->addWidget(picNBoleto_, 2, 1);
+
+    txtNombreQuinielaBase_ = Nombrado(new QLineEdit(panel), u"txtNombreQuinielaBase"_s);
+    lblBoletos_ = Nombrado(new QLabel(panel), u"lblBoletos"_s);
+    lblPrecio_ = Nombrado(new QLabel(panel), u"lblPrecio"_s);
+    rejilla->addWidget(Titulo(panel, u"lblTitNombreQuinielaBase"_s), 3, 0);
+    rejilla->addWidget(txtNombreQuinielaBase_, 3, 1);
+    rejilla->addWidget(Titulo(panel, u"lblTitBoletos"_s), 4, 0);
+    rejilla->addWidget(lblBoletos_, 4, 1);
+    rejilla->addWidget(Titulo(panel, u"lblTitPrecio"_s), 5, 0);
+    rejilla->addWidget(lblPrecio_, 5, 1);
+    return panel;
+}
+
+QWidget* frmImprimir::CrearBotones() {
+    auto* panel = new QWidget(this);
+    auto* fila = new QHBoxLayout(panel);
+    auto* imprimir = Nombrado(new QPushButton(panel), u"cmdImprimir"_s);
+    cmdImprimirBoletoSiguiente_ = Nombrado(new QPushButton(panel), u"cmdImprimirBoletoSiguiente"_s);
+    auto* resumen = Nombrado(new QToolButton(panel), u"cmdImprimirResumen"_s);
+    resumen->setIcon(QIcon(u":/print/resumen.svg"_s));
+    resumen->setIconSize(QSize(32, 32));
+    resumen->setAutoRaise(true);
+    auto* volver = Nombrado(new QPushButton(panel), u"cmdVolver"_s);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{imprimir, cmdImprimirBoletoSiguiente_, resumen, volver})
+        fila->addWidget(w);
+    connect(imprimir, &QPushButton::clicked, this, &frmImprimir::Imprimir);
+    connect(cmdImprimirBoletoSiguiente_, &QPushButton::clicked, this,
+            &frmImprimir::ImprimirSiguiente);
+    connect(resumen, &QToolButton::clicked, this, &frmImprimir::ImprimirResumen);
+    connect(volver, &QPushButton::clicked, this, &frmImprimir::Volver);
+    return panel;
+}
+
+void frmImprimir::PonerTextos() {
+    for (const TextoControl& t : TextosImprimir()) {
+        QWidget* w = t.nombre == objectName() ? this : findChild<QWidget*>(t.nombre);
+        if (!w) continue;
+        const QString texto = Texto(idioma_, t.es, t.en);
+        if (w == this)
+            setWindowTitle(texto);
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(texto);
+        else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !texto.isEmpty())
+            b->setText(texto);
+        if (!t.tipEs.isEmpty()) w->setToolTip(Texto(idioma_, t.tipEs, t.tipEn));
+    }
+}
+
+void frmImprimir::LlenarImpresoras() {
+    const QStringList nombres = QPrinterInfo::availablePrinterNames();
+    cboNombreImpresora_->addItems(nombres);
+    if (nombres.isEmpty()) {
+        plataforma_.MostrarMensaje(
+            u"ERROR: "_s + T(u"no hay ninguna impresora instalada", u"no printer is installed"),
+            Icono::Error);
+        return;
+    }
+    const int porDefecto = nombres.indexOf(QPrinterInfo::defaultPrinterName());
+    cboNombreImpresora_->setCurrentIndex(porDefecto >= 0 ? porDefecto : 0);
+    cboNombreImpresora_->setToolTip(cboNombreImpresora_->currentText());
+}
+
+void frmImprimir::CambiarModelo(int indice) {
+    const BannerModelo banner = BannerDeModelo(indice);
+    lblColorBoleto_->setText(banner.texto);
+    lblColorBoleto_->setStyleSheet(u"QLabel { background-color: %1; color: %2; }"_s.arg(
+        Color(banner.fondo), Color(banner.letra)));
+}
+
+void frmImprimir::CambiarApuestasPorBoleto(int indice) {
+    logica_.ElegirApuestasPorBoleto(indice);
+    lblBoletos_->setText(logica_.TextoBoletos(QLocale()));
+    lblPrecio_->setText(logica_.TextoPrecio(QLocale()));
+}
+
+void frmImprimir::CambiarOpcion(int opcion) {
+    picIntervalo_->setVisible(opcion == 1);
+    picNBoleto_->setVisible(opcion == 2);
+    cmdImprimirBoletoSiguiente_->setVisible(opcion == 2);
+}
+
+ValoresImprimir frmImprimir::LeerValores() const {
+    ValoresImprimir v;
+    v.modelo = static_cast<ModeloBoleto>(std::max(0, cboTipoBoleto_->currentIndex()));
+    v.cabecera = chkCabeceraBoleto_->isChecked();
+    v.marcas = chkCodigoBarras_->isChecked();
+    v.estrellas = chkImprimirEstrellas_->isChecked();
+    v.papelElegido = cboTipoPapel_->currentIndex() >= 0;
+    v.nombre = txtNombreQuinielaBase_->text();
+    v.modo = optImBoletos_[1]->isChecked()   ? ModoBoletos::Intervalo
+             : optImBoletos_[2]->isChecked() ? ModoBoletos::Uno
+                                             : ModoBoletos::Todos;
+    v.textos = {txtPriBoleto_->text(), txtUltBoleto_->text(), txtNBoleto_->text()};
+    v.margenIzquierdo = txtAnchura_->text();
+    v.margenSuperior = txtAltura_->text();
+    v.orientacion = static_cast<int16_t>(std::max(0, cboOrientacion_->currentIndex()));
+    return v;
+}
+
+void frmImprimir::MostrarMargenes(const ValoresImprimir& v) {
+    txtAnchura_->setText(v.margenIzquierdo);
+    txtAltura_->setText(v.margenSuperior);
+}
+
+void frmImprimir::EnfocarRechazo(const RechazoTramo& rechazo) {
+    QLineEdit* caja = rechazo.foco == CampoBoleto::Primero  ? txtPriBoleto_
+                      : rechazo.foco == CampoBoleto::Numero ? txtNBoleto_
+                                                            : nullptr;
+    if (!caja) return;
+    caja->setFocus();
+    if (rechazo.seleccionar) caja->selectAll();
+}
+
+std::unique_ptr<QPagedPaintDevice> frmImprimir::ImpresoraElegida(QString& error) const {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(cboNombreImpresora_->currentText());
+    if (info.isNull()) {
+        error = T(u"no hay impresora elegida", u"no printer chosen");
+        return nullptr;
+    }
+    auto impresora = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    impresora->setDocName(
+        txtNombreQuinielaBase_->text().isEmpty() ? u"ZORVANDIA"_s : txtNombreQuinielaBase_->text());
+    return impresora;
+}
+
+void frmImprimir::Imprimir() {
+    ValoresImprimir v = LeerValores();
+    RechazoTramo rechazo;
+    logica_.Imprimir(v, proveedor_, rechazo);
+    MostrarMargenes(v);
+    EnfocarRechazo(rechazo);
+}
+
+void frmImprimir::ImprimirSiguiente() {
+    ValoresImprimir v = LeerValores();
+    RechazoTramo rechazo;
+    logica_.ImprimirSiguiente(v, proveedor_, rechazo);
+    txtNBoleto_->setText(v.textos.numero);
+    MostrarMargenes(v);
+    EnfocarRechazo(rechazo);
+}
+
+void frmImprimir::ImprimirResumen() {
+    logica_.ImprimirResumen(LeerValores(), proveedor_, QLocale());
+}
+
+void frmImprimir::Volver() {
+    ValoresImprimir v = LeerValores();
+    logica_.Volver(v, rutaConfiguracion_);
+    MostrarMargenes(v);
+    volviendo_ = true;
+    accept();
+}
+
+void frmImprimir::closeEvent(QCloseEvent* evento) {
+    if (volviendo_)
+        evento->accept();
+    else
+        evento->ignore();
+}
+
+}  // namespace zorvandia

@@ -1,0 +1,88 @@
+// The print window frmImprimir ("PANEL DE IMPRESION" / "PANEL PRINT"):
+// prints a list of bets as slips on a system printer, or the summary page.
+// Opened modally by the main window (origin 0), the checker (1) and own
+// systems (2) with the bets to print; its logic is LogicaImprimir.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+#include "core/Plataforma.h"
+#include "print/LogicaImprimir.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace zorvandia {
+
+class frmImprimir : public QDialog {
+    Q_OBJECT
+  public:
+    // `config`: the program-wide print settings, changed by each print and
+    // saved when the window closes with cmdVolver.
+    frmImprimir(ConfiguracionImpresion& config, const EntradaImprimir& entrada, int16_t idioma,
+                Plataforma& plataforma, QWidget* parent = nullptr);
+    ~frmImprimir() override;
+
+    // Who opened the window and how many bets it prints.
+    int publicFormOrigen() const { return entrada_.origen; }
+    int64_t publicApuestasImprimir() const { return entrada_.apuestasImprimir; }
+
+    // The device of each job; by default a QPrinter on the printer chosen in
+    // cboNombreImpresora. Tests print to PDF files with it.
+    void FijarProveedor(ProveedorDispositivo proveedor) { proveedor_ = std::move(proveedor); }
+    // Where cmdVolver writes the settings (config_imp.txt in the program's folder).
+    void FijarRutaConfiguracion(const QString& ruta) { rutaConfiguracion_ = ruta; }
+    // Replaces the beep of refused keys.
+    void FijarPitido(std::function<void()> pitido) { pitido_ = std::move(pitido); }
+
+  protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void reject() override {}  // Escape does not close it; only cmdVolver does
+
+  private:
+    void CrearControles();
+    QWidget* CrearPanelOpciones();
+    QWidget* CrearPanelBoletos();
+    QWidget* CrearBotones();
+    void PonerTextos();
+    void LlenarImpresoras();
+    void CambiarModelo(int indice);
+    void CambiarApuestasPorBoleto(int indice);
+    void CambiarOpcion(int opcion);
+    ValoresImprimir LeerValores() const;
+    void MostrarMargenes(const ValoresImprimir& v);
+    void EnfocarRechazo(const RechazoTramo& rechazo);
+    std::unique_ptr<QPagedPaintDevice> ImpresoraElegida(QString& error) const;
+    void Imprimir();
+    void ImprimirSiguiente();
+    void ImprimirResumen();
+    void Volver();
+    QString T(const char16_t* es, const char16_t* en) const;
+
+    EntradaImprimir entrada_;
+    int16_t idioma_;
+    Plataforma& plataforma_;
+    LogicaImprimir logica_;
+    ProveedorDispositivo proveedor_;
+    QString rutaConfiguracion_;
+    std::function<void()> pitido_;
+    bool volviendo_ = false;
+
+    QComboBox *cboNombreImpresora_, *cboTipoBoleto_, *cboTipoPapel_, *cboApuestasPorBoleto_,
+        *cboOrientacion_;
+    QLabel *lblColorBoleto_, *lblBoletos_, *lblPrecio_;
+    QLineEdit *txtAnchura_, *txtAltura_, *txtPriBoleto_, *txtUltBoleto_, *txtNBoleto_,
+        *txtNombreQuinielaBase_;
+    QCheckBox *chkCabeceraBoleto_, *chkCodigoBarras_, *chkImprimirEstrellas_;
+    QRadioButton* optImBoletos_[3];
+    QWidget *picIntervalo_, *picNBoleto_;
+    QPushButton* cmdImprimirBoletoSiguiente_;
+};
+
+}  // namespace zorvandia
