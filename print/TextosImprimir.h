@@ -1,19 +1,16 @@
 // The captions and tooltips of the print window and of its help picture
 // window, in Spanish and English, by control name. The windows set them from
-// this table; tests read the same table.
+// this table (the window's own name for its caption); tests read the same
+// table.
 #pragma once
 
 #include <QString>
 #include <cstdint>
 #include <vector>
 
-namespace zorvandia {
+#include "core/TextosPrincipal.h"
 
-struct TextoControl {
-    QString nombre;        // objectName of the control ("frmImprimir" for the caption)
-    QString es, en;        // caption
-    QString tipEs, tipEn;  // tooltip (empty: none)
-};
+namespace zorvandia {
 
 const std::vector<TextoControl>& TextosImprimir();
 const std::vector<TextoControl>& TextosGraficoAyuda();

@@ -7,8 +7,8 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
-#include "core/Mensajes.h"
 #include "print/TextosImprimir.h"
+#include "print/ventanas/AplicarTextos.h"
 
 namespace zorvandia {
 
@@ -32,10 +32,7 @@ frmGraficoAyudaReverso::frmGraficoAyudaReverso(int16_t idioma, QWidget* parent) 
     disposicion->addWidget(dibujo);
     disposicion->addWidget(cerrar, 0, Qt::AlignRight);
     disposicion->setSizeConstraint(QLayout::SetFixedSize);
-    for (const TextoControl& t : TextosGraficoAyuda()) {
-        if (t.nombre == objectName()) setWindowTitle(Texto(idioma, t.es, t.en));
-        if (t.nombre == cerrar->objectName()) cerrar->setText(Texto(idioma, t.es, t.en));
-    }
+    AplicarTextos(this, TextosGraficoAyuda(), idioma);
     connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -18,6 +18,7 @@
 #include "core/FiltroTeclado.h"
 #include "core/Mensajes.h"
 #include "print/TextosImprimir.h"
+#include "print/ventanas/AplicarTextos.h"
 #include "print/ventanas/frmGraficoAyudaReverso.h"
 #include "ui/Enlaces.h"
 #include "ui/FiltroTeclasQt.h"
@@ -212,18 +213,7 @@ QWidget* frmImprimir::CrearBotones() {
 }
 
 void frmImprimir::PonerTextos() {
-    for (const TextoControl& t : TextosImprimir()) {
-        QWidget* w = t.nombre == objectName() ? this : findChild<QWidget*>(t.nombre);
-        if (!w) continue;
-        const QString texto = Texto(idioma_, t.es, t.en);
-        if (w == this)
-            setWindowTitle(texto);
-        else if (auto* l = qobject_cast<QLabel*>(w))
-            l->setText(texto);
-        else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !texto.isEmpty())
-            b->setText(texto);
-        if (!t.tipEs.isEmpty()) w->setToolTip(Texto(idioma_, t.tipEs, t.tipEn));
-    }
+    AplicarTextos(this, TextosImprimir(), idioma_);
 }
 
 void frmImprimir::LlenarImpresoras() {
