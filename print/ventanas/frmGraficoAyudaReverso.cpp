@@ -17,6 +17,7 @@ using namespace Qt::StringLiterals;
 frmGraficoAyudaReverso::frmGraficoAyudaReverso(int16_t idioma, QWidget* parent) : QDialog(parent) {
     setObjectName(u"frmGraficoAyudaReverso"_s);
     setModal(true);
+    RegistrarRecursosImprimir();
     auto* disposicion = new QVBoxLayout(this);
     QSvgRenderer svg(u":/print/reverso.svg"_s);
     QPixmap imagen(svg.defaultSize());

@@ -56,6 +56,7 @@ frmImprimir::frmImprimir(ConfiguracionImpresion& config, const EntradaImprimir& 
       pitido_([] { QApplication::beep(); }) {
     setObjectName(u"frmImprimir"_s);
     setModal(true);
+    RegistrarRecursosImprimir();
     // No close button: only cmdVolver closes the window.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     proveedor_ = [this](QString& error) { return ImpresoraElegida(error); };

@@ -1,0 +1,203 @@
+// The print window and its help picture in both languages: texts, defaults,
+// the option panels, printing through a PDF device, refusals with the focus
+// on the right box, the key filters, closing with the settings saved.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/Mensajes.h"
+#include "print/TextosImprimir.h"
+#include "print/ventanas/frmImprimir.h"
+#include "tests/files/AyudaPruebas.h"
+#include "tests/gui/AyudaVentanas.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+using prueba::Captura;
+using prueba::Control;
+
+class PruebaFrmImprimir : public QObject {
+    Q_OBJECT
+
+    std::vector<uint8_t> apuestas;
+    ConfiguracionImpresion config;
+    PlataformaGrabadora plataforma;
+    QTemporaryDir carpeta;
+    QStringList pdfs;
+    int pitidos = 0;
+    std::unique_ptr<frmImprimir> ventana;
+
+    void Abrir(int16_t idioma, int origen = kOrigenPrincipal) {
+        apuestas.clear();
+        for (uint8_t i = 1; i <= 23; ++i)
+            apuestas.insert(apuestas.end(), {1, 2, 3, 4, uint8_t(5 + i), 1, 2});
+        config = {300, -200, 0};
+        plataforma = PlataformaGrabadora{};
+        pdfs.clear();
+        pitidos = 0;
+        ventana = std::make_unique<frmImprimir>(
+            config, EntradaImprimir{origen, 23, &apuestas, u" MiBase "_s, u"10 Números"_s}, idioma,
+            plataforma);
+        ventana->FijarProveedor([this](QString&) {
+            pdfs << carpeta.filePath(u"v%1.pdf"_s.arg(pdfs.size()));
+            return std::unique_ptr<QPagedPaintDevice>(new QPdfWriter(pdfs.back()));
+        });
+        ventana->FijarRutaConfiguracion(carpeta.filePath(u"config_imp.txt"_s));
+        ventana->FijarPitido([this] { ++pitidos; });
+        ventana->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
+        plataforma.mensajes.clear();  // a machine without printers says so on opening
+    }
+    template <typename T = QWidget>
+    T* C(const QString& nombre) {
+        return Control<T>(ventana.get(), nombre);
+    }
+
+  private Q_SLOTS:
+    void cleanup() { ventana.reset(); }
+
+    void TextosYValoresIniciales_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::newRow("es") << int(kEspanol);
+        QTest::newRow("en") << int(kIngles);
+    }
+    void TextosYValoresIniciales() {
+        QFETCH(int, idioma);
+        Abrir(static_cast<int16_t>(idioma));
+        for (const TextoControl& t : TextosImprimir()) {
+            const QString esperado = Texto(static_cast<int16_t>(idioma), t.es, t.en);
+            const QString leido = t.control == u"frmImprimir"_s
+                                      ? ventana->windowTitle()
+                                      : prueba::LeerTexto(ventana.get(), t.control, t.propiedad);
+            QCOMPARE(leido, esperado);
+        }
+        QCOMPARE(C<QComboBox>(u"cboTipoPapel"_s)->currentText(), u"Reverso Boletos"_s);
+        QCOMPARE(C<QComboBox>(u"cboApuestasPorBoleto"_s)->currentText(), u"5"_s);
+        QCOMPARE(C<QComboBox>(u"cboTipoBoleto"_s)->currentText(), u"España: Un sorteo 820"_s);
+        QCOMPARE(C<QLabel>(u"lblColorBoleto"_s)->text(), u"EUROMILLONES    UN SORTEO     820"_s);
+        QCOMPARE(C<QLabel>(u"lblBoletos"_s)->text(),
+                 Texto(idioma, u"5 (23 Apuestas)"_s, u"5 (23 Tickets)"_s));
+        QCOMPARE(C<QLabel>(u"lblPrecio"_s)->text(), u"46.00 Euros"_s);
+        QCOMPARE(C<QLineEdit>(u"txtNombreQuinielaBase"_s)->text(), u"MiBase"_s);
+        QCOMPARE(C<QLineEdit>(u"txtAnchuraREVERSOBOLETOS"_s)->text(), u"-200"_s);
+        QCOMPARE(C<QLineEdit>(u"txtAlturaREVERSOBOLETOS"_s)->text(), u"300"_s);
+        QVERIFY(C<QCheckBox>(u"chkImprimirEstrellas"_s)->isChecked());
+        QVERIFY(!C(u"picIntervalo"_s)->isVisible());
+        QVERIFY(!C(u"cmdImprimirBoletoSiguiente"_s)->isVisible());
+        C<QComboBox>(u"cboTipoBoleto"_s)->setCurrentIndex(1);
+        QCOMPARE(C<QLabel>(u"lblColorBoleto"_s)->text(), u"EUROMILLONES  MARTES+VIERNES  830"_s);
+        Captura(ventana.get(), u"frmImprimir-"_s + QString::fromUtf8(QTest::currentDataTag()));
+    }
+
+    void OpcionesMuestranSuPanelYBoletosPorApuestas() {
+        Abrir(kEspanol);
+        C<QRadioButton>(u"optImBoletos(1)"_s)->click();
+        QVERIFY(C(u"picIntervalo"_s)->isVisible());
+        QVERIFY(!C(u"picNBoleto"_s)->isVisible());
+        C<QRadioButton>(u"optImBoletos(2)"_s)->click();
+        QVERIFY(!C(u"picIntervalo"_s)->isVisible());
+        QVERIFY(C(u"picNBoleto"_s)->isVisible());
+        QVERIFY(C(u"cmdImprimirBoletoSiguiente"_s)->isVisible());
+        C<QComboBox>(u"cboApuestasPorBoleto"_s)->setCurrentIndex(1);
+        QCOMPARE(C<QLabel>(u"lblBoletos"_s)->text(), u"12 (23 Apuestas)"_s);
+        Captura(ventana.get(), u"frmImprimir-un-boleto"_s);
+    }
+
+    void ImprimeElIntervaloYRechazaElQueNoCabe() {
+        Abrir(kIngles);
+        C<QRadioButton>(u"optImBoletos(1)"_s)->click();
+        C<QLineEdit>(u"txtPriBoleto"_s)->setText(u"3"_s);
+        C<QLineEdit>(u"txtUltBoleto"_s)->setText(u"2"_s);
+        C<QLineEdit>(u"txtAnchuraREVERSOBOLETOS"_s)->clear();
+        QTest::mouseClick(C(u"cmdImprimir"_s), Qt::LeftButton);
+        QCOMPARE(plataforma.Textos(),
+                 QStringList{u"ERROR: ticket interval must be between 1 and 5"_s});
+        QCOMPARE(QApplication::focusWidget(), C(u"txtPriBoleto"_s));
+        QCOMPARE(C<QLineEdit>(u"txtPriBoleto"_s)->selectedText(), u"3"_s);
+        QVERIFY(pdfs.isEmpty());
+        C<QLineEdit>(u"txtUltBoleto"_s)->setText(u"4"_s);
+        QTest::mouseClick(C(u"cmdImprimir"_s), Qt::LeftButton);
+        QCOMPARE(pdfs.size(), 1);
+        QCOMPARE(C<QLineEdit>(u"txtAnchuraREVERSOBOLETOS"_s)->text(), u"1000"_s);
+        QCOMPARE(config.MargenIzquierdo, 1000);
+    }
+
+    void ElSiguienteBoletoAvanzaHastaElUltimo() {
+        Abrir(kEspanol);
+        C<QRadioButton>(u"optImBoletos(2)"_s)->click();
+        C<QLineEdit>(u"txtNBoleto"_s)->setText(u"4"_s);
+        QTest::mouseClick(C(u"cmdImprimirBoletoSiguiente"_s), Qt::LeftButton);
+        QCOMPARE(C<QLineEdit>(u"txtNBoleto"_s)->text(), u"5"_s);
+        QCOMPARE(pdfs.size(), 1);
+        QTest::mouseClick(C(u"cmdImprimirBoletoSiguiente"_s), Qt::LeftButton);
+        QCOMPARE(pdfs.size(), 1);
+        QCOMPARE(plataforma.Textos(), QStringList{u"ERROR: NO HAY SIGUIENTE BOLETO"_s});
+        QCOMPARE(QApplication::focusWidget(), C(u"txtNBoleto"_s));
+    }
+
+    void TodosPreguntanYElResumenImprimeUnaPagina() {
+        Abrir(kEspanol);
+        QTest::mouseClick(C(u"cmdImprimir"_s), Qt::LeftButton);
+        QCOMPARE(plataforma.Textos(), QStringList{u"¿ IMPRIMIR TODOS LOS BOLETOS ?"_s});
+        QVERIFY(pdfs.isEmpty());
+        plataforma.respuestas.enqueue(Respuesta::Si);
+        QTest::mouseClick(C(u"cmdImprimir"_s), Qt::LeftButton);
+        QCOMPARE(pdfs.size(), 1);
+        QTest::mouseClick(C(u"cmdImprimirResumen"_s), Qt::LeftButton);
+        QCOMPARE(pdfs.size(), 2);
+    }
+
+    void FiltrosDeTeclas() {
+        Abrir(kEspanol);
+        auto* margen = C<QLineEdit>(u"txtAlturaREVERSOBOLETOS"_s);
+        margen->clear();
+        margen->setFocus();
+        QTest::keyClicks(margen, u"-3a0"_s);
+        QCOMPARE(margen->text(), u"-30"_s);
+        auto* boleto = C<QLineEdit>(u"txtNBoleto"_s);
+        boleto->clear();
+        QTest::keyClicks(boleto, u"-2"_s);
+        QCOMPARE(boleto->text(), u"2"_s);
+        QCOMPARE(pitidos, 2);
+    }
+
+    void VolverGuardaLosAjustesYElTituloNoCierra() {
+        Abrir(kEspanol);
+        QVERIFY(!ventana->close());
+        QVERIFY(ventana->isVisible());
+        C<QLineEdit>(u"txtAlturaREVERSOBOLETOS"_s)->setText(u"-75"_s);
+        C<QComboBox>(u"cboOrientacion"_s)->setCurrentIndex(1);
+        QTest::mouseClick(C(u"cmdVolver"_s), Qt::LeftButton);
+        QVERIFY(!ventana->isVisible());
+        QCOMPARE(config, (ConfiguracionImpresion{-75, -200, 1}));
+        QCOMPARE(pruebas::Leer(carpeta.filePath(u"config_imp.txt"_s)),
+                 QByteArray("-75\r\n-200\r\n1\r\n"));
+    }
+
+    void LaAyudaDelReversoEnLosDosIdiomas_data() { TextosYValoresIniciales_data(); }
+    void LaAyudaDelReversoEnLosDosIdiomas() {
+        QFETCH(int, idioma);
+        Abrir(static_cast<int16_t>(idioma));
+        QString titulo;
+        pruebas::EnModal(u"frmGraficoAyudaReverso"_s, [&](QWidget* ayuda) {
+            titulo = ayuda->windowTitle();
+            Captura(ayuda, u"frmGraficoAyudaReverso-"_s +
+                               QString::fromUtf8(idioma == kEspanol ? "es" : "en"));
+            pruebas::Pulsar(ayuda, u"cmdCerrar"_s);
+        });
+        QTest::mouseClick(C(u"cmdGraficoAyudaImpresionReverso"_s), Qt::LeftButton);
+        QCOMPARE(titulo,
+                 Texto(static_cast<int16_t>(idioma), u"Gráfico de Ayuda Reverso de los boletos"_s,
+                       u"Graphics Help reverse of the tickets"_s));
+    }
+};
+
+}  // namespace zorvandia
+
+QTEST_MAIN(zorvandia::PruebaFrmImprimir)
+#include "test_frm_imprimir.moc"
