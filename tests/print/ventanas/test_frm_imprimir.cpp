@@ -10,10 +10,13 @@
 #include <QTest>
 
 #include "core/Mensajes.h"
+#include "print/InformesDetallados.h"
 #include "print/TextosImprimir.h"
+#include "print/ventanas/DialogoInforme.h"
 #include "print/ventanas/frmImprimir.h"
 #include "tests/files/AyudaPruebas.h"
 #include "tests/gui/AyudaVentanas.h"
+#include "tests/print/AyudaPdf.h"
 
 namespace zorvandia {
 
@@ -177,6 +180,36 @@ class PruebaFrmImprimir : public QObject {
         QCOMPARE(config, (ConfiguracionImpresion{-75, -200, 1}));
         QCOMPARE(pruebas::Leer(carpeta.filePath(u"config_imp.txt"_s)),
                  QByteArray("-75\r\n-200\r\n1\r\n"));
+    }
+
+    void ElInformeDetalladoPasaPorElDialogoDeImpresion() {
+        if (const QString f = pruebas::FaltanHerramientasPdf(); !f.isEmpty()) QSKIP(qPrintable(f));
+        std::vector<uint8_t> checadas;
+        for (int i = 1; i <= 300; ++i)
+            checadas.insert(checadas.end(), {1, 2, 3, 4, uint8_t(5 + i % 45), 6, 7});
+        const InformeImpreso informe = InformeEscrutinio(
+            {u"13/12/2026"_s, {1, 2, 3, 4, 5, 6, 7}, &checadas, u"5+2: 1"_s}, kEspanol);
+        const QString pdf = carpeta.filePath(u"informe.pdf"_s);
+        const ElegirImpresora aPdf = [&](QPrinter& impresora, QWidget*) {
+            impresora.setOutputFormat(QPrinter::PdfFormat);
+            impresora.setOutputFileName(pdf);
+            return true;
+        };
+        PlataformaGrabadora grabadora;
+        QVERIFY(!ImprimirInformeConDialogo(informe, kEspanol, grabadora, nullptr,
+                                           [](QPrinter&, QWidget*) { return false; }));
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(ImprimirInformeConDialogo(informe, kEspanol, grabadora, nullptr, aPdf));
+        QVERIFY(grabadora.mensajes.isEmpty());
+        QVERIFY(pruebas::PaginasPdf(pdf) >= 2);
+        const QString texto = pruebas::TextoPdf(pdf);
+        // Row 1 is a prize row, marked; pdftotext spaces the columns its own way.
+        QString fila1;
+        for (const QString& linea : texto.split(u'\n'))
+            if (linea.simplified().startsWith(u"* 1)"_s)) fila1 = linea.simplified();
+        QVERIFY2(fila1.startsWith(u"* 1) 01 02 03 04 06 + 06 07 4+2 cat. 4"_s), qPrintable(texto));
+        QVERIFY(texto.contains(u"(página 1 de 2)"_s));
+        QVERIFY(texto.contains(u"INFORME DEL ESCRUTINIO"_s));
     }
 
     void LaAyudaDelReversoEnLosDosIdiomas_data() { TextosYValoresIniciales_data(); }
