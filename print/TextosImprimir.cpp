@@ -49,7 +49,6 @@ const std::vector<TextoControl>& TextosImprimir() {
         {u"cmdImprimirResumen"_s, T,
          u"Imprime un resumen con la información general de la combinación"_s,
          u"Print summary with general information"_s},
-        {u"cmdVolver"_s, C, u"&Volver"_s, u"&Back"_s},
     };
     return textos;
 }

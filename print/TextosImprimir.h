@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/TextosPrincipal.h"
+#include "core/TablaTextosForm1.h"
 
 namespace zorvandia {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/TextosPrincipal.h"
+#include "core/TablaTextosForm1.h"
 
 namespace zorvandia {
 

@@ -1,8 +1,6 @@
 #include "print/ventanas/frmImprimir.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,7 +19,7 @@
 #include "print/ventanas/AplicarTextos.h"
 #include "print/ventanas/frmGraficoAyudaReverso.h"
 #include "ui/Enlaces.h"
-#include "ui/FiltroTeclasQt.h"
+#include "widgets/FiltroTeclasQt.h"
 
 namespace zorvandia {
 
@@ -47,18 +45,15 @@ QString Color(uint32_t rgb) {
 
 frmImprimir::frmImprimir(ConfiguracionImpresion& config, const EntradaImprimir& entrada,
                          int16_t idioma, Plataforma& plataforma, QWidget* parent)
-    : QDialog(parent),
+    : DialogoModal(idioma, parent),
       entrada_(entrada),
       idioma_(idioma),
       plataforma_(plataforma),
       logica_(config, entrada, idioma, plataforma, DireccionWeb()),
-      rutaConfiguracion_(RutaConfiguracionImpresion()),
-      pitido_([] { QApplication::beep(); }) {
+      rutaConfiguracion_(RutaConfiguracionImpresion()) {
     setObjectName(u"frmImprimir"_s);
-    setModal(true);
     RegistrarRecursosImprimir();
-    // No close button: only cmdVolver closes the window.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QuitarCierre();  // only cmdVolver closes the window
     proveedor_ = [this](QString& error) { return ImpresoraElegida(error); };
     CrearControles();
     PonerTextos();
@@ -80,15 +75,15 @@ frmImprimir::frmImprimir(ConfiguracionImpresion& config, const EntradaImprimir& 
 frmImprimir::~frmImprimir() = default;
 
 QString frmImprimir::T(const char16_t* es, const char16_t* en) const {
-    return Texto(idioma_, QString::fromUtf16(es), QString::fromUtf16(en));
+    return Texto(QString::fromUtf16(es), QString::fromUtf16(en));
 }
 
 void frmImprimir::CrearControles() {
-    auto* principal = new QVBoxLayout(this);
+    auto* principal = new QVBoxLayout;
     principal->addWidget(CrearPanelOpciones());
     principal->addWidget(CrearPanelBoletos());
     principal->addWidget(CrearBotones());
-    principal->setSizeConstraint(QLayout::SetFixedSize);
+    Montar(principal);
 }
 
 QWidget* frmImprimir::CrearPanelOpciones() {
@@ -115,7 +110,7 @@ QWidget* frmImprimir::CrearPanelOpciones() {
     cboOrientacion_->addItems({u"Horizontal"_s, u"Vertical"_s});
 
     auto* signo = new FiltroTeclasNumericas(
-        kModoConSigno, [this] { pitido_(); }, {}, this);
+        kModoConSigno, [this] { Pitar(); }, {}, this);
     txtAnchura_ = Nombrado(new QLineEdit(panel), u"txtAnchuraREVERSOBOLETOS"_s);
     txtAltura_ = Nombrado(new QLineEdit(panel), u"txtAlturaREVERSOBOLETOS"_s);
     rejilla->addWidget(Titulo(panel, u"lblTitMargenIzquierdo"_s), 6, 0);
@@ -151,7 +146,7 @@ QWidget* frmImprimir::CrearPanelBoletos() {
     auto* panel = new QWidget(this);
     auto* rejilla = new QGridLayout(panel);
     auto* digitos = new FiltroTeclasNumericas(
-        kModoDigitos, [this] { pitido_(); }, {}, this);
+        kModoDigitos, [this] { Pitar(); }, {}, this);
     auto caja = [&](const QString& nombre, QWidget* padre) {
         auto* c = Nombrado(new QLineEdit(u"1"_s, padre), nombre);
         c->setMaxLength(9);
@@ -201,7 +196,7 @@ QWidget* frmImprimir::CrearBotones() {
     resumen->setIcon(QIcon(u":/print/resumen.svg"_s));
     resumen->setIconSize(QSize(32, 32));
     resumen->setAutoRaise(true);
-    auto* volver = Nombrado(new QPushButton(panel), u"cmdVolver"_s);
+    QPushButton* volver = CrearBotonVolver();
     for (QWidget* w :
          std::initializer_list<QWidget*>{imprimir, cmdImprimirBoletoSiguiente_, resumen, volver})
         fila->addWidget(w);
@@ -209,7 +204,6 @@ QWidget* frmImprimir::CrearBotones() {
     connect(cmdImprimirBoletoSiguiente_, &QPushButton::clicked, this,
             &frmImprimir::ImprimirSiguiente);
     connect(resumen, &QToolButton::clicked, this, &frmImprimir::ImprimirResumen);
-    connect(volver, &QPushButton::clicked, this, &frmImprimir::Volver);
     return panel;
 }
 
@@ -315,19 +309,11 @@ void frmImprimir::ImprimirResumen() {
     logica_.ImprimirResumen(LeerValores(), proveedor_, QLocale());
 }
 
-void frmImprimir::Volver() {
+bool frmImprimir::AlCerrar() {
     ValoresImprimir v = LeerValores();
     logica_.Volver(v, rutaConfiguracion_);
     MostrarMargenes(v);
-    volviendo_ = true;
-    accept();
-}
-
-void frmImprimir::closeEvent(QCloseEvent* evento) {
-    if (volviendo_)
-        evento->accept();
-    else
-        evento->ignore();
+    return true;
 }
 
 }  // namespace zorvandia

@@ -4,11 +4,11 @@
 // systems (2) with the bets to print; its logic is LogicaImprimir.
 #pragma once
 
-#include <QDialog>
 #include <memory>
 
 #include "core/Plataforma.h"
 #include "print/LogicaImprimir.h"
+#include "widgets/DialogoModal.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +20,7 @@ class QWidget;
 
 namespace zorvandia {
 
-class frmImprimir : public QDialog {
+class frmImprimir : public DialogoModal {
     Q_OBJECT
   public:
     // `config`: the program-wide print settings, changed by each print and
@@ -38,12 +38,10 @@ class frmImprimir : public QDialog {
     void FijarProveedor(ProveedorDispositivo proveedor) { proveedor_ = std::move(proveedor); }
     // Where cmdVolver writes the settings (config_imp.txt in the program's folder).
     void FijarRutaConfiguracion(const QString& ruta) { rutaConfiguracion_ = ruta; }
-    // Replaces the beep of refused keys.
-    void FijarPitido(std::function<void()> pitido) { pitido_ = std::move(pitido); }
 
   protected:
-    void closeEvent(QCloseEvent* evento) override;
-    void reject() override {}  // Escape does not close it; only cmdVolver does
+    // cmdVolver: margins validated, settings kept and written.
+    bool AlCerrar() override;
 
   private:
     void CrearControles();
@@ -62,7 +60,6 @@ class frmImprimir : public QDialog {
     void Imprimir();
     void ImprimirSiguiente();
     void ImprimirResumen();
-    void Volver();
     QString T(const char16_t* es, const char16_t* en) const;
 
     EntradaImprimir entrada_;
@@ -71,8 +68,6 @@ class frmImprimir : public QDialog {
     LogicaImprimir logica_;
     ProveedorDispositivo proveedor_;
     QString rutaConfiguracion_;
-    std::function<void()> pitido_;
-    bool volviendo_ = false;
 
     QComboBox *cboNombreImpresora_, *cboTipoBoleto_, *cboTipoPapel_, *cboApuestasPorBoleto_,
         *cboOrientacion_;

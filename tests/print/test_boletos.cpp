@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                     k42,
                     CampoBoleto::Numero,
                     true}),
-    [](const auto& info) { return std::string(info.param.nombre); });
+    [](const auto& caso) { return std::string(caso.param.nombre); });
 
 TEST(Boletos, TodosLosBoletosPreguntanAntes) {
     PlataformaGrabadora plataforma;

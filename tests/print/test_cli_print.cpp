@@ -5,31 +5,31 @@
 #include <QTemporaryDir>
 
 #include "print/GeometriaBoleto.h"
-#include "tests/cli/EjecutarCli.h"
-#include "tests/files/AyudaPruebas.h"
-#include "tests/print/AyudaImpresion.h"
-#include "tests/print/AyudaPdf.h"
+#include "tests/apoyo/AyudaImpresion.h"
+#include "tests/apoyo/AyudaPdf.h"
+#include "tests/apoyo/AyudaPruebas.h"
+#include "tests/apoyo/EjecutarCli.h"
 
 namespace zorvandia {
 namespace {
 
 using namespace Qt::StringLiterals;
-using pruebas::EjecutarCli;
+using prueba::EjecutarCli;
 
 constexpr double kPx = 0.1;  // 144 dpi: ten twips a pixel
 
 class CliPrint : public ::testing::Test {
   protected:
     void SetUp() override {
-        const QString falta = pruebas::FaltanHerramientasPdf();
+        const QString falta = prueba::FaltanHerramientasPdf();
         if (!falta.isEmpty()) GTEST_SKIP() << falta.toStdString();
         ASSERT_TRUE(carpeta.isValid());
         // The print settings come from an empty program folder: the defaults.
         qputenv("XDG_DATA_HOME", carpeta.filePath(u"datos"_s).toUtf8());
-        apuestas = pruebas::Escribir(carpeta, u"apuestas.txt"_s,
-                                     "01 02 03 04 05 06 07\r\n"
-                                     "10 20 30 40 50 01 11\r\n"
-                                     "46 47 48 49 50 09 10\r\n");
+        apuestas = prueba::Escribir(carpeta, u"apuestas.txt"_s,
+                                    "01 02 03 04 05 06 07\r\n"
+                                    "10 20 30 40 50 01 11\r\n"
+                                    "46 47 48 49 50 09 10\r\n");
         pdf = carpeta.filePath(u"salida.pdf"_s);
     }
     QTemporaryDir carpeta;
@@ -41,14 +41,14 @@ TEST_F(CliPrint, LasCrucesDelPdfEstanDondeDiceLaGeometria) {
                                 u"830"_s, u"--per-slip"_s, u"2"_s, u"--left"_s, u"-100"_s,
                                 u"--top"_s, u"400"_s, u"--no-stars"_s});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
-    ASSERT_EQ(pruebas::PaginasPdf(pdf), 2);
+    ASSERT_EQ(prueba::PaginasPdf(pdf), 2);
 
     const QPoint margen(-100, 400);
-    const QImage pagina1 = pruebas::PaginaPdf(pdf, 1, 144);
-    const QImage pagina2 = pruebas::PaginaPdf(pdf, 2, 144);
+    const QImage pagina1 = prueba::PaginaPdf(pdf, 1, 144);
+    const QImage pagina2 = prueba::PaginaPdf(pdf, 2, 144);
     ASSERT_FALSE(pagina1.isNull());
     auto tinta = [&](const QImage& img, QRect r) {
-        return pruebas::Tinta(img, r.translated(margen), kPx);
+        return prueba::Tinta(img, r.translated(margen), kPx);
     };
     for (int n : {1, 2, 3, 4, 5}) EXPECT_GT(tinta(pagina1, RectanguloNumero(1, n)), 0.05) << n;
     for (int n : {10, 20, 30, 40, 50}) EXPECT_GT(tinta(pagina1, RectanguloNumero(2, n)), 0.05) << n;
@@ -58,21 +58,21 @@ TEST_F(CliPrint, LasCrucesDelPdfEstanDondeDiceLaGeometria) {
     EXPECT_LT(tinta(pagina1, RectanguloMarcaLector(8)), 0.01);
     for (int n : {46, 47, 48, 49, 50}) EXPECT_GT(tinta(pagina2, RectanguloNumero(1, n)), 0.05) << n;
     EXPECT_LT(tinta(pagina2, RectanguloNumero(2, 10)), 0.01);
-    EXPECT_TRUE(pruebas::TextoPdf(pdf).contains(u"Bol.: 2 de 2"_s));
+    EXPECT_TRUE(prueba::TextoPdf(pdf).contains(u"Bol.: 2 de 2"_s));
 }
 
 TEST_F(CliPrint, UnBoletoSoloYLaPaginaDeResumen) {
     auto s = EjecutarCli({u"print"_s, u"--bets"_s, apuestas, u"--pdf"_s, pdf, u"--slip"_s, u"3"_s,
                           u"--per-slip"_s, u"1"_s});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
-    EXPECT_EQ(pruebas::PaginasPdf(pdf), 1);
-    EXPECT_TRUE(pruebas::TextoPdf(pdf).contains(u"Bol.: 3 de 3"_s));
+    EXPECT_EQ(prueba::PaginasPdf(pdf), 1);
+    EXPECT_TRUE(prueba::TextoPdf(pdf).contains(u"Bol.: 3 de 3"_s));
 
     s = EjecutarCli({u"print"_s, u"--bets"_s, apuestas, u"--pdf"_s, pdf, u"--summary"_s,
                      u"--per-slip"_s, u"1"_s, u"--name"_s, u"MiBase"_s, u"--lang"_s, u"en"_s});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
-    EXPECT_EQ(pruebas::PaginasPdf(pdf), 1);
-    const QString texto = pruebas::TextoPdf(pdf);
+    EXPECT_EQ(prueba::PaginasPdf(pdf), 1);
+    const QString texto = prueba::TextoPdf(pdf);
     EXPECT_TRUE(texto.contains(u"SUMMARY ("_s)) << texto.toStdString();
     EXPECT_TRUE(texto.contains(u"File Name ........ : MiBase"_s)) << texto.toStdString();
     EXPECT_TRUE(texto.contains(u"Tickets/5 ........ : 3"_s)) << texto.toStdString();

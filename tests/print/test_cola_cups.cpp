@@ -11,8 +11,8 @@
 #include <QThread>
 
 #include "print/TrabajoImpresion.h"
-#include "tests/print/AyudaImpresion.h"
-#include "tests/print/AyudaPdf.h"
+#include "tests/apoyo/AyudaImpresion.h"
+#include "tests/apoyo/AyudaPdf.h"
 
 namespace zorvandia {
 namespace {
@@ -53,14 +53,14 @@ QString EsperarPdf(const QString& carpeta, int segundos) {
 }
 
 TEST(ColaCups, TresBoletosPorLaColaSalenEnTresPaginas) {
-    QString motivo = pruebas::FaltanHerramientasPdf();
+    QString motivo = prueba::FaltanHerramientasPdf();
     const QString carpeta = motivo.isEmpty() ? CarpetaCups(motivo) : QString();
     if (!motivo.isEmpty()) GTEST_SKIP() << motivo.toStdString();
     QFile socket(carpeta + u"/socket"_s);
     ASSERT_TRUE(socket.open(QIODevice::ReadOnly));
     // The queue of the private scheduler only; set before Qt asks CUPS anything.
     qputenv("CUPS_SERVER", socket.readAll().trimmed());
-    pruebas::AsegurarAplicacion();
+    prueba::AsegurarAplicacion();
 
     const QPrinterInfo info = QPrinterInfo::printerInfo(u"PDF"_s);
     ASSERT_FALSE(info.isNull()) << "queues: "
@@ -81,7 +81,7 @@ TEST(ColaCups, TresBoletosPorLaColaSalenEnTresPaginas) {
 
     const QString pdf = EsperarPdf(carpeta + u"/salida"_s, 90);
     ASSERT_FALSE(pdf.isEmpty()) << "no PDF came out of the queue";
-    EXPECT_EQ(pruebas::PaginasPdf(pdf), 3);
+    EXPECT_EQ(prueba::PaginasPdf(pdf), 3);
 }
 
 }  // namespace

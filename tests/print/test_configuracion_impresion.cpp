@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "print/ConfiguracionImpresion.h"
-#include "tests/files/AyudaPruebas.h"
+#include "tests/apoyo/AyudaPruebas.h"
 
 namespace zorvandia {
 namespace {
@@ -27,7 +27,7 @@ class LecturaConfiguracion : public ::testing::TestWithParam<CasoLectura> {};
 TEST_P(LecturaConfiguracion, ConvierteLasLineasEnOrdenHastaElPrimerFallo) {
     QTemporaryDir carpeta;
     const QString ruta =
-        pruebas::Escribir(carpeta, u"config_imp.txt"_s, QByteArray(GetParam().contenido));
+        prueba::Escribir(carpeta, u"config_imp.txt"_s, QByteArray(GetParam().contenido));
     EXPECT_EQ(LeerConfiguracionImpresion(ruta), GetParam().esperada);
 }
 
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLectura{"vacio", "", {1000, 1000, 0}},
                       CasoLectura{"orientacion_fuera", "1\r\n2\r\n5\r\n", {1, 2, 0}},
                       CasoLectura{"desborda", "99999999999\r\n2\r\n1\r\n", {1000, 1000, 0}}),
-    [](const auto& info) { return std::string(info.param.nombre); });
+    [](const auto& caso) { return std::string(caso.param.nombre); });
 
 TEST(ConfiguracionImpresion, SinFicheroDaLosValoresPorDefecto) {
     QTemporaryDir carpeta;
@@ -53,11 +53,11 @@ TEST(ConfiguracionImpresion, SinFicheroDaLosValoresPorDefecto) {
 TEST(ConfiguracionImpresion, GuardaTresLineasConCrLfYSeReleeIgual) {
     QTemporaryDir carpeta;
     const QString ruta = carpeta.filePath(u"config_imp.txt"_s);
-    pruebas::Escribir(carpeta, u"config_imp.txt"_s, "viejo contenido mucho mas largo\r\n");
+    prueba::Escribir(carpeta, u"config_imp.txt"_s, "viejo contenido mucho mas largo\r\n");
     const ConfiguracionImpresion config{-300, 250, 1};
     QString error;
     ASSERT_TRUE(GuardarConfiguracionImpresion(ruta, config, error)) << error.toStdString();
-    EXPECT_EQ(pruebas::Leer(ruta), QByteArray("-300\r\n250\r\n1\r\n"));
+    EXPECT_EQ(prueba::Leer(ruta), QByteArray("-300\r\n250\r\n1\r\n"));
     EXPECT_EQ(LeerConfiguracionImpresion(ruta), config);
 }
 

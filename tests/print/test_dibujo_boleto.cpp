@@ -6,13 +6,13 @@
 #include <QPainter>
 
 #include "print/DibujoBoleto.h"
-#include "tests/print/AyudaImpresion.h"
+#include "tests/apoyo/AyudaImpresion.h"
 
 namespace zorvandia {
 namespace {
 
 using namespace Qt::StringLiterals;
-using pruebas::Tinta;
+using prueba::Tinta;
 
 constexpr double kPx = 0.1;            // pixels a twip at 144 dpi
 const QPoint kOrigenPagina(600, 600);  // where the page origin lies in the image
@@ -31,7 +31,7 @@ void PrintTo(const CasoDibujo& c, std::ostream* os) {
 // Draws slip 2 of 7 with the bets; the image is grey so that the slip's own
 // white shows.
 QImage Dibujar(const CasoDibujo& c, const std::vector<uint8_t>& apuestas) {
-    pruebas::AsegurarAplicacion();
+    prueba::AsegurarAplicacion();
     QImage imagen(1100, 600, QImage::Format_RGB32);
     imagen.setDotsPerMeterX(5669);  // 144 dpi
     imagen.setDotsPerMeterY(5669);
@@ -58,7 +58,7 @@ class DibujoBoleto : public ::testing::TestWithParam<CasoDibujo> {};
 
 TEST_P(DibujoBoleto, CadaMarcaEstaEnSuSitio) {
     const CasoDibujo& c = GetParam();
-    const auto apuestas = pruebas::Apuestas(
+    const auto apuestas = prueba::Apuestas(
         {{1, 9, 10, 46, 50, 1, 11}, {2, 18, 27, 36, 45, 4, 5}, {3, 4, 5, 6, 7, 8, 9}});
     const QImage imagen = Dibujar(c, apuestas);
 
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDibujo{
             "sin_cabecera_ni_marcas", ModeloBoleto::MartesViernes830, false, false, true, {0, 0}},
         CasoDibujo{"margen_negativo", ModeloBoleto::Sorteo820, true, true, true, {-300, -450}}),
-    [](const auto& info) { return std::string(info.param.nombre); });
+    [](const auto& caso) { return std::string(caso.param.nombre); });
 
 }  // namespace
 }  // namespace zorvandia

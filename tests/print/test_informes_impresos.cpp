@@ -4,7 +4,7 @@
 
 #include "core/Mensajes.h"
 #include "print/InformesDetallados.h"
-#include "tests/print/AyudaImpresion.h"
+#include "tests/apoyo/AyudaImpresion.h"
 
 namespace zorvandia {
 namespace {
@@ -12,10 +12,10 @@ namespace {
 using namespace Qt::StringLiterals;
 
 TEST(InformeEscrutinio, CadaApuestaConSusAciertosYCategoriaYLosPremiosMarcados) {
-    const auto apuestas = pruebas::Apuestas({{1, 2, 3, 4, 5, 6, 7},
-                                             {1, 2, 10, 11, 12, 6, 8},
-                                             {10, 11, 12, 13, 14, 8, 9},
-                                             {1, 2, 3, 11, 12, 9, 10}});
+    const auto apuestas = prueba::Apuestas({{1, 2, 3, 4, 5, 6, 7},
+                                            {1, 2, 10, 11, 12, 6, 8},
+                                            {10, 11, 12, 13, 14, 8, 9},
+                                            {1, 2, 3, 11, 12, 9, 10}});
     DatosInformeEscrutinio d{
         u"13/12/2026"_s, {1, 2, 3, 4, 5, 6, 7}, &apuestas, u"Premios\r\n\r\n1ª (5+2): 1\r\n"_s};
     const InformeImpreso informe = InformeEscrutinio(d, kEspanol);
@@ -40,7 +40,7 @@ TEST(InformeEscrutinio, CategoriasEnElOrdenDeLosPremios) {
 }
 
 TEST(InformeApuestasFinales, SeleccionRecuentosPrecioYApuestas) {
-    const auto apuestas = pruebas::Apuestas({{1, 2, 3, 4, 5, 1, 2}, {1, 2, 3, 4, 6, 1, 2}});
+    const auto apuestas = prueba::Apuestas({{1, 2, 3, 4, 5, 1, 2}, {1, 2, 3, 4, 6, 1, 2}});
     DatosInformeApuestas d{u"13/12/2026"_s, u"6 Números"_s, {1, 2, 3, 4, 5, 6}, {1, 2}, 6, 4, 2,
                            &apuestas};
     const InformeImpreso informe = InformeApuestasFinales(d, kIngles, QLocale(QLocale::C));

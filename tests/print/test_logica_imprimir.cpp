@@ -9,9 +9,9 @@
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
 #include "print/LogicaImprimir.h"
-#include "tests/files/AyudaPruebas.h"
-#include "tests/print/AyudaImpresion.h"
-#include "tests/print/AyudaPdf.h"
+#include "tests/apoyo/AyudaImpresion.h"
+#include "tests/apoyo/AyudaPdf.h"
+#include "tests/apoyo/AyudaPruebas.h"
 
 namespace zorvandia {
 namespace {
@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 class LogicaImprimirPrueba : public ::testing::Test {
   protected:
     void SetUp() override {
-        pruebas::AsegurarAplicacion();
+        prueba::AsegurarAplicacion();
         for (uint8_t i = 1; i <= 23; ++i)
             apuestas.insert(apuestas.end(), {1, 2, 3, 4, uint8_t(5 + i), 1, 2});
     }
@@ -36,7 +36,7 @@ class LogicaImprimirPrueba : public ::testing::Test {
             return std::unique_ptr<QPagedPaintDevice>(new QPdfWriter(rutas.back()));
         };
     }
-    int PaginasUltimo() const { return pruebas::PaginasPdf(rutas.back()); }
+    int PaginasUltimo() const { return prueba::PaginasPdf(rutas.back()); }
 
     QTemporaryDir carpeta;
     std::vector<uint8_t> apuestas;
@@ -62,7 +62,7 @@ TEST_F(LogicaImprimirPrueba, ValoresInicialesYTextosDeBoletosYPrecio) {
 }
 
 TEST_F(LogicaImprimirPrueba, TodosLosBoletosTrasElSiConLosMargenesValidados) {
-    if (const QString f = pruebas::FaltanHerramientasPdf(); !f.isEmpty())
+    if (const QString f = prueba::FaltanHerramientasPdf(); !f.isEmpty())
         GTEST_SKIP() << f.toStdString();
     LogicaImprimir logica = Logica();
     ValoresImprimir v = logica.ValoresIniciales();
@@ -79,7 +79,7 @@ TEST_F(LogicaImprimirPrueba, TodosLosBoletosTrasElSiConLosMargenesValidados) {
 }
 
 TEST_F(LogicaImprimirPrueba, UnIntervaloYElBoletoSiguiente) {
-    if (const QString f = pruebas::FaltanHerramientasPdf(); !f.isEmpty())
+    if (const QString f = prueba::FaltanHerramientasPdf(); !f.isEmpty())
         GTEST_SKIP() << f.toStdString();
     LogicaImprimir logica = Logica();
     ValoresImprimir v = logica.ValoresIniciales();
@@ -126,7 +126,7 @@ TEST_F(LogicaImprimirPrueba, UnFalloDeLaImpresoraDaElMensaje45ConSuMotivo) {
 }
 
 TEST_F(LogicaImprimirPrueba, ElResumenEsUnaPaginaConLosDatosDelTrabajo) {
-    if (const QString f = pruebas::FaltanHerramientasPdf(); !f.isEmpty())
+    if (const QString f = prueba::FaltanHerramientasPdf(); !f.isEmpty())
         GTEST_SKIP() << f.toStdString();
     LogicaImprimir logica = Logica();
     logica.ElegirApuestasPorBoleto(1);
@@ -134,7 +134,7 @@ TEST_F(LogicaImprimirPrueba, ElResumenEsUnaPaginaConLosDatosDelTrabajo) {
     v.modelo = ModeloBoleto::MartesViernes830;
     ASSERT_TRUE(logica.ImprimirResumen(v, Pdf(), QLocale(QLocale::C)));
     EXPECT_EQ(PaginasUltimo(), 1);
-    const QString texto = pruebas::TextoPdf(rutas.back());
+    const QString texto = prueba::TextoPdf(rutas.back());
     for (const QString& linea :
          {u"Nombre combinación : MiBase"_s, u"Combinación ...... : 10 Números"_s,
           u"Tipo de Boleto ... : España: M+V 830"_s, u"Nº de Boletos .... : 12"_s,
@@ -152,7 +152,7 @@ TEST_F(LogicaImprimirPrueba, VolverGuardaMargenesYOrientacion) {
     logica.Volver(v, ruta);
     EXPECT_EQ(v.margenIzquierdo, u"1000"_s);
     EXPECT_EQ(config, (ConfiguracionImpresion{250, 1000, 0}));
-    EXPECT_EQ(pruebas::Leer(ruta), QByteArray("250\r\n1000\r\n0\r\n"));
+    EXPECT_EQ(prueba::Leer(ruta), QByteArray("250\r\n1000\r\n0\r\n"));
 }
 
 }  // namespace

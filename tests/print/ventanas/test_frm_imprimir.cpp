@@ -14,9 +14,9 @@
 #include "print/TextosImprimir.h"
 #include "print/ventanas/DialogoInforme.h"
 #include "print/ventanas/frmImprimir.h"
-#include "tests/files/AyudaPruebas.h"
-#include "tests/gui/AyudaVentanas.h"
-#include "tests/print/AyudaPdf.h"
+#include "tests/apoyo/AyudaPdf.h"
+#include "tests/apoyo/AyudaPruebas.h"
+#include "tests/apoyo/AyudaVentanas.h"
 
 namespace zorvandia {
 
@@ -178,12 +178,12 @@ class PruebaFrmImprimir : public QObject {
         QTest::mouseClick(C(u"cmdVolver"_s), Qt::LeftButton);
         QVERIFY(!ventana->isVisible());
         QCOMPARE(config, (ConfiguracionImpresion{-75, -200, 1}));
-        QCOMPARE(pruebas::Leer(carpeta.filePath(u"config_imp.txt"_s)),
+        QCOMPARE(prueba::Leer(carpeta.filePath(u"config_imp.txt"_s)),
                  QByteArray("-75\r\n-200\r\n1\r\n"));
     }
 
     void ElInformeDetalladoPasaPorElDialogoDeImpresion() {
-        if (const QString f = pruebas::FaltanHerramientasPdf(); !f.isEmpty()) QSKIP(qPrintable(f));
+        if (const QString f = prueba::FaltanHerramientasPdf(); !f.isEmpty()) QSKIP(qPrintable(f));
         std::vector<uint8_t> checadas;
         for (int i = 1; i <= 300; ++i)
             checadas.insert(checadas.end(), {1, 2, 3, 4, uint8_t(5 + i % 45), 6, 7});
@@ -201,8 +201,8 @@ class PruebaFrmImprimir : public QObject {
         QVERIFY(!QFile::exists(pdf));
         QVERIFY(ImprimirInformeConDialogo(informe, kEspanol, grabadora, nullptr, aPdf));
         QVERIFY(grabadora.mensajes.isEmpty());
-        QVERIFY(pruebas::PaginasPdf(pdf) >= 2);
-        const QString texto = pruebas::TextoPdf(pdf);
+        QVERIFY(prueba::PaginasPdf(pdf) >= 2);
+        const QString texto = prueba::TextoPdf(pdf);
         // Row 1 is a prize row, marked; pdftotext spaces the columns its own way.
         QString fila1;
         for (const QString& linea : texto.split(u'\n'))
@@ -217,11 +217,11 @@ class PruebaFrmImprimir : public QObject {
         QFETCH(int, idioma);
         Abrir(static_cast<int16_t>(idioma));
         QString titulo;
-        pruebas::EnModal(u"frmGraficoAyudaReverso"_s, [&](QWidget* ayuda) {
+        prueba::EnModal(u"frmGraficoAyudaReverso"_s, [&](QWidget* ayuda) {
             titulo = ayuda->windowTitle();
             Captura(ayuda, u"frmGraficoAyudaReverso-"_s +
                                QString::fromUtf8(idioma == kEspanol ? "es" : "en"));
-            pruebas::Pulsar(ayuda, u"cmdCerrar"_s);
+            prueba::Pulsar(ayuda, u"cmdCerrar"_s);
         });
         QTest::mouseClick(C(u"cmdGraficoAyudaImpresionReverso"_s), Qt::LeftButton);
         QCOMPARE(titulo,

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace zorvandia::pruebas {
+namespace zorvandia::prueba {
 
 // A QGuiApplication for fonts and painting, created on first use (offscreen
 // unless a platform is chosen).
@@ -44,4 +44,4 @@ inline double Tinta(const QImage& imagen, const QRect& twips, double pxPorTwip) 
     return total ? double(oscuros) / total : 0.0;
 }
 
-}  // namespace zorvandia::pruebas
+}  // namespace zorvandia::prueba

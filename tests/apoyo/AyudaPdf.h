@@ -8,7 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace zorvandia::pruebas {
+namespace zorvandia::prueba {
 
 // Empty when the tools are there; otherwise the reason to skip.
 inline QString FaltanHerramientasPdf() {
@@ -50,4 +50,4 @@ inline QString TextoPdf(const QString& ruta) {
                     {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
 }
 
-}  // namespace zorvandia::pruebas
+}  // namespace zorvandia::prueba
