@@ -15,6 +15,8 @@
 #include "engine/Calculo.h"
 #include "files/DialogosFichero.h"
 #include "files/ImportarASCII.h"
+#include "print/ConfiguracionImpresion.h"
+#include "print/ventanas/DialogoInforme.h"
 #include "ui/ventanas/MenusForm1.h"
 
 namespace zorvandia {
@@ -68,6 +70,11 @@ class Form1 : public QMainWindow, private VistaCalculo {
     VistaBase LeerVista() const;
     void MostrarVista(const VistaBase& vista);
 
+    // The print settings of the whole run (read when the window loads).
+    ConfiguracionImpresion& AjustesImpresion() { return configuracionImpresion_; }
+    // How the detailed report chooses its printer (the standard print dialog).
+    void FijarElegirImpresora(ElegirImpresora elegir) { elegirImpresora_ = std::move(elegir); }
+
   protected:
     void closeEvent(QCloseEvent* evento) override;
 
@@ -99,6 +106,11 @@ class Form1 : public QMainWindow, private VistaCalculo {
 
     // Files and reports (Form1Ficheros.cpp).
     void ConectarFicheros();
+
+    // Slip printing and the detailed report (Form1Imprimir.cpp).
+    void ConectarImprimir();
+    void AbrirImprimir();
+    void ImprimirInformeApuestas();
     void AbrirBaseXML();
     void GuardarBaseXML();
     void ImportarDesdeFichero();
@@ -132,6 +144,8 @@ class Form1 : public QMainWindow, private VistaCalculo {
     std::function<void(int)> abridorFiltro_;
     DialogosFichero dialogos_;
     ContadoresASCII contadores_;
+    ConfiguracionImpresion configuracionImpresion_;
+    ElegirImpresora elegirImpresora_ = DialogoImpresionEstandar;
 
     MenusPrincipal menus_{};
     PanelSeleccion* seleccion_ = nullptr;

@@ -18,6 +18,7 @@ void Form1::Conectar() {
     ConectarFicheros();
     ConectarOptimizador();
     ConectarAyuda();
+    ConectarImprimir();
 }
 
 void Form1::ConectarSeleccion() {
