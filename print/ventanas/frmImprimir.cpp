@@ -37,6 +37,14 @@ QLabel* Titulo(QWidget* padre, const QString& nombre) {
     return Nombrado(new QLabel(padre), nombre);
 }
 
+// A row of the grid: its title label, then the control.
+template <typename T>
+T* Fila(QGridLayout* rejilla, int fila, const QString& titulo, T* control) {
+    rejilla->addWidget(Titulo(control->parentWidget(), titulo), fila, 0);
+    rejilla->addWidget(control, fila, 1);
+    return control;
+}
+
 QString Color(uint32_t rgb) {
     return QColor::fromRgb(rgb).name();
 }
@@ -111,12 +119,10 @@ QWidget* frmImprimir::CrearPanelOpciones() {
 
     auto* signo = new FiltroTeclasNumericas(
         kModoConSigno, [this] { Pitar(); }, {}, this);
-    txtAnchura_ = Nombrado(new QLineEdit(panel), u"txtAnchuraREVERSOBOLETOS"_s);
-    txtAltura_ = Nombrado(new QLineEdit(panel), u"txtAlturaREVERSOBOLETOS"_s);
-    rejilla->addWidget(Titulo(panel, u"lblTitMargenIzquierdo"_s), 6, 0);
-    rejilla->addWidget(txtAnchura_, 6, 1);
-    rejilla->addWidget(Titulo(panel, u"lblTitMargenSuperior"_s), 7, 0);
-    rejilla->addWidget(txtAltura_, 7, 1);
+    txtAnchura_ = Fila(rejilla, 6, u"lblTitMargenIzquierdo"_s,
+                       Nombrado(new QLineEdit(panel), u"txtAnchuraREVERSOBOLETOS"_s));
+    txtAltura_ = Fila(rejilla, 7, u"lblTitMargenSuperior"_s,
+                      Nombrado(new QLineEdit(panel), u"txtAlturaREVERSOBOLETOS"_s));
     for (QLineEdit* caja : {txtAnchura_, txtAltura_}) signo->Vigilar(caja);
     auto* ayuda = Nombrado(new QPushButton(panel), u"cmdGraficoAyudaImpresionReverso"_s);
     rejilla->addWidget(ayuda, 6, 2, 2, 1);
@@ -175,15 +181,11 @@ QWidget* frmImprimir::CrearPanelBoletos() {
     rejilla->addWidget(picIntervalo_, 1, 1);
     rejilla->addWidget(picNBoleto_, 2, 1);
 
-    txtNombreQuinielaBase_ = Nombrado(new QLineEdit(panel), u"txtNombreQuinielaBase"_s);
-    lblBoletos_ = Nombrado(new QLabel(panel), u"lblBoletos"_s);
-    lblPrecio_ = Nombrado(new QLabel(panel), u"lblPrecio"_s);
-    rejilla->addWidget(Titulo(panel, u"lblTitNombreQuinielaBase"_s), 3, 0);
-    rejilla->addWidget(txtNombreQuinielaBase_, 3, 1);
-    rejilla->addWidget(Titulo(panel, u"lblTitBoletos"_s), 4, 0);
-    rejilla->addWidget(lblBoletos_, 4, 1);
-    rejilla->addWidget(Titulo(panel, u"lblTitPrecio"_s), 5, 0);
-    rejilla->addWidget(lblPrecio_, 5, 1);
+    txtNombreQuinielaBase_ = Fila(rejilla, 3, u"lblTitNombreQuinielaBase"_s,
+                                  Nombrado(new QLineEdit(panel), u"txtNombreQuinielaBase"_s));
+    lblBoletos_ =
+        Fila(rejilla, 4, u"lblTitBoletos"_s, Nombrado(new QLabel(panel), u"lblBoletos"_s));
+    lblPrecio_ = Fila(rejilla, 5, u"lblTitPrecio"_s, Nombrado(new QLabel(panel), u"lblPrecio"_s));
     return panel;
 }
 
