@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -30,7 +32,8 @@ struct OpcionesPrint {
     ModoBoletos modo = ModoBoletos::Todos;
     TextosBoletos textos;
     ConfiguracionImpresion config;
-    bool cabecera = true, marcas = true, estrellas = true, resumen = false, ayuda = false;
+    bool cabecera = true, marcas = true, estrellas = true, resumen = false, ayuda = false,
+         json = false;
     int16_t idioma = kEspanol;
 };
 
@@ -54,7 +57,8 @@ QString LeerOpciones(const QStringList& args, OpcionesPrint& o) {
             continue;
         }
         if (bandera(u"--no-header", o.cabecera, false) || bandera(u"--no-marks", o.marcas, false) ||
-            bandera(u"--no-stars", o.estrellas, false) || bandera(u"--summary", o.resumen, true))
+            bandera(u"--no-stars", o.estrellas, false) || bandera(u"--summary", o.resumen, true) ||
+            bandera(u"--json", o.json, true))
             continue;
         if (i + 1 >= args.size()) return u"missing value after "_s + a;
         const QString v = args[++i];
@@ -131,13 +135,15 @@ QString AyudaPrint() {
     return u"usage: zorvandia-cli print --bets FILE [--model 820|830] [--per-slip 1..5]\n"
            u"         [--slips A-B | --slip N] [--left L] [--top T] [--orientation 0|1]\n"
            u"         [--no-header] [--no-marks] [--no-stars] [--name TEXT] [--summary]\n"
-           u"         (--pdf FILE | --printer NAME) [--lang es|en]\n\n"
+           u"         (--pdf FILE | --printer NAME) [--lang es|en] [--json]\n\n"
            u"Prints the bets of the file (with stars) as lottery slips, one page a slip,\n"
            u"or with --summary the summary page of the job. Margins are in twips (1/1440\n"
            u"inch) from the page origin and default to the saved print settings;\n"
            u"orientation 0 prints in portrait, 1 in landscape. --pdf writes an A4 PDF\n"
-           u"whose origin is the paper's top-left corner. Exit 0 done, 2 input refused\n"
-           u"(bad option, no bets, a slip range out of bounds), 1 printer failure.\n"_s;
+           u"whose origin is the paper's top-left corner. --json prints what was printed\n"
+           u"(bets, slips, first, last, pages, summary, output) as one JSON object.\n"
+           u"Exit 0 done, 2 input refused (bad option, no bets, a slip range out of\n"
+           u"bounds), 1 printer failure.\n"_s;
 }
 
 int EjecutarPrint(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -169,6 +175,7 @@ int EjecutarPrint(const QStringList& args, QTextStream& out, QTextStream& err) {
     auto dispositivo = Dispositivo(o, fallo);
     if (dispositivo) OrientarPagina(*dispositivo, o.config.OrientacionImpresion);
     bool hecho = false;
+    TramoBoletos impreso{1, 1, 0};  // the summary is one page
     if (dispositivo && o.resumen) {
         DatosResumen datos{QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
                            DireccionWeb(),
@@ -197,11 +204,22 @@ int EjecutarPrint(const QStringList& args, QTextStream& out, QTextStream& err) {
             leidas,
             &apuestas};
         hecho = ImprimirBoletos(*dispositivo, trabajo, *tramo, fallo);
+        impreso = *tramo;
     }
     if (!hecho) {
         err << Mensaje(45, o.idioma) << " (" << fallo << ")" << Qt::endl;
         return kSalidaFallo;
     }
+    if (o.json)
+        out << QJsonDocument(QJsonObject{{u"bets"_s, leidas},
+                                         {u"slips"_s, boletos},
+                                         {u"first"_s, impreso.primero},
+                                         {u"last"_s, impreso.ultimo},
+                                         {u"pages"_s, impreso.ultimo - impreso.primero + 1},
+                                         {u"summary"_s, o.resumen},
+                                         {u"output"_s, o.pdf.isEmpty() ? o.impresora : o.pdf}})
+                   .toJson(QJsonDocument::Compact)
+            << Qt::endl;
     return kSalidaBien;
 }
 

@@ -39,8 +39,13 @@ class CliPrint : public ::testing::Test {
 TEST_F(CliPrint, LasCrucesDelPdfEstanDondeDiceLaGeometria) {
     const auto s = EjecutarCli({u"print"_s, u"--bets"_s, apuestas, u"--pdf"_s, pdf, u"--model"_s,
                                 u"830"_s, u"--per-slip"_s, u"2"_s, u"--left"_s, u"-100"_s,
-                                u"--top"_s, u"400"_s, u"--no-stars"_s});
+                                u"--top"_s, u"400"_s, u"--no-stars"_s, u"--json"_s});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
+    const QJsonObject json = prueba::Json(s);
+    EXPECT_EQ(json[u"bets"_s].toInt(), 3);
+    EXPECT_EQ(json[u"slips"_s].toInt(), 2);
+    EXPECT_EQ(json[u"pages"_s].toInt(), 2);
+    EXPECT_EQ(json[u"output"_s].toString(), pdf);
     ASSERT_EQ(prueba::PaginasPdf(pdf), 2);
 
     const QPoint margen(-100, 400);
