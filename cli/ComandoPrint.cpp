@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "cli/ComandoCalc.h"
+#include "cli/OpcionesCalc.h"
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
 #include "files/ImportarASCII.h"
@@ -60,9 +61,10 @@ QString LeerOpciones(const QStringList& args, OpcionesPrint& o) {
             bandera(u"--no-stars", o.estrellas, false) || bandera(u"--summary", o.resumen, true) ||
             bandera(u"--json", o.json, true))
             continue;
-        if (i + 1 >= args.size()) return u"missing value after "_s + a;
+        if (i + 1 >= args.size() || PareceOpcion(args[i + 1]))
+            return u"missing value after "_s + ValorLegible(a);
         const QString v = args[++i];
-        const QString mal = u"bad value for "_s + a + u": "_s + v;
+        const QString mal = u"bad value for "_s + a + u": "_s + ValorLegible(v);
         long long n = 0;
         if (a == u"--bets"_s) {
             o.apuestas = v;
@@ -98,7 +100,7 @@ QString LeerOpciones(const QStringList& args, OpcionesPrint& o) {
             if (v != u"es"_s && v != u"en"_s) return mal;
             o.idioma = v == u"es"_s ? kEspanol : kIngles;
         } else {
-            return u"unknown option: "_s + a;
+            return u"unknown option: "_s + ValorLegible(a);
         }
     }
     if (o.ayuda) return {};

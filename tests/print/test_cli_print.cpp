@@ -89,6 +89,7 @@ TEST_F(CliPrint, LasEntradasRechazadasSalenConDosYNoEscribenPdf) {
         {{u"--slips"_s, u"3-2"_s}, u"ERROR: EL INTERVALO DE BOLETOS DEBE ESTAR ENTRE 1 y 3"_s},
         {{u"--per-slip"_s, u"6"_s}, u"bad value for --per-slip"_s},
         {{u"--model"_s, u"840"_s}, u"bad value for --model"_s},
+        {{u"--name"_s, u"--summary"_s}, u"missing value after --name"_s},
     };
     for (const auto& [extra, mensaje] : casos) {
         const auto s = EjecutarCli(QStringList{u"print"_s, u"--bets"_s, apuestas, u"--pdf"_s, pdf,
