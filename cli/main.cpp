@@ -9,8 +9,8 @@
 #include "cli/ComandoCalc.h"
 #include "cli/ComandoFicheros.h"
 #include "cli/ComandoInforme.h"
-#include "cli/ComandoVersion.h"
 #include "cli/ComandoPrint.h"
+#include "cli/ComandoVersion.h"
 
 using namespace Qt::StringLiterals;
 using namespace zorvandia;
