@@ -19,6 +19,7 @@
 #include "print/ventanas/AplicarTextos.h"
 #include "print/ventanas/frmGraficoAyudaReverso.h"
 #include "ui/Enlaces.h"
+#include "widgets/Controles.h"
 #include "widgets/FiltroTeclasQt.h"
 
 namespace zorvandia {
@@ -33,14 +34,10 @@ T* Nombrado(T* control, const QString& nombre) {
     return control;
 }
 
-QLabel* Titulo(QWidget* padre, const QString& nombre) {
-    return Nombrado(new QLabel(padre), nombre);
-}
-
 // A row of the grid: its title label, then the control.
 template <typename T>
 T* Fila(QGridLayout* rejilla, int fila, const QString& titulo, T* control) {
-    rejilla->addWidget(Titulo(control->parentWidget(), titulo), fila, 0);
+    rejilla->addWidget(CrearEtiqueta(control->parentWidget(), titulo), fila, 0);
     rejilla->addWidget(control, fila, 1);
     return control;
 }
@@ -98,14 +95,14 @@ QWidget* frmImprimir::CrearPanelOpciones() {
     auto* panel = new QWidget(this);
     auto* rejilla = new QGridLayout(panel);
     auto combo = [&](const QString& nombre, const QString& titulo, int fila) {
-        rejilla->addWidget(Titulo(panel, titulo), fila, 0);
+        rejilla->addWidget(CrearEtiqueta(panel, titulo), fila, 0);
         auto* c = Nombrado(new QComboBox(panel), nombre);
         rejilla->addWidget(c, fila, 1, 1, 2);
         return c;
     };
     cboNombreImpresora_ = combo(u"cboNombreImpresora"_s, u"lblTitImpresora"_s, 0);
     cboTipoBoleto_ = combo(u"cboTipoBoleto"_s, u"lblTitTipoBoleto"_s, 1);
-    lblColorBoleto_ = Nombrado(new QLabel(panel), u"lblColorBoleto"_s);
+    lblColorBoleto_ = CrearEtiqueta(panel, u"lblColorBoleto"_s);
     lblColorBoleto_->setAlignment(Qt::AlignCenter);
     rejilla->addWidget(lblColorBoleto_, 2, 0, 1, 3);
     cboTipoPapel_ = combo(u"cboTipoPapel"_s, u"lblTitTipoPapel"_s, 3);
@@ -168,14 +165,14 @@ QWidget* frmImprimir::CrearPanelBoletos() {
     }
     picIntervalo_ = Nombrado(new QWidget(panel), u"picIntervalo"_s);
     auto* intervalo = new QHBoxLayout(picIntervalo_);
-    intervalo->addWidget(Titulo(picIntervalo_, u"lblTitIntervalo"_s));
+    intervalo->addWidget(CrearEtiqueta(picIntervalo_, u"lblTitIntervalo"_s));
     txtPriBoleto_ = caja(u"txtPriBoleto"_s, picIntervalo_);
     txtUltBoleto_ = caja(u"txtUltBoleto"_s, picIntervalo_);
     intervalo->addWidget(txtPriBoleto_);
     intervalo->addWidget(txtUltBoleto_);
     picNBoleto_ = Nombrado(new QWidget(panel), u"picNBoleto"_s);
     auto* uno = new QHBoxLayout(picNBoleto_);
-    uno->addWidget(Titulo(picNBoleto_, u"lblTitNBoleto"_s));
+    uno->addWidget(CrearEtiqueta(picNBoleto_, u"lblTitNBoleto"_s));
     txtNBoleto_ = caja(u"txtNBoleto"_s, picNBoleto_);
     uno->addWidget(txtNBoleto_);
     rejilla->addWidget(picIntervalo_, 1, 1);
@@ -183,9 +180,8 @@ QWidget* frmImprimir::CrearPanelBoletos() {
 
     txtNombreQuinielaBase_ = Fila(rejilla, 3, u"lblTitNombreQuinielaBase"_s,
                                   Nombrado(new QLineEdit(panel), u"txtNombreQuinielaBase"_s));
-    lblBoletos_ =
-        Fila(rejilla, 4, u"lblTitBoletos"_s, Nombrado(new QLabel(panel), u"lblBoletos"_s));
-    lblPrecio_ = Fila(rejilla, 5, u"lblTitPrecio"_s, Nombrado(new QLabel(panel), u"lblPrecio"_s));
+    lblBoletos_ = Fila(rejilla, 4, u"lblTitBoletos"_s, CrearEtiqueta(panel, u"lblBoletos"_s));
+    lblPrecio_ = Fila(rejilla, 5, u"lblTitPrecio"_s, CrearEtiqueta(panel, u"lblPrecio"_s));
     return panel;
 }
 
