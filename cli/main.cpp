@@ -5,9 +5,11 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "cli/ComandoAlgebra.h"
 #include "cli/ComandoCalc.h"
 #include "cli/ComandoFicheros.h"
 #include "cli/ComandoInforme.h"
+#include "cli/ComandoOwnSystem.h"
 #include "cli/ComandoVersion.h"
 
 using namespace Qt::StringLiterals;
@@ -18,7 +20,9 @@ namespace {
 void Uso(QTextStream& s) {
     s << "usage: zorvandia-cli calc [options]   (zorvandia-cli calc --help for the options)\n"
          "       zorvandia-cli report summary|eliminated --base FILE.xml [options]\n"
-         "       zorvandia-cli version [--site URL] [--lang es|en] [--json]\n";
+         "       zorvandia-cli version [--site URL] [--lang es|en] [--json]\n"
+         "       zorvandia-cli algebra sort|add|add-unique|intersect|subtract [options]\n"
+         "       zorvandia-cli own-system --source FILE [options]\n";
 }
 
 int Ejecutar(QStringList args, QTextStream& out, QTextStream& err) {
@@ -39,6 +43,8 @@ int Ejecutar(QStringList args, QTextStream& out, QTextStream& err) {
         return cli::EjecutarInforme(args, sesion, out, err);
     }
     if (comando == u"version"_s) return cli::EjecutarVersion(args, out, err);
+    if (comando == u"algebra"_s) return cli::EjecutarAlgebra(args, out, err);
+    if (comando == u"own-system"_s) return cli::EjecutarSistemaPropio(args, out, err);
     err << "zorvandia-cli: unknown command: " << ValorLegible(comando) << '\n';
     Uso(err);
     return cli::kSalidaRechazo;

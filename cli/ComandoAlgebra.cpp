@@ -1,0 +1,200 @@
+#include "cli/ComandoAlgebra.h"
+
+#include <QBuffer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <bitset>
+
+#include "cli/ComandoCalc.h"
+#include "core/Mensajes.h"
+#include "files/ListadoApuestas.h"
+#include "tools/AlgebraSesion.h"
+
+namespace zorvandia::cli {
+
+using namespace Qt::StringLiterals;
+
+QString AyudaAlgebra() {
+    return u"usage: zorvandia-cli algebra sort|add|add-unique|intersect|subtract\n"
+           u"          --system1 FILE [--system2 FILE] [--descending]\n"
+           u"          [--no-stars1] [--no-stars2] [--result-stars LIST]\n"
+           u"          [--star-rule fixed|random|none] [--seed X] [--out FILE]\n"
+           u"          [--lang es|en] [--json]\n\n"
+           u"Combines two bet files by their five numbers: sort system 1, add both\n"
+           u"(with or without repeated bets), their common bets, or system 1 minus\n"
+           u"system 2. The result keeps the order of system 1, then system 2, and gets\n"
+           u"stars by the rule: fixed (exactly two result stars, 1,2 by default),\n"
+           u"random (two of the result stars for each bet; --seed makes it repeatable)\n"
+           u"or none (give --result-stars \"\"). Bets go to --out or stdout, one a line;\n"
+           u"--json prints {\"system1\": n1, \"system2\": n2, \"result\": r} instead.\n"
+           u"Exit 0 done, 2 input refused, 1 failure.\n"_s;
+}
+
+bool LeerIdioma(const QString& valor, int16_t& idioma) {
+    if (valor == u"es"_s)
+        idioma = kEspanol;
+    else if (valor == u"en"_s)
+        idioma = kIngles;
+    else
+        return false;
+    return true;
+}
+
+void MensajesAStderr(PlataformaGrabadora& plataforma, QTextStream& err) {
+    plataforma.alMostrar = [&err](const QString& texto, Icono) {
+        err << QString(texto).replace(u"\r\n"_s, u"\n"_s) << Qt::endl;
+    };
+}
+
+bool SacarApuestas(const QString& ruta, const std::vector<uint8_t>& apuestas, bool conEstrellas,
+                   QTextStream& out, QTextStream& err) {
+    QString error;
+    if (!ruta.isEmpty()) {
+        if (GuardarListadoApuestas(ruta, apuestas, conEstrellas, error)) return true;
+        err << "ERROR: " << error << Qt::endl;
+        return false;
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EscribirListadoApuestas(buffer, apuestas, conEstrellas);
+    out << QString::fromLatin1(QByteArray(buffer.data()).replace("\r\n", "\n"));
+    out.flush();
+    return true;
+}
+
+namespace {
+
+struct OpcionesAlgebra {
+    SesionAlgebra sesion;
+    QString sistema1, sistema2, salida;
+    bool estrellas1 = true, estrellas2 = true, json = false, ayuda = false;
+    std::optional<uint32_t> semilla;
+    int16_t idioma = kEspanol;
+};
+
+bool LeerOperacion(const QString& nombre, OperacionAlgebra& operacion) {
+    static const std::pair<const char16_t*, OperacionAlgebra> nombres[] = {
+        {u"sort", OperacionAlgebra::Ordenar},
+        {u"add", OperacionAlgebra::Sumar},
+        {u"add-unique", OperacionAlgebra::SumarSinRepetidas},
+        {u"intersect", OperacionAlgebra::Interseccion},
+        {u"subtract", OperacionAlgebra::Restar}};
+    for (const auto& [texto, op] : nombres)
+        if (nombre == QStringView(texto)) {
+            operacion = op;
+            return true;
+        }
+    return false;
+}
+
+bool LeerRegla(const QString& valor, ReglaEstrellas& regla) {
+    if (valor == u"fixed"_s)
+        regla = ReglaEstrellas::DosFijas;
+    else if (valor == u"random"_s)
+        regla = ReglaEstrellas::AlAzar;
+    else if (valor == u"none"_s)
+        regla = ReglaEstrellas::SinEstrellas;
+    else
+        return false;
+    return true;
+}
+
+// Reads the options after the operation; an error text, empty on success.
+QString LeerOpciones(const QStringList& args, OpcionesAlgebra& o) {
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hayValor = i + 1 < args.size();
+        const QString valor = hayValor ? args[i + 1] : QString();
+        const QString mal = u"bad value for "_s + a + u": "_s + valor;
+        const bool conValor = a == u"--system1"_s || a == u"--system2"_s || a == u"--out"_s ||
+                              a == u"--result-stars"_s || a == u"--star-rule"_s ||
+                              a == u"--seed"_s || a == u"--lang"_s;
+        if (conValor && !hayValor) return u"missing value after "_s + a;
+        if (a == u"--help"_s || a == u"-h"_s)
+            o.ayuda = true;
+        else if (a == u"--descending"_s)
+            o.sesion.descendente = true;
+        else if (a == u"--no-stars1"_s)
+            o.estrellas1 = false;
+        else if (a == u"--no-stars2"_s)
+            o.estrellas2 = false;
+        else if (a == u"--json"_s)
+            o.json = true;
+        else if (a == u"--system1"_s)
+            o.sistema1 = valor;
+        else if (a == u"--system2"_s)
+            o.sistema2 = valor;
+        else if (a == u"--out"_s)
+            o.salida = valor;
+        else if (a == u"--lang"_s) {
+            if (!LeerIdioma(valor, o.idioma)) return mal;
+        } else if (a == u"--star-rule"_s) {
+            if (!LeerRegla(valor, o.sesion.regla)) return mal;
+        } else if (a == u"--result-stars"_s) {
+            std::bitset<64> marcas;
+            if (!LeerLista(valor, kMaxEstrellas, marcas)) return mal;
+            o.sesion.estrellasResultado = MarcasEstrellas(marcas.to_ullong());
+        } else if (a == u"--seed"_s) {
+            bool ok = false;
+            const uint v = valor.toUInt(&ok);
+            if (!ok) return mal;
+            o.semilla = v;
+        } else {
+            return u"unknown option: "_s + a;
+        }
+        if (conValor) ++i;
+    }
+    if (!o.ayuda && o.sistema1.isEmpty()) return u"--system1 FILE is required"_s;
+    return {};
+}
+
+}  // namespace
+
+int EjecutarAlgebra(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const QString nombre = args.value(0);
+    OpcionesAlgebra o;
+    if (nombre == u"--help"_s || nombre == u"-h"_s) {
+        out << AyudaAlgebra();
+        return kSalidaBien;
+    }
+    if (!LeerOperacion(nombre, o.sesion.operacion)) {
+        err << "zorvandia-cli algebra: say sort, add, add-unique, intersect or subtract\n"
+            << AyudaAlgebra();
+        return kSalidaRechazo;
+    }
+    const QString error = LeerOpciones(args.mid(1), o);
+    if (!error.isEmpty()) {
+        err << "zorvandia-cli algebra: " << error << Qt::endl;
+        return kSalidaRechazo;
+    }
+    if (o.ayuda) {
+        out << AyudaAlgebra();
+        return kSalidaBien;
+    }
+    PlataformaGrabadora plataforma;
+    MensajesAStderr(plataforma, err);
+    o.sesion.Cargar(0, o.sistema1, o.estrellas1, o.idioma, plataforma);
+    if (!o.sistema2.isEmpty()) o.sesion.Cargar(1, o.sistema2, o.estrellas2, o.idioma, plataforma);
+    Aleatorio aleatorio;
+    if (o.semilla)
+        aleatorio.Sembrar(*o.semilla);
+    else
+        aleatorio.SembrarReloj();
+    if (!o.sesion.Calcular(o.idioma, plataforma, aleatorio)) return kSalidaRechazo;
+
+    const bool conEstrellas = o.sesion.regla != ReglaEstrellas::SinEstrellas;
+    if (o.json) {
+        if (!o.salida.isEmpty() &&
+            !SacarApuestas(o.salida, o.sesion.Resultado(), conEstrellas, out, err))
+            return kSalidaFallo;
+        const QJsonObject j{{u"system1"_s, o.sesion.sistemas[0].cantidad},
+                            {u"system2"_s, o.sesion.sistemas[1].cantidad},
+                            {u"result"_s, o.sesion.NumApuestasResultado()}};
+        out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
+        return kSalidaBien;
+    }
+    return SacarApuestas(o.salida, o.sesion.Resultado(), conEstrellas, out, err) ? kSalidaBien
+                                                                                 : kSalidaFallo;
+}
+
+}  // namespace zorvandia::cli

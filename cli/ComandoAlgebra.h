@@ -1,0 +1,31 @@
+// `zorvandia-cli algebra sort|add|add-unique|intersect|subtract`: the algebra
+// of two bet files without a window, with the window's starting choices
+// (fixed stars 1 and 2, ascending order) and the window's refusals (exit 2).
+// Also the pieces own-system shares: the language option and the output of
+// bets to a file or to stdout.
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+#include <cstdint>
+#include <vector>
+
+#include "core/PlataformaGrabadora.h"
+
+namespace zorvandia::cli {
+
+int EjecutarAlgebra(const QStringList& args, QTextStream& out, QTextStream& err);
+QString AyudaAlgebra();
+
+// "es" or "en" into the language; false for anything else.
+bool LeerIdioma(const QString& valor, int16_t& idioma);
+
+// A recording platform whose messages go to stderr as they come.
+void MensajesAStderr(PlataformaGrabadora& plataforma, QTextStream& err);
+
+// The bets (7-byte rows) in the listing's line format to `ruta`, or to `out`
+// (LF line ends) when it is empty. False with the reason on stderr.
+bool SacarApuestas(const QString& ruta, const std::vector<uint8_t>& apuestas, bool conEstrellas,
+                   QTextStream& out, QTextStream& err);
+
+}  // namespace zorvandia::cli
