@@ -19,7 +19,7 @@ size_t Filas(const std::vector<uint8_t>& sistema) {
 
 // Index of a bet's five numbers among all combinations of 50 taken 5 (0-based).
 size_t Rango(const uint8_t* apuesta) {
-    return static_cast<size_t>(RangoCombinacion(kAnchoApuesta, kMaxNumeros, apuesta) - 1);
+    return static_cast<size_t>(RangoCincoDeCincuenta(apuesta) - 1);
 }
 
 // One flag per possible bet: the bets of a system.
@@ -29,11 +29,24 @@ std::vector<bool> Presentes(const std::vector<uint8_t>& sistema) {
     return presentes;
 }
 
-void Anadir(std::vector<uint8_t>& resultado, const uint8_t* apuesta) {
-    resultado.insert(resultado.end(), apuesta, apuesta + kAnchoApuesta);
-    resultado.push_back(0);
-    resultado.push_back(0);
-}
+// Appends bets (five numbers, stars 0) to a table sized once for the most it
+// can receive.
+class Escritor {
+  public:
+    explicit Escritor(size_t maxFilas) : tabla_(maxFilas * kFila, 0) {}
+    void Anadir(const uint8_t* apuesta) {
+        std::copy_n(apuesta, kAnchoApuesta, &tabla_[filas_ * kFila]);
+        ++filas_;
+    }
+    std::vector<uint8_t> Tabla() && {
+        tabla_.resize(filas_ * kFila);
+        return std::move(tabla_);
+    }
+
+  private:
+    std::vector<uint8_t> tabla_;
+    size_t filas_ = 0;
+};
 
 // The five numbers packed so that comparing keys compares bets lexicographically.
 uint32_t Clave(const uint8_t* a) {
@@ -57,40 +70,37 @@ std::vector<uint8_t> Ordenar(const std::vector<uint8_t>& sistema, bool descenden
     return resultado;
 }
 
-// The bets of `sistema` (in order) whose presence in `otro` equals `presentes`.
+// The bets of `sistema` (in order) that are in `otro` (enOtro) or are not.
 std::vector<uint8_t> Filtrar(const std::vector<uint8_t>& sistema, const std::vector<bool>& otro,
                              bool enOtro) {
-    std::vector<uint8_t> resultado;
-    resultado.reserve(sistema.size());
+    Escritor resultado(Filas(sistema));
     for (size_t f = 0; f < Filas(sistema); ++f) {
         const uint8_t* a = &sistema[f * kFila];
-        if (otro[Rango(a)] == enOtro) Anadir(resultado, a);
+        if (otro[Rango(a)] == enOtro) resultado.Anadir(a);
     }
-    return resultado;
+    return std::move(resultado).Tabla();
 }
 
 std::vector<uint8_t> SumarSinRepetidas(const std::vector<uint8_t>& s1,
                                        const std::vector<uint8_t>& s2) {
     std::vector<bool> vistas(kMaxApuestasImportadas, false);
-    std::vector<uint8_t> resultado;
-    resultado.reserve(s1.size() + s2.size());
+    Escritor resultado(Filas(s1) + Filas(s2));
     for (const auto* s : {&s1, &s2})
         for (size_t f = 0; f < Filas(*s); ++f) {
             const uint8_t* a = &(*s)[f * kFila];
             const size_t r = Rango(a);
             if (vistas[r]) continue;
             vistas[r] = true;
-            Anadir(resultado, a);
+            resultado.Anadir(a);
         }
-    return resultado;
+    return std::move(resultado).Tabla();
 }
 
 std::vector<uint8_t> Sumar(const std::vector<uint8_t>& s1, const std::vector<uint8_t>& s2) {
-    std::vector<uint8_t> resultado;
-    resultado.reserve(s1.size() + s2.size());
+    Escritor resultado(Filas(s1) + Filas(s2));
     for (const auto* s : {&s1, &s2})
-        for (size_t f = 0; f < Filas(*s); ++f) Anadir(resultado, &(*s)[f * kFila]);
-    return resultado;
+        for (size_t f = 0; f < Filas(*s); ++f) resultado.Anadir(&(*s)[f * kFila]);
+    return std::move(resultado).Tabla();
 }
 
 }  // namespace
