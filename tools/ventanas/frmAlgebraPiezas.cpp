@@ -1,0 +1,46 @@
+#include "tools/ventanas/frmAlgebraPiezas.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "core/Mensajes.h"
+#include "filters/ControlesEditor.h"
+#include "ui/BarraProgreso.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+EstiloRejilla EstiloAlgebra() {
+    return {QColor(0, 0, 192), QColor(255, 255, 128), QColor(0, 0, 192)};
+}
+
+EstiloRejilla EstiloDestino() {
+    return {QColor(0, 0, 192), QColor(255, 192, 192), QColor(0, 0, 192)};
+}
+
+QLineEdit* CajaBloqueada(QWidget* padre, const QString& nombre, int ancho) {
+    auto* caja = new QLineEdit(padre);
+    caja->setObjectName(nombre);
+    caja->setReadOnly(true);
+    caja->setFixedWidth(ancho);
+    return caja;
+}
+
+QFrame* CrearPanelGuardando(QWidget* padre, int16_t idioma, BarraProgreso*& barra) {
+    auto* espera = new QFrame(padre);
+    espera->setObjectName(u"picVentanaEspera"_s);
+    espera->setFrameShape(QFrame::Box);
+    auto* titulo = CrearTitulo(
+        espera, u"lbltituloProgress"_s,
+        Texto(idioma, u"Guardando por favor espere ..."_s, u"Saving please wait ..."_s));
+    barra = new BarraProgreso(espera);
+    auto* c = new QVBoxLayout(espera);
+    c->addWidget(titulo);
+    c->addWidget(barra);
+    espera->hide();
+    return espera;
+}
+
+}  // namespace zorvandia
