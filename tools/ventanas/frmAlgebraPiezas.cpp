@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "core/Estado.h"
 #include "core/Mensajes.h"
 #include "filters/ControlesEditor.h"
 #include "ui/BarraProgreso.h"
@@ -18,6 +19,15 @@ EstiloRejilla EstiloAlgebra() {
 
 EstiloRejilla EstiloDestino() {
     return {QColor(0, 0, 192), QColor(255, 192, 192), QColor(0, 0, 192)};
+}
+
+RejillaNumeros* CrearRejilla(QWidget* padre, const QString& prefijo, bool estrellas,
+                             const EstiloRejilla& estilo) {
+    auto* rejilla = estrellas
+                        ? new RejillaNumeros(prefijo, kMaxEstrellas, 1, 11, false, estilo, padre)
+                        : new RejillaNumeros(prefijo, kMaxNumeros, 5, 10, false, estilo, padre);
+    rejilla->setObjectName(prefijo);
+    return rejilla;
 }
 
 QLineEdit* CajaBloqueada(QWidget* padre, const QString& nombre, int ancho) {

@@ -20,6 +20,11 @@ EstiloRejilla EstiloAlgebra();
 // Own-system targets: dark blue text, marked light red.
 EstiloRejilla EstiloDestino();
 
+// A grid of the 50 numbers (5 rows of 10) or of the 11 stars (one row), named
+// like its labels' prefix.
+RejillaNumeros* CrearRejilla(QWidget* padre, const QString& prefijo, bool estrellas,
+                             const EstiloRejilla& estilo);
+
 // A read-only text box named `nombre`, `ancho` pixels wide.
 QLineEdit* CajaBloqueada(QWidget* padre, const QString& nombre, int ancho);
 

@@ -141,7 +141,7 @@ void frmSistemasPropios::RellenarOrden(bool conOrigenes) {
                     c->addItem(QString::number(s + 1).rightJustified(2, u'0'),
                                static_cast<int>(s + 1));
         c->setCurrentIndex(0);
-        c->setEnabled(sesion_.eligeOrden);
+        c->setEnabled(conOrigenes && sesion_.eligeOrden);
     };
     const MarcasNumeros numeros = sesion_.origen.Numeros();
     const MarcasEstrellas estrellas = sesion_.origen.Estrellas();

@@ -67,10 +67,8 @@ QWidget* frmSistemasPropios::CrearPanelOrigen() {
     auto* apuestas = new QLabel(Texto(u"Apuestas cargadas :"_s, u"Tickets loaded :"_s), panel);
     apuestas->setObjectName(u"lblTitApuestasCargadas"_s);
     cargadas_ = CajaBloqueada(panel, u"txtApuCargadas"_s, 100);
-    numerosOrigen_ =
-        new RejillaNumeros(u"lblNumero"_s, kMaxNumeros, 5, 10, false, EstiloAlgebra(), panel);
-    estrellasOrigen_ =
-        new RejillaNumeros(u"lblEstrella"_s, kMaxEstrellas, 1, 11, false, EstiloAlgebra(), panel);
+    numerosOrigen_ = CrearRejilla(panel, u"lblNumero"_s, false, EstiloAlgebra());
+    estrellasOrigen_ = CrearRejilla(panel, u"lblEstrella"_s, true, EstiloAlgebra());
     tituloNumerosOrigen_ = CrearTitulo(panel, u"lblTitNumerosORIGEN"_s);
     tituloEstrellasOrigen_ = CrearTitulo(panel, u"lblTitEstrellasORIGEN"_s);
     porcentajesNumeros_ = CajaPorcentajes(panel, u"txtPorcentajesNumeros"_s);
@@ -102,10 +100,8 @@ QWidget* frmSistemasPropios::CrearPanelDestino() {
     panel->setFrameShape(QFrame::StyledPanel);
     auto* titulo =
         CrearTitulo(panel, u"lblTitSistemaDestino"_s, Texto(u"Sistema Destino"_s, u"Target"_s));
-    numerosDestino_ =
-        new RejillaNumeros(u"lblNumeroFINAL"_s, kMaxNumeros, 5, 10, false, EstiloDestino(), panel);
-    estrellasDestino_ = new RejillaNumeros(u"lblEstrellaFINAL"_s, kMaxEstrellas, 1, 11, false,
-                                           EstiloDestino(), panel);
+    numerosDestino_ = CrearRejilla(panel, u"lblNumeroFINAL"_s, false, EstiloDestino());
+    estrellasDestino_ = CrearRejilla(panel, u"lblEstrellaFINAL"_s, true, EstiloDestino());
     tituloNumerosDestino_ = CrearTitulo(panel, u"lblTitNumerosDESTINO"_s);
     tituloEstrellasDestino_ = CrearTitulo(panel, u"lblTitEstrellasDESTINO"_s);
     alAzar_ = new QPushButton(Texto(u"Azar"_s, u"Rand"_s), panel);
@@ -172,7 +168,7 @@ QWidget* frmSistemasPropios::CrearPanelOrden() {
         ordenEstrellas_[static_cast<size_t>(i)] =
             caja(u"cboOrdenEstrella"_s, i, 5 + i / 10, i % 10);
     auto* c = new QVBoxLayout(panel);
-    c->addWidget(elegirOrden_);
+    c->addWidget(elegirOrden_, 0, Qt::AlignLeft);
     c->addLayout(rejilla);
     return panel;
 }
