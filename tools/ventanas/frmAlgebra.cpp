@@ -12,16 +12,16 @@
 #include <QToolButton>
 
 #include "core/Formatos.h"
-#include "ui/BarraProgreso.h"
-#include "ui/RejillaNumeros.h"
+#include "widgets/BarraProgreso.h"
+#include "widgets/RejillaNumeros.h"
 
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-frmAlgebra::frmAlgebra(Estado& estado, Plataforma& plataforma, DialogosFichero& dialogos,
+frmAlgebra::frmAlgebra(int16_t idioma, Plataforma& plataforma, DialogosFichero& dialogos,
                        QWidget* parent)
-    : DialogoFiltro(estado, -1, parent), plataforma_(plataforma), dialogos_(dialogos) {
+    : DialogoModal(idioma, parent), plataforma_(plataforma), dialogos_(dialogos) {
     aleatorio_.SembrarReloj();
     Construir();
     MostrarSistema(0);
@@ -55,7 +55,7 @@ void frmAlgebra::Conectar() {
 }
 
 void frmAlgebra::CargarSistema(int i) {
-    const QString ruta = dialogos_.AbrirASCII(plataforma_, estado_.Idioma, true);
+    const QString ruta = dialogos_.AbrirASCII(plataforma_, Idioma(), true);
     if (ruta.isEmpty()) return;
     PanelSistema& p = paneles_.at(static_cast<size_t>(i));
     HabilitarControles(false);
@@ -64,7 +64,7 @@ void frmAlgebra::CargarSistema(int i) {
     MostrarResultado();
     p.fichero->setText(QFileInfo(ruta).fileName());
     p.fichero->setToolTip(ruta);
-    sesion_.Cargar(i, ruta, p.cargarEstrellas->isChecked(), estado_.Idioma, plataforma_,
+    sesion_.Cargar(i, ruta, p.cargarEstrellas->isChecked(), Idioma(), plataforma_,
                    [&p](int32_t leidas) { p.cargadas->setText(QString::number(leidas)); });
     MostrarSistema(i);
     HabilitarControles(true);
@@ -89,15 +89,14 @@ void frmAlgebra::MostrarSistema(int i) {
     const MarcasEstrellas estrellas = s.Estrellas();
     p.numeros->FijarMarcas(Marcas64(numeros.to_ullong()));
     p.estrellas->FijarMarcas(Marcas64(estrellas.to_ullong()));
-    p.tituloNumeros->setText(TituloNumeros(static_cast<int>(numeros.count()), estado_.Idioma));
-    p.tituloEstrellas->setText(
-        TituloEstrellas(static_cast<int>(estrellas.count()), estado_.Idioma));
+    p.tituloNumeros->setText(TituloNumeros(static_cast<int>(numeros.count()), Idioma()));
+    p.tituloEstrellas->setText(TituloEstrellas(static_cast<int>(estrellas.count()), Idioma()));
 }
 
 void frmAlgebra::Calcular() {
     calculando_->show();
     QApplication::processEvents();
-    sesion_.Calcular(estado_.Idioma, plataforma_, aleatorio_);
+    sesion_.Calcular(Idioma(), plataforma_, aleatorio_);
     calculando_->hide();
     MostrarResultado();
 }
@@ -105,7 +104,7 @@ void frmAlgebra::Calcular() {
 void frmAlgebra::Guardar() {
     const int64_t total = sesion_.NumApuestasResultado();
     bool mostrado = false;
-    sesion_.Guardar(estado_.Idioma, dialogos_, plataforma_, [&](int64_t escritas) {
+    sesion_.Guardar(Idioma(), dialogos_, plataforma_, [&](int64_t escritas) {
         if (!mostrado) {
             HabilitarControles(false);
             espera_->show();
@@ -121,7 +120,7 @@ void frmAlgebra::Guardar() {
 
 void frmAlgebra::MostrarResultado() {
     resultados_->setPlainText(
-        sesion_.TextoResultado(estado_.Idioma, locale_).replace(u"\r\n"_s, u"\n"_s));
+        sesion_.TextoResultado(Idioma(), locale_).replace(u"\r\n"_s, u"\n"_s));
 }
 
 void frmAlgebra::HabilitarControles(bool habilitados) {

@@ -9,8 +9,8 @@
 #include <array>
 
 #include "core/Aleatorio.h"
-#include "filters/ControlesEditor.h"
 #include "tools/AlgebraSesion.h"
+#include "widgets/DialogoModal.h"
 
 class QCheckBox;
 class QComboBox;
@@ -27,10 +27,10 @@ namespace zorvandia {
 class BarraProgreso;
 class RejillaNumeros;
 
-class frmAlgebra : public DialogoFiltro {
+class frmAlgebra : public DialogoModal {
     Q_OBJECT
   public:
-    frmAlgebra(Estado& estado, Plataforma& plataforma, DialogosFichero& dialogos,
+    frmAlgebra(int16_t idioma, Plataforma& plataforma, DialogosFichero& dialogos,
                QWidget* parent = nullptr);
 
     const SesionAlgebra& Sesion() const { return sesion_; }

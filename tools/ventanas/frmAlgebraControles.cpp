@@ -12,10 +12,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/NombreIndexado.h"
 #include "tools/ventanas/frmAlgebra.h"
 #include "tools/ventanas/frmAlgebraPiezas.h"
-#include "ui/LogicaPrincipal.h"
-#include "ui/RejillaNumeros.h"
+#include "widgets/Controles.h"
+#include "widgets/RejillaNumeros.h"
 
 namespace zorvandia {
 
@@ -49,7 +50,7 @@ void frmAlgebra::Construir() {
     nota->setObjectName(u"lblNota"_s);
     columna->addWidget(nota);
     columna->addWidget(CrearPanelOperaciones());
-    espera_ = CrearPanelGuardando(this, estado_.Idioma, barra_);
+    espera_ = CrearPanelGuardando(this, Idioma(), barra_);
     columna->addWidget(espera_);
     auto* pie = new QHBoxLayout;
     calcular_ = Boton(this, u"cmdCalcular"_s, Texto(u"&Calcular"_s, u"&Generate"_s));
@@ -79,9 +80,9 @@ QWidget* frmAlgebra::CrearPanelSistema(int i) {
     p.cargarEstrellas->setObjectName(NombreIndexado(u"chkCargarEstrellas"_s, i));
     p.cargarEstrellas->setChecked(true);
     p.cargarEstrellas->setToolTip(Texto(u"Importar Estrellas"_s, u"Import Stars"_s));
-    p.limpiar =
-        CrearImagen(panel, NombreIndexado(u"imgINICombinacion"_s, i), QStyle::SP_DialogResetButton,
-                    u"X"_s, Texto(u"Inicializa toda la combinación"_s, u"Ini. All"_s));
+    p.limpiar = CrearImagenEstandar(panel, NombreIndexado(u"imgINICombinacion"_s, i),
+                                    QStyle::SP_DialogResetButton, u"X"_s,
+                                    Texto(u"Inicializa toda la combinación"_s, u"Ini. All"_s));
     const QString sufijo = i == 0 ? QString() : u"S2"_s;
     p.numeros = CrearRejilla(panel, u"lblNumero"_s + sufijo, false, EstiloAlgebra());
     p.estrellas = CrearRejilla(panel, u"lblEstrella"_s + sufijo, true, EstiloAlgebra());

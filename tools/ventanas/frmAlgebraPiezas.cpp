@@ -6,8 +6,8 @@
 
 #include "core/Estado.h"
 #include "core/Mensajes.h"
-#include "filters/ControlesEditor.h"
-#include "ui/BarraProgreso.h"
+#include "widgets/BarraProgreso.h"
+#include "widgets/Controles.h"
 
 namespace zorvandia {
 
@@ -31,9 +31,7 @@ RejillaNumeros* CrearRejilla(QWidget* padre, const QString& prefijo, bool estrel
 }
 
 QLineEdit* CajaBloqueada(QWidget* padre, const QString& nombre, int ancho) {
-    auto* caja = new QLineEdit(padre);
-    caja->setObjectName(nombre);
-    caja->setReadOnly(true);
+    QLineEdit* caja = CrearCaja(padre, nombre);
     caja->setFixedWidth(ancho);
     return caja;
 }

@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "ui/RejillaNumeros.h"
+#include "widgets/RejillaNumeros.h"
 
 class QFrame;
 class QLineEdit;
@@ -25,7 +25,7 @@ EstiloRejilla EstiloDestino();
 RejillaNumeros* CrearRejilla(QWidget* padre, const QString& prefijo, bool estrellas,
                              const EstiloRejilla& estilo);
 
-// A read-only text box named `nombre`, `ancho` pixels wide.
+// A locked text box named `nombre`, `ancho` pixels wide.
 QLineEdit* CajaBloqueada(QWidget* padre, const QString& nombre, int ancho);
 
 // The hidden wait panel picVentanaEspera: lbltituloProgress over the bar,

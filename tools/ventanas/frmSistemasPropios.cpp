@@ -10,16 +10,16 @@
 #include <QToolButton>
 
 #include "core/Formatos.h"
-#include "ui/BarraProgreso.h"
-#include "ui/RejillaNumeros.h"
+#include "widgets/BarraProgreso.h"
+#include "widgets/RejillaNumeros.h"
 
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-frmSistemasPropios::frmSistemasPropios(Estado& estado, Plataforma& plataforma,
+frmSistemasPropios::frmSistemasPropios(int16_t idioma, Plataforma& plataforma,
                                        DialogosFichero& dialogos, QWidget* parent)
-    : DialogoFiltro(estado, -1, parent), plataforma_(plataforma), dialogos_(dialogos) {
+    : DialogoModal(idioma, parent), plataforma_(plataforma), dialogos_(dialogos) {
     aleatorio_.SembrarReloj();
     Construir();
     MostrarOrigen();
@@ -42,13 +42,12 @@ void frmSistemasPropios::Conectar() {
     for (int d = 0; d < kMaxEstrellas; ++d)
         connect(ordenEstrellas_[static_cast<size_t>(d)], &QComboBox::currentIndexChanged, this,
                 [this, d](int indice) { CambioOrden(true, d, indice); });
-    connect(ver_, &QToolButton::clicked, this,
-            [this] { sesion_.Ver(estado_.Idioma, plataforma_); });
+    connect(ver_, &QToolButton::clicked, this, [this] { sesion_.Ver(Idioma(), plataforma_); });
     connect(guardar_, &QToolButton::clicked, this, [this] { Guardar(); });
 }
 
 void frmSistemasPropios::CargarOrigen() {
-    const QString ruta = dialogos_.AbrirASCII(plataforma_, estado_.Idioma);
+    const QString ruta = dialogos_.AbrirASCII(plataforma_, Idioma());
     if (ruta.isEmpty()) return;
     HabilitarControles(false);
     sesion_.Cerrar();
@@ -57,7 +56,7 @@ void frmSistemasPropios::CargarOrigen() {
     fichero_->setToolTip(ruta);
     elegirOrden_->setChecked(false);
     RellenarOrden(false);
-    sesion_.CargarOrigen(ruta, estado_.Idioma, plataforma_,
+    sesion_.CargarOrigen(ruta, Idioma(), plataforma_,
                          [this](int32_t leidas) { cargadas_->setText(QString::number(leidas)); });
     MostrarOrigen();
     HabilitarControles(true);
@@ -70,9 +69,8 @@ void frmSistemasPropios::MostrarOrigen() {
     const MarcasEstrellas estrellas = o.Estrellas();
     numerosOrigen_->FijarMarcas(Marcas64(numeros.to_ullong()));
     estrellasOrigen_->FijarMarcas(Marcas64(estrellas.to_ullong()));
-    tituloNumerosOrigen_->setText(TituloNumeros(static_cast<int>(numeros.count()), estado_.Idioma));
-    tituloEstrellasOrigen_->setText(
-        TituloEstrellas(static_cast<int>(estrellas.count()), estado_.Idioma));
+    tituloNumerosOrigen_->setText(TituloNumeros(static_cast<int>(numeros.count()), Idioma()));
+    tituloEstrellasOrigen_->setText(TituloEstrellas(static_cast<int>(estrellas.count()), Idioma()));
     porcentajesNumeros_->setPlainText(
         sesion_.PorcentajesNumeros(locale_).replace(u"\r\n"_s, u"\n"_s));
     porcentajesEstrellas_->setPlainText(
@@ -83,9 +81,9 @@ void frmSistemasPropios::MostrarDestino() {
     numerosDestino_->FijarMarcas(Marcas64(sesion_.numerosDestino.to_ullong()));
     estrellasDestino_->FijarMarcas(Marcas64(sesion_.estrellasDestino.to_ullong()));
     tituloNumerosDestino_->setText(
-        TituloNumeros(static_cast<int>(sesion_.numerosDestino.count()), estado_.Idioma));
+        TituloNumeros(static_cast<int>(sesion_.numerosDestino.count()), Idioma()));
     tituloEstrellasDestino_->setText(
-        TituloEstrellas(static_cast<int>(sesion_.estrellasDestino.count()), estado_.Idioma));
+        TituloEstrellas(static_cast<int>(sesion_.estrellasDestino.count()), Idioma()));
 }
 
 void frmSistemasPropios::PulsarDestino(bool estrella, int i) {
@@ -103,13 +101,13 @@ void frmSistemasPropios::DestinosAlAzar() {
 }
 
 void frmSistemasPropios::DestinosDesdeBase() {
-    dialogos_.ajustes.DialogoFiltro = FiltrosBASE(estado_.Idioma);
+    dialogos_.ajustes.DialogoFiltro = FiltrosBASE(Idioma());
     dialogos_.ajustes.DialogoIndiceFiltro = 1;
     dialogos_.ajustes.DialogoTitulo =
         Texto(u"Abrir una BASE de ZORVANDIA en XML"_s, u"Open XML file"_s);
     const QString ruta = dialogos_.DialogoAbrir(plataforma_);
     if (ruta.isEmpty()) return;
-    sesion_.DestinosDesdeBase(ruta, estado_.Idioma, plataforma_);
+    sesion_.DestinosDesdeBase(ruta, Idioma(), plataforma_);
     MostrarDestino();
 }
 
@@ -155,9 +153,8 @@ void frmSistemasPropios::CambioOrden(bool estrella, int d, int indice) {
     QComboBox* c =
         estrella ? ordenEstrellas_[static_cast<size_t>(d)] : ordenNumeros_[static_cast<size_t>(d)];
     const auto s = static_cast<uint8_t>(c->itemData(indice).toInt());
-    const bool aceptado = estrella
-                              ? sesion_.ElegirOrigenEstrella(d + 1, s, estado_.Idioma, plataforma_)
-                              : sesion_.ElegirOrigenNumero(d + 1, s, estado_.Idioma, plataforma_);
+    const bool aceptado = estrella ? sesion_.ElegirOrigenEstrella(d + 1, s, Idioma(), plataforma_)
+                                   : sesion_.ElegirOrigenNumero(d + 1, s, Idioma(), plataforma_);
     if (aceptado) return;
     atenderOrden_ = false;
     c->setCurrentIndex(0);
@@ -167,7 +164,7 @@ void frmSistemasPropios::CambioOrden(bool estrella, int d, int indice) {
 void frmSistemasPropios::Guardar() {
     const auto total = static_cast<int64_t>(sesion_.origen.cantidad);
     bool mostrado = false;
-    sesion_.Guardar(estado_.Idioma, dialogos_, plataforma_, [&](int64_t escritas) {
+    sesion_.Guardar(Idioma(), dialogos_, plataforma_, [&](int64_t escritas) {
         if (!mostrado) {
             HabilitarControles(false);
             espera_->show();

@@ -11,8 +11,8 @@
 #include <array>
 
 #include "core/Aleatorio.h"
-#include "filters/ControlesEditor.h"
 #include "tools/SistemasPropiosSesion.h"
+#include "widgets/DialogoModal.h"
 
 class QCheckBox;
 class QComboBox;
@@ -29,10 +29,10 @@ namespace zorvandia {
 class BarraProgreso;
 class RejillaNumeros;
 
-class frmSistemasPropios : public DialogoFiltro {
+class frmSistemasPropios : public DialogoModal {
     Q_OBJECT
   public:
-    frmSistemasPropios(Estado& estado, Plataforma& plataforma, DialogosFichero& dialogos,
+    frmSistemasPropios(int16_t idioma, Plataforma& plataforma, DialogosFichero& dialogos,
                        QWidget* parent = nullptr);
 
     const SesionSistemasPropios& Sesion() const { return sesion_; }

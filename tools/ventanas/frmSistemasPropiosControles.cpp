@@ -12,11 +12,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/NombreIndexado.h"
 #include "tools/ventanas/frmAlgebraPiezas.h"
 #include "tools/ventanas/frmSistemasPropios.h"
-#include "ui/LogicaPrincipal.h"
-#include "ui/RejillaNumeros.h"
 #include "ui/TextosForm1.h"
+#include "widgets/Controles.h"
+#include "widgets/RejillaNumeros.h"
 
 namespace zorvandia {
 
@@ -44,7 +45,7 @@ void frmSistemasPropios::Construir() {
     auto* columna = new QVBoxLayout;
     columna->addLayout(paneles);
     columna->addWidget(CrearPanelOrden());
-    espera_ = CrearPanelGuardando(this, estado_.Idioma, barra_);
+    espera_ = CrearPanelGuardando(this, Idioma(), barra_);
     columna->addWidget(espera_);
     volver_ = CrearBotonVolver();
     columna->addWidget(volver_, 0, Qt::AlignRight);
@@ -112,19 +113,20 @@ QWidget* frmSistemasPropios::CrearPanelDestino() {
     cboNumeros_->setObjectName(u"cboNumeros"_s);
     for (int i = 1; i <= kMaxNumeros; ++i) cboNumeros_->addItem(QString::number(i));
     cboNumeros_->setCurrentIndex(4);
-    cargarXML_ = CrearImagen(panel, u"cmdCargarNumerosXML"_s, QStyle::SP_DirOpenIcon, u"XML"_s,
-                             Texto(u"Abre un fichero XML con los números y estrellas"_s,
-                                   u"Open XML file with numbers and stars"_s));
-    ver_ = CrearImagen(panel, u"cmdVer"_s, QStyle::SP_FileDialogContentsView, u"Ver"_s,
-                       Texto(u"Visualiza las apuestas finales en el Bloc de Notas"_s,
-                             u"View target tickets on Notepad"_s));
-    guardar_ =
-        CrearImagen(panel, u"cmdGuardar"_s, QStyle::SP_DialogSaveButton, u"Guardar"_s,
-                    Texto(u"Guarda las apuestas finales"_s, u"Save target tickets ASCII mode"_s));
-    imprimir_ = CrearImagen(
+    cargarXML_ =
+        CrearImagenEstandar(panel, u"cmdCargarNumerosXML"_s, QStyle::SP_DirOpenIcon, u"XML"_s,
+                            Texto(u"Abre un fichero XML con los números y estrellas"_s,
+                                  u"Open XML file with numbers and stars"_s));
+    ver_ = CrearImagenEstandar(panel, u"cmdVer"_s, QStyle::SP_FileDialogContentsView, u"Ver"_s,
+                               Texto(u"Visualiza las apuestas finales en el Bloc de Notas"_s,
+                                     u"View target tickets on Notepad"_s));
+    guardar_ = CrearImagenEstandar(
+        panel, u"cmdGuardar"_s, QStyle::SP_DialogSaveButton, u"Guardar"_s,
+        Texto(u"Guarda las apuestas finales"_s, u"Save target tickets ASCII mode"_s));
+    imprimir_ = CrearImagenEstandar(
         panel, u"cmdImprimir"_s, QStyle::SP_FileIcon, u"Imprimir"_s,
         AvisoNoDisponible(Texto(u"Imprime las apuestas finales"_s, u"Print target tickets"_s),
-                          estado_.Idioma));
+                          Idioma()));
     imprimir_->setEnabled(false);  // slips are printed by a window still to come
 
     auto* herramientas = new QHBoxLayout;

@@ -11,15 +11,15 @@
 #include <QTest>
 
 #include "core/Mensajes.h"
+#include "core/NombreIndexado.h"
 #include "core/PlataformaGrabadora.h"
-#include "tests/files/AyudaPruebas.h"
-#include "tests/gui/AyudaVentanas.h"
+#include "tests/apoyo/AyudaPruebas.h"
+#include "tests/apoyo/AyudaVentanas.h"
 #include "tools/ventanas/frmAlgebra.h"
-#include "ui/LogicaPrincipal.h"
-#include "ui/RejillaNumeros.h"
+#include "widgets/RejillaNumeros.h"
 
 using namespace zorvandia;
-using namespace zorvandia::pruebas;
+using namespace zorvandia::prueba;
 using namespace Qt::StringLiterals;
 
 class TestFrmAlgebra : public QObject {
@@ -34,13 +34,13 @@ class TestFrmAlgebra : public QObject {
     void Abrir(int16_t idioma) {
         estado.Idioma = idioma;
         plataforma = PlataformaGrabadora{};
-        ventana = std::make_unique<frmAlgebra>(estado, plataforma, dialogos);
+        ventana = std::make_unique<frmAlgebra>(estado.Idioma, plataforma, dialogos);
         ventana->show();
         QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
     }
     template <typename T = QWidget>
     T* W(const QString& nombre) {
-        return prueba::Control<T>(ventana.get(), nombre);
+        return Control<T>(ventana.get(), nombre);
     }
     void Clic(const QString& nombre) { QTest::mouseClick(W(nombre), Qt::LeftButton); }
     QString Resultados() { return W<QPlainTextEdit>(u"txtVentanaResultados"_s)->toPlainText(); }
@@ -84,7 +84,7 @@ class TestFrmAlgebra : public QObject {
         QCOMPARE(W<QLabel>(u"lblNumeroS2(49)"_s)->text(), u"50"_s);
         QVERIFY(!W(u"picVentanaEspera"_s)->isVisible());
         Cargar(0, "01 02 03 04 05 06 07\r\n10 20 30 40 50 01 02\r\n");
-        prueba::Captura(ventana.get(), u"frmAlgebra-"_s + (es ? u"es"_s : u"en"_s));
+        Captura(ventana.get(), u"frmAlgebra-"_s + (es ? u"es"_s : u"en"_s));
     }
 
     void CargarSinEstrellasYCancelar() {
@@ -155,7 +155,7 @@ class TestFrmAlgebra : public QObject {
                                           "07 08 09 10 11 01 11\r\n"));
         QVERIFY(!W(u"picVentanaEspera"_s)->isVisible());
         QVERIFY(W(u"cmdVolver"_s)->isEnabled());
-        prueba::Captura(ventana.get(), u"frmAlgebra-resultado-es"_s);
+        Captura(ventana.get(), u"frmAlgebra-resultado-es"_s);
     }
 
     void SoloVolverCierra() {

@@ -10,15 +10,15 @@
 #include <QToolButton>
 
 #include "core/Mensajes.h"
+#include "core/NombreIndexado.h"
 #include "core/PlataformaGrabadora.h"
-#include "tests/files/AyudaPruebas.h"
-#include "tests/gui/AyudaVentanas.h"
+#include "tests/apoyo/AyudaPruebas.h"
+#include "tests/apoyo/AyudaVentanas.h"
 #include "tools/ventanas/frmSistemasPropios.h"
-#include "ui/LogicaPrincipal.h"
-#include "ui/RejillaNumeros.h"
+#include "widgets/RejillaNumeros.h"
 
 using namespace zorvandia;
-using namespace zorvandia::pruebas;
+using namespace zorvandia::prueba;
 using namespace Qt::StringLiterals;
 
 class TestFrmSistemasPropios : public QObject {
@@ -33,13 +33,13 @@ class TestFrmSistemasPropios : public QObject {
     void Abrir(int16_t idioma) {
         estado.Idioma = idioma;
         plataforma = PlataformaGrabadora{};
-        ventana = std::make_unique<frmSistemasPropios>(estado, plataforma, dialogos);
+        ventana = std::make_unique<frmSistemasPropios>(estado.Idioma, plataforma, dialogos);
         ventana->show();
         QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
     }
     template <typename T = QWidget>
     T* W(const QString& nombre) {
-        return prueba::Control<T>(ventana.get(), nombre);
+        return Control<T>(ventana.get(), nombre);
     }
     void Clic(const QString& nombre) { QTest::mouseClick(W(nombre), Qt::LeftButton); }
     // Source: 10 bets, number 7 in 3 of them; numbers 7, 8, 10, 20, 30, 40 and
@@ -90,7 +90,7 @@ class TestFrmSistemasPropios : public QObject {
                     : u"Print target tickets : coming soon"_s);
         CargarOrigen();
         MarcarDestino({1, 2, 3, 4, 5, 6}, {9, 10, 11});
-        prueba::Captura(ventana.get(), u"frmSistemasPropios-"_s + (es ? u"es"_s : u"en"_s));
+        Captura(ventana.get(), u"frmSistemasPropios-"_s + (es ? u"es"_s : u"en"_s));
     }
 
     void CargarMuestraElOrigenYSusFrecuencias() {
@@ -169,7 +169,7 @@ class TestFrmSistemasPropios : public QObject {
         QCOMPARE(Leer(salida), QByteArray("01 02 03 04 06 10 11\r\n").repeated(3) +
                                    QByteArray("01 02 03 04 05 09 11\r\n").repeated(7));
         QVERIFY(!W(u"picVentanaEspera"_s)->isVisible());
-        prueba::Captura(ventana.get(), u"frmSistemasPropios-orden-en"_s);
+        Captura(ventana.get(), u"frmSistemasPropios-orden-en"_s);
 
         Clic(u"cmdVer"_s);
         QCOMPARE(plataforma.editados.size(), 1);
