@@ -17,7 +17,6 @@ const QStringList& ControlesNoDisponibles() {
         u"imgGarantias"_s,
         u"imgEscrutador"_s,
         u"imgAnalisis"_s,
-        u"imgSistemasPropios"_s,
         u"imgImprimir"_s,
         u"cmdGeneradorApuestas"_s,
         u"cmdImprimirInformeApuestas"_s,
@@ -26,8 +25,6 @@ const QStringList& ControlesNoDisponibles() {
         u"menuGarantiasYPremios"_s,
         u"menuEscrutador"_s,
         u"menuGeneradorApuestas"_s,
-        u"menuSistemasPropios"_s,
-        u"menuAlgebra"_s,
     };
     return lista;
 }

@@ -18,6 +18,7 @@ void Form1::Conectar() {
     ConectarFicheros();
     ConectarOptimizador();
     ConectarAyuda();
+    ConectarAlgebra();
 }
 
 void Form1::ConectarSeleccion() {
