@@ -11,10 +11,10 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 
+#include "bench/RecogedorTiempos.h"
 #include "core/Combinatoria.h"
 #include "core/PlataformaGrabadora.h"
 #include "files/ImportarASCII.h"
@@ -57,11 +57,6 @@ const Sistemas& Todas() {
     return *s;
 }
 
-std::map<std::string, double>& Tiempos() {
-    static std::map<std::string, double> t;
-    return t;
-}
-
 void BM_Importar(benchmark::State& state) {
     int32_t importadas = 0;
     for (auto _ : state) {
@@ -95,24 +90,16 @@ BENCHMARK(BM_Importar)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Interseccion)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Resta)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-class Recogedor : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) Tiempos()[r.benchmark_name()] = r.GetAdjustedRealTime() / 1000.0;
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Todas();
-    Recogedor recogedor;
+    RecogedorTiempos recogedor;
     benchmark::RunSpecifiedBenchmarks(&recogedor);
-    const double importar = Tiempos()["BM_Importar/iterations:3"];
+    const double importar = recogedor.Segundos("BM_Importar/iterations:3");
     for (const char* nombre : {"BM_Interseccion/iterations:5", "BM_Resta/iterations:5"}) {
-        const double t = Tiempos()[nombre];
+        const double t = recogedor.Segundos(nombre);
         if (importar > 0 && t > 0)
             std::printf("%s on 2 x 2,118,760 bets: %.3f s (goal < 0.5 s), %.2f x the import\n",
                         nombre, t, t / importar);

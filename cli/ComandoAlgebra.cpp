@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <bitset>
 
 #include "cli/ComandoCalc.h"
@@ -62,6 +63,19 @@ bool SacarApuestas(const QString& ruta, const std::vector<uint8_t>& apuestas, bo
     return true;
 }
 
+QString RecorrerOpciones(const QStringList& args, const std::vector<Opcion>& opciones) {
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const auto o = std::find_if(opciones.begin(), opciones.end(),
+                                    [&a](const Opcion& x) { return x.nombre == a; });
+        if (o == opciones.end()) return u"unknown option: "_s + a;
+        if (o->conValor && i + 1 >= args.size()) return u"missing value after "_s + a;
+        const QString valor = o->conValor ? args[++i] : QString();
+        if (!o->aplicar(valor)) return u"bad value for "_s + a + u": "_s + valor;
+    }
+    return {};
+}
+
 namespace {
 
 struct OpcionesAlgebra {
@@ -101,49 +115,37 @@ bool LeerRegla(const QString& valor, ReglaEstrellas& regla) {
 
 // Reads the options after the operation; an error text, empty on success.
 QString LeerOpciones(const QStringList& args, OpcionesAlgebra& o) {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool hayValor = i + 1 < args.size();
-        const QString valor = hayValor ? args[i + 1] : QString();
-        const QString mal = u"bad value for "_s + a + u": "_s + valor;
-        const bool conValor = a == u"--system1"_s || a == u"--system2"_s || a == u"--out"_s ||
-                              a == u"--result-stars"_s || a == u"--star-rule"_s ||
-                              a == u"--seed"_s || a == u"--lang"_s;
-        if (conValor && !hayValor) return u"missing value after "_s + a;
-        if (a == u"--help"_s || a == u"-h"_s)
-            o.ayuda = true;
-        else if (a == u"--descending"_s)
-            o.sesion.descendente = true;
-        else if (a == u"--no-stars1"_s)
-            o.estrellas1 = false;
-        else if (a == u"--no-stars2"_s)
-            o.estrellas2 = false;
-        else if (a == u"--json"_s)
-            o.json = true;
-        else if (a == u"--system1"_s)
-            o.sistema1 = valor;
-        else if (a == u"--system2"_s)
-            o.sistema2 = valor;
-        else if (a == u"--out"_s)
-            o.salida = valor;
-        else if (a == u"--lang"_s) {
-            if (!LeerIdioma(valor, o.idioma)) return mal;
-        } else if (a == u"--star-rule"_s) {
-            if (!LeerRegla(valor, o.sesion.regla)) return mal;
-        } else if (a == u"--result-stars"_s) {
-            std::bitset<64> marcas;
-            if (!LeerLista(valor, kMaxEstrellas, marcas)) return mal;
-            o.sesion.estrellasResultado = MarcasEstrellas(marcas.to_ullong());
-        } else if (a == u"--seed"_s) {
-            bool ok = false;
-            const uint v = valor.toUInt(&ok);
-            if (!ok) return mal;
-            o.semilla = v;
-        } else {
-            return u"unknown option: "_s + a;
-        }
-        if (conValor) ++i;
-    }
+    const auto marcar = [](bool& b, bool valor) {
+        return [&b, valor](const QString&) { return b = valor, true; };
+    };
+    const auto texto = [](QString& t) { return [&t](const QString& v) { return t = v, true; }; };
+    const QString error = RecorrerOpciones(
+        args,
+        {{u"--help"_s, false, marcar(o.ayuda, true)},
+         {u"-h"_s, false, marcar(o.ayuda, true)},
+         {u"--descending"_s, false, marcar(o.sesion.descendente, true)},
+         {u"--no-stars1"_s, false, marcar(o.estrellas1, false)},
+         {u"--no-stars2"_s, false, marcar(o.estrellas2, false)},
+         {u"--json"_s, false, marcar(o.json, true)},
+         {u"--system1"_s, true, texto(o.sistema1)},
+         {u"--system2"_s, true, texto(o.sistema2)},
+         {u"--out"_s, true, texto(o.salida)},
+         {u"--lang"_s, true, [&o](const QString& v) { return LeerIdioma(v, o.idioma); }},
+         {u"--star-rule"_s, true, [&o](const QString& v) { return LeerRegla(v, o.sesion.regla); }},
+         {u"--result-stars"_s, true,
+          [&o](const QString& v) {
+              std::bitset<64> marcas;
+              if (!LeerLista(v, kMaxEstrellas, marcas)) return false;
+              o.sesion.estrellasResultado = MarcasEstrellas(marcas.to_ullong());
+              return true;
+          }},
+         {u"--seed"_s, true, [&o](const QString& v) {
+              bool ok = false;
+              const uint semilla = v.toUInt(&ok);
+              if (ok) o.semilla = semilla;
+              return ok;
+          }}});
+    if (!error.isEmpty()) return error;
     if (!o.ayuda && o.sistema1.isEmpty()) return u"--system1 FILE is required"_s;
     return {};
 }

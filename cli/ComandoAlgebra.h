@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTextStream>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/PlataformaGrabadora.h"
@@ -16,6 +17,17 @@ namespace zorvandia::cli {
 
 int EjecutarAlgebra(const QStringList& args, QTextStream& out, QTextStream& err);
 QString AyudaAlgebra();
+
+// One option of a subcommand: its name, whether a value follows it, and what
+// it does (with the value, or an empty text); false refuses the value.
+struct Opcion {
+    QString nombre;
+    bool conValor;
+    std::function<bool(const QString&)> aplicar;
+};
+// Reads the arguments in order against the options; an error text (unknown
+// option, missing or refused value), empty on success.
+QString RecorrerOpciones(const QStringList& args, const std::vector<Opcion>& opciones);
 
 // "es" or "en" into the language; false for anything else.
 bool LeerIdioma(const QString& valor, int16_t& idioma);

@@ -40,43 +40,32 @@ struct OpcionesPropio {
 };
 
 QString LeerOpciones(const QStringList& args, OpcionesPropio& o) {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool hayValor = i + 1 < args.size();
-        const QString valor = hayValor ? args[i + 1] : QString();
-        const QString mal = u"bad value for "_s + a + u": "_s + valor;
-        const bool conValor = a == u"--source"_s || a == u"--base"_s || a == u"--out"_s ||
-                              a == u"--numbers"_s || a == u"--stars"_s || a == u"--map"_s ||
-                              a == u"--map-stars"_s || a == u"--lang"_s;
-        if (conValor && !hayValor) return u"missing value after "_s + a;
-        std::bitset<64> marcas;
-        if (a == u"--help"_s || a == u"-h"_s)
-            o.ayuda = true;
-        else if (a == u"--json"_s)
-            o.json = true;
-        else if (a == u"--source"_s)
-            o.origen = valor;
-        else if (a == u"--base"_s)
-            o.base = valor;
-        else if (a == u"--out"_s)
-            o.salida = valor;
-        else if (a == u"--map"_s)
-            o.mapa = valor;
-        else if (a == u"--map-stars"_s)
-            o.mapaEstrellas = valor;
-        else if (a == u"--lang"_s) {
-            if (!LeerIdioma(valor, o.idioma)) return mal;
-        } else if (a == u"--numbers"_s) {
-            if (!LeerLista(valor, kMaxNumeros, marcas)) return mal;
-            o.numeros = MarcasNumeros(marcas.to_ullong());
-        } else if (a == u"--stars"_s) {
-            if (!LeerLista(valor, kMaxEstrellas, marcas)) return mal;
-            o.estrellas = MarcasEstrellas(marcas.to_ullong());
-        } else {
-            return u"unknown option: "_s + a;
-        }
-        if (conValor) ++i;
-    }
+    const auto ayuda = [&o](const QString&) { return o.ayuda = true; };
+    const auto texto = [](QString& t) { return [&t](const QString& v) { return t = v, true; }; };
+    const auto opcional = [](std::optional<QString>& t) {
+        return [&t](const QString& v) { return t = v, true; };
+    };
+    const auto lista = [](auto& marcas, int maximo) {
+        return [&marcas, maximo](const QString& v) {
+            std::bitset<64> m;
+            if (!LeerLista(v, maximo, m)) return false;
+            marcas = std::remove_reference_t<decltype(*marcas)>(m.to_ullong());
+            return true;
+        };
+    };
+    const QString error = RecorrerOpciones(
+        args, {{u"--help"_s, false, ayuda},
+               {u"-h"_s, false, ayuda},
+               {u"--json"_s, false, [&o](const QString&) { return o.json = true; }},
+               {u"--source"_s, true, texto(o.origen)},
+               {u"--base"_s, true, texto(o.base)},
+               {u"--out"_s, true, texto(o.salida)},
+               {u"--map"_s, true, opcional(o.mapa)},
+               {u"--map-stars"_s, true, opcional(o.mapaEstrellas)},
+               {u"--lang"_s, true, [&o](const QString& v) { return LeerIdioma(v, o.idioma); }},
+               {u"--numbers"_s, true, lista(o.numeros, kMaxNumeros)},
+               {u"--stars"_s, true, lista(o.estrellas, kMaxEstrellas)}});
+    if (!error.isEmpty()) return error;
     if (o.ayuda) return {};
     if (o.origen.isEmpty()) return u"--source FILE is required"_s;
     const bool listas = o.numeros.has_value() || o.estrellas.has_value();

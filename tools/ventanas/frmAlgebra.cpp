@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "core/Formatos.h"
+#include "tools/ventanas/frmAlgebraPiezas.h"
 #include "widgets/BarraProgreso.h"
 #include "widgets/RejillaNumeros.h"
 
@@ -102,20 +103,10 @@ void frmAlgebra::Calcular() {
 }
 
 void frmAlgebra::Guardar() {
-    const int64_t total = sesion_.NumApuestasResultado();
-    bool mostrado = false;
-    sesion_.Guardar(Idioma(), dialogos_, plataforma_, [&](int64_t escritas) {
-        if (!mostrado) {
-            HabilitarControles(false);
-            espera_->show();
-            mostrado = true;
-        }
-        barra_->FijarPorcentaje(total > 0 ? static_cast<int>(escritas * 100 / total) : 100);
-        plataforma_.Ceder();
-    });
-    if (!mostrado) return;
-    espera_->hide();
-    HabilitarControles(true);
+    GuardarConEspera(
+        espera_, barra_, sesion_.NumApuestasResultado(), plataforma_,
+        [this](bool si) { HabilitarControles(si); },
+        [this](const ProgresoListado& p) { sesion_.Guardar(Idioma(), dialogos_, plataforma_, p); });
 }
 
 void frmAlgebra::MostrarResultado() {

@@ -51,4 +51,22 @@ QFrame* CrearPanelGuardando(QWidget* padre, int16_t idioma, BarraProgreso*& barr
     return espera;
 }
 
+void GuardarConEspera(QFrame* espera, BarraProgreso* barra, int64_t total, Plataforma& plataforma,
+                      const std::function<void(bool)>& habilitar,
+                      const std::function<void(const ProgresoListado&)>& guardar) {
+    bool mostrado = false;
+    guardar([&](int64_t escritas) {
+        if (!mostrado) {
+            habilitar(false);
+            espera->show();
+            mostrado = true;
+        }
+        barra->FijarPorcentaje(total > 0 ? static_cast<int>(escritas * 100 / total) : 100);
+        plataforma.Ceder();
+    });
+    if (!mostrado) return;
+    espera->hide();
+    habilitar(true);
+}
+
 }  // namespace zorvandia

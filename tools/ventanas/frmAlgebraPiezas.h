@@ -5,6 +5,10 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+
+#include "core/Plataforma.h"
+#include "files/ListadoApuestas.h"
 
 #include "widgets/RejillaNumeros.h"
 
@@ -31,5 +35,14 @@ QLineEdit* CajaBloqueada(QWidget* padre, const QString& nombre, int ancho);
 // The hidden wait panel picVentanaEspera: lbltituloProgress over the bar,
 // which is returned through `barra`.
 QFrame* CrearPanelGuardando(QWidget* padre, int16_t idioma, BarraProgreso*& barra);
+
+// Runs a save that reports the bets written (`guardar` gets the progress
+// callback): from the first report on the window's controls are disabled
+// (`habilitar`(false)) and the wait panel shows the share of `total` written,
+// yielding to the interface; afterwards the panel hides and the controls come
+// back. A save refused before writing shows nothing.
+void GuardarConEspera(QFrame* espera, BarraProgreso* barra, int64_t total, Plataforma& plataforma,
+                      const std::function<void(bool)>& habilitar,
+                      const std::function<void(const ProgresoListado&)>& guardar);
 
 }  // namespace zorvandia

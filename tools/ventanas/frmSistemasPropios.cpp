@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "core/Formatos.h"
+#include "tools/ventanas/frmAlgebraPiezas.h"
 #include "widgets/BarraProgreso.h"
 #include "widgets/RejillaNumeros.h"
 
@@ -162,20 +163,10 @@ void frmSistemasPropios::CambioOrden(bool estrella, int d, int indice) {
 }
 
 void frmSistemasPropios::Guardar() {
-    const auto total = static_cast<int64_t>(sesion_.origen.cantidad);
-    bool mostrado = false;
-    sesion_.Guardar(Idioma(), dialogos_, plataforma_, [&](int64_t escritas) {
-        if (!mostrado) {
-            HabilitarControles(false);
-            espera_->show();
-            mostrado = true;
-        }
-        barra_->FijarPorcentaje(total > 0 ? static_cast<int>(escritas * 100 / total) : 100);
-        plataforma_.Ceder();
-    });
-    if (!mostrado) return;
-    espera_->hide();
-    HabilitarControles(true);
+    GuardarConEspera(
+        espera_, barra_, sesion_.origen.cantidad, plataforma_,
+        [this](bool si) { HabilitarControles(si); },
+        [this](const ProgresoListado& p) { sesion_.Guardar(Idioma(), dialogos_, plataforma_, p); });
 }
 
 void frmSistemasPropios::HabilitarControles(bool habilitados) {
