@@ -22,17 +22,6 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setAutoDefault(false);
-    return b;
-}
-
-}  // namespace
-
 void frmAlgebra::Construir() {
     setObjectName(u"frmAlgebra"_s);
     setWindowTitle(Texto(u"ALGEBRA DE COMBINACIONES"_s, u"ALGEBRA"_s));
@@ -53,8 +42,8 @@ void frmAlgebra::Construir() {
     espera_ = CrearPanelGuardando(this, Idioma(), barra_);
     columna->addWidget(espera_);
     auto* pie = new QHBoxLayout;
-    calcular_ = Boton(this, u"cmdCalcular"_s, Texto(u"&Calcular"_s, u"&Generate"_s));
-    guardar_ = Boton(this, u"cmdGuardar"_s, Texto(u"&Guardar"_s, u"&Save"_s));
+    calcular_ = CrearBoton(this, u"cmdCalcular"_s, Texto(u"&Calcular"_s, u"&Generate"_s));
+    guardar_ = CrearBoton(this, u"cmdGuardar"_s, Texto(u"&Guardar"_s, u"&Save"_s));
     volver_ = CrearBotonVolver();
     pie->addStretch();
     for (QPushButton* b : {calcular_, guardar_, volver_}) pie->addWidget(b);
@@ -73,7 +62,7 @@ QWidget* frmAlgebra::CrearPanelSistema(int i) {
     apu->setObjectName(NombreIndexado(u"lblTitApu"_s, i));
     p.cargadas = CajaBloqueada(panel, NombreIndexado(u"txtApuCargadas"_s, i), 90);
     p.cargadas->setText(u"0"_s);
-    p.desdeFichero = Boton(panel, NombreIndexado(u"cmdDesdeFichero"_s, i), u"Ascii"_s);
+    p.desdeFichero = CrearBoton(panel, NombreIndexado(u"cmdDesdeFichero"_s, i), u"Ascii"_s);
     p.desdeFichero->setToolTip(Texto(u"Abrir una combinación en ASCII"_s, u"Open ASCII File"_s));
     p.fichero = CajaBloqueada(panel, NombreIndexado(u"txtFicheroASCII"_s, i), 150);
     p.cargarEstrellas = new QCheckBox(panel);

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/Estado.h"
@@ -28,6 +29,13 @@ RejillaNumeros* CrearRejilla(QWidget* padre, const QString& prefijo, bool estrel
                         : new RejillaNumeros(prefijo, kMaxNumeros, 5, 10, false, estilo, padre);
     rejilla->setObjectName(prefijo);
     return rejilla;
+}
+
+QPushButton* CrearBoton(QWidget* padre, const QString& nombre, const QString& texto) {
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(nombre);
+    b->setAutoDefault(false);
+    return b;
 }
 
 QLineEdit* CajaBloqueada(QWidget* padre, const QString& nombre, int ancho) {

@@ -14,6 +14,7 @@
 
 class QFrame;
 class QLineEdit;
+class QPushButton;
 
 namespace zorvandia {
 
@@ -28,6 +29,9 @@ EstiloRejilla EstiloDestino();
 // like its labels' prefix.
 RejillaNumeros* CrearRejilla(QWidget* padre, const QString& prefijo, bool estrellas,
                              const EstiloRejilla& estilo);
+
+// A push button named `nombre` that Enter does not press.
+QPushButton* CrearBoton(QWidget* padre, const QString& nombre, const QString& texto);
 
 // A locked text box named `nombre`, `ancho` pixels wide.
 QLineEdit* CajaBloqueada(QWidget* padre, const QString& nombre, int ancho);

@@ -60,9 +60,7 @@ QWidget* frmSistemasPropios::CrearPanelOrigen() {
     auto* abrir =
         new QLabel(Texto(u"Abrir fichero en ASCII :"_s, u"Open ASCII File ........ :"_s), panel);
     abrir->setObjectName(u"lblTitAbrirFicheroASCII"_s);
-    desdeFichero_ = new QPushButton(u"Ascii"_s, panel);
-    desdeFichero_->setObjectName(u"cmdDesdeFichero"_s);
-    desdeFichero_->setAutoDefault(false);
+    desdeFichero_ = CrearBoton(panel, u"cmdDesdeFichero"_s, u"Ascii"_s);
     desdeFichero_->setToolTip(Texto(u"Abrir una combinación en ASCII"_s, u"Open ASCII File"_s));
     fichero_ = CajaBloqueada(panel, u"txtFicheroASCII"_s, 160);
     auto* apuestas = new QLabel(Texto(u"Apuestas cargadas :"_s, u"Tickets loaded :"_s), panel);
@@ -105,9 +103,7 @@ QWidget* frmSistemasPropios::CrearPanelDestino() {
     estrellasDestino_ = CrearRejilla(panel, u"lblEstrellaFINAL"_s, true, EstiloDestino());
     tituloNumerosDestino_ = CrearTitulo(panel, u"lblTitNumerosDESTINO"_s);
     tituloEstrellasDestino_ = CrearTitulo(panel, u"lblTitEstrellasDESTINO"_s);
-    alAzar_ = new QPushButton(Texto(u"Azar"_s, u"Rand"_s), panel);
-    alAzar_->setObjectName(u"cmdAlazar"_s);
-    alAzar_->setAutoDefault(false);
+    alAzar_ = CrearBoton(panel, u"cmdAlazar"_s, Texto(u"Azar"_s, u"Rand"_s));
     alAzar_->setToolTip(Texto(u"Genera X números al azar"_s, u"Generate X random numbers"_s));
     cboNumeros_ = new QComboBox(panel);
     cboNumeros_->setObjectName(u"cboNumeros"_s);

@@ -14,7 +14,7 @@
 #include "core/NombreIndexado.h"
 #include "core/PlataformaGrabadora.h"
 #include "tests/apoyo/AyudaPruebas.h"
-#include "tests/apoyo/AyudaVentanas.h"
+#include "tests/apoyo/ConVentanaHerramienta.h"
 #include "tools/ventanas/frmAlgebra.h"
 #include "widgets/RejillaNumeros.h"
 
@@ -22,27 +22,9 @@ using namespace zorvandia;
 using namespace zorvandia::prueba;
 using namespace Qt::StringLiterals;
 
-class TestFrmAlgebra : public QObject {
+class TestFrmAlgebra : public QObject, private ConVentanaHerramienta<frmAlgebra> {
     Q_OBJECT
 
-    QTemporaryDir carpeta;
-    Estado estado;
-    PlataformaGrabadora plataforma;
-    DialogosFichero dialogos;
-    std::unique_ptr<frmAlgebra> ventana;
-
-    void Abrir(int16_t idioma) {
-        estado.Idioma = idioma;
-        plataforma = PlataformaGrabadora{};
-        ventana = std::make_unique<frmAlgebra>(estado.Idioma, plataforma, dialogos);
-        ventana->show();
-        QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
-    }
-    template <typename T = QWidget>
-    T* W(const QString& nombre) {
-        return Control<T>(ventana.get(), nombre);
-    }
-    void Clic(const QString& nombre) { QTest::mouseClick(W(nombre), Qt::LeftButton); }
     QString Resultados() { return W<QPlainTextEdit>(u"txtVentanaResultados"_s)->toPlainText(); }
     // Loads the text as system i through its button and the open dialog.
     void Cargar(int i, const QByteArray& texto) {
@@ -62,7 +44,7 @@ class TestFrmAlgebra : public QObject {
     void TextosEnLosDosIdiomas() {
         QFETCH(int, idioma);
         const auto i = static_cast<int16_t>(idioma);
-        Abrir(i);
+        QVERIFY(Abrir(i));
         const bool es = i == kEspanol;
         QCOMPARE(ventana->windowTitle(), es ? u"ALGEBRA DE COMBINACIONES"_s : u"ALGEBRA"_s);
         QCOMPARE(W<QLabel>(u"lblTitSistema2"_s)->text(), es ? u"Sistema 2"_s : u"System 2"_s);
@@ -88,7 +70,7 @@ class TestFrmAlgebra : public QObject {
     }
 
     void CargarSinEstrellasYCancelar() {
-        Abrir(kEspanol);
+        QVERIFY(Abrir(kEspanol));
         Clic(u"chkCargarEstrellas(0)"_s);
         Cargar(0, "01 02 03 04 05 06 07\r\n10 20 30 40 50 01 02\r\n");
         QCOMPARE(plataforma.dialogos.last().titulo, u"Abrir Sistema"_s);
@@ -115,7 +97,7 @@ class TestFrmAlgebra : public QObject {
     }
 
     void RechazosYGuardadoVacio() {
-        Abrir(kIngles);
+        QVERIFY(Abrir(kIngles));
         Clic(u"cmdCalcular"_s);  // 69
         Cargar(0, "01 02 03 04 05 06 07\r\n");
         W<QRadioButton>(u"optTipo(4)"_s)->click();
@@ -137,7 +119,7 @@ class TestFrmAlgebra : public QObject {
     }
 
     void SumarYGuardar() {
-        Abrir(kEspanol);
+        QVERIFY(Abrir(kEspanol));
         Cargar(0, "01 02 03 04 05 06 07\r\n10 20 30 40 50 01 02\r\n");
         Cargar(1, "10 20 30 40 50 03 04\r\n07 08 09 10 11 01 02\r\n");
         W<QRadioButton>(u"optTipo(2)"_s)->click();
@@ -159,7 +141,7 @@ class TestFrmAlgebra : public QObject {
     }
 
     void SoloVolverCierra() {
-        Abrir(kEspanol);
+        QVERIFY(Abrir(kEspanol));
         Cargar(0, "01 02 03 04 05 06 07\r\n");
         ventana->close();
         QVERIFY(ventana->isVisible());

@@ -13,7 +13,7 @@
 #include "core/NombreIndexado.h"
 #include "core/PlataformaGrabadora.h"
 #include "tests/apoyo/AyudaPruebas.h"
-#include "tests/apoyo/AyudaVentanas.h"
+#include "tests/apoyo/ConVentanaHerramienta.h"
 #include "tools/ventanas/frmSistemasPropios.h"
 #include "widgets/RejillaNumeros.h"
 
@@ -21,27 +21,9 @@ using namespace zorvandia;
 using namespace zorvandia::prueba;
 using namespace Qt::StringLiterals;
 
-class TestFrmSistemasPropios : public QObject {
+class TestFrmSistemasPropios : public QObject, private ConVentanaHerramienta<frmSistemasPropios> {
     Q_OBJECT
 
-    QTemporaryDir carpeta;
-    Estado estado;
-    PlataformaGrabadora plataforma;
-    DialogosFichero dialogos;
-    std::unique_ptr<frmSistemasPropios> ventana;
-
-    void Abrir(int16_t idioma) {
-        estado.Idioma = idioma;
-        plataforma = PlataformaGrabadora{};
-        ventana = std::make_unique<frmSistemasPropios>(estado.Idioma, plataforma, dialogos);
-        ventana->show();
-        QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
-    }
-    template <typename T = QWidget>
-    T* W(const QString& nombre) {
-        return Control<T>(ventana.get(), nombre);
-    }
-    void Clic(const QString& nombre) { QTest::mouseClick(W(nombre), Qt::LeftButton); }
     // Source: 10 bets, number 7 in 3 of them; numbers 7, 8, 10, 20, 30, 40 and
     // stars 1, 2, 3.
     void CargarOrigen() {
@@ -69,7 +51,7 @@ class TestFrmSistemasPropios : public QObject {
         QFETCH(int, idioma);
         const auto i = static_cast<int16_t>(idioma);
         const bool es = i == kEspanol;
-        Abrir(i);
+        QVERIFY(Abrir(i));
         QCOMPARE(ventana->windowTitle(), es ? u"SISTEMAS PROPIOS"_s : u"SYSTEMS"_s);
         QCOMPARE(W<QLabel>(u"lblTitSistemaOrigen"_s)->text(),
                  es ? u"Sistema Origen"_s : u"Source"_s);
@@ -94,7 +76,7 @@ class TestFrmSistemasPropios : public QObject {
     }
 
     void CargarMuestraElOrigenYSusFrecuencias() {
-        Abrir(kEspanol);
+        QVERIFY(Abrir(kEspanol));
         CargarOrigen();
         QCOMPARE(plataforma.dialogos.last().titulo, u"Abrir Fichero"_s);
         QCOMPARE(W<QLineEdit>(u"txtApuCargadas"_s)->text(), u"10"_s);
@@ -120,7 +102,7 @@ class TestFrmSistemasPropios : public QObject {
     }
 
     void AzarYBase() {
-        Abrir(kEspanol);
+        QVERIFY(Abrir(kEspanol));
         MarcarDestino({}, {4});
         Clic(u"cmdAlazar"_s);
         QCOMPARE(W<RejillaNumeros>(u"lblNumeroFINAL"_s)->NumMarcados(), 5);
@@ -141,7 +123,7 @@ class TestFrmSistemasPropios : public QObject {
     }
 
     void OrdenElegidoYComprobaciones() {
-        Abrir(kIngles);
+        QVERIFY(Abrir(kIngles));
         Clic(u"cmdVer"_s);  // 32
         CargarOrigen();
         MarcarDestino({1, 2, 3, 4, 5}, {9, 10, 11});
@@ -183,7 +165,7 @@ class TestFrmSistemasPropios : public QObject {
     }
 
     void SoloVolverCierra() {
-        Abrir(kEspanol);
+        QVERIFY(Abrir(kEspanol));
         CargarOrigen();
         ventana->close();
         QVERIFY(ventana->isVisible());
