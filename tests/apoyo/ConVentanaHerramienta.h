@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 
+#include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
 #include "files/DialogosFichero.h"
 #include "tests/apoyo/AyudaVentanas.h"
@@ -33,6 +34,14 @@ class ConVentanaHerramienta {
         return Control<T>(ventana.get(), nombre);
     }
     void Clic(const QString& nombre) { QTest::mouseClick(W(nombre), Qt::LeftButton); }
+    void Cerrar() { ventana.reset(); }
+
+    // The rows of a data-driven test run once per language (column "idioma").
+    static void FilasIdiomas() {
+        QTest::addColumn<int>("idioma");
+        QTest::newRow("es") << int{kEspanol};
+        QTest::newRow("en") << int{kIngles};
+    }
 };
 
 }  // namespace zorvandia::prueba

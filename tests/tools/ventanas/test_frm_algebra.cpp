@@ -34,13 +34,9 @@ class TestFrmAlgebra : public QObject, private ConVentanaHerramienta<frmAlgebra>
     }
 
   private Q_SLOTS:
-    void cleanup() { ventana.reset(); }
+    void cleanup() { Cerrar(); }
 
-    void TextosEnLosDosIdiomas_data() {
-        QTest::addColumn<int>("idioma");
-        QTest::newRow("es") << int{kEspanol};
-        QTest::newRow("en") << int{kIngles};
-    }
+    void TextosEnLosDosIdiomas_data() { FilasIdiomas(); }
     void TextosEnLosDosIdiomas() {
         QFETCH(int, idioma);
         const auto i = static_cast<int16_t>(idioma);

@@ -40,13 +40,9 @@ class TestFrmSistemasPropios : public QObject, private ConVentanaHerramienta<frm
     QComboBox* Orden(int d) { return W<QComboBox>(NombreIndexado(u"cboOrden"_s, d - 1)); }
 
   private Q_SLOTS:
-    void cleanup() { ventana.reset(); }
+    void cleanup() { Cerrar(); }
 
-    void TextosEnLosDosIdiomas_data() {
-        QTest::addColumn<int>("idioma");
-        QTest::newRow("es") << int{kEspanol};
-        QTest::newRow("en") << int{kIngles};
-    }
+    void TextosEnLosDosIdiomas_data() { FilasIdiomas(); }
     void TextosEnLosDosIdiomas() {
         QFETCH(int, idioma);
         const auto i = static_cast<int16_t>(idioma);
