@@ -1,6 +1,6 @@
 #include "cli/ComandoAlgebra.h"
 
-#include <QBuffer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
@@ -47,20 +47,25 @@ void MensajesAStderr(PlataformaGrabadora& plataforma, QTextStream& err) {
     };
 }
 
-bool SacarApuestas(const QString& ruta, const std::vector<uint8_t>& apuestas, bool conEstrellas,
-                   QTextStream& out, QTextStream& err) {
-    QString error;
-    if (!ruta.isEmpty()) {
-        if (GuardarListadoApuestas(ruta, apuestas, conEstrellas, error)) return true;
-        err << "ERROR: " << error << Qt::endl;
-        return false;
+bool SacarApuestas(const QString& comando, const QString& ruta,
+                   const std::vector<uint8_t>& apuestas, bool conEstrellas, QTextStream& out,
+                   QTextStream& err) {
+    QString motivo;
+    bool escrito = false;
+    if (ruta.isEmpty()) {
+        out.flush();
+        QFile salida;
+        escrito = salida.open(stdout, QIODevice::WriteOnly) &&
+                  EscribirListadoApuestas(salida, apuestas, conEstrellas, FinLinea::LF);
+        motivo = salida.errorString();
+    } else {
+        escrito = GuardarListadoApuestas(ruta, apuestas, conEstrellas, motivo, FinLinea::LF);
     }
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    EscribirListadoApuestas(buffer, apuestas, conEstrellas);
-    out << QString::fromLatin1(QByteArray(buffer.data()).replace("\r\n", "\n"));
-    out.flush();
-    return true;
+    if (!escrito)
+        err << "zorvandia-cli " << comando << ": cannot write "
+            << (ruta.isEmpty() ? u"the standard output"_s : ValorLegible(ruta, 200)) << ": "
+            << motivo << Qt::endl;
+    return escrito;
 }
 
 QString RecorrerOpciones(const QStringList& args, const std::vector<Opcion>& opciones) {
@@ -68,10 +73,11 @@ QString RecorrerOpciones(const QStringList& args, const std::vector<Opcion>& opc
         const QString& a = args[i];
         const auto o = std::find_if(opciones.begin(), opciones.end(),
                                     [&a](const Opcion& x) { return x.nombre == a; });
-        if (o == opciones.end()) return u"unknown option: "_s + a;
-        if (o->conValor && i + 1 >= args.size()) return u"missing value after "_s + a;
+        if (o == opciones.end()) return u"unknown option: "_s + ValorLegible(a);
+        if (o->conValor && (i + 1 >= args.size() || PareceOpcion(args[i + 1])))
+            return u"missing value after "_s + a;
         const QString valor = o->conValor ? args[++i] : QString();
-        if (!o->aplicar(valor)) return u"bad value for "_s + a + u": "_s + valor;
+        if (!o->aplicar(valor)) return u"bad value for "_s + a + u": "_s + ValorLegible(valor);
     }
     return {};
 }
@@ -187,7 +193,7 @@ int EjecutarAlgebra(const QStringList& args, QTextStream& out, QTextStream& err)
     const bool conEstrellas = o.sesion.regla != ReglaEstrellas::SinEstrellas;
     if (o.json) {
         if (!o.salida.isEmpty() &&
-            !SacarApuestas(o.salida, o.sesion.Resultado(), conEstrellas, out, err))
+            !SacarApuestas(u"algebra"_s, o.salida, o.sesion.Resultado(), conEstrellas, out, err))
             return kSalidaFallo;
         const QJsonObject j{{u"system1"_s, o.sesion.sistemas[0].cantidad},
                             {u"system2"_s, o.sesion.sistemas[1].cantidad},
@@ -195,8 +201,9 @@ int EjecutarAlgebra(const QStringList& args, QTextStream& out, QTextStream& err)
         out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
         return kSalidaBien;
     }
-    return SacarApuestas(o.salida, o.sesion.Resultado(), conEstrellas, out, err) ? kSalidaBien
-                                                                                 : kSalidaFallo;
+    return SacarApuestas(u"algebra"_s, o.salida, o.sesion.Resultado(), conEstrellas, out, err)
+               ? kSalidaBien
+               : kSalidaFallo;
 }
 
 }  // namespace zorvandia::cli

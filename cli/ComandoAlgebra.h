@@ -35,9 +35,11 @@ bool LeerIdioma(const QString& valor, int16_t& idioma);
 // A recording platform whose messages go to stderr as they come.
 void MensajesAStderr(PlataformaGrabadora& plataforma, QTextStream& err);
 
-// The bets (7-byte rows) in the listing's line format to `ruta`, or to `out`
-// (LF line ends) when it is empty. False with the reason on stderr.
-bool SacarApuestas(const QString& ruta, const std::vector<uint8_t>& apuestas, bool conEstrellas,
-                   QTextStream& out, QTextStream& err);
+// The bets (7-byte rows) in the listing's line format with LF line ends, to
+// the file `ruta` (replaced safely) or to stdout when it is empty. False with
+// the reason on stderr, after the name of the subcommand `comando`.
+bool SacarApuestas(const QString& comando, const QString& ruta,
+                   const std::vector<uint8_t>& apuestas, bool conEstrellas, QTextStream& out,
+                   QTextStream& err);
 
 }  // namespace zorvandia::cli

@@ -174,7 +174,7 @@ int EjecutarSistemaPropio(const QStringList& args, QTextStream& out, QTextStream
     if (!traduccion || !sesion.Traducir(o.idioma, plataforma)) return kSalidaRechazo;
     if (o.json) {
         if (!o.salida.isEmpty() &&
-            !SacarApuestas(o.salida, sesion.ApuestasDestino(), true, out, err))
+            !SacarApuestas(u"own-system"_s, o.salida, sesion.ApuestasDestino(), true, out, err))
             return kSalidaFallo;
         const QJsonObject j{{u"bets"_s, sesion.origen.cantidad},
                             {u"numbers"_s, Tabla(traduccion->TablaNumeros)},
@@ -182,8 +182,9 @@ int EjecutarSistemaPropio(const QStringList& args, QTextStream& out, QTextStream
         out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
         return kSalidaBien;
     }
-    return SacarApuestas(o.salida, sesion.ApuestasDestino(), true, out, err) ? kSalidaBien
-                                                                             : kSalidaFallo;
+    return SacarApuestas(u"own-system"_s, o.salida, sesion.ApuestasDestino(), true, out, err)
+               ? kSalidaBien
+               : kSalidaFallo;
 }
 
 }  // namespace zorvandia::cli

@@ -43,7 +43,7 @@ TEST_F(CliHerramientas, AlgebraJsonYApuestas) {
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
     QFile f(salida);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("10 20 30 40 50\r\n01 02 03 04 05\r\n01 02 03 04 05\r\n"));
+    EXPECT_EQ(f.readAll(), QByteArray("10 20 30 40 50\n01 02 03 04 05\n01 02 03 04 05\n"));
 }
 
 TEST_F(CliHerramientas, AlgebraAlAzarRepetibleConSemilla) {
