@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/ComandoAlgebra.h"
 #include "cli/ComandoCalc.h"
 #include "cli/ComandoFicheros.h"
 #include "cli/ComandoInforme.h"
 #include "cli/ComandoPrint.h"
+#include "cli/ComandoOwnSystem.h"
 #include "cli/ComandoVersion.h"
 
 using namespace Qt::StringLiterals;
@@ -21,7 +23,9 @@ void Uso(QTextStream& s) {
     s << "usage: zorvandia-cli calc [options]   (zorvandia-cli calc --help for the options)\n"
          "       zorvandia-cli report summary|eliminated --base FILE.xml [options]\n"
          "       zorvandia-cli version [--site URL] [--lang es|en] [--json]\n"
-         "       zorvandia-cli print --bets FILE (--pdf FILE | --printer NAME) [options]\n";
+         "       zorvandia-cli print --bets FILE (--pdf FILE | --printer NAME) [options]\n"
+         "       zorvandia-cli algebra sort|add|add-unique|intersect|subtract [options]\n"
+         "       zorvandia-cli own-system --source FILE [options]\n";
 }
 
 int Ejecutar(QStringList args, QTextStream& out, QTextStream& err) {
@@ -43,6 +47,8 @@ int Ejecutar(QStringList args, QTextStream& out, QTextStream& err) {
     }
     if (comando == u"version"_s) return cli::EjecutarVersion(args, out, err);
     if (comando == u"print"_s) return cli::EjecutarPrint(args, out, err);
+    if (comando == u"algebra"_s) return cli::EjecutarAlgebra(args, out, err);
+    if (comando == u"own-system"_s) return cli::EjecutarSistemaPropio(args, out, err);
     err << "zorvandia-cli: unknown command: " << ValorLegible(comando) << '\n';
     Uso(err);
     return cli::kSalidaRechazo;

@@ -128,6 +128,26 @@ int32_t RangoCombinacion(int16_t p, int16_t N, const uint8_t* c) {
     return static_cast<int32_t>(S + c[p - 1] - c[p - 2]);
 }
 
+int32_t RangoCincoDeCincuenta(const uint8_t* c) {
+    // Prefijos[i][v]: the subsets whose (i+1)-th element is below v, counted as
+    // in RangoCombinacion: the sum over w = 1..v-1 of C(50 - w, 4 - i).
+    static const auto prefijos = [] {
+        const auto& C = Binomios();
+        std::array<std::array<int32_t, 52>, 4> t{};
+        for (int i = 0; i < 4; ++i)
+            for (int v = 2; v <= 51; ++v)
+                t[i][v] = t[i][v - 1] + static_cast<int32_t>(C(50 - (v - 1), 4 - i));
+        return t;
+    }();
+    int32_t S = 0;
+    int previo = 0;
+    for (int i = 0; i < 4; ++i) {
+        S += prefijos[i][c[i]] - prefijos[i][previo + 1];
+        previo = c[i];
+    }
+    return S + c[4] - c[3];
+}
+
 void CombinacionDeRango(int32_t rango, int16_t p, int16_t N, uint8_t* c) {
     const auto& C = Binomios();
     int64_t K = 0;

@@ -30,6 +30,9 @@ int32_t GenerarCombinaciones(int16_t n, int16_t k, int16_t ancho, std::vector<ui
 
 // 1-based lexicographic rank of an ascending p-subset of 1..N (p >= 2).
 int32_t RangoCombinacion(int16_t p, int16_t N, const uint8_t* combinacion);
+// RangoCombinacion(5, 50, combinacion) by table lookups: a few additions a
+// bet, for loops over whole systems of bets.
+int32_t RangoCincoDeCincuenta(const uint8_t* combinacion);
 // Writes the p-subset of 1..N with the given rank into combinacion[0..p-1].
 void CombinacionDeRango(int32_t rango, int16_t p, int16_t N, uint8_t* combinacion);
 

@@ -6,7 +6,7 @@
 namespace zorvandia {
 
 bool EscribirListadoApuestas(QIODevice& destino, const std::vector<uint8_t>& apuestas,
-                             bool conEstrellas, FinLinea fin) {
+                             bool conEstrellas, FinLinea fin, const ProgresoListado& progreso) {
     // Lines are built in a fixed block and written when it fills: memory does
     // not depend on the number of bets, time is linear in the listing.
     constexpr qsizetype kBloque = 256 * 1024;
@@ -33,15 +33,23 @@ bool EscribirListadoApuestas(QIODevice& destino, const std::vector<uint8_t>& apu
         if (p - inicio >= kBloque) {
             if (!EscribirTodo(destino, QByteArray::fromRawData(inicio, p - inicio))) return false;
             p = inicio;
+            if (progreso) progreso((fila - apuestas.data()) / kAnchoApuestaFinal + 1);
         }
     }
-    return p == inicio || EscribirTodo(destino, QByteArray::fromRawData(inicio, p - inicio));
+    if (p != inicio && !EscribirTodo(destino, QByteArray::fromRawData(inicio, p - inicio)))
+        return false;
+    if (progreso) progreso(static_cast<int64_t>(apuestas.size() / kAnchoApuestaFinal));
+    return true;
 }
 
 bool GuardarListadoApuestas(const QString& ruta, const std::vector<uint8_t>& apuestas,
-                            bool conEstrellas, QString& error, FinLinea fin) {
+                            bool conEstrellas, QString& error, FinLinea fin,
+                            const ProgresoListado& progreso) {
     return EscribirSeguro(
-        ruta, [&](QIODevice& d) { return EscribirListadoApuestas(d, apuestas, conEstrellas, fin); },
+        ruta,
+        [&](QIODevice& d) {
+            return EscribirListadoApuestas(d, apuestas, conEstrellas, fin, progreso);
+        },
         error);
 }
 

@@ -78,6 +78,9 @@ TEST(Combinatoria, RangoYCombinacionSonInversos) {
         CombinacionDeRango(r, 5, 50, c.data());
         ASSERT_TRUE(std::equal(c.begin(), c.end(), fila)) << r;
     }
+    // The table-driven rank agrees on every combination.
+    for (int32_t r = 1; r <= total; ++r)
+        ASSERT_EQ(RangoCincoDeCincuenta(&tabla[static_cast<size_t>(r - 1) * 5]), r);
 }
 
 TEST(Combinatoria, OrdenarRapido) {

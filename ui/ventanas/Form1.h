@@ -116,6 +116,9 @@ class Form1 : public QMainWindow, private VistaCalculo {
     void ImportarDesdeFichero();
     CuentasVista Cuentas() const;
 
+    // The algebra and own-systems tools (Form1Algebra.cpp).
+    void ConectarAlgebra();
+
     // The optimizer of the reduced system (Form1Optimizador.cpp).
     void ConectarOptimizador();
     void RefrescarOptimizar();

@@ -19,6 +19,7 @@ void Form1::Conectar() {
     ConectarOptimizador();
     ConectarAyuda();
     ConectarImprimir();
+    ConectarAlgebra();
 }
 
 void Form1::ConectarSeleccion() {

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "core/Mensajes.h"
+#include "core/PlataformaGrabadora.h"
+#include "tests/apoyo/AyudaPruebas.h"
+#include "tools/SistemasPropiosSesion.h"
+
+using namespace zorvandia;
+using namespace zorvandia::prueba;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename Marcas>
+Marcas Marcar(std::initializer_list<int> lista) {
+    Marcas m;
+    for (int v : lista) m.set(static_cast<size_t>(v - 1));
+    return m;
+}
+const auto N = Marcar<MarcasNumeros>;
+const auto E = Marcar<MarcasEstrellas>;
+
+TEST(SistemasPropios, LineasDeFrecuencia) {
+    struct Caso {
+        int valor, veces, total;
+        QLocale locale;
+        QString linea;
+    };
+    const QLocale es(QLocale::Spanish, QLocale::Spain);
+    const Caso casos[] = {
+        {7, 3, 10, QLocale::c(), u"07-30%\r\n"_s},    // no trailing zeros, no separator
+        {3, 1, 3, QLocale::c(), u"03-33.33%\r\n"_s},  // rounded to 2 decimals
+        {3, 2, 3, QLocale::c(), u"03-66.67%\r\n"_s},
+        {11, 1, 8, QLocale::c(), u"11-12.5%\r\n"_s},
+        {50, 7, 7, QLocale::c(), u"50-100%\r\n"_s},
+        {3, 1, 3, es, u"03-33,33%\r\n"_s},  // the user's decimal separator
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(LineaFrecuencia(c.valor, c.veces, c.total, c.locale), c.linea) << c.valor;
+
+    std::array<int32_t, 12> estrellas{};
+    estrellas[2] = 5;
+    estrellas[10] = 10;
+    EXPECT_EQ(LineasFrecuencia(estrellas, 10, QLocale::c()), u"02-50%\r\n10-100%\r\n"_s);
+}
+
+// Source numbers 3, 8, 15, 22, 40, 41 and stars 1, 2.
+const std::vector<uint8_t> kOrigen = {3, 8,  15, 22, 40, 1, 2,  //
+                                      8, 15, 22, 40, 41, 2, 1,  //
+                                      3, 15, 22, 40, 41, 1, 1};
+
+DatosTraduccion Datos(MarcasNumeros destino, MarcasEstrellas destinoEstrellas) {
+    return {3, N({3, 8, 15, 22, 40, 41}), destino, E({1, 2}), destinoEstrellas, false, {}};
+}
+
+TEST(SistemasPropios, TraduccionPorDefectoDelMenorAlMenor) {
+    const DatosTraduccion d = Datos(N({1, 2, 5, 9, 10, 12}), E({4, 7}));
+    ASSERT_EQ(ComprobarTraduccion(d), 0);
+    const Traduccion t = ConstruirTraduccion(d);
+    const std::pair<int, int> pares[] = {{3, 1}, {8, 2}, {15, 5}, {22, 9}, {40, 10}, {41, 12}};
+    for (auto [s, dd] : pares) EXPECT_EQ(t.TablaNumeros[static_cast<size_t>(s)], dd) << s;
+    EXPECT_EQ(t.TablaEstrellas[1], 4);
+    EXPECT_EQ(t.TablaEstrellas[2], 7);
+    EXPECT_EQ(Traducir(kOrigen, t), (std::vector<uint8_t>{1, 2, 5, 9,  10, 4, 7,  //
+                                                          2, 5, 9, 10, 12, 4, 7,  //
+                                                          1, 5, 9, 10, 12, 4, 4}));
+}
+
+TEST(SistemasPropios, OrdenElegidoYApuestasReordenadas) {
+    DatosTraduccion d = Datos(N({1, 2, 5, 9, 10, 12}), E({4, 7}));
+    d.eligeOrden = true;
+    // Target d gets source orden[d-1]: 41->1, 40->2, 22->5, 15->9, 8->10, 3->12; 2->4, 1->7.
+    d.orden.numeros[0] = 41, d.orden.numeros[1] = 40, d.orden.numeros[4] = 22;
+    d.orden.numeros[8] = 15, d.orden.numeros[9] = 8, d.orden.numeros[11] = 3;
+    d.orden.estrellas[3] = 2, d.orden.estrellas[6] = 1;
+    ASSERT_EQ(ComprobarTraduccion(d), 0);
+    EXPECT_EQ(Traducir(kOrigen, ConstruirTraduccion(d)),
+              (std::vector<uint8_t>{2, 5, 9, 10, 12, 4, 7,  //
+                                    1, 2, 5, 9,  10, 4, 7,  //
+                                    1, 2, 5, 9,  12, 7, 7}));
+}
+
+TEST(SistemasPropios, ComprobacionesEnSuOrden) {
+    struct Caso {
+        const char* que;
+        DatosTraduccion datos;
+        int16_t mensaje;
+    };
+    DatosTraduccion vacio = Datos(N({1}), E({}));
+    vacio.apuestas = 0;
+    DatosTraduccion sinOrigen = Datos(N({1, 2, 5, 9, 10, 12}), E({4, 7}));
+    sinOrigen.eligeOrden = true;
+    sinOrigen.orden.numeros = {3, 8, 0, 0, 15, 0, 0, 0, 22, 40, 0, 41};
+    sinOrigen.orden.estrellas[3] = 1;  // target star 7 still on "---"
+    DatosTraduccion repetido = sinOrigen;
+    repetido.orden.estrellas[6] = 1;
+    DatosTraduccion numeroRepetido = repetido;
+    numeroRepetido.orden.estrellas[6] = 2;
+    numeroRepetido.orden.numeros[1] = 3;
+    const Caso casos[] = {
+        {"0 bets first", vacio, 32},
+        {"6 source numbers, 5 targets", Datos(N({1, 2, 3, 4, 5}), E({1, 2})), 33},
+        {"stars differ", Datos(N({1, 2, 3, 4, 5, 6}), E({1, 2, 3})), 34},
+        {"target without source", sinOrigen, 35},
+        {"star chosen twice", repetido, 37},
+        {"number chosen twice", numeroRepetido, 36},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(ComprobarTraduccion(c.datos), c.mensaje) << c.que;
+}
+
+TEST(SistemasPropios, AzarMarcaXNumerosDistintos) {
+    Aleatorio azar(9);
+    for (int x : {1, 5, 50}) EXPECT_EQ(NumerosAlAzar(x, azar).count(), static_cast<size_t>(x));
+}
+
+struct SesionPropiosPrueba : testing::Test {
+    QTemporaryDir carpeta;
+    PlataformaGrabadora plataforma;
+    DialogosFichero dialogos;
+    SesionSistemasPropios sesion;
+
+    QString Origen() {
+        // Number 7 in 3 of 10 bets.
+        QByteArray texto;
+        for (int i = 0; i < 10; ++i)
+            texto += (i < 3 ? "07 10 20 30 40 01 02\r\n" : "08 10 20 30 40 01 03\r\n");
+        return Escribir(carpeta, u"origen.txt"_s, texto);
+    }
+};
+
+TEST_F(SesionPropiosPrueba, CargarMuestraFrecuenciasYReiniciaElOrden) {
+    sesion.eligeOrden = true;
+    sesion.orden.numeros[0] = 7;
+    ASSERT_EQ(sesion.CargarOrigen(Origen(), kEspanol, plataforma), 10);
+    EXPECT_FALSE(sesion.eligeOrden);
+    EXPECT_EQ(sesion.orden.numeros[0], 0);
+    EXPECT_EQ(sesion.PorcentajesNumeros(QLocale::c()),
+              u"07-30%\r\n08-70%\r\n10-100%\r\n20-100%\r\n30-100%\r\n40-100%\r\n"_s);
+    EXPECT_EQ(sesion.PorcentajesEstrellas(QLocale::c()), u"01-100%\r\n02-30%\r\n03-70%\r\n"_s);
+    EXPECT_EQ(sesion.origen.Numeros().count(), 6u);
+
+    // A file that does not import leaves the source empty.
+    sesion.CargarOrigen(Escribir(carpeta, u"malo.txt"_s, "01 02 03\r\n"), kEspanol, plataforma);
+    EXPECT_EQ(sesion.origen.cantidad, 0);
+    EXPECT_TRUE(sesion.PorcentajesNumeros(QLocale::c()).isEmpty());
+}
+
+TEST_F(SesionPropiosPrueba, ElegirUnOrigenYaElegidoDa36Y37) {
+    EXPECT_TRUE(sesion.ElegirOrigenNumero(1, 7, kIngles, plataforma));
+    EXPECT_TRUE(sesion.ElegirOrigenNumero(2, 0, kIngles, plataforma));
+    EXPECT_TRUE(sesion.ElegirOrigenNumero(3, 0, kIngles, plataforma));  // "---" twice is fine
+    EXPECT_FALSE(sesion.ElegirOrigenNumero(4, 7, kIngles, plataforma));
+    EXPECT_EQ(sesion.orden.numeros[3], 0);  // back to "---"
+    EXPECT_TRUE(sesion.ElegirOrigenEstrella(1, 2, kIngles, plataforma));
+    EXPECT_FALSE(sesion.ElegirOrigenEstrella(2, 2, kIngles, plataforma));
+    EXPECT_EQ(plataforma.Textos(), (QStringList{Mensaje(36, kIngles), Mensaje(37, kIngles)}));
+}
+
+TEST_F(SesionPropiosPrueba, DestinosDesdeUnaBase) {
+    sesion.numerosDestino = N({49});
+    sesion.estrellasDestino = E({11});
+    const QByteArray bueno =
+        "<XML><BASE><COMBINACION><Base_Numeros numeros='3,x,51,7,,0'/>"
+        "<BASE_ESTRELLAS estrellas='2,12,10'/></COMBINACION></BASE></XML>";
+    EXPECT_TRUE(
+        sesion.DestinosDesdeBase(Escribir(carpeta, u"b.xml"_s, bueno), kEspanol, plataforma));
+    EXPECT_EQ(sesion.numerosDestino, N({3, 7}));
+    EXPECT_EQ(sesion.estrellasDestino, E({2, 10}));
+
+    const QByteArray sinCombinacion = "<XML><BASE><Otra a='1'/></BASE></XML>";
+    EXPECT_TRUE(sesion.DestinosDesdeBase(Escribir(carpeta, u"c.xml"_s, sinCombinacion), kEspanol,
+                                         plataforma));
+    EXPECT_EQ(sesion.numerosDestino, N({3, 7}));  // unchanged
+
+    EXPECT_FALSE(sesion.DestinosDesdeBase(Escribir(carpeta, u"d.xml"_s, "<XML><BASE>"), kEspanol,
+                                          plataforma));
+    EXPECT_EQ(plataforma.Textos(), QStringList{Mensaje(30, kEspanol)});
+    EXPECT_EQ(plataforma.mensajes[0].icono, Icono::Error);
+}
+
+TEST_F(SesionPropiosPrueba, SalidasComprobadasTraducidasYGuardadas) {
+    EXPECT_FALSE(sesion.Ver(kEspanol, plataforma));  // 32
+    sesion.CargarOrigen(Origen(), kEspanol, plataforma);
+    sesion.numerosDestino = N({1, 2, 3, 4, 5});
+    EXPECT_FALSE(sesion.Ver(kEspanol, plataforma));  // 33
+    sesion.numerosDestino = N({1, 2, 3, 4, 5, 6});
+    EXPECT_FALSE(sesion.Guardar(kEspanol, dialogos, plataforma));  // 34
+    sesion.estrellasDestino = E({9, 10, 11});
+    sesion.AlternarElegirOrden();
+    EXPECT_FALSE(sesion.Ver(kEspanol, plataforma));  // 35
+    EXPECT_EQ(plataforma.Textos(), (QStringList{Mensaje(32, kEspanol), Mensaje(33, kEspanol),
+                                                Mensaje(34, kEspanol), Mensaje(35, kEspanol)}));
+    EXPECT_TRUE(plataforma.editados.isEmpty());
+
+    sesion.AlternarElegirOrden();
+    ASSERT_TRUE(sesion.Ver(kEspanol, plataforma));
+    ASSERT_EQ(plataforma.editados.size(), 1);
+    const QByteArray esperado = QByteArray("01 03 04 05 06 09 10\r\n").repeated(3) +
+                                QByteArray("02 03 04 05 06 09 11\r\n").repeated(7);
+    EXPECT_EQ(Leer(plataforma.editados[0]), esperado);
+    EXPECT_TRUE(plataforma.editados[0].endsWith(u"ZORVAN_SISTEMA_PROPIO.txt"_s));
+
+    const QString salida = carpeta.filePath(u"destino.txt"_s);
+    plataforma.rutasGuardar.enqueue(salida);
+    ASSERT_TRUE(sesion.Guardar(kEspanol, dialogos, plataforma));
+    EXPECT_EQ(Leer(salida), esperado);
+
+    sesion.Cerrar();
+    EXPECT_TRUE(sesion.ApuestasDestino().empty());
+    EXPECT_EQ(sesion.origen.cantidad, 0);
+}
+
+}  // namespace

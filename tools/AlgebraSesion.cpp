@@ -1,0 +1,108 @@
+#include "tools/AlgebraSesion.h"
+
+#include <QBuffer>
+
+#include "core/Formatos.h"
+#include "core/Mensajes.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+int32_t SesionAlgebra::Cargar(int i, const QString& ruta, bool conEstrellas, int16_t idioma,
+                              Plataforma& plataforma,
+                              const std::function<void(int32_t)>& progreso) {
+    OlvidarResultado();
+    auto& s = sistemas.at(static_cast<size_t>(i));
+    s.Vaciar();
+    s = CargarSistema(ruta, conEstrellas, idioma, plataforma, progreso);
+    rutas.at(static_cast<size_t>(i)) = ruta;
+    return s.cantidad;
+}
+
+void SesionAlgebra::Limpiar(int i) {
+    OlvidarResultado();
+    sistemas.at(static_cast<size_t>(i)).Vaciar();
+    rutas.at(static_cast<size_t>(i)).clear();
+}
+
+void SesionAlgebra::ElegirOperacion(OperacionAlgebra nueva) {
+    operacion = nueva;
+    OlvidarResultado();
+}
+
+void SesionAlgebra::AlternarEstrellaResultado(int estrella) {
+    estrellasResultado.flip(static_cast<size_t>(estrella - 1));
+}
+
+void SesionAlgebra::OlvidarResultado() {
+    resultado_.clear();
+    resultado_.shrink_to_fit();
+    hayResultado_ = false;
+}
+
+bool SesionAlgebra::Calcular(int16_t idioma, Plataforma& plataforma, Aleatorio& aleatorio) {
+    OlvidarResultado();
+    const int16_t mensaje = ComprobarAlgebra(operacion, sistemas[0].cantidad, sistemas[1].cantidad,
+                                             regla, estrellasResultado);
+    if (mensaje != 0) {
+        plataforma.MostrarMensaje(Mensaje(mensaje, idioma), Icono::Error);
+        return false;
+    }
+    resultado_ = OperarSistemas(operacion, descendente, sistemas[0].apuestas, sistemas[1].apuestas);
+    PonerEstrellasResultado(resultado_, regla, estrellasResultado, aleatorio);
+    hayResultado_ = true;
+    return true;
+}
+
+QString SesionAlgebra::TextoResultado(int16_t idioma, const QLocale& locale) const {
+    if (!hayResultado_) return {};
+    const int32_t total = NumApuestasResultado();
+    QString texto =
+        Texto(idioma, u"Apuestas del sistema resultante: "_s, u"Tickets of the final system: "_s) +
+        FormatoEntero(total, locale) + u"\r\n"_s;
+    if (total == 0) return texto;
+    const int32_t mostradas = std::min(total, kApuestasMostradas);
+    const std::vector<uint8_t> primeras(
+        resultado_.begin(), resultado_.begin() + int64_t{mostradas} * kAnchoApuestaFinal);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EscribirListadoApuestas(buffer, primeras, regla != ReglaEstrellas::SinEstrellas);
+    texto += u"\r\n"_s + QString::fromLatin1(buffer.data());
+    if (total > mostradas)
+        texto += Texto(idioma, u"... y "_s, u"... and "_s) +
+                 FormatoEntero(total - mostradas, locale) +
+                 Texto(idioma, u" apuestas más"_s, u" more tickets"_s) + u"\r\n"_s;
+    return texto;
+}
+
+bool GuardarResultadoAlgebra(const QString& ruta, const std::vector<uint8_t>& resultado,
+                             ReglaEstrellas regla, QString& error,
+                             const ProgresoListado& progreso) {
+    return GuardarListadoApuestas(ruta, resultado, regla != ReglaEstrellas::SinEstrellas, error,
+                                  FinLinea::CRLF, progreso);
+}
+
+bool SesionAlgebra::Guardar(int16_t idioma, DialogosFichero& dialogos, Plataforma& plataforma,
+                            const ProgresoListado& progreso) const {
+    if (!hayResultado_) {
+        plataforma.MostrarMensaje(Mensaje(64, idioma), Icono::Error);
+        return false;
+    }
+    if (NumApuestasResultado() == 0) {
+        plataforma.MostrarMensaje(Mensaje(65, idioma), Icono::Error);
+        return false;
+    }
+    dialogos.ajustes.DialogoFiltro = FiltrosASCII(idioma);
+    dialogos.ajustes.DialogoIndiceFiltro = 1;
+    dialogos.ajustes.DialogoFichero = u"Sistema.txt"_s;
+    dialogos.ajustes.DialogoTitulo = Texto(idioma, u"Guardar Sistema"_s, u"Save System"_s);
+    const QString ruta = dialogos.DialogoGuardar(plataforma);
+    if (ruta.isEmpty()) return false;
+    QString error;
+    if (GuardarResultadoAlgebra(ruta, resultado_, regla, error, progreso)) return true;
+    plataforma.MostrarMensaje(u"ERROR: "_s + error, Icono::Error);
+    return false;
+}
+
+}  // namespace zorvandia

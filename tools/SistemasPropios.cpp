@@ -1,0 +1,128 @@
+#include "tools/SistemasPropios.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <span>
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+QString LineaFrecuencia(int valor, int32_t veces, int32_t total, const QLocale& locale) {
+    const double porcentaje = std::round(10000.0 * veces / total) / 100.0;
+    QString cifra = locale.toString(porcentaje, 'f', 2);
+    const QString coma = locale.decimalPoint();
+    while (cifra.endsWith(u'0')) cifra.chop(1);
+    if (cifra.endsWith(coma)) cifra.chop(coma.size());
+    return QString::number(valor).rightJustified(2, u'0') + u'-' + cifra + u"%\r\n"_s;
+}
+
+template <size_t N>
+QString LineasFrecuencia(const std::array<int32_t, N>& contadores, int32_t total,
+                         const QLocale& locale) {
+    QString texto;
+    if (total <= 0) return texto;
+    for (size_t v = 1; v < N; ++v)
+        if (contadores[v] > 0)
+            texto += LineaFrecuencia(static_cast<int>(v), contadores[v], total, locale);
+    return texto;
+}
+template QString LineasFrecuencia(const std::array<int32_t, kMaxNumeros + 1>&, int32_t,
+                                  const QLocale&);
+template QString LineasFrecuencia(const std::array<int32_t, kMaxEstrellas + 1>&, int32_t,
+                                  const QLocale&);
+
+MarcasNumeros NumerosAlAzar(int x, Aleatorio& aleatorio) {
+    std::array<int, kMaxNumeros> lista{};
+    std::iota(lista.begin(), lista.end(), 1);
+    x = std::clamp(x, 0, kMaxNumeros);
+    aleatorio.MezclaParcial(std::span<int>(lista), static_cast<size_t>(x));
+    MarcasNumeros marcas;
+    for (int p = 0; p < x; ++p) marcas.set(static_cast<size_t>(lista[static_cast<size_t>(p)] - 1));
+    return marcas;
+}
+
+namespace {
+
+// 35 when a marked target has no source, 36/37 (`repetido`) when a source is
+// chosen twice or is not a source value; 0 when the family is complete.
+template <size_t N>
+int16_t ComprobarFamilia(const std::array<uint8_t, N>& elegidos, const std::bitset<N>& destino,
+                         const std::bitset<N>& origen, int16_t repetido) {
+    std::bitset<N> usados;
+    for (size_t d = 0; d < N; ++d) {
+        const uint8_t s = elegidos[d];
+        if (!destino.test(d)) continue;
+        if (s == 0) return 35;
+        if (s > N || !origen.test(s - 1u) || usados.test(s - 1u)) return repetido;
+        usados.set(s - 1u);
+    }
+    return 0;
+}
+
+// Default order: the k-th smallest source goes to the k-th smallest target.
+template <size_t N, size_t M>
+void TablaPorDefecto(const std::bitset<N>& origen, const std::bitset<N>& destino,
+                     std::array<uint8_t, M>& tabla) {
+    size_t d = 0;
+    for (size_t s = 0; s < N; ++s) {
+        if (!origen.test(s)) continue;
+        while (d < N && !destino.test(d)) ++d;
+        if (d == N) return;
+        tabla[s + 1] = static_cast<uint8_t>(d + 1);
+        ++d;
+    }
+}
+
+template <size_t N, size_t M>
+void TablaElegida(const std::array<uint8_t, N>& elegidos, const std::bitset<N>& destino,
+                  std::array<uint8_t, M>& tabla) {
+    for (size_t d = 0; d < N; ++d)
+        if (destino.test(d) && elegidos[d] != 0) tabla[elegidos[d]] = static_cast<uint8_t>(d + 1);
+}
+
+}  // namespace
+
+int16_t ComprobarTraduccion(const DatosTraduccion& datos) {
+    if (datos.apuestas <= 0) return 32;
+    if (datos.numerosDestino.count() != datos.numerosOrigen.count()) return 33;
+    if (datos.estrellasDestino.count() != datos.estrellasOrigen.count()) return 34;
+    if (!datos.eligeOrden) return 0;
+    const int16_t numeros = ComprobarFamilia(datos.orden.numeros, datos.numerosDestino,
+                                             datos.numerosOrigen, int16_t{36});
+    if (numeros == 35) return 35;
+    const int16_t estrellas = ComprobarFamilia(datos.orden.estrellas, datos.estrellasDestino,
+                                               datos.estrellasOrigen, int16_t{37});
+    if (estrellas == 35) return 35;
+    return numeros != 0 ? numeros : estrellas;
+}
+
+Traduccion ConstruirTraduccion(const DatosTraduccion& datos) {
+    Traduccion t;
+    if (datos.eligeOrden) {
+        TablaElegida(datos.orden.numeros, datos.numerosDestino, t.TablaNumeros);
+        TablaElegida(datos.orden.estrellas, datos.estrellasDestino, t.TablaEstrellas);
+    } else {
+        TablaPorDefecto(datos.numerosOrigen, datos.numerosDestino, t.TablaNumeros);
+        TablaPorDefecto(datos.estrellasOrigen, datos.estrellasDestino, t.TablaEstrellas);
+    }
+    return t;
+}
+
+std::vector<uint8_t> Traducir(const std::vector<uint8_t>& origen, const Traduccion& t) {
+    std::vector<uint8_t> destino(origen.size());
+    for (size_t f = 0; f + kAnchoApuestaFinal <= origen.size(); f += kAnchoApuestaFinal) {
+        uint8_t* d = &destino[f];
+        const uint8_t* o = &origen[f];
+        for (int j = 0; j < kAnchoApuesta; ++j)
+            d[j] = t.TablaNumeros[o[j] <= kMaxNumeros ? o[j] : 0];
+        for (int j = kAnchoApuesta; j < kAnchoApuestaFinal; ++j)
+            d[j] = t.TablaEstrellas[o[j] <= kMaxEstrellas ? o[j] : 0];
+        std::sort(d, d + kAnchoApuesta);
+        std::sort(d + kAnchoApuesta, d + kAnchoApuestaFinal);
+    }
+    return destino;
+}
+
+}  // namespace zorvandia

@@ -1,0 +1,130 @@
+#include "tools/SistemasPropiosSesion.h"
+
+#include "core/Mensajes.h"
+#include "files/CarpetaPrograma.h"
+#include "files/DocumentoXML.h"
+#include "files/LecturaBase.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+int32_t SesionSistemasPropios::CargarOrigen(const QString& rutaOrigen, int16_t idioma,
+                                            Plataforma& plataforma,
+                                            const std::function<void(int32_t)>& progreso) {
+    origen.Vaciar();
+    destino_.clear();
+    eligeOrden = false;
+    orden = OrdenElegido{};
+    ruta = rutaOrigen;
+    origen = CargarSistema(rutaOrigen, true, idioma, plataforma, progreso);
+    return origen.cantidad;
+}
+
+QString SesionSistemasPropios::PorcentajesNumeros(const QLocale& locale) const {
+    return LineasFrecuencia(origen.ContadorNumeros, origen.cantidad, locale);
+}
+
+QString SesionSistemasPropios::PorcentajesEstrellas(const QLocale& locale) const {
+    return LineasFrecuencia(origen.ContadorEstrellas, origen.cantidad, locale);
+}
+
+void SesionSistemasPropios::DestinosAlAzar(int x, Aleatorio& aleatorio) {
+    numerosDestino = NumerosAlAzar(x, aleatorio);
+}
+
+bool SesionSistemasPropios::DestinosDesdeBase(const QString& rutaBase, int16_t idioma,
+                                              Plataforma& plataforma) {
+    DocumentoXML documento;
+    documento.CargarFichero(rutaBase);
+    LeerCombinacionBase(documento, numerosDestino, estrellasDestino);
+    if (documento.ErrorAnalisis() == kXmlCorrecto) return true;
+    plataforma.MostrarMensaje(Mensaje(30, idioma), Icono::Error);
+    return false;
+}
+
+void SesionSistemasPropios::AlternarElegirOrden() {
+    eligeOrden = !eligeOrden;
+    orden = OrdenElegido{};
+}
+
+namespace {
+
+template <size_t N>
+bool Elegir(std::array<uint8_t, N>& elegidos, int d, uint8_t s, int16_t mensaje, int16_t idioma,
+            Plataforma& plataforma) {
+    const size_t i = static_cast<size_t>(d - 1);
+    if (PuedeElegirse(elegidos, i, s)) {
+        elegidos.at(i) = s;
+        return true;
+    }
+    plataforma.MostrarMensaje(Mensaje(mensaje, idioma), Icono::Error);
+    elegidos.at(i) = 0;
+    return false;
+}
+
+}  // namespace
+
+bool SesionSistemasPropios::ElegirOrigenNumero(int d, uint8_t s, int16_t idioma,
+                                               Plataforma& plataforma) {
+    return Elegir(orden.numeros, d, s, 36, idioma, plataforma);
+}
+
+bool SesionSistemasPropios::ElegirOrigenEstrella(int d, uint8_t s, int16_t idioma,
+                                                 Plataforma& plataforma) {
+    return Elegir(orden.estrellas, d, s, 37, idioma, plataforma);
+}
+
+DatosTraduccion SesionSistemasPropios::Datos() const {
+    return {origen.cantidad,  origen.Numeros(), numerosDestino, origen.Estrellas(),
+            estrellasDestino, eligeOrden,       orden};
+}
+
+std::optional<Traduccion> SesionSistemasPropios::PrepararTraduccion(int16_t idioma,
+                                                                    Plataforma& plataforma) const {
+    const DatosTraduccion datos = Datos();
+    const int16_t mensaje = ComprobarTraduccion(datos);
+    if (mensaje == 0) return ConstruirTraduccion(datos);
+    plataforma.MostrarMensaje(Mensaje(mensaje, idioma), Icono::Error);
+    return std::nullopt;
+}
+
+bool SesionSistemasPropios::Traducir(int16_t idioma, Plataforma& plataforma) {
+    const std::optional<Traduccion> t = PrepararTraduccion(idioma, plataforma);
+    if (!t) return false;
+    destino_ = zorvandia::Traducir(origen.apuestas, *t);
+    return true;
+}
+
+bool SesionSistemasPropios::Ver(int16_t idioma, Plataforma& plataforma) {
+    if (!Traducir(idioma, plataforma)) return false;
+    return MostrarEnEditor(
+        QString::fromUtf16(kFicheroSistemaPropio),
+        [this](QIODevice& d) { return EscribirListadoApuestas(d, destino_, true); }, idioma,
+        plataforma);
+}
+
+bool SesionSistemasPropios::Guardar(int16_t idioma, DialogosFichero& dialogos,
+                                    Plataforma& plataforma, const ProgresoListado& progreso) {
+    if (!Traducir(idioma, plataforma)) return false;
+    dialogos.ajustes.DialogoFiltro = FiltrosASCII(idioma);
+    dialogos.ajustes.DialogoIndiceFiltro = 1;
+    dialogos.ajustes.DialogoFichero = u"SistemaPropio.txt"_s;
+    dialogos.ajustes.DialogoTitulo =
+        Texto(idioma, u"Guardar las apuestas finales"_s, u"Save target tickets ASCII mode"_s);
+    const QString destinoRuta = dialogos.DialogoGuardar(plataforma);
+    if (destinoRuta.isEmpty()) return false;
+    QString error;
+    if (GuardarListadoApuestas(destinoRuta, destino_, true, error, FinLinea::CRLF, progreso))
+        return true;
+    plataforma.MostrarMensaje(u"ERROR: "_s + error, Icono::Error);
+    return false;
+}
+
+void SesionSistemasPropios::Cerrar() {
+    origen.Vaciar();
+    destino_.clear();
+    destino_.shrink_to_fit();
+}
+
+}  // namespace zorvandia

@@ -1,0 +1,75 @@
+// What the own-systems window does, without the window: the loaded source,
+// the marked targets, the chosen order of the 61 order boxes and the outputs
+// (view in the text editor, save), each behind the output checks.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "files/DialogosFichero.h"
+#include "files/ListadoApuestas.h"
+#include "tools/AlgebraCarga.h"
+#include "tools/SistemasPropios.h"
+
+namespace zorvandia {
+
+// The file the view writes in the program's folder and opens in the editor.
+inline constexpr char16_t kFicheroSistemaPropio[] = u"ZORVAN_SISTEMA_PROPIO.txt";
+
+class SesionSistemasPropios {
+  public:
+    SistemaCargado origen;  // ApuestasOrigen and its counters
+    QString ruta;
+    MarcasNumeros numerosDestino;
+    MarcasEstrellas estrellasDestino;
+    bool eligeOrden = false;
+    OrdenElegido orden;
+
+    // Loads the source (always with stars); the chosen order is switched off
+    // and emptied. A failed import leaves the source empty. Returns M.
+    int32_t CargarOrigen(const QString& ruta, int16_t idioma, Plataforma& plataforma,
+                         const std::function<void(int32_t)>& progreso = {});
+
+    QString PorcentajesNumeros(const QLocale& locale) const;
+    QString PorcentajesEstrellas(const QLocale& locale) const;
+
+    // Replaces the target numbers by x drawn at random (stars stay).
+    void DestinosAlAzar(int x, Aleatorio& aleatorio);
+    // Takes the targets from the combination of a BASE file; message 30 when
+    // the file does not parse (what was read before the failure stays).
+    bool DestinosDesdeBase(const QString& rutaBase, int16_t idioma, Plataforma& plataforma);
+
+    // Switches the chosen order on or off; either way every box goes back to
+    // "---".
+    void AlternarElegirOrden();
+    // Chooses source s (0 = "---") for target d (1-based) of numbers or stars.
+    // A source already chosen in another box shows message 36 (37 for stars)
+    // and puts this box back to "---"; returns false then.
+    bool ElegirOrigenNumero(int d, uint8_t s, int16_t idioma, Plataforma& plataforma);
+    bool ElegirOrigenEstrella(int d, uint8_t s, int16_t idioma, Plataforma& plataforma);
+
+    // The output checks (messages 32 to 37) and the translation; nothing when
+    // a check refused (its message shown with the error icon).
+    std::optional<Traduccion> PrepararTraduccion(int16_t idioma, Plataforma& plataforma) const;
+    // Translates the source into ApuestasDestino; false after a refusal.
+    bool Traducir(int16_t idioma, Plataforma& plataforma);
+    const std::vector<uint8_t>& ApuestasDestino() const { return destino_; }
+
+    // The outputs: translate, then open the bets in the text editor (message 8
+    // on failure) or save them to a file the user chooses ("ERROR: " and the
+    // reason on failure). True when done.
+    bool Ver(int16_t idioma, Plataforma& plataforma);
+    bool Guardar(int16_t idioma, DialogosFichero& dialogos, Plataforma& plataforma,
+                 const ProgresoListado& progreso = {});
+
+    // Closing the window empties the source and the translated bets.
+    void Cerrar();
+
+  private:
+    DatosTraduccion Datos() const;
+    std::vector<uint8_t> destino_;
+};
+
+}  // namespace zorvandia

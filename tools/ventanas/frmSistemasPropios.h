@@ -1,0 +1,99 @@
+// frmSistemasPropios, "SISTEMAS PROPIOS" / "SYSTEMS": the source system
+// loaded from a bet file (its numbers and stars marked yellow, with their
+// frequencies), the targets marked red by hand, at random or from a BASE
+// file, the optional chosen order (61 boxes) and the outputs: view, save and
+// print (print waits for the slip printing window). The window reads its
+// controls and shows what SesionSistemasPropios decides; only cmdVolver
+// closes it, which empties the source and the translated bets.
+#pragma once
+
+#include <QLocale>
+#include <array>
+
+#include "core/Aleatorio.h"
+#include "tools/SistemasPropiosSesion.h"
+#include "widgets/DialogoModal.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace zorvandia {
+
+class BarraProgreso;
+class RejillaNumeros;
+
+class frmSistemasPropios : public DialogoModal {
+    Q_OBJECT
+  public:
+    frmSistemasPropios(int16_t idioma, Plataforma& plataforma, DialogosFichero& dialogos,
+                       QWidget* parent = nullptr);
+
+    const SesionSistemasPropios& Sesion() const { return sesion_; }
+    void Sembrar(uint32_t semilla) { aleatorio_.Sembrar(semilla); }
+
+  protected:
+    bool AlCerrar() override;
+
+  private:
+    // Construction (frmSistemasPropiosControles.cpp).
+    void Construir();
+    QWidget* CrearPanelOrigen();
+    QWidget* CrearPanelDestino();
+    QWidget* CrearPanelOrden();
+    void Conectar();
+
+    // Behaviour (frmSistemasPropios.cpp).
+    void CargarOrigen();
+    void MostrarOrigen();
+    void MostrarDestino();
+    void PulsarDestino(bool estrella, int i);
+    void DestinosAlAzar();
+    void DestinosDesdeBase();
+    void AlternarElegirOrden();
+    void RellenarOrden(bool conOrigenes);
+    void CambioOrden(bool estrella, int d, int indice);
+    void Guardar();
+    void HabilitarControles(bool habilitados);
+
+    Plataforma& plataforma_;
+    DialogosFichero& dialogos_;
+    QLocale locale_;
+    Aleatorio aleatorio_;
+    SesionSistemasPropios sesion_;
+    bool atenderOrden_ = true;  // box changes are not checked while refilling
+
+    QLineEdit* fichero_ = nullptr;
+    QPushButton* desdeFichero_ = nullptr;
+    QLineEdit* cargadas_ = nullptr;
+    RejillaNumeros* numerosOrigen_ = nullptr;
+    RejillaNumeros* estrellasOrigen_ = nullptr;
+    QLabel* tituloNumerosOrigen_ = nullptr;
+    QLabel* tituloEstrellasOrigen_ = nullptr;
+    QPlainTextEdit* porcentajesNumeros_ = nullptr;
+    QPlainTextEdit* porcentajesEstrellas_ = nullptr;
+    RejillaNumeros* numerosDestino_ = nullptr;
+    RejillaNumeros* estrellasDestino_ = nullptr;
+    QLabel* tituloNumerosDestino_ = nullptr;
+    QLabel* tituloEstrellasDestino_ = nullptr;
+    QPushButton* alAzar_ = nullptr;
+    QComboBox* cboNumeros_ = nullptr;
+    QToolButton* cargarXML_ = nullptr;
+    QCheckBox* elegirOrden_ = nullptr;
+    std::array<QComboBox*, kMaxNumeros> ordenNumeros_{};
+    std::array<QComboBox*, kMaxEstrellas> ordenEstrellas_{};
+    QToolButton* ver_ = nullptr;
+    QToolButton* guardar_ = nullptr;
+    QToolButton* imprimir_ = nullptr;
+    QFrame* espera_ = nullptr;
+    BarraProgreso* barra_ = nullptr;
+    QPushButton* volver_ = nullptr;
+};
+
+}  // namespace zorvandia
