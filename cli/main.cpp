@@ -10,8 +10,8 @@
 #include "cli/ComandoCalc.h"
 #include "cli/ComandoFicheros.h"
 #include "cli/ComandoInforme.h"
-#include "cli/ComandoPrint.h"
 #include "cli/ComandoOwnSystem.h"
+#include "cli/ComandoPrint.h"
 #include "cli/ComandoVersion.h"
 
 using namespace Qt::StringLiterals;

@@ -45,6 +45,15 @@ void frmSistemasPropios::Conectar() {
                 [this, d](int indice) { CambioOrden(true, d, indice); });
     connect(ver_, &QToolButton::clicked, this, [this] { sesion_.Ver(Idioma(), plataforma_); });
     connect(guardar_, &QToolButton::clicked, this, [this] { Guardar(); });
+    connect(imprimir_, &QToolButton::clicked, this, [this] {
+        if (abrirImpresion_ && sesion_.Traducir(Idioma(), plataforma_))
+            abrirImpresion_(sesion_.ApuestasDestino());
+    });
+}
+
+void frmSistemasPropios::FijarImpresion(AbrirImpresion abrir) {
+    abrirImpresion_ = std::move(abrir);
+    imprimir_->setEnabled(static_cast<bool>(abrirImpresion_));
 }
 
 void frmSistemasPropios::CargarOrigen() {
@@ -174,6 +183,7 @@ void frmSistemasPropios::HabilitarControles(bool habilitados) {
              fichero_, desdeFichero_, cargadas_, elegirOrden_, cargarXML_, porcentajesNumeros_,
              porcentajesEstrellas_, alAzar_, cboNumeros_, ver_, guardar_, volver_})
         w->setEnabled(habilitados);
+    imprimir_->setEnabled(habilitados && abrirImpresion_);
 }
 
 bool frmSistemasPropios::AlCerrar() {

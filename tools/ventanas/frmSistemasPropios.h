@@ -7,6 +7,9 @@
 // closes it, which empties the source and the translated bets.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <QLocale>
 #include <array>
 
@@ -36,6 +39,11 @@ class frmSistemasPropios : public DialogoModal {
                        QWidget* parent = nullptr);
 
     const SesionSistemasPropios& Sesion() const { return sesion_; }
+    // What cmdImprimir does with the translated bets (7 bytes a bet): the
+    // main window opens the slip printing window with them. Without it the
+    // button stays disabled.
+    using AbrirImpresion = std::function<void(const std::vector<uint8_t>& apuestas)>;
+    void FijarImpresion(AbrirImpresion abrir);
     void Sembrar(uint32_t semilla) { aleatorio_.Sembrar(semilla); }
 
   protected:
@@ -78,6 +86,7 @@ class frmSistemasPropios : public DialogoModal {
     QLabel* tituloEstrellasOrigen_ = nullptr;
     QPlainTextEdit* porcentajesNumeros_ = nullptr;
     QPlainTextEdit* porcentajesEstrellas_ = nullptr;
+    AbrirImpresion abrirImpresion_;
     RejillaNumeros* numerosDestino_ = nullptr;
     RejillaNumeros* estrellasDestino_ = nullptr;
     QLabel* tituloNumerosDestino_ = nullptr;

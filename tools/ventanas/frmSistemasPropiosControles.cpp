@@ -15,7 +15,6 @@
 #include "core/NombreIndexado.h"
 #include "tools/ventanas/frmAlgebraPiezas.h"
 #include "tools/ventanas/frmSistemasPropios.h"
-#include "ui/TextosForm1.h"
 #include "widgets/Controles.h"
 #include "widgets/RejillaNumeros.h"
 
@@ -119,11 +118,10 @@ QWidget* frmSistemasPropios::CrearPanelDestino() {
     guardar_ = CrearImagenEstandar(
         panel, u"cmdGuardar"_s, QStyle::SP_DialogSaveButton, u"Guardar"_s,
         Texto(u"Guarda las apuestas finales"_s, u"Save target tickets ASCII mode"_s));
-    imprimir_ = CrearImagenEstandar(
-        panel, u"cmdImprimir"_s, QStyle::SP_FileIcon, u"Imprimir"_s,
-        AvisoNoDisponible(Texto(u"Imprime las apuestas finales"_s, u"Print target tickets"_s),
-                          Idioma()));
-    imprimir_->setEnabled(false);  // slips are printed by a window still to come
+    imprimir_ =
+        CrearImagenEstandar(panel, u"cmdImprimir"_s, QStyle::SP_FileIcon, u"Imprimir"_s,
+                            Texto(u"Imprime las apuestas finales"_s, u"Print target tickets"_s));
+    imprimir_->setEnabled(false);  // until FijarImpresion says how slips are printed
 
     auto* herramientas = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{alAzar_, cboNumeros_, cargarXML_})

@@ -62,10 +62,9 @@ class TestFrmSistemasPropios : public QObject, private ConVentanaHerramienta<frm
         QVERIFY(!W(u"cboOrden(49)"_s)->isEnabled());
         QCOMPARE(W<QComboBox>(u"cboOrdenEstrella(10)"_s)->currentText(), u"------"_s);
         auto* imprimir = W<QToolButton>(u"cmdImprimir"_s);
-        QVERIFY(!imprimir->isEnabled());
+        QVERIFY(!imprimir->isEnabled());  // until the main window says how to print
         QCOMPARE(imprimir->toolTip(),
-                 es ? u"Imprime las apuestas finales : disponible próximamente"_s
-                    : u"Print target tickets : coming soon"_s);
+                 es ? u"Imprime las apuestas finales"_s : u"Print target tickets"_s);
         CargarOrigen();
         MarcarDestino({1, 2, 3, 4, 5, 6}, {9, 10, 11});
         Captura(ventana.get(), u"frmSistemasPropios-"_s + (es ? u"es"_s : u"en"_s));
@@ -95,6 +94,29 @@ class TestFrmSistemasPropios : public QObject, private ConVentanaHerramienta<frm
         MarcarDestino({3}, {});
         QVERIFY(!destino->Opaco(2));
         QCOMPARE(destino->ColorTexto(2), QColor(0, 0, 192));
+    }
+
+    // cmdImprimir runs the output checks, then hands the translated bets to
+    // the slip printing window (given by the main window).
+    void ImprimirEntregaLasApuestasTraducidas() {
+        QVERIFY(Abrir(kEspanol));
+        std::vector<uint8_t> recibidas;
+        int llamadas = 0;
+        ventana->FijarImpresion([&](const std::vector<uint8_t>& apuestas) {
+            recibidas = apuestas;
+            ++llamadas;
+        });
+        QVERIFY(W(u"cmdImprimir"_s)->isEnabled());
+        Clic(u"cmdImprimir"_s);
+        QCOMPARE(plataforma.Textos(), QStringList{Mensaje(32, kEspanol)});
+        QCOMPARE(llamadas, 0);
+        CargarOrigen();
+        MarcarDestino({1, 2, 3, 4, 5, 6}, {9, 10, 11});
+        Clic(u"cmdImprimir"_s);
+        QCOMPARE(llamadas, 1);
+        QCOMPARE(recibidas.size(), size_t{70});
+        QCOMPARE(std::vector<uint8_t>(recibidas.begin(), recibidas.begin() + 7),
+                 (std::vector<uint8_t>{1, 3, 4, 5, 6, 9, 10}));
     }
 
     void AzarYBase() {
