@@ -11,8 +11,8 @@
 #include "cli/ComandoFicheros.h"
 #include "cli/ComandoGuarantees.h"
 #include "cli/ComandoInforme.h"
-#include "cli/ComandoPrint.h"
 #include "cli/ComandoOwnSystem.h"
+#include "cli/ComandoPrint.h"
 #include "cli/ComandoVersion.h"
 
 using namespace Qt::StringLiterals;
