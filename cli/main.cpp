@@ -9,6 +9,7 @@
 #include "cli/ComandoAlgebra.h"
 #include "cli/ComandoCalc.h"
 #include "cli/ComandoFicheros.h"
+#include "cli/ComandoGuarantees.h"
 #include "cli/ComandoInforme.h"
 #include "cli/ComandoOwnSystem.h"
 #include "cli/ComandoPrint.h"
@@ -49,6 +50,7 @@ int Ejecutar(QStringList args, QTextStream& out, QTextStream& err) {
     if (comando == u"print"_s) return cli::EjecutarPrint(args, out, err);
     if (comando == u"algebra"_s) return cli::EjecutarAlgebra(args, out, err);
     if (comando == u"own-system"_s) return cli::EjecutarSistemaPropio(args, out, err);
+    if (comando == u"guarantees"_s) return cli::EjecutarGarantias(args, out, err);
     err << "zorvandia-cli: unknown command: " << ValorLegible(comando) << '\n';
     Uso(err);
     return cli::kSalidaRechazo;

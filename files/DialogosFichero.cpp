@@ -85,6 +85,14 @@ QString DialogosFichero::GuardarBASE(Plataforma& plataforma, int16_t idioma,
     return DialogoGuardar(plataforma);
 }
 
+QString DialogosFichero::GuardarASCII(Plataforma& plataforma, int16_t idioma, const QString& nombre,
+                                      const QString& titulo) {
+    ajustes.DialogoFiltro = FiltrosASCII(idioma);
+    ajustes.DialogoFichero = nombre;
+    ajustes.DialogoTitulo = titulo;
+    return DialogoGuardar(plataforma);
+}
+
 QString DialogosFichero::AbrirASCII(Plataforma& plataforma, int16_t idioma, bool algebra) {
     ajustes.DialogoFiltro = FiltrosASCII(idioma);
     ajustes.DialogoIndiceFiltro = 1;

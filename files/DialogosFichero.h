@@ -38,6 +38,9 @@ class DialogosFichero {
     // The callers' settings: title, filter list, index and default name.
     QString AbrirBASE(Plataforma& plataforma, int16_t idioma);
     QString GuardarBASE(Plataforma& plataforma, int16_t idioma, const QString& nombre);
+    // The save dialog of a bet file, with the ASCII filters.
+    QString GuardarASCII(Plataforma& plataforma, int16_t idioma, const QString& nombre,
+                         const QString& titulo);
     // The ASCII import dialog ("Abrir Sistema" in the algebra window).
     QString AbrirASCII(Plataforma& plataforma, int16_t idioma, bool algebra = false);
 

@@ -25,11 +25,9 @@ bool GuardarApuestas(int modo, int64_t reducidas, const Estado& estado, Dialogos
         return MostrarEnEditor(QString::fromUtf16(kFicheroApuestas), escribir, idioma, plataforma);
     }
 
-    dialogos.ajustes.DialogoFiltro = FiltrosASCII(idioma);
-    dialogos.ajustes.DialogoFichero = u"Apuestas.txt"_s;
-    dialogos.ajustes.DialogoTitulo =
-        Texto(idioma, u"Guardar las apuestas en Modo ASCII"_s, u"Save tickets ASCII mode"_s);
-    const QString ruta = dialogos.DialogoGuardar(plataforma);
+    const QString ruta = dialogos.GuardarASCII(
+        plataforma, idioma, u"Apuestas.txt"_s,
+        Texto(idioma, u"Guardar las apuestas en Modo ASCII"_s, u"Save tickets ASCII mode"_s));
     if (ruta.isEmpty()) return false;
     QString error;
     if (GuardarListadoApuestas(ruta, estado.ApuestasFinales, true, error)) return true;

@@ -86,6 +86,7 @@ class Form1 : public QMainWindow, private VistaCalculo {
     void Conectar();
     void ConectarSeleccion();
     void ConectarAcciones();
+    void ConectarGarantias();  // Form1Garantias.cpp
     void EstadoInicial();
     void AplicarTextos(int16_t idioma, bool inicial);
 

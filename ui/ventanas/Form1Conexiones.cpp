@@ -20,6 +20,7 @@ void Form1::Conectar() {
     ConectarAyuda();
     ConectarImprimir();
     ConectarAlgebra();
+    ConectarGarantias();
 }
 
 void Form1::ConectarSeleccion() {

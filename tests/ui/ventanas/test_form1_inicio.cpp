@@ -176,8 +176,8 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
                 QVERIFY2(aviso.size() > 16, qPrintable(nombre));
             }
         }
-        QCOMPARE(Control(ventana.get(), u"imgGarantias"_s)->toolTip(),
-                 u"Guarantees : coming soon"_s);
+        // The guarantees tool exists: its tooltip is the plain one.
+        QCOMPARE(Control(ventana.get(), u"imgGarantias"_s)->toolTip(), u"Guarantees"_s);
     }
 
     void CambioDeIdioma() {

@@ -1,0 +1,17 @@
+// `zorvandia-cli guarantees`: the guarantees tool without a window. The final
+// system comes from a bet file (only the numbers count); the reference set is
+// the total system of --numbers at --level, or a bet file read as the main
+// window's import reads it. Prints the summary text (or one JSON object) and
+// can save the cases the final system does not guarantee as bet lines.
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace zorvandia::cli {
+
+int EjecutarGarantias(const QStringList& args, QTextStream& out, QTextStream& err);
+
+QString AyudaGarantias();
+
+}  // namespace zorvandia::cli

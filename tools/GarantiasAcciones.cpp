@@ -1,0 +1,117 @@
+#include "tools/GarantiasAcciones.h"
+
+#include "core/Mensajes.h"
+#include "files/CarpetaPrograma.h"
+#include "files/ListadoApuestas.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kAnchoCasos = 10;
+constexpr int kAnchoPorcentaje = 20;
+constexpr int kAnchoCelda = 14;
+
+QString LineaCabeceraColumnas(int16_t idioma) {
+    QString linea =
+        RellenarColumna(Texto(idioma, u"Apuestas"_s, u"Tickets"_s), kAnchoCasos, u"D"_s) + u"  "_s +
+        RellenarColumna(Texto(idioma, u"Porcentajes"_s, u"Percentages"_s), kAnchoPorcentaje,
+                        u"I"_s);
+    for (int j = kMaxAciertos; j >= 0; --j)
+        linea += RellenarColumna(Texto(idioma, u"de "_s, u"of "_s) + QString::number(j),
+                                 kAnchoCelda, u"D"_s);
+    return linea;
+}
+
+QString LineaFila(const VistaGarantias& v, int b) {
+    QString linea = RellenarColumna(v.apuestas[b], kAnchoCasos, u"D"_s) + u"  "_s +
+                    RellenarColumna(v.porcentajes[b], kAnchoPorcentaje, u"I"_s);
+    for (int j = kMaxAciertos; j >= 0; --j)
+        linea += RellenarColumna(j <= b ? v.celdas[b][j] : QString(), kAnchoCelda, u"D"_s);
+    return linea;
+}
+
+}  // namespace
+
+QString TextoInformeGarantias(const VistaGarantias& vista, const QString& cabecera,
+                              int16_t idioma) {
+    QString texto = cabecera + u"\r\n\r\n"_s + LineaCabeceraColumnas(idioma) + u"\r\n"_s;
+    for (int b = kMaxAciertos; b >= 0; --b)
+        if (vista.visibles[b]) texto += LineaFila(vista, b) + u"\r\n"_s;
+    return texto + u"\r\n"_s + vista.resumen;
+}
+
+bool VerInformeGarantias(const VistaGarantias& vista, const QString& cabecera, int16_t idioma,
+                         Plataforma& plataforma) {
+    if (!HayGarantias(vista)) {
+        plataforma.MostrarMensaje(Mensaje(61, idioma), Icono::Error);
+        return false;
+    }
+    return MostrarEnEditor(QString::fromUtf16(kFicheroGarantias),
+                           TextoInformeGarantias(vista, cabecera, idioma), idioma, plataforma);
+}
+
+QStringList OpcionesGuardarGarantias(int16_t idioma) {
+    QStringList opciones{Texto(idioma, u"Todas las apuestas"_s, u"All tickets"_s)};
+    for (int i = 1; i <= kMaxAciertos; ++i)
+        opciones
+            << Texto(idioma, u"Con menos de %1 aciertos"_s, u"With fewer than %1 hits"_s).arg(i);
+    return opciones;
+}
+
+QString AvisoCasosIncompletos(int16_t idioma) {
+    return Texto(
+        idioma,
+        u"Sólo se pueden guardar como apuestas los casos de 5 números "
+        u"(\"si 5 Aciertos\" o \"Todas\")"_s,
+        u"Only cases of 5 numbers can be saved as tickets (\"if 5 Successes\" or \"All\")"_s);
+}
+
+std::vector<uint8_t> AgujerosGarantias(const Estado& estado, SistemaReferencia sistema, int nivel,
+                                       const std::vector<uint8_t>& finales, int debajoDe,
+                                       ObservadorGarantias& observador, bool& detenido) {
+    std::vector<uint8_t> agujeros;
+    CasosGarantias casos(estado, sistema, nivel);
+    const ConteoSubconjuntos conteo(finales);
+    detenido = !RecorrerGarantias(
+        casos, conteo, observador,
+        [&](const std::array<uint8_t, 5>& caso, int, int mejor, const std::array<int32_t, 6>&) {
+            if (mejor >= debajoDe) return;
+            agujeros.insert(agujeros.end(), caso.begin(), caso.end());
+            agujeros.push_back(1);
+            agujeros.push_back(2);
+        });
+    if (detenido) agujeros.clear();
+    return agujeros;
+}
+
+bool GuardarGarantias(const VistaGarantias& vista, const Estado& estado, SistemaReferencia sistema,
+                      int nivel, int debajoDe, DialogosFichero& dialogos, Plataforma& plataforma,
+                      ObservadorGarantias& observador) {
+    const int16_t idioma = estado.Idioma;
+    if (!HayGarantias(vista)) {
+        plataforma.MostrarMensaje(Mensaje(61, idioma), Icono::Error);
+        return false;
+    }
+    if (sistema == SistemaReferencia::Total && NumerosPorCaso(nivel) < kAnchoApuesta) {
+        plataforma.MostrarMensaje(AvisoCasosIncompletos(idioma), Icono::Aviso);
+        return false;
+    }
+    const QString ruta =
+        dialogos.GuardarASCII(plataforma, idioma, u"Garantias.txt"_s,
+                              Texto(idioma, u"Guardar en modo ASCII(texto) las apuestas"_s,
+                                    u"Save tickets ASCII mode"_s));
+    if (ruta.isEmpty()) return false;
+    bool detenido = false;
+    const std::vector<uint8_t> apuestas = AgujerosGarantias(
+        estado, sistema, nivel, estado.ApuestasFinales, debajoDe, observador, detenido);
+    if (detenido) return false;
+    QString error;
+    if (GuardarListadoApuestas(ruta, apuestas, true, error)) return true;
+    plataforma.MostrarMensaje(Mensaje(7, idioma) + u" ("_s + error + u')', Icono::Error);
+    return false;
+}
+
+}  // namespace zorvandia
