@@ -20,6 +20,7 @@ void Form1::Conectar() {
     ConectarAyuda();
     ConectarImprimir();
     ConectarAlgebra();
+    ConectarEscrutar();
 }
 
 void Form1::ConectarSeleccion() {
