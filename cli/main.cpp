@@ -13,8 +13,8 @@
 #include "cli/ComandoFicheros.h"
 #include "cli/ComandoGenerate.h"
 #include "cli/ComandoInforme.h"
-#include "cli/ComandoPrint.h"
 #include "cli/ComandoOwnSystem.h"
+#include "cli/ComandoPrint.h"
 #include "cli/ComandoVersion.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,6 @@
 #include "core/Combinatoria.h"
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
-#include "tools/EscrutarCombinacion.h"
 
 namespace zorvandia {
 
@@ -16,12 +15,6 @@ QString TextoNumerosMarcados(int n, int16_t idioma) {
 QString TextoApuestasIniciales(int n, int16_t idioma, const QLocale& locale) {
     return FormatoEntero(COMBINAT(static_cast<int16_t>(n), 5), locale) +
            Texto(idioma, u" Apuestas"_s, u" Tickets"_s);
-}
-
-std::bitset<50> NumerosAlAzar(int x, Aleatorio& aleatorio) {
-    std::bitset<50> marcas;
-    for (const int32_t v : ValoresAlAzar(50, x, aleatorio)) marcas.set(static_cast<size_t>(v - 1));
-    return marcas;
 }
 
 namespace {

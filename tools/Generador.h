@@ -14,6 +14,7 @@
 
 #include "core/Aleatorio.h"
 #include "core/Plataforma.h"
+#include "tools/SistemasPropios.h"  // NumerosAlAzar, shared with own systems
 
 namespace zorvandia {
 
@@ -35,9 +36,6 @@ struct ResultadoGenerador {
 // "n Números" / "n Numbers" and "C(n,5) Apuestas" / "... Tickets" of the labels.
 QString TextoNumerosMarcados(int n, int16_t idioma);
 QString TextoApuestasIniciales(int n, int16_t idioma, const QLocale& locale);
-
-// Marks x different numbers at random (the uniform partial shuffle).
-std::bitset<50> NumerosAlAzar(int x, Aleatorio& aleatorio);
 
 // The refusal of a request, checked in order, or an empty text.
 QString ComprobarGenerador(const PeticionGenerador& p, int16_t idioma, Icono& icono);
