@@ -1,5 +1,5 @@
-// zorvandia-cli: the headless companion of the program. Runs a calculation
-// (and, with the setting files, reports) without a window.
+// zorvandia-cli: the headless companion of the program. One subcommand per
+// job, each running the logic its window runs.
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QTextStream>
@@ -7,8 +7,11 @@
 #include <memory>
 
 #include "cli/ComandoAlgebra.h"
+#include "cli/ComandoAnalyze.h"
 #include "cli/ComandoCalc.h"
+#include "cli/ComandoCheck.h"
 #include "cli/ComandoFicheros.h"
+#include "cli/ComandoGenerate.h"
 #include "cli/ComandoGuarantees.h"
 #include "cli/ComandoInforme.h"
 #include "cli/ComandoOwnSystem.h"
@@ -26,7 +29,10 @@ void Uso(QTextStream& s) {
          "       zorvandia-cli version [--site URL] [--lang es|en] [--json]\n"
          "       zorvandia-cli print --bets FILE (--pdf FILE | --printer NAME) [options]\n"
          "       zorvandia-cli algebra sort|add|add-unique|intersect|subtract [options]\n"
-         "       zorvandia-cli own-system --source FILE [options]\n";
+         "       zorvandia-cli own-system --source FILE [options]\n"
+         "       zorvandia-cli guarantees --bets FINAL (--numbers LIST | --reference FILE) "
+         "[options]\n"
+         "       zorvandia-cli check|analyze|generate [options]   (--help for each)\n";
 }
 
 int Ejecutar(QStringList args, QTextStream& out, QTextStream& err) {
@@ -51,6 +57,9 @@ int Ejecutar(QStringList args, QTextStream& out, QTextStream& err) {
     if (comando == u"algebra"_s) return cli::EjecutarAlgebra(args, out, err);
     if (comando == u"own-system"_s) return cli::EjecutarSistemaPropio(args, out, err);
     if (comando == u"guarantees"_s) return cli::EjecutarGarantias(args, out, err);
+    if (comando == u"check"_s) return cli::EjecutarCheck(args, out, err);
+    if (comando == u"analyze"_s) return cli::EjecutarAnalyze(args, out, err);
+    if (comando == u"generate"_s) return cli::EjecutarGenerate(args, out, err);
     err << "zorvandia-cli: unknown command: " << ValorLegible(comando) << '\n';
     Uso(err);
     return cli::kSalidaRechazo;

@@ -63,6 +63,10 @@ struct Estado {
     // Final system: rows x 7 values.
     std::vector<uint8_t> ApuestasFinales;
 
+    // The checker's bets (rows x 7, the final system's layout); the slip
+    // printing reads them when it prints for the checker.
+    std::vector<uint8_t> ApuestasEscrutar;
+
     // Main-window state shared with the engine.
     bool Calculando = false;
     std::array<int32_t, 10> EliminadasPorFiltro{};

@@ -13,10 +13,7 @@ std::optional<QString> TextoDeTabla(const QString& control, Propiedad propiedad,
 }
 
 const QStringList& ControlesNoDisponibles() {
-    static const QStringList lista{
-        u"imgEscrutador"_s, u"imgAnalisis"_s,    u"cmdGeneradorApuestas"_s,
-        u"menuAnalisis"_s,  u"menuEscrutador"_s, u"menuGeneradorApuestas"_s,
-    };
+    static const QStringList lista{};
     return lista;
 }
 

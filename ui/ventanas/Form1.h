@@ -13,6 +13,7 @@
 #include "core/Estado.h"
 #include "core/Plataforma.h"
 #include "engine/Calculo.h"
+#include "files/DesdeFichero.h"
 #include "files/DialogosFichero.h"
 #include "files/ImportarASCII.h"
 #include "print/ConfiguracionImpresion.h"
@@ -115,6 +116,14 @@ class Form1 : public QMainWindow, private VistaCalculo {
     void AbrirBaseXML();
     void GuardarBaseXML();
     void ImportarDesdeFichero();
+    // Runs an import of the main window's system over its view, with the
+    // window's progress and refresh (DesdeFicheroPrincipal and the like).
+    using Importacion = std::function<ResultadoDesdeFichero(VistaBase&, ObservadorImportacion&)>;
+    ResultadoDesdeFichero ImportarConVista(const Importacion& importar);
+
+    // Checker, analysis and random generator (Form1Escrutar.cpp).
+    void ConectarEscrutar();
+    bool EnviarGeneradas(const std::vector<uint8_t>& apuestas);
     CuentasVista Cuentas() const;
 
     // The algebra and own-systems tools (Form1Algebra.cpp).

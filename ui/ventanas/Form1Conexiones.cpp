@@ -21,6 +21,7 @@ void Form1::Conectar() {
     ConectarImprimir();
     ConectarAlgebra();
     ConectarGarantias();
+    ConectarEscrutar();
 }
 
 void Form1::ConectarSeleccion() {

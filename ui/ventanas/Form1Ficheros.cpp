@@ -132,11 +132,17 @@ void Form1::AbrirBaseXML() {
 }
 
 void Form1::ImportarDesdeFichero() {
+    ImportarConVista([this](VistaBase& vista, ObservadorImportacion& observador) {
+        return DesdeFicheroPrincipal(estado_, vista, contadores_, dialogos_, plataforma_,
+                                     observador);
+    });
+}
+
+ResultadoDesdeFichero Form1::ImportarConVista(const Importacion& importar) {
     VistaBase vista = LeerVista();
     ObservadorImportacionForm1 observador(*this, vista);
-    const ResultadoDesdeFichero r =
-        DesdeFicheroPrincipal(estado_, vista, contadores_, dialogos_, plataforma_, observador);
-    if (!r.elegido) return;
+    const ResultadoDesdeFichero r = importar(vista, observador);
+    if (!r.elegido) return r;
     MostrarVista(vista);
     const Recuentos importados = RecuentosImportados(estado_.NumApuestasImportadas);
     recuentos_.iniciales = importados.iniciales;
@@ -144,6 +150,7 @@ void Form1::ImportarDesdeFichero() {
     recuentos_.reducidas = importados.reducidas;
     MostrarTipoCombinacion();
     ActualizarTotalesEstrellas();
+    return r;
 }
 
 }  // namespace zorvandia

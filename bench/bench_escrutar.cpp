@@ -1,0 +1,125 @@
+// Speed of the checker, the generator and the back-test on their largest
+// inputs:
+//  - scoring a check set of every 5-number combination of 50 (2,118,760 bets
+//    with stars), against the baseline of reading that table once (summing
+//    its bytes) in the same run; goal: within 3x the baseline;
+//  - generating 2,118,760 bets from 50 marked numbers (enumeration, drawing
+//    order and the bets);
+//  - a back-test of 2,000 draws against 26,592 bets.
+// After the runs it prints the times and the scoring ratio.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <numeric>
+#include <string>
+
+#include "bench/RecogedorTiempos.h"
+#include "core/Aleatorio.h"
+#include "core/Combinatoria.h"
+#include "tools/Escrutar.h"
+#include "tools/Generador.h"
+#include "tools/Historial.h"
+
+using namespace zorvandia;
+
+namespace {
+
+// Every combination of 50 with stars 1 and 2: 7 bytes a bet.
+const std::vector<uint8_t>& TodasLasApuestas() {
+    static const std::vector<uint8_t> apuestas = [] {
+        std::vector<uint8_t> cinco, siete;
+        GenerarCombinaciones(50, 5, 5, cinco);
+        siete.reserve(cinco.size() / 5 * 7);
+        for (size_t i = 0; i < cinco.size(); i += 5) {
+            siete.insert(siete.end(), cinco.begin() + static_cast<long>(i),
+                         cinco.begin() + static_cast<long>(i + 5));
+            siete.push_back(1);
+            siete.push_back(2);
+        }
+        return siete;
+    }();
+    return apuestas;
+}
+
+void BM_LeerTabla(benchmark::State& state) {
+    const auto& apuestas = TodasLasApuestas();
+    for (auto _ : state) {
+        uint64_t suma = std::accumulate(apuestas.begin(), apuestas.end(), uint64_t{0});
+        benchmark::DoNotOptimize(suma);
+    }
+}
+
+void BM_Escrutar(benchmark::State& state) {
+    const auto& apuestas = TodasLasApuestas();
+    const std::array<uint8_t, 7> ganadora{3, 14, 25, 36, 47, 2, 9};
+    int cesiones = 0;
+    for (auto _ : state) {
+        const Escrutinio r = Escrutar(apuestas, ganadora, [&] { ++cesiones; });
+        benchmark::DoNotOptimize(r.contadores.data());
+    }
+    state.counters["apuestas"] = static_cast<double>(apuestas.size() / 7);
+}
+
+void BM_Generar(benchmark::State& state) {
+    PeticionGenerador p;
+    p.numeros.set();
+    p.estrellas.set(0);
+    p.estrellas.set(10);
+    p.cantidad = QStringLiteral("2118760");
+    Aleatorio aleatorio(2026);
+    size_t generadas = 0;
+    for (auto _ : state) {
+        const ResultadoGenerador r = GenerarApuestas(p, 1, aleatorio, [] {});
+        generadas = r.apuestas.size() / 7;
+        benchmark::DoNotOptimize(r.apuestas.data());
+    }
+    state.counters["apuestas"] = static_cast<double>(generadas);
+}
+
+void BM_Historial(benchmark::State& state) {
+    // 26,592 bets: the first ones of the full table; 2,000 random draws.
+    const auto& todas = TodasLasApuestas();
+    const std::vector<uint8_t> apuestas(todas.begin(), todas.begin() + 26592 * 7);
+    Aleatorio aleatorio(7);
+    std::vector<Sorteo> sorteos(2000);
+    for (Sorteo& s : sorteos) {
+        const auto n = [&](int32_t max, int32_t k) {
+            std::vector<int32_t> l(static_cast<size_t>(max));
+            std::iota(l.begin(), l.end(), 1);
+            aleatorio.MezclaParcial(std::span<int32_t>(l), static_cast<size_t>(k));
+            return l;
+        };
+        const auto numeros = n(50, 5), estrellas = n(12, 2);
+        for (size_t i = 0; i < 5; ++i) s.numeros[i] = static_cast<uint8_t>(numeros[i]);
+        for (size_t i = 0; i < 2; ++i) s.estrellas[i] = static_cast<uint8_t>(estrellas[i]);
+    }
+    for (auto _ : state) {
+        const ResultadoHistorial r = Historial(apuestas, sorteos);
+        benchmark::DoNotOptimize(r.totales.data());
+    }
+}
+
+BENCHMARK(BM_LeerTabla)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Escrutar)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Generar)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Historial)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    TodasLasApuestas();
+    RecogedorTiempos recogedor;
+    benchmark::RunSpecifiedBenchmarks(&recogedor);
+    const double base = recogedor.Segundos("BM_LeerTabla/iterations:10");
+    const double escrutar = recogedor.Segundos("BM_Escrutar/iterations:10");
+    if (base > 0 && escrutar > 0)
+        std::printf("scoring 2,118,760 bets: %.3f s, %.2f x reading the table once (goal <= 3 x)\n",
+                    escrutar, escrutar / base);
+    std::printf("generating 2,118,760 bets from 50 numbers: %.3f s\n",
+                recogedor.Segundos("BM_Generar/iterations:3"));
+    std::printf("back-test of 2,000 draws against 26,592 bets: %.3f s\n",
+                recogedor.Segundos("BM_Historial/iterations:3"));
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,152 @@
+// The check, analyze and generate subcommands: outputs and exit codes.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include "core/Mensajes.h"
+#include "tests/apoyo/AyudaPruebas.h"
+#include "tests/apoyo/EjecutarCli.h"
+
+using namespace zorvandia;
+using namespace zorvandia::prueba;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Apuestas() {
+    return Datos("apuestas_historial.txt");
+}
+
+}  // namespace
+
+TEST(CliEscrutar, CodigosDeSalida) {
+    QTemporaryDir carpeta;
+    const QString malo = Escribir(carpeta, u"malo.txt"_s, "d,1,2,3,4,5,1,2\nd,1,2,3\n");
+    struct Caso {
+        QStringList args;
+        int codigo;
+        QString enError;  // text expected on stderr
+    };
+    const Caso casos[] = {
+        {{u"check"_s, u"--help"_s}, 0, {}},
+        {{u"check"_s, u"--winning"_s, u"1,2,3,4,5+6,7"_s}, 2, u"--bets"_s},
+        {{u"check"_s, u"--bets"_s, Apuestas()}, 2, u"either"_s},
+        {{u"check"_s, u"--bets"_s, Apuestas(), u"--winning"_s, u"1,2,3,4+6,7"_s},
+         2,
+         Mensaje(62, kEspanol)},
+        {{u"check"_s, u"--bets"_s, Apuestas(), u"--winning"_s, u"1,2,3,4,5+6"_s, u"--lang"_s,
+          u"en"_s},
+         2,
+         Mensaje(62, kIngles)},
+        {{u"check"_s, u"--bets"_s, Apuestas(), u"--winning"_s, u"1,2,3,4,60+6,7"_s},
+         2,
+         u"bad value"_s},
+        {{u"check"_s, u"--bets"_s, u"/no/existe.txt"_s, u"--winning"_s, u""_s},
+         2,
+         Mensaje(1, kEspanol)},
+        {{u"check"_s, u"--bets"_s, Apuestas(), u"--draws"_s, malo, u"--lang"_s, u"en"_s},
+         2,
+         u"line 2"_s},
+        {{u"check"_s, u"--bets"_s, Apuestas(), u"--winning"_s, u""_s, u"--draws"_s, malo},
+         2,
+         u"either"_s},
+        {{u"analyze"_s}, 2, u"--bets"_s},
+        {{u"analyze"_s, u"--help"_s}, 0, {}},
+        {{u"generate"_s, u"--numbers"_s, u"1-4"_s, u"--stars"_s, u"1,2"_s, u"--count"_s, u"1"_s},
+         2,
+         Mensaje(9, kEspanol)},
+        {{u"generate"_s, u"--numbers"_s, u"1-5"_s}, 2, Mensaje(15, kEspanol)},
+        {{u"generate"_s, u"--numbers"_s, u"1-5"_s, u"--count"_s, u"1"_s, u"--stars"_s, u"1-3"_s},
+         2,
+         Mensaje(17, kEspanol)},
+        {{u"generate"_s, u"--numbers"_s, u"1-5"_s, u"--count"_s, u"2"_s, u"--stars"_s, u"1,2"_s,
+          u"--lang"_s, u"en"_s},
+         2,
+         Mensaje(18, kIngles) + u"1"_s + Mensaje(19, kIngles)},
+        {{u"generate"_s, u"--numbers"_s, u"1-60"_s}, 2, u"bad value for --numbers"_s},
+        {{u"generate"_s, u"--numbers"_s, u"1-5"_s, u"--count"_s, u"1"_s, u"--stars"_s, u"1,2"_s,
+          u"--out"_s, u"/no/existe/x.txt"_s},
+         1,
+         u"cannot write"_s},
+    };
+    for (const Caso& c : casos) {
+        const SalidaCli s = EjecutarCli(c.args);
+        EXPECT_EQ(s.codigo, c.codigo) << c.args.join(u' ').toStdString() << '\n'
+                                      << s.err.toStdString();
+        if (!c.enError.isEmpty()) {
+            EXPECT_TRUE(s.err.contains(c.enError)) << s.err.toStdString();
+        }
+    }
+}
+
+TEST(CliEscrutar, CheckResumenYJson) {
+    const SalidaCli texto =
+        EjecutarCli({u"check"_s, u"--bets"_s, Apuestas(), u"--winning"_s, u"1,2,3,10,11+3,4"_s});
+    ASSERT_EQ(texto.codigo, 0) << texto.err.toStdString();
+    EXPECT_TRUE(
+        texto.out.startsWith(u"Boletos : 1\nApuestas : 3\nImporte : 6.00\nDe 5 + 2 :  1\n"_s));
+    EXPECT_TRUE(texto.out.endsWith(u"De 0 + 0 :  1\n"_s));
+
+    const SalidaCli s =
+        EjecutarCli({u"check"_s, u"--bets"_s, Apuestas(), u"--winning"_s, u""_s, u"--json"_s});
+    ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
+    const QJsonObject j = Json(s);
+    EXPECT_EQ(j[u"bets"_s].toInt(), 3);
+    EXPECT_EQ(j[u"slips"_s].toInt(), 1);
+    EXPECT_EQ(j[u"price"_s].toDouble(), 6.0);
+    const QJsonObject c = j[u"categories"_s].toObject();
+    EXPECT_EQ(c.size(), 18);
+    EXPECT_EQ(c[u"0+0"_s].toInt(), 3);
+}
+
+TEST(CliEscrutar, CheckHistorialJson) {
+    const SalidaCli s = EjecutarCli({u"check"_s, u"--bets"_s, Apuestas(), u"--draws"_s,
+                                     Datos("sorteos_historial.txt"), u"--json"_s});
+    ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
+    const QJsonObject j = Json(s);
+    EXPECT_EQ(j[u"draws"_s].toInt(), 5);
+    EXPECT_EQ(j[u"draws_with_prize"_s].toInt(), 4);
+    EXPECT_EQ(j[u"categories"_s].toObject()[u"3+0"_s].toInt(), 3);
+    const QJsonObject mejor = j[u"best"_s].toObject();
+    EXPECT_EQ(mejor[u"category"_s].toString(), u"5+2"_s);
+    const QJsonArray sorteos = mejor[u"draws"_s].toArray();
+    ASSERT_EQ(sorteos.size(), 2);
+    EXPECT_EQ(sorteos[1].toObject()[u"date"_s].toString(), u"2024-01-16"_s);
+    EXPECT_EQ(sorteos[1].toObject()[u"stars"_s].toArray(), (QJsonArray{4, 3}));
+}
+
+TEST(CliEscrutar, AnalyzeJsonYTexto) {
+    const SalidaCli s = EjecutarCli({u"analyze"_s, u"--bets"_s, Apuestas(), u"--json"_s});
+    ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
+    const QJsonObject j = Json(s);
+    EXPECT_EQ(j[u"bets"_s].toInt(), 3);
+    EXPECT_EQ(j[u"numbers"_s].toObject()[u"1"_s].toInt(), 2);
+    EXPECT_EQ(j[u"numbers"_s].toObject().size(), 50);
+    EXPECT_EQ(j[u"stars"_s].toObject()[u"11"_s].toInt(), 0);
+    EXPECT_EQ(j[u"pairs"_s].toObject().size(), 55);
+    EXPECT_EQ(j[u"pairs"_s].toObject()[u"03-04"_s].toInt(), 1);
+    const SalidaCli t = EjecutarCli({u"analyze"_s, u"--bets"_s, Apuestas(), u"--lang"_s, u"en"_s});
+    EXPECT_TRUE(t.out.contains(u"\n 1. 01 - 02: 1\n"_s));
+    EXPECT_TRUE(
+        t.out.contains(u"Numbers (from most to least frequent)\n  01 :         2   66.67 %\n"_s));
+}
+
+TEST(CliEscrutar, GenerateRepetibleConSemillaEnFormatoDeListado) {
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(u"g.txt"_s);
+    const QStringList args{u"generate"_s, u"--numbers"_s, u"1-6,20"_s, u"--stars"_s, u"11,3"_s,
+                           u"--count"_s,  u"21"_s,        u"--seed"_s, u"42"_s};
+    const SalidaCli a = EjecutarCli(args);
+    ASSERT_EQ(a.codigo, 0) << a.err.toStdString();
+    const QStringList lineas = a.out.split(u"\r\n"_s, Qt::SkipEmptyParts);
+    EXPECT_EQ(lineas.size(), 21);
+    EXPECT_EQ(QSet<QString>(lineas.begin(), lineas.end()).size(), 21);
+    for (const QString& l : lineas) EXPECT_TRUE(l.endsWith(u" 03 11"_s)) << l.toStdString();
+    EXPECT_EQ(EjecutarCli(args).out, a.out);
+    const SalidaCli f = EjecutarCli(args + QStringList{u"--out"_s, ruta, u"--json"_s});
+    ASSERT_EQ(f.codigo, 0) << f.err.toStdString();
+    EXPECT_EQ(Json(f)[u"count"_s].toInt(), 21);
+    EXPECT_EQ(Json(f)[u"total"_s].toInt(), 21);
+    EXPECT_EQ(QString::fromLatin1(Leer(ruta)), a.out);
+}

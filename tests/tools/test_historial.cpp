@@ -1,0 +1,104 @@
+// The back-test on a small fixture of draws with a known answer, and the
+// refusal of bad draw lines.
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "core/Mensajes.h"
+#include "core/PlataformaGrabadora.h"
+#include "files/ImportarASCII.h"
+#include "tests/apoyo/AyudaPruebas.h"
+#include "tools/Historial.h"
+
+using namespace zorvandia;
+using namespace zorvandia::prueba;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::vector<uint8_t> ApuestasFixture() {
+    std::vector<uint8_t> apuestas;
+    ContadoresASCII contadores;
+    PlataformaGrabadora plataforma;
+    ImportarASCII(Datos("apuestas_historial.txt"), apuestas, true, contadores, kEspanol,
+                  plataforma);
+    return apuestas;
+}
+
+int64_t Total(const ResultadoHistorial& r, int numeros, int estrellas) {
+    return r.totales[static_cast<size_t>(IndiceCategoria(numeros, estrellas))];
+}
+
+}  // namespace
+
+// Three bets (1-5 + 1 2; 1 2 3 10 11 + 3 4; 20-24 + 5 6) against five draws
+// after a header and a blank line; the last draw gives its stars as 4, 3.
+TEST(Historial, FixtureConRespuestaConocida) {
+    const LecturaSorteos l = LeerSorteos(Datos("sorteos_historial.txt"), kEspanol);
+    ASSERT_TRUE(l.error.isEmpty()) << l.error.toStdString();
+    ASSERT_EQ(l.sorteos.size(), 5u);
+    EXPECT_EQ(l.sorteos[1].fecha, u"2024-01-05"_s);
+    EXPECT_EQ(l.sorteos[0].estrellas, (std::array<uint8_t, 2>{1, 12}));
+
+    const ResultadoHistorial r = Historial(ApuestasFixture(), l.sorteos);
+    EXPECT_EQ(r.sorteos, 5);
+    EXPECT_EQ(Total(r, 5, 2), 2);
+    EXPECT_EQ(Total(r, 4, 1), 1);  // star 12 matches nothing
+    EXPECT_EQ(Total(r, 3, 0), 3);
+    EXPECT_EQ(Total(r, 2, 0), 1);
+    EXPECT_EQ(Total(r, 0, 1), 1);
+    EXPECT_EQ(Total(r, 0, 0), 7);
+    EXPECT_EQ(std::accumulate(r.totales.begin(), r.totales.end(), int64_t{0}), 15);
+    EXPECT_EQ(r.sorteosConPremio, 4);
+    EXPECT_EQ(NombreCategoria(r.mejorCategoria), u"5+2"_s);
+    EXPECT_EQ(r.sorteosMejores, (std::vector<int32_t>{1, 4}));
+
+    const QString texto = TextoHistorial(r, l.sorteos, kIngles);
+    EXPECT_TRUE(texto.startsWith(u"Draws : 5\r\nDraws with a prize : 4\r\n"_s));
+    EXPECT_TRUE(texto.contains(u"De 4 + 1 :  1\r\n"_s));
+    EXPECT_TRUE(
+        texto.endsWith(u"Best prize : 5 + 2 (2 draws)\r\n"
+                       u"  2024-01-05  01 02 03 10 11 + 03 04\r\n"
+                       u"  2024-01-16  01 02 03 10 11 + 04 03"_s));
+}
+
+TEST(Historial, SinPremiosNoHayMejorCategoria) {
+    const std::vector<Sorteo> sorteos{{u"d"_s, {30, 31, 32, 33, 34}, {12, 11}}};
+    const ResultadoHistorial r = Historial(ApuestasFixture(), sorteos);
+    EXPECT_EQ(r.mejorCategoria, -1);
+    EXPECT_TRUE(r.sorteosMejores.empty());
+    EXPECT_EQ(r.sorteosConPremio, 0);
+    EXPECT_TRUE(TextoHistorial(r, sorteos, kEspanol).endsWith(u"Mejor premio : ninguno"_s));
+}
+
+TEST(Historial, LineasMalasSeRechazanConSuNumero) {
+    struct Caso {
+        const char* texto;
+        int linea;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"d,1,2,3,4,5,1,2\nd,1,2,3,4,5,1\n", 2, "expected 8 fields"},
+        {"d,1,2,3,4,5,1,2\r\nd,1,2,3,4,51,1,2\r\n", 2, "number out of 1..50: 51"},
+        {"cabecera\nd,1,2,3,4,5,1,2\nd,1,2,3,4,x,1,2\n", 3, "number out of 1..50: x"},
+        {"d,1,2,3,4,5,1,2\nd,1,2,3,4,4,1,2\n", 2, "repeated number: 4"},
+        {"d,1,2,3,4,5,1,2\nd,1,2,3,4,5,7,7\n", 2, "repeated star: 7"},
+        {"d,1,2,3,4,5,1,2\nd,1,2,3,4,5,1,13\n", 2, "star out of 1..12: 13"},
+        {"cabecera mala\notra mala\n", 2, "expected 8 fields"},
+        {"", 0, "the file holds no draw"},
+        {"fecha,n1,n2,n3,n4,n5,e1,e2\n\n", 0, "the file holds no draw"},
+    };
+    for (const Caso& c : casos) {
+        const LecturaSorteos l = LeerSorteosTexto(QByteArray(c.texto), kIngles);
+        EXPECT_EQ(l.lineaError, c.linea) << c.texto;
+        EXPECT_TRUE(l.error.contains(QLatin1StringView(c.motivo))) << l.error.toStdString();
+        EXPECT_TRUE(l.sorteos.empty());
+    }
+    const LecturaSorteos bueno = LeerSorteosTexto(
+        "\xEF\xBB\xBF"
+        "d1;1;2;3;4;5;12;1\rd2,50,49,48,47,46,11,12",
+        kEspanol);
+    EXPECT_TRUE(bueno.error.isEmpty());
+    EXPECT_EQ(bueno.sorteos.size(), 2u);
+    EXPECT_TRUE(LeerSorteos(u"/no/existe.txt"_s, kEspanol).error.startsWith(u"no se puede leer"_s));
+}

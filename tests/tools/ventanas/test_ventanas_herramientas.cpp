@@ -1,0 +1,253 @@
+// Window tests of the checker, the analysis and the random generator, in both
+// languages, with screenshots.
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "config-zorvandia-tests.h"
+#include "core/Mensajes.h"
+#include "core/NombreIndexado.h"
+#include "core/PlataformaGrabadora.h"
+#include "tests/apoyo/AyudaModal.h"
+#include "tests/apoyo/AyudaPruebas.h"
+#include "tests/apoyo/AyudaVentanas.h"
+#include "tools/ventanas/frmAnalisis.h"
+#include "tools/ventanas/frmEscrutar.h"
+#include "tools/ventanas/frmGeneradorApuestas.h"
+#include "widgets/BarraProgreso.h"
+
+using namespace zorvandia;
+using namespace zorvandia::prueba;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Six final bets: the first is the winning 1 2 3 4 5 + 6 7, the rest lose.
+Estado ConSeisFinales(int16_t idioma) {
+    Estado e;
+    e.Idioma = idioma;
+    e.ApuestasFinales = {1, 2, 3, 4, 5, 6, 7};
+    for (uint8_t i = 0; i < 5; ++i)
+        e.ApuestasFinales.insert(e.ApuestasFinales.end(), {uint8_t(10 + i), 20, 30, 40, 50, 8, 9});
+    e.NumerosBase = {1, 2, 3};
+    return e;
+}
+
+QString Texto(QWidget* w, const QString& nombre) {
+    return prueba::LeerTexto(w, nombre, Propiedad::Caption);
+}
+
+QColor Fondo(QWidget* w, const QString& nombre) {
+    return Hijo<QLabel>(w, nombre)->palette().color(QPalette::Window);
+}
+
+bool Habilitado(QWidget* w, const QString& nombre) {
+    return Hijo<QWidget>(w, nombre)->isEnabled();
+}
+
+// The data of a test run once in each language.
+void Idiomas() {
+    QTest::addColumn<int>("idioma");
+    QTest::newRow("es") << int(kEspanol);
+    QTest::newRow("en") << int(kIngles);
+}
+
+}  // namespace
+
+class TestVentanasHerramientas : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void EscrutadorConSistemaFinalEscrutaAlAbrirYPagina_data() { Idiomas(); }
+    void EscrutadorConSistemaFinalEscrutaAlAbrirYPagina() {
+        QFETCH(int, idioma);
+        const bool es = idioma == kEspanol;
+        Estado e = ConSeisFinales(static_cast<int16_t>(idioma));
+        PlataformaGrabadora plataforma;
+        DialogosFichero dialogos;
+        MarcasEstrellas principal;
+        principal.set(5);  // star 6 marked on the main window
+        frmEscrutar f(e, plataforma, dialogos, 6, principal);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.windowTitle(), es ? u"ESCRUTADOR"_s : u"CHECKER"_s);
+        const QString premios = Hijo<QPlainTextEdit>(&f, u"txtPremios"_s)->toPlainText();
+        QVERIFY(premios.startsWith(es ? u"Boletos : 2\nApuestas : 6\n"_s
+                                      : u"Tickets/5 : 2\nTickets : 6\n"_s));
+        QVERIFY(premios.contains(u"De 5 + 2 :  1"_s));
+        QCOMPARE(Hijo<QLineEdit>(&f, u"txtApuCombinacionActual"_s)->text(), u"6"_s);
+        // Row 0 is the winning bet: white cells, green hits.
+        QCOMPARE(Fondo(&f, u"lblColumna(0)"_s), QColor(Qt::white));
+        QCOMPARE(Fondo(&f, u"lblAciertosN(0)"_s), QColor(192, 255, 192));
+        QCOMPARE(Fondo(&f, u"lblColumna(7)"_s), QColor(255, 192, 192));
+        // Grid: number 1 is on the main window (green), 4 is not (red); star 6 green.
+        QCOMPARE(Fondo(&f, u"lblNumero(0)"_s), QColor(192, 255, 192));
+        QCOMPARE(Fondo(&f, u"lblNumero(3)"_s), QColor(255, 192, 192));
+        QCOMPARE(Fondo(&f, u"lblEstrella(5)"_s), QColor(192, 255, 192));
+        QVERIFY(!Habilitado(&f, u"cmdImprimir"_s));
+        QVERIFY(prueba::LeerTexto(&f, u"cmdImprimirPDF"_s, Propiedad::Tooltip)
+                    .endsWith(es ? u"disponible próximamente"_s : u"coming soon"_s));
+        prueba::Captura(&f, es ? u"frmEscrutar-es"_s : u"frmEscrutar-en"_s);
+
+        QVERIFY(Habilitado(&f, u"cmdAvanzar"_s) && !Habilitado(&f, u"cmdPrimero"_s));
+        Pulsar(&f, u"cmdAvanzar"_s);
+        QCOMPARE(Texto(&f, u"lblNuApuesta(4)"_s), u"10"_s);
+        QCOMPARE(Texto(&f, u"lblColumna(0)"_s), u"14"_s);
+        QCOMPARE(Texto(&f, u"lblColumna(7)"_s), QString());
+        QCOMPARE(Fondo(&f, u"lblColumna(7)"_s), QColor(Qt::white));
+        QVERIFY(!Habilitado(&f, u"cmdAvanzar"_s) && Habilitado(&f, u"cmdPrimero"_s));
+        QCOMPARE(Texto(&f, u"lblNumeroBoleto"_s), (es ? u"Boleto : 2"_s : u"Tickets/5 : 2"_s));
+
+        // A go-to slip out of range: message 42 with the number of pages.
+        auto* ir = Hijo<QLineEdit>(&f, u"txtIrBoleto"_s);
+        ir->setText(u"3"_s);
+        QTest::keyClick(ir, Qt::Key_Return);
+        QCOMPARE(plataforma.Textos().value(0), Mensaje(42, e.Idioma) + u"2"_s);
+
+        // 5 numbers and 1 star: message 62, the summary stays.
+        Pulsar(&f, u"lblEstrella(6)"_s);
+        Pulsar(&f, u"cmdEscrutar"_s);
+        QCOMPARE(plataforma.Textos().value(1), Mensaje(62, e.Idioma));
+        QCOMPARE(Hijo<QPlainTextEdit>(&f, u"txtPremios"_s)->toPlainText(), premios);
+
+        QVERIFY(!f.close());  // the title bar cannot close it
+        Pulsar(&f, u"cmdVolver"_s);
+        QVERIFY(!f.isVisible());
+        QVERIFY(e.ApuestasEscrutar.empty());
+    }
+
+    void EscrutadorSinSistemaPasaAFicheroEImporta() {
+        Estado e;
+        e.Idioma = kIngles;
+        PlataformaGrabadora plataforma;
+        DialogosFichero dialogos;
+        frmEscrutar f(e, plataforma, dialogos, 0, {});
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(Hijo<QRadioButton>(&f, u"optModo(1)"_s)->isChecked());
+        QVERIFY(!Habilitado(&f, u"optModo(0)"_s));
+        QVERIFY(Habilitado(&f, u"cmdDesdeFichero"_s));
+        QVERIFY(
+            Hijo<QPlainTextEdit>(&f, u"txtPremios"_s)->toPlainText().contains(u"Tickets : 0"_s));
+
+        plataforma.rutasAbrir.enqueue(Datos("apuestas_historial.txt"));
+        Pulsar(&f, u"cmdDesdeFichero"_s);
+        QCOMPARE(Hijo<QLineEdit>(&f, u"txtApuCombinacionNueva"_s)->text(), u"3"_s);
+        QCOMPARE(Hijo<QLineEdit>(&f, u"txtFicheroASCII"_s)->text(), u"apuestas_historial.txt"_s);
+        QVERIFY(
+            Hijo<QPlainTextEdit>(&f, u"txtPremios"_s)->toPlainText().contains(u"Tickets : 3"_s));
+        QCOMPARE(Fondo(&f, u"lblNumero(0)"_s), QColor(255, 192, 192));
+
+        // The back-test of the file's bets against the fixture of draws.
+        plataforma.rutasAbrir.enqueue(Datos("sorteos_historial.txt"));
+        QString tabla;
+        EnModal(u"frmHistorial"_s, [&tabla](QWidget* w) {
+            prueba::Captura(w, u"frmHistorial-en"_s);
+            tabla = Hijo<QPlainTextEdit>(w, u"txtHistorial"_s)->toPlainText();
+            w->close();
+        });
+        Pulsar(&f, u"cmdHistorial"_s);
+        QVERIFY(tabla.startsWith(u"Draws : 5\nDraws with a prize : 4\n"_s));
+        QVERIFY(tabla.contains(u"Best prize : 5 + 2 (2 draws)"_s));
+        prueba::Captura(&f, u"frmEscrutar-fichero-en"_s);
+        Pulsar(&f, u"cmdVolver"_s);
+    }
+
+    void Analisis_data() { Idiomas(); }
+    void Analisis() {
+        QFETCH(int, idioma);
+        const bool es = idioma == kEspanol;
+        Estado e;
+        e.Idioma = static_cast<int16_t>(idioma);
+        e.ApuestasFinales = {1, 2, 3, 4, 10, 1, 2, 1, 5, 6, 7, 8,  1,  2,
+                             1, 5, 6, 7, 9,  1, 2, 1, 5, 6, 7, 11, 10, 11};
+        PlataformaGrabadora plataforma;
+        frmAnalisis f(e, plataforma, 4);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.windowTitle(), es ? u"ANALISIS"_s : u"ANALYSIS"_s);
+        QCOMPARE(Texto(&f, u"lblN(9)"_s), u"1"_s);
+        QCOMPARE(Texto(&f, u"lblN(49)"_s), QString());
+        QCOMPARE(Fondo(&f, u"lblN(49)"_s), QColor(Qt::white));
+        QCOMPARE(Fondo(&f, u"lblN(9)"_s), QColor(255, 255, 128));
+        QCOMPARE(Texto(&f, u"cmdSwitch"_s), u"%"_s);
+        Pulsar(&f, u"cmdSwitch"_s);
+        QCOMPARE(Texto(&f, u"lblN(9)"_s), u"25 %"_s);
+        QCOMPARE(Texto(&f, u"cmdSwitch"_s), u"Nº"_s);
+        prueba::Captura(&f, es ? u"frmAnalisis-es"_s : u"frmAnalisis-en"_s);
+        Pulsar(&f, u"cmdSwitch"_s);
+        QCOMPARE(Texto(&f, u"lblN(9)"_s), u"1"_s);
+
+        QVERIFY(!Hijo<QWidget>(&f, u"picParejasEstrellas"_s)->isVisible());
+        Pulsar(&f, u"cmdVerParejas"_s);
+        QVERIFY(Hijo<QWidget>(&f, u"picParejasEstrellas"_s)->isVisible());
+        QVERIFY(Hijo<QPlainTextEdit>(&f, u"txtParejas"_s)
+                    ->toPlainText()
+                    .startsWith(u" 1. 01 - 02: 3\n"_s));
+        prueba::Captura(&f, es ? u"frmAnalisis-parejas-es"_s : u"frmAnalisis-parejas-en"_s);
+        Pulsar(&f, u"cmdCerrar"_s);
+        QVERIFY(!Hijo<QWidget>(&f, u"picParejasEstrellas"_s)->isVisible());
+
+        Pulsar(&f, u"cmdVerAnalisis"_s);
+        QCOMPARE(plataforma.editados.size(), 1);
+        QVERIFY(plataforma.editados[0].endsWith(u"ZORVAN_ANALISIS.txt"_s));
+        Pulsar(&f, u"cmdVolver"_s);
+    }
+
+    void Generador_data() { Idiomas(); }
+    void Generador() {
+        QFETCH(int, idioma);
+        const bool es = idioma == kEspanol;
+        Estado e;
+        e.Idioma = static_cast<int16_t>(idioma);
+        PlataformaGrabadora plataforma;
+        std::vector<uint8_t> enviadas;
+        frmGeneradorApuestas f(e, plataforma, [&enviadas](const std::vector<uint8_t>& a) {
+            enviadas = a;
+            return true;
+        });
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(Texto(&f, u"lblTipoCombinacion"_s), es ? u"0 Números"_s : u"0 Numbers"_s);
+        QVERIFY(!Habilitado(&f, u"cmdGuardarApuestas"_s));
+
+        for (int i : {0, 1, 2, 3}) Pulsar(&f, NombreIndexado(u"lblNumero"_s, i));
+        Pulsar(&f, u"cmdGenerar"_s);
+        QCOMPARE(plataforma.Textos().value(0), Mensaje(9, e.Idioma));
+
+        for (int i : {4, 5}) Pulsar(&f, NombreIndexado(u"lblNumero"_s, i));
+        for (int i : {2, 8}) Pulsar(&f, NombreIndexado(u"lblEstrella"_s, i));
+        QCOMPARE(Texto(&f, u"lblApuestasIniciales"_s), es ? u"6 Apuestas"_s : u"6 Tickets"_s);
+        auto* cuenta = Hijo<QLineEdit>(&f, u"txtApuestas"_s);
+        cuenta->setText(u"6"_s);
+        Pulsar(&f, u"cmdGenerar"_s);
+        const QStringList lineas = Hijo<QPlainTextEdit>(&f, u"txtApuestasGeneradas"_s)
+                                       ->toPlainText()
+                                       .split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lineas.size(), 6);
+        QCOMPARE(QSet<QString>(lineas.begin(), lineas.end()).size(), 6);
+        QVERIFY(lineas[0].endsWith(u" 03 09"_s));
+        QCOMPARE(Hijo<BarraProgreso>(&f, u"picFondoProgressBar"_s)->Porcentaje(), 0);
+        prueba::Captura(&f, es ? u"frmGeneradorApuestas-es"_s : u"frmGeneradorApuestas-en"_s);
+
+        Pulsar(&f, u"cmdEnviarPrincipal"_s);
+        QCOMPARE(enviadas, f.Generadas());
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath(u"g.txt"_s);
+        plataforma.rutasGuardar.enqueue(ruta);
+        Pulsar(&f, u"cmdGuardarApuestas"_s);
+        QFile fichero(ruta);
+        QVERIFY(fichero.open(QIODevice::ReadOnly));
+        QCOMPARE(fichero.readAll().count("\r\n"), 6);
+        Pulsar(&f, u"cmdVolver"_s);
+    }
+};
+
+QTEST_MAIN(TestVentanasHerramientas)
+#include "test_ventanas_herramientas.moc"

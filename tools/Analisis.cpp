@@ -1,0 +1,120 @@
+#include "tools/Analisis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Mensajes.h"
+#include "files/CarpetaPrograma.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Index of the pair (a, b), 1 <= a < b <= 11, in the order 01-02 ... 10-11.
+int IndicePareja(int a, int b) {
+    return (a - 1) * (22 - a) / 2 + (b - a - 1);
+}
+
+QString Dos(int v) {
+    return QStringLiteral("%1").arg(v, 2, 10, QChar(u'0'));
+}
+
+}  // namespace
+
+std::array<int, 2> ParejaEstrellas(int p) {
+    for (int a = 1; a <= 10; ++a)
+        for (int b = a + 1; b <= 11; ++b)
+            if (IndicePareja(a, b) == p) return {a, b};
+    return {0, 0};
+}
+
+Frecuencias ContarFrecuencias(const std::vector<uint8_t>& finales, int32_t apuestas) {
+    Frecuencias f;
+    f.apuestas = std::max(0, std::min(apuestas, static_cast<int32_t>(finales.size() / 7)));
+    for (size_t b = 0; b < static_cast<size_t>(f.apuestas); ++b) {
+        const uint8_t* a = &finales[b * 7];
+        for (int i = 0; i < 5; ++i)
+            if (a[i] >= 1 && a[i] <= 50) ++f.numeros[a[i] - 1u];
+        const int e1 = std::min(a[5], a[6]), e2 = std::max(a[5], a[6]);
+        for (const int e : {e1, e2})
+            if (e >= 1 && e <= 11) ++f.estrellas[static_cast<size_t>(e - 1)];
+        if (e1 >= 1 && e2 <= 11 && e1 < e2) ++f.parejas[static_cast<size_t>(IndicePareja(e1, e2))];
+    }
+    return f;
+}
+
+QString TextoFrecuencia(int32_t cuenta, int32_t apuestas, bool porcentaje, const QLocale& locale) {
+    if (cuenta == 0) return {};
+    if (!porcentaje) return QString::number(cuenta);
+    const double valor = std::round(static_cast<double>(cuenta) * 10000.0 / apuestas) / 100.0;
+    QString t = locale.toString(valor, 'f', 2);
+    const QString coma = locale.decimalPoint();
+    if (t.contains(coma)) {
+        while (t.endsWith(u'0')) t.chop(1);
+        if (t.endsWith(coma)) t.chop(coma.size());
+    }
+    return t + u" %"_s;
+}
+
+QString TextoParejas(const Frecuencias& f) {
+    QStringList lineas;
+    for (int p = 0; p < kParejasEstrellas; ++p) {
+        const auto [a, b] = ParejaEstrellas(p);
+        lineas.append(QStringLiteral("%1. ").arg(p + 1, 2) + Dos(a) + u" - "_s + Dos(b) + u": "_s +
+                      QString::number(f.parejas[static_cast<size_t>(p)]));
+    }
+    return lineas.join(u"\r\n"_s);
+}
+
+namespace {
+
+// "  07 :      12   24 %" lines of one table, in the order given.
+void Tabla(QString& t, const std::vector<int>& orden, const int32_t* cuentas, int32_t apuestas,
+           const QLocale& locale) {
+    for (const int i : orden) {
+        const int32_t c = cuentas[i];
+        const QString pct = c == 0 ? u"0 %"_s : TextoFrecuencia(c, apuestas, true, locale);
+        t += u"  "_s + Dos(i + 1) + u" : "_s + QStringLiteral("%1").arg(c, 9) + u"   "_s + pct +
+             u"\r\n"_s;
+    }
+}
+
+std::vector<int> Orden(const int32_t* cuentas, int n, bool porFrecuencia) {
+    std::vector<int> orden(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) orden[static_cast<size_t>(i)] = i;
+    if (porFrecuencia)
+        std::stable_sort(orden.begin(), orden.end(),
+                         [cuentas](int a, int b) { return cuentas[a] > cuentas[b]; });
+    return orden;
+}
+
+}  // namespace
+
+QString TextoAnalisis(const Frecuencias& f, int16_t idioma, const QLocale& locale) {
+    const QString fin = u"\r\n"_s;
+    QString t = Texto(idioma, u"ANALISIS"_s, u"ANALYSIS"_s) + fin + fin +
+                Texto(idioma, u"Apuestas : "_s, u"Tickets : "_s) + QString::number(f.apuestas) +
+                fin;
+    const QString numeros = Texto(idioma, u"Números"_s, u"Numbers"_s);
+    const QString estrellas = Texto(idioma, u"Estrellas"_s, u"Stars"_s);
+    const QString porFrec =
+        Texto(idioma, u" (de más a menos frecuente)"_s, u" (from most to least frequent)"_s);
+    for (const bool ordenado : {false, true}) {
+        t += fin + numeros + (ordenado ? porFrec : QString()) + fin;
+        Tabla(t, Orden(f.numeros.data(), 50, ordenado), f.numeros.data(), f.apuestas, locale);
+        t += fin + estrellas + (ordenado ? porFrec : QString()) + fin;
+        Tabla(t, Orden(f.estrellas.data(), 11, ordenado), f.estrellas.data(), f.apuestas, locale);
+    }
+    t += fin + Texto(idioma, u"Parejas de estrellas"_s, u"Pairs of stars"_s) + fin;
+    return t + TextoParejas(f);
+}
+
+bool VerAnalisis(const Frecuencias& f, int16_t idioma, const QLocale& locale,
+                 Plataforma& plataforma) {
+    return MostrarEnEditor(QString::fromLatin1(kFicheroAnalisis), TextoAnalisis(f, idioma, locale),
+                           idioma, plataforma);
+}
+
+}  // namespace zorvandia

@@ -1,0 +1,49 @@
+// Frequencies of the numbers and stars in a final system: the counts, the two
+// views (count, or percentage of the bets), the 55 star pairs and the text of
+// the analysis file opened in the text editor.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/Plataforma.h"
+
+namespace zorvandia {
+
+inline constexpr int kParejasEstrellas = 55;
+inline constexpr auto kFicheroAnalisis = "ZORVAN_ANALISIS.txt";
+
+struct Frecuencias {
+    int32_t apuestas = 0;
+    std::array<int32_t, 50> numeros{};                 // entry i: number i+1
+    std::array<int32_t, 11> estrellas{};               // entry i: star i+1
+    std::array<int32_t, kParejasEstrellas> parejas{};  // pairs in order 01-02 ... 10-11
+};
+
+// Counts the first `apuestas` bets (7 bytes a bet); stars outside 1..11 (none
+// given) count nowhere.
+Frecuencias ContarFrecuencias(const std::vector<uint8_t>& finales, int32_t apuestas);
+
+// The two stars (1..11, ascending) of pair p (0..54).
+std::array<int, 2> ParejaEstrellas(int p);
+
+// A value label's text: empty for 0; the count, or count x 100 / bets rounded
+// to 2 decimals without trailing zeros, in the locale, followed by " %".
+QString TextoFrecuencia(int32_t cuenta, int32_t apuestas, bool porcentaje, const QLocale& locale);
+
+// The pair list: " 1. 01 - 02: 0", one line each, CR LF between lines.
+QString TextoParejas(const Frecuencias& f);
+
+// The analysis file: every number and star with its count and percentage,
+// then the same sorted from the most to the least frequent, then the pairs.
+QString TextoAnalisis(const Frecuencias& f, int16_t idioma, const QLocale& locale);
+
+// Writes the analysis file in the program's folder and opens it in the editor
+// (message 8 on failure).
+bool VerAnalisis(const Frecuencias& f, int16_t idioma, const QLocale& locale,
+                 Plataforma& plataforma);
+
+}  // namespace zorvandia

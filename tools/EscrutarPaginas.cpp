@@ -1,0 +1,56 @@
+#include "tools/EscrutarPaginas.h"
+
+#include <algorithm>
+
+#include "core/Mensajes.h"
+
+namespace zorvandia {
+
+ColorEscrutar ColorAciertos(int numeros, int estrellas) {
+    if (numeros >= 4) return ColorEscrutar::Verde;
+    if (numeros >= 2 || (numeros == 1 && estrellas == 2)) return ColorEscrutar::Amarillo;
+    return ColorEscrutar::Gris;
+}
+
+PaginaBoletos PaginaEscrutar(const std::vector<uint8_t>& apuestas, const Escrutinio& escrutinio,
+                             const std::array<uint8_t, 7>& ganadora, int32_t k) {
+    const auto n = static_cast<int32_t>(apuestas.size() / 7);
+    PaginaBoletos p;
+    p.boleto = k;
+    const int32_t primera = 5 * (k - 1);  // 0-based first bet of the page
+    const int32_t filas = std::clamp(n - primera, 0, 5);
+    p.corta = filas < 5;
+    for (int32_t r = 0; r < 5; ++r) {
+        FilaBoleto& f = p.filas[static_cast<size_t>(r)];
+        f.ordinal = primera + r + 1;
+        f.colores.fill(ColorEscrutar::Blanco);
+        if (r >= filas) continue;
+        const auto i = static_cast<size_t>(primera + r);
+        f.conApuesta = true;
+        for (size_t c = 0; c < 7; ++c) {
+            f.valores[c] = apuestas[i * 7 + c];
+            bool acierto = false;
+            const size_t desde = c < 5 ? 0 : 5, hasta = c < 5 ? 5 : 7;
+            for (size_t g = desde; g < hasta; ++g)
+                acierto = acierto || (ganadora[g] != 0 && ganadora[g] == f.valores[c]);
+            f.colores[c] = acierto ? ColorEscrutar::Blanco : ColorEscrutar::RojoClaro;
+        }
+        f.aciertosNumeros = escrutinio.AciertosNumeros[i];
+        f.aciertosEstrellas = escrutinio.AciertosEstrellas[i];
+        f.colorAciertos = ColorAciertos(f.aciertosNumeros, f.aciertosEstrellas);
+    }
+    p.avanzar = p.ultimo = 5 * k < n;
+    p.primero = p.retroceder = k != 1;
+    return p;
+}
+
+int32_t IrABoleto(const QString& texto, int32_t apuestas, int16_t idioma, Plataforma& plataforma) {
+    const int32_t paginas = NumeroBoletos(apuestas);
+    bool ok = false;
+    const qlonglong k = texto.trimmed().toLongLong(&ok);
+    if (ok && k > 0 && k <= paginas) return static_cast<int32_t>(k);
+    plataforma.MostrarMensaje(Mensaje(42, idioma) + QString::number(paginas), Icono::Error);
+    return 0;
+}
+
+}  // namespace zorvandia

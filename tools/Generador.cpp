@@ -1,0 +1,89 @@
+#include "tools/Generador.h"
+
+#include "core/Combinatoria.h"
+#include "core/Formatos.h"
+#include "core/Mensajes.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+QString TextoNumerosMarcados(int n, int16_t idioma) {
+    return QString::number(n) + Texto(idioma, u" Números"_s, u" Numbers"_s);
+}
+
+QString TextoApuestasIniciales(int n, int16_t idioma, const QLocale& locale) {
+    return FormatoEntero(COMBINAT(static_cast<int16_t>(n), 5), locale) +
+           Texto(idioma, u" Apuestas"_s, u" Tickets"_s);
+}
+
+namespace {
+
+// The count typed, or -1 when it is empty or not a number.
+long long Cantidad(const QString& texto) {
+    bool ok = false;
+    const long long v = texto.trimmed().toLongLong(&ok);
+    return ok ? v : -1;
+}
+
+}  // namespace
+
+QString ComprobarGenerador(const PeticionGenerador& p, int16_t idioma, Icono& icono) {
+    icono = Icono::Aviso;
+    if (p.numeros.count() < 5) return Mensaje(9, idioma);
+    if (Cantidad(p.cantidad) < 1) {
+        icono = Icono::Error;
+        return Mensaje(15, idioma);
+    }
+    if (p.estrellas.count() != 2) return Mensaje(17, idioma);
+    const int32_t total = COMBINAT(static_cast<int16_t>(p.numeros.count()), 5);
+    if (Cantidad(p.cantidad) > total) {
+        icono = Icono::Error;
+        return Mensaje(18, idioma) + QString::number(total) + Mensaje(19, idioma);
+    }
+    return {};
+}
+
+ResultadoGenerador GenerarApuestas(const PeticionGenerador& p, int16_t idioma, Aleatorio& aleatorio,
+                                   const std::function<void()>& ceder,
+                                   const std::function<void(double)>& progreso) {
+    ResultadoGenerador r;
+    r.mensaje = ComprobarGenerador(p, idioma, r.icono);
+    if (!r.mensaje.isEmpty()) return r;
+
+    std::vector<uint8_t> marcados, estrellas;
+    for (size_t i = 0; i < 50; ++i)
+        if (p.numeros.test(i)) marcados.push_back(static_cast<uint8_t>(i + 1));
+    for (size_t i = 0; i < 11; ++i)
+        if (p.estrellas.test(i)) estrellas.push_back(static_cast<uint8_t>(i + 1));
+    const auto n = static_cast<int16_t>(marcados.size());
+    const auto pedidas = static_cast<int32_t>(Cantidad(p.cantidad));
+
+    // Every combination of positions 1..n in lexicographic order.
+    std::vector<uint8_t> tabla;
+    const int32_t total = GenerarCombinaciones(n, 5, 5, tabla, ceder);
+    if (progreso) progreso(0.5);
+
+    // The drawing order: a uniform pick of `pedidas` combinations in random order.
+    std::vector<int32_t> orden(static_cast<size_t>(total));
+    for (int32_t i = 0; i < total; ++i) orden[static_cast<size_t>(i)] = i;
+    aleatorio.MezclaParcial(std::span<int32_t>(orden), static_cast<size_t>(pedidas));
+
+    r.apuestas.resize(static_cast<size_t>(pedidas) * 7);
+    for (int32_t k = 0; k < pedidas; ++k) {
+        const uint8_t* posiciones = &tabla[static_cast<size_t>(orden[static_cast<size_t>(k)]) * 5];
+        uint8_t* a = &r.apuestas[static_cast<size_t>(k) * 7];
+        for (int j = 0; j < 5; ++j) a[j] = marcados[posiciones[j] - 1u];
+        a[5] = estrellas[0];
+        a[6] = estrellas[1];
+        if ((k + 1) % kCesionGenerador == 0) {
+            if (progreso) progreso(0.5 + 0.5 * (k + 1) / pedidas);
+            if (ceder) ceder();
+        }
+    }
+    if (progreso) progreso(1.0);
+    r.hecho = true;
+    return r;
+}
+
+}  // namespace zorvandia

@@ -1,0 +1,41 @@
+// The back-test: how a list of bets would have done in past draws. For every
+// draw each bet is scored as the checker scores it; the result sums the bets
+// of each category over all draws, counts the draws with at least one prize,
+// and names the best prize category reached with the draws that reached it.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "tools/Escrutar.h"
+#include "tools/HistorialSorteos.h"
+
+namespace zorvandia {
+
+struct ResultadoHistorial {
+    int32_t sorteos = 0;
+    std::array<int64_t, kCategorias> totales{};  // bets of each category, all draws
+    int32_t sorteosConPremio = 0;
+    int mejorCategoria = -1;              // 0..12, -1 when no draw gave a prize
+    std::vector<int32_t> sorteosMejores;  // 0-based draws where the best was reached
+};
+
+// Scores the bets (7 bytes a bet) against every draw. `progreso` gets the
+// number of draws done after each draw.
+ResultadoHistorial Historial(const std::vector<uint8_t>& apuestas,
+                             const std::vector<Sorteo>& sorteos,
+                             const std::function<void(int32_t)>& progreso = {});
+
+// "01 02 03 04 05 + 06 07": a draw's combination as the table shows it.
+QString TextoCombinacionSorteo(const Sorteo& s);
+
+// The table as text: draws, draws with a prize, the 18 category totals, the
+// best category and its draws (date and combination). CR LF line ends.
+QString TextoHistorial(const ResultadoHistorial& r, const std::vector<Sorteo>& sorteos,
+                       int16_t idioma);
+
+}  // namespace zorvandia

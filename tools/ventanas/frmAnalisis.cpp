@@ -1,0 +1,144 @@
+#include "tools/ventanas/frmAnalisis.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/NombreIndexado.h"
+#include "tools/ventanas/ControlesHerramientas.h"
+#include "widgets/Controles.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLabel* Etiqueta(const QString& nombre, const QString& texto, QWidget* padre) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QLabel* Negrita(const QString& nombre, const QString& texto, QWidget* padre) {
+    QLabel* l = CrearTitulo(padre, nombre, texto);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+}  // namespace
+
+frmAnalisis::frmAnalisis(Estado& estado, Plataforma& plataforma, int32_t publicApuestasAnalizar,
+                         QWidget* parent)
+    : DialogoModal(estado.Idioma, parent),
+      estado_(estado),
+      plataforma_(plataforma),
+      frecuencias_(ContarFrecuencias(estado.ApuestasFinales, publicApuestasAnalizar)) {
+    setObjectName(u"frmAnalisis"_s);
+    setWindowTitle(Texto(u"ANALISIS"_s, u"ANALYSIS"_s));
+    QuitarCierre();
+
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(Negrita(u"lblTitNumeros"_s, Texto(u"Números"_s, u"Numbers"_s), this));
+    izquierda->addWidget(CrearTabla(u"lblNumero"_s, u"lblN"_s, 50, 10, lblN_));
+    izquierda->addWidget(Negrita(u"lblTitEstrellas"_s, Texto(u"Estrellas"_s, u"Stars"_s), this));
+    izquierda->addWidget(CrearTabla(u"lblEstrella"_s, u"lblE"_s, 11, 11, lblE_));
+
+    cmdSwitch_ = new QPushButton(u"%"_s, this);
+    cmdSwitch_->setObjectName(u"cmdSwitch"_s);
+    cmdSwitch_->setAutoDefault(false);
+    auto* cmdVerAnalisis = CrearImagen(this, u"cmdVerAnalisis"_s, u"notebook-text"_s);
+    cmdVerAnalisis->setToolTip(
+        Texto(u"Muestra en el Bloc de Notas el análisis"_s, u"View analysis on Notepad"_s));
+    auto* cmdVerParejas = new QPushButton(Texto(u"Parejas"_s, u"Pairs"_s), this);
+    cmdVerParejas->setObjectName(u"cmdVerParejas"_s);
+    cmdVerParejas->setToolTip(
+        Texto(u"Ver análisis de parejas de estrellas"_s, u"View analysis pairs of stars"_s));
+    cmdVerParejas->setAutoDefault(false);
+
+    picParejasEstrellas_ = new QFrame(this);
+    picParejasEstrellas_->setObjectName(u"picParejasEstrellas"_s);
+    picParejasEstrellas_->setFrameShape(QFrame::Box);
+    auto* parejas = new QGridLayout(picParejasEstrellas_);
+    parejas->addWidget(Negrita(u"lblEstrellas"_s, Texto(u"Estrellas"_s, u"Stars"_s), this), 0, 0, 1,
+                       3);
+    parejas->addWidget(Etiqueta(u"Label1"_s, u"Nº"_s, this), 1, 0);
+    parejas->addWidget(Etiqueta(u"lblPareja"_s, Texto(u"Pareja"_s, u"Pair"_s), this), 1, 1);
+    parejas->addWidget(Etiqueta(u"lblVeces"_s, Texto(u"Veces"_s, u"Times"_s), this), 1, 2);
+    txtParejas_ = new QPlainTextEdit(TextoParejas(frecuencias_), this);
+    txtParejas_->setObjectName(u"txtParejas"_s);
+    txtParejas_->setReadOnly(true);
+    txtParejas_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    txtParejas_->setFixedSize(200, 260);
+    parejas->addWidget(txtParejas_, 2, 0, 1, 3);
+    auto* cmdCerrar = new QPushButton(Texto(u"&Cerrar"_s, u"&Close"_s), this);
+    cmdCerrar->setObjectName(u"cmdCerrar"_s);
+    cmdCerrar->setAutoDefault(false);
+    parejas->addWidget(cmdCerrar, 3, 2);
+    picParejasEstrellas_->setVisible(false);
+
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(cmdSwitch_);
+    botones->addWidget(cmdVerAnalisis);
+    botones->addWidget(cmdVerParejas);
+    botones->addStretch();
+    botones->addWidget(CrearBotonVolver());
+    izquierda->addLayout(botones);
+    auto* todo = new QHBoxLayout;
+    todo->addLayout(izquierda);
+    todo->addWidget(picParejasEstrellas_, 0, Qt::AlignTop);
+    Montar(todo);
+
+    connect(cmdSwitch_, &QPushButton::clicked, this, [this] { Cambiar(); });
+    connect(cmdVerParejas, &QPushButton::clicked, this, [this] { VerParejas(true); });
+    connect(cmdCerrar, &QPushButton::clicked, this, [this] { VerParejas(false); });
+    connect(cmdVerAnalisis, &QToolButton::clicked, this,
+            [this] { VerAnalisis(frecuencias_, estado_.Idioma, QLocale(), plataforma_); });
+    Mostrar();
+}
+
+QWidget* frmAnalisis::CrearTabla(const QString& prefijo, const QString& prefijoValor, int cantidad,
+                                 int columnas, std::vector<QLabel*>& valores) {
+    auto* panel = new QWidget(this);
+    auto* rejilla = new QGridLayout(panel);
+    rejilla->setSpacing(2);
+    rejilla->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < cantidad; ++i) {
+        const int fila = 2 * (i / columnas), columna = i % columnas;
+        QLabel* n = Negrita(NombreIndexado(prefijo, i), QString::number(i + 1), panel);
+        QLabel* v = Etiqueta(NombreIndexado(prefijoValor, i), QString(), panel);
+        v->setFrameShape(QFrame::Box);
+        v->setFixedSize(62, 22);
+        rejilla->addWidget(n, fila, columna);
+        rejilla->addWidget(v, fila + 1, columna);
+        valores.push_back(v);
+    }
+    return panel;
+}
+
+void frmAnalisis::Mostrar() {
+    const QLocale locale;
+    auto pintar = [&](std::vector<QLabel*>& etiquetas, const int32_t* cuentas) {
+        for (size_t i = 0; i < etiquetas.size(); ++i) {
+            etiquetas[i]->setText(
+                TextoFrecuencia(cuentas[i], frecuencias_.apuestas, porcentajes_, locale));
+            PintarFondo(etiquetas[i], cuentas[i] == 0 ? QColor(Qt::white) : QColor(255, 255, 128));
+        }
+    };
+    pintar(lblN_, frecuencias_.numeros.data());
+    pintar(lblE_, frecuencias_.estrellas.data());
+    cmdSwitch_->setText(porcentajes_ ? u"Nº"_s : u"%"_s);
+}
+
+void frmAnalisis::Cambiar() {
+    porcentajes_ = !porcentajes_;
+    Mostrar();
+}
+
+void frmAnalisis::VerParejas(bool visible) {
+    picParejasEstrellas_->setVisible(visible);
+}
+
+}  // namespace zorvandia

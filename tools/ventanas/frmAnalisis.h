@@ -1,0 +1,47 @@
+// The analysis window frmAnalisis: how many final bets hold each number and
+// each star, as counts or percentages (cmdSwitch), the analysis file in the
+// text editor (cmdVerAnalisis) and the star-pairs panel (cmdVerParejas).
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <array>
+
+#include "core/Estado.h"
+#include "tools/Analisis.h"
+#include "widgets/DialogoModal.h"
+
+namespace zorvandia {
+
+class frmAnalisis : public DialogoModal {
+    Q_OBJECT
+  public:
+    // `publicApuestasAnalizar`: the number of final bets R to analyse.
+    frmAnalisis(Estado& estado, Plataforma& plataforma, int32_t publicApuestasAnalizar,
+                QWidget* parent = nullptr);
+
+    const Frecuencias& Cuentas() const { return frecuencias_; }
+    bool Porcentajes() const { return porcentajes_; }
+
+    void Cambiar();  // cmdSwitch
+    void VerParejas(bool visible);
+
+  private:
+    QWidget* CrearTabla(const QString& prefijo, const QString& prefijoValor, int cantidad,
+                        int columnas, std::vector<QLabel*>& valores);
+    void Mostrar();
+
+    Estado& estado_;
+    Plataforma& plataforma_;
+    Frecuencias frecuencias_;
+    bool porcentajes_ = false;
+    std::vector<QLabel*> lblN_, lblE_;
+    QPushButton* cmdSwitch_ = nullptr;
+    QFrame* picParejasEstrellas_ = nullptr;
+    QPlainTextEdit* txtParejas_ = nullptr;
+};
+
+}  // namespace zorvandia

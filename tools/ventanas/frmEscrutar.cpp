@@ -1,0 +1,204 @@
+// frmEscrutar: building the window and wiring its controls.
+#include "tools/ventanas/frmEscrutar.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QVBoxLayout>
+
+#include "core/FiltroTeclado.h"
+#include "core/NombreIndexado.h"
+#include "tools/ventanas/frmEscrutarBoletos.h"
+#include "ui/TextosForm1.h"
+#include "widgets/Controles.h"
+#include "widgets/FiltroTeclasQt.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+namespace {}  // namespace
+
+frmEscrutar::frmEscrutar(Estado& estado, Plataforma& plataforma, DialogosFichero& dialogos,
+                         int32_t apuestasATRATAR, const MarcasEstrellas& estrellasPrincipal,
+                         QWidget* parent)
+    : DialogoModal(estado.Idioma, parent),
+      estado_(estado),
+      plataforma_(plataforma),
+      dialogos_(dialogos),
+      sesion_(estado, plataforma, QLocale()),
+      estrellasPrincipal_(estrellasPrincipal),
+      apuestasATRATAR_(apuestasATRATAR) {
+    setObjectName(u"frmEscrutar"_s);
+    setWindowTitle(Texto(u"ESCRUTADOR"_s, u"CHECKER"_s));
+    QuitarCierre();
+    Construir();
+    Conectar();
+}
+
+QWidget* frmEscrutar::CrearRejillas() {
+    auto* panel = new QWidget(this);
+    auto* capa = new QVBoxLayout(panel);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->addWidget(CrearTitulo(panel, u"lblTitNumerosGanadores"_s,
+                                Texto(u"Números Ganadores"_s, u"Winning Numbers"_s)));
+    capa->addWidget(CrearTitulo(panel, u"lblTitNumeros"_s, Texto(u"Números"_s, u"Numbers"_s)));
+    numeros_ = new RejillaNumeros(u"lblNumero"_s, 50, 5, 10, false, EstiloNumeros(), panel);
+    capa->addWidget(numeros_);
+    capa->addWidget(CrearTitulo(panel, u"lblTitEstrellasGanadoras"_s,
+                                Texto(u"Estrellas Ganadoras"_s, u"Lucky Stars"_s)));
+    capa->addWidget(CrearTitulo(panel, u"lblTitEstrellas"_s, Texto(u"Estrellas"_s, u"Stars"_s)));
+    estrellas_ = new RejillaNumeros(u"lblEstrella"_s, 11, 1, 11, false, EstiloEstrellas(), panel);
+    capa->addWidget(estrellas_);
+
+    auto* azar = new QHBoxLayout;
+    chkNumeros_ = new QCheckBox(Texto(u"Números"_s, u"Numbers"_s), panel);
+    chkNumeros_->setObjectName(u"chkNumeros"_s);
+    chkEstrellas_ = new QCheckBox(Texto(u"Estrellas"_s, u"Stars"_s), panel);
+    chkEstrellas_->setObjectName(u"chkEstrellas"_s);
+    chkNumeros_->setChecked(true);
+    chkEstrellas_->setChecked(true);
+    cmdAlazar_ = BotonHerramienta(u"cmdAlazar"_s, Texto(u"&Al azar"_s, u"&Random"_s),
+                                  Texto(u"Genera automáticamente una combinación ganadora"_s,
+                                        u"Generate random winning numbers and lucky stars"_s),
+                                  panel);
+    imgININumeros_ = CrearImagen(panel, u"imgININumeros"_s, u"eraser"_s);
+    imgININumeros_->setToolTip(Texto(u"Inicializa todos los números"_s, u"Ini all numbers"_s));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{imgININumeros_, cmdAlazar_, chkNumeros_, chkEstrellas_})
+        azar->addWidget(w);
+    azar->addStretch();
+    capa->addLayout(azar);
+    return panel;
+}
+
+QWidget* frmEscrutar::CrearOrigen() {
+    auto* panel = new QWidget(this);
+    auto* rejilla = new QGridLayout(panel);
+    rejilla->setContentsMargins(0, 0, 0, 0);
+    const QString titulos[2][2] = {{u"Combinación actual : "_s, u"Actual Combination : "_s},
+                                   {u"Combinación nueva : "_s, u"New Combination : "_s}};
+    const QString nombres[2] = {u"lblTitCombinacionActual"_s, u"lblTitCombinacionNueva"_s};
+    for (int i = 0; i < 2; ++i) {
+        optModo_[static_cast<size_t>(i)] = new QRadioButton(panel);
+        optModo_[static_cast<size_t>(i)]->setObjectName(NombreIndexado(u"optModo"_s, i));
+        auto* l = new QLabel(Texto(titulos[i][0], titulos[i][1]), panel);
+        l->setObjectName(nombres[i]);
+        rejilla->addWidget(optModo_[static_cast<size_t>(i)], i, 0);
+        rejilla->addWidget(l, i, 1);
+    }
+    optModo_[0]->setChecked(true);
+    txtApuCombinacionActual_ = CrearCaja(panel, u"txtApuCombinacionActual"_s);
+    txtApuCombinacionNueva_ = CrearCaja(panel, u"txtApuCombinacionNueva"_s);
+    rejilla->addWidget(txtApuCombinacionActual_, 0, 2);
+    rejilla->addWidget(txtApuCombinacionNueva_, 1, 2);
+    cmdDesdeFichero_ =
+        BotonHerramienta(u"cmdDesdeFichero"_s, u"Ascii"_s,
+                         Texto(u"Abrir una combinación en ASCII"_s, u"Open ASCII File"_s), panel);
+    txtFicheroASCII_ = CrearCaja(panel, u"txtFicheroASCII"_s);
+    txtFicheroASCII_->setFixedWidth(180);
+    rejilla->addWidget(cmdDesdeFichero_, 1, 3);
+    rejilla->addWidget(txtFicheroASCII_, 1, 4);
+    return panel;
+}
+
+void frmEscrutar::Construir() {
+    boletos_ = new PanelBoletos(estado_.Idioma, this);
+    txtPremios_ = new QPlainTextEdit(this);
+    txtPremios_->setObjectName(u"txtPremios"_s);
+    txtPremios_->setReadOnly(true);
+    txtPremios_->setFixedSize(220, 380);
+    lblEscrutando_ = new QLabel(Texto(u"Escrutando ..."_s, u"Checking ..."_s), this);
+    lblEscrutando_->setObjectName(u"lblEscrutando"_s);
+    lblEscrutando_->setVisible(false);
+    temporizador_ = new QTimer(this);
+    temporizador_->setInterval(5);
+
+    cmdEscrutar_ = BotonHerramienta(u"cmdEscrutar"_s, Texto(u"&Escrutar"_s, u"&Check"_s),
+                                    Texto(u"Escruta la combinación"_s, u"Check tickets"_s), this);
+    const QString imprimir = Texto(u"Imprime la combinación"_s, u"Print tickets"_s);
+    const QString pdf =
+        Texto(u"Imprime un informe de apuestas detallado"_s, u"Print summary of tickets"_s);
+    cmdImprimir_ = BotonHerramienta(u"cmdImprimir"_s, Texto(u"&Imprimir"_s, u"Pr&int"_s),
+                                    AvisoNoDisponible(imprimir, estado_.Idioma), this);
+    cmdImprimirPDF_ = BotonHerramienta(u"cmdImprimirPDF"_s, u"&PDF"_s,
+                                       AvisoNoDisponible(pdf, estado_.Idioma), this);
+    cmdHistorial_ = BotonHerramienta(u"cmdHistorial"_s, Texto(u"Historial"_s, u"History"_s),
+                                     Texto(u"Cómo habrían ido estas apuestas en sorteos pasados"_s,
+                                           u"How these tickets would have done in past draws"_s),
+                                     this);
+    cmdVolver_ = CrearBotonVolver();
+
+    auto* botones = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdEscrutar_, cmdHistorial_, cmdImprimir_,
+                                                      cmdImprimirPDF_})
+        botones->addWidget(w);
+    botones->addStretch();
+    botones->addWidget(lblEscrutando_);
+    botones->addWidget(cmdVolver_);
+
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(CrearRejillas());
+    izquierda->addWidget(CrearOrigen());
+    izquierda->addWidget(boletos_);
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(CrearTitulo(this, u"lblTitPremios"_s, Texto(u"Premios"_s, u"Prizes"_s)));
+    derecha->addWidget(new QLabel(Texto(u"Resumen de Premios"_s, u"Summary of Prizes"_s), this));
+    derecha->addWidget(txtPremios_);
+    derecha->addStretch();
+    auto* arriba = new QHBoxLayout;
+    arriba->addLayout(izquierda);
+    arriba->addLayout(derecha);
+    auto* todo = new QVBoxLayout;
+    todo->addLayout(arriba);
+    todo->addLayout(botones);
+    Montar(todo);
+}
+
+void frmEscrutar::Conectar() {
+    connect(numeros_, &RejillaNumeros::Pulsado, this, [this](int i) {
+        MarcasNumeros n = NumerosDe(numeros_);
+        ClicNumeroGanador(n, i);
+        numeros_->FijarMarcas(Marcas64(n.to_ullong()));
+        LeerCombinacionGanadora(n, EstrellasDe(estrellas_), estado_.CombinacionGanadora);
+        PintarRejillas();
+    });
+    connect(estrellas_, &RejillaNumeros::Pulsado, this, [this](int i) {
+        MarcasEstrellas e = EstrellasDe(estrellas_);
+        ClicEstrellaGanadora(e, i);
+        estrellas_->FijarMarcas(Marcas64(e.to_ullong()));
+        LeerCombinacionGanadora(NumerosDe(numeros_), e, estado_.CombinacionGanadora);
+        PintarRejillas();
+    });
+    connect(cmdEscrutar_, &QPushButton::clicked, this, [this] { Escrutar(); });
+    connect(cmdAlazar_, &QPushButton::clicked, this, [this] { AlAzar(); });
+    connect(imgININumeros_, &QToolButton::clicked, this, [this] { LimpiarNumeros(); });
+    connect(cmdDesdeFichero_, &QPushButton::clicked, this, [this] { DesdeFichero(); });
+    connect(cmdHistorial_, &QPushButton::clicked, this, [this] { VerHistorial(); });
+    for (int i = 0; i < 2; ++i)
+        connect(optModo_[static_cast<size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { CambiarModo(i == 0); });
+    connect(boletos_->cmdPrimero, &QPushButton::clicked, this, [this] { MostrarBoleto(1); });
+    connect(boletos_->cmdUltimo, &QPushButton::clicked, this,
+            [this] { MostrarBoleto(sesion_.Paginas()); });
+    connect(boletos_->cmdRetroceder, &QPushButton::clicked, this,
+            [this] { MostrarBoleto(sesion_.BoletoActual() - 1); });
+    connect(boletos_->cmdAvanzar, &QPushButton::clicked, this,
+            [this] { MostrarBoleto(sesion_.BoletoActual() + 1); });
+    connect(boletos_->txtIrBoleto, &QLineEdit::returnPressed, this, [this] { IrABoleto(); });
+    auto* teclas = new FiltroTeclasNumericas(
+        kModoDigitosIntro, [this] { Pitar(); }, {}, this);
+    teclas->Vigilar(boletos_->txtIrBoleto);
+    connect(temporizador_, &QTimer::timeout, this, [this] {
+        auto* azar = QRandomGenerator::global();
+        QPalette p = lblEscrutando_->palette();
+        p.setColor(QPalette::WindowText,
+                   QColor(azar->bounded(256), azar->bounded(256), azar->bounded(256)));
+        lblEscrutando_->setPalette(p);
+    });
+}
+
+}  // namespace zorvandia

@@ -1,0 +1,124 @@
+#include "tools/ventanas/frmEscrutarBoletos.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/Mensajes.h"
+#include "core/NombreIndexado.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLabel* Celda(const QString& nombre, int ancho, QWidget* padre) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(nombre);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::Box);
+    l->setFixedSize(ancho, 22);
+    return l;
+}
+
+QPushButton* Boton(const QString& nombre, const QString& texto, const QString& ayuda,
+                   QWidget* padre) {
+    QPushButton* b = BotonHerramienta(nombre, texto, ayuda, padre);
+    b->setFixedWidth(36);
+    return b;
+}
+
+}  // namespace
+
+PanelBoletos::PanelBoletos(int16_t idioma, QWidget* padre) : QWidget(padre) {
+    auto t = [idioma](const QString& es, const QString& en) { return Texto(idioma, es, en); };
+    auto* rejilla = new QGridLayout;
+    rejilla->setHorizontalSpacing(2);
+    for (int r = 0; r < 5; ++r) {
+        lblNuApuesta[r] = Celda(NombreIndexado(u"lblNuApuesta"_s, r), 64, this);
+        rejilla->addWidget(lblNuApuesta[r], r, 0);
+        for (int c = 0; c < 7; ++c) {
+            const int i = 7 * r + c;
+            lblColumna[i] = Celda(NombreIndexado(u"lblColumna"_s, i), 28, this);
+            rejilla->addWidget(lblColumna[i], r, c < 5 ? c + 1 : c + 2);
+        }
+        lblAciertosN[r] = Celda(NombreIndexado(u"lblAciertosN"_s, r), 24, this);
+        lblAciertosE[r] = Celda(NombreIndexado(u"lblAciertosE"_s, r), 24, this);
+        rejilla->addWidget(lblAciertosN[r], r, 10);
+        rejilla->addWidget(new QLabel(u"+"_s, this), r, 11);
+        rejilla->addWidget(lblAciertosE[r], r, 12);
+    }
+    rejilla->setColumnMinimumWidth(6, 8);
+    rejilla->setColumnMinimumWidth(9, 8);
+    rejilla->setColumnStretch(13, 1);
+
+    lblNumeroBoleto = new QLabel(this);
+    lblNumeroBoleto->setObjectName(u"lblNumeroBoleto"_s);
+    cmdPrimero = Boton(u"cmdPrimero"_s, u"<<"_s, t(u"Boleto primero"_s, u"First ticket"_s), this);
+    cmdRetroceder =
+        Boton(u"cmdRetroceder"_s, u"<"_s, t(u"Retroceder boleto"_s, u"Previous 5 ticket"_s), this);
+    cmdAvanzar = Boton(u"cmdAvanzar"_s, u">"_s, t(u"Avanzar boleto"_s, u"Next 5 ticket"_s), this);
+    cmdUltimo = Boton(u"cmdUltimo"_s, u">>"_s, t(u"Boleto último"_s, u"Last ticket"_s), this);
+    lblIrNumeroBoleto = new QLabel(t(u"Ir Nº Boleto :"_s, u"Go Ticket :"_s), this);
+    lblIrNumeroBoleto->setObjectName(u"lblIrNumeroBoleto"_s);
+    txtIrBoleto = new QLineEdit(u"1"_s, this);
+    txtIrBoleto->setObjectName(u"txtIrBoleto"_s);
+    txtIrBoleto->setMaxLength(9);
+    txtIrBoleto->setFixedWidth(80);
+
+    auto* navegacion = new QHBoxLayout;
+    navegacion->addWidget(lblNumeroBoleto);
+    navegacion->addStretch();
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdPrimero, cmdRetroceder, cmdAvanzar,
+                                                      cmdUltimo, lblIrNumeroBoleto, txtIrBoleto})
+        navegacion->addWidget(w);
+    auto* columna = new QVBoxLayout(this);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->addLayout(rejilla);
+    columna->addLayout(navegacion);
+    Vaciar();
+}
+
+void PanelBoletos::Vaciar() {
+    for (QLabel* l : lblColumna) {
+        l->clear();
+        PintarFondo(l, Qt::white);
+    }
+    for (int r = 0; r < 5; ++r) {
+        lblAciertosN[r]->clear();
+        lblAciertosE[r]->clear();
+        PintarFondo(lblAciertosN[r], ColorQt(ColorEscrutar::Gris));
+        PintarFondo(lblAciertosE[r], ColorQt(ColorEscrutar::Gris));
+    }
+    for (QPushButton* b : {cmdPrimero, cmdRetroceder, cmdAvanzar, cmdUltimo}) b->setEnabled(false);
+}
+
+void PanelBoletos::Mostrar(const PaginaBoletos& p, int16_t idioma) {
+    if (p.corta) Vaciar();
+    for (int r = 0; r < 5; ++r) {
+        const FilaBoleto& f = p.filas[static_cast<size_t>(r)];
+        lblNuApuesta[r]->setText(QString::number(f.ordinal));
+        lblNuApuesta[r]->setToolTip(QString::number(f.ordinal));
+        for (int c = 0; c < 7; ++c) {
+            QLabel* celda = lblColumna[7 * r + c];
+            celda->setText(f.conApuesta ? QStringLiteral("%1").arg(
+                                              f.valores[static_cast<size_t>(c)], 2, 10, QChar(u'0'))
+                                        : QString());
+            PintarFondo(celda, ColorQt(f.colores[static_cast<size_t>(c)]));
+        }
+        if (!f.conApuesta) continue;
+        lblAciertosN[r]->setText(QString::number(f.aciertosNumeros));
+        lblAciertosE[r]->setText(QString::number(f.aciertosEstrellas));
+        PintarFondo(lblAciertosN[r], ColorQt(f.colorAciertos));
+        PintarFondo(lblAciertosE[r], ColorQt(f.colorAciertos));
+    }
+    lblNumeroBoleto->setText(Texto(idioma, u"Boleto : "_s, u"Tickets/5 : "_s) +
+                             QString::number(p.boleto));
+    cmdPrimero->setEnabled(p.primero);
+    cmdRetroceder->setEnabled(p.retroceder);
+    cmdAvanzar->setEnabled(p.avanzar);
+    cmdUltimo->setEnabled(p.ultimo);
+}
+
+}  // namespace zorvandia

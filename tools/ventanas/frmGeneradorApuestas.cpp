@@ -1,0 +1,193 @@
+#include "tools/ventanas/frmGeneradorApuestas.h"
+
+#include <QBuffer>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/FiltroTeclado.h"
+#include "core/Mensajes.h"
+#include "files/ListadoApuestas.h"
+#include "tools/GeneradorEnvio.h"
+#include "tools/ventanas/ControlesHerramientas.h"
+#include "widgets/BarraProgreso.h"
+#include "widgets/Controles.h"
+#include "widgets/FiltroTeclasQt.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+namespace {}  // namespace
+
+frmGeneradorApuestas::frmGeneradorApuestas(Estado& estado, Plataforma& plataforma, Envio enviar,
+                                           QWidget* parent)
+    : DialogoModal(estado.Idioma, parent),
+      estado_(estado),
+      plataforma_(plataforma),
+      enviar_(std::move(enviar)) {
+    setObjectName(u"frmGeneradorApuestas"_s);
+    setWindowTitle(Texto(u"GENERAR APUESTAS ALEATORIAS POR NUMEROS"_s,
+                         u"GENERATE RANDOM TICKETS BY NUMBERS"_s));
+    QuitarCierre();
+
+    auto* lblNota = new QLabel(
+        Texto(u"Nota: sólo se pueden seleccionar 2 estrellas e irán en generación al directo."_s,
+              u"Note: only can be selected 2 stars."_s),
+        this);
+    lblNota->setObjectName(u"lblNota"_s);
+    auto* lblTit =
+        new QLabel(Texto(u"Nº Apuestas a Generar :"_s, u"Nº Tickets to Generate :"_s), this);
+    lblTit->setObjectName(u"lblTitNumeroApuestasaGenerar"_s);
+    txtApuestas_ = new QLineEdit(u"1"_s, this);
+    txtApuestas_->setObjectName(u"txtApuestas"_s);
+    txtApuestas_->setMaxLength(8);
+    txtApuestas_->setFixedWidth(100);
+    auto* teclas = new FiltroTeclasNumericas(
+        kModoDigitos, [this] { Pitar(); }, {}, this);
+    teclas->Vigilar(txtApuestas_);
+    cmdGenerar_ = BotonHerramienta(u"cmdGenerar"_s, Texto(u"&Generar"_s, u"&Generate"_s), {}, this);
+    barra_ = new BarraProgreso(this);
+    barra_->FijarPorcentaje(0);
+    cmdVolver_ = CrearBotonVolver();
+
+    txtApuestasGeneradas_ = new QPlainTextEdit(this);
+    txtApuestasGeneradas_->setObjectName(u"txtApuestasGeneradas"_s);
+    txtApuestasGeneradas_->setReadOnly(true);
+    txtApuestasGeneradas_->setFixedSize(220, 300);
+    txtApuestasGeneradas_->setFont(QFont(u"monospace"_s));
+    cmdGuardarApuestas_ =
+        BotonHerramienta(u"cmdGuardarApuestas"_s, Texto(u"G&uardar"_s, u"&Save"_s), {}, this);
+    cmdGuardarApuestas_->setToolTip(Texto(u"Guarda las apuestas generadas en un fichero ASCII"_s,
+                                          u"Save the generated tickets to an ASCII file"_s));
+    cmdEnviarPrincipal_ = BotonHerramienta(u"cmdEnviarPrincipal"_s,
+                                           Texto(u"&Desde fichero"_s, u"&From file"_s), {}, this);
+    cmdEnviarPrincipal_->setToolTip(
+        Texto(u"Lleva las apuestas generadas a la ventana principal como sistema importado"_s,
+              u"Take the generated tickets to the main window as its imported system"_s));
+
+    auto* cuenta = new QHBoxLayout;
+    cuenta->addWidget(lblTit);
+    cuenta->addWidget(txtApuestas_);
+    cuenta->addWidget(cmdGenerar_);
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(CrearRejillas());
+    izquierda->addWidget(lblNota);
+    izquierda->addLayout(cuenta);
+    izquierda->addWidget(barra_);
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(txtApuestasGeneradas_);
+    derecha->addWidget(cmdGuardarApuestas_);
+    derecha->addWidget(cmdEnviarPrincipal_);
+    derecha->addStretch();
+    derecha->addWidget(cmdVolver_, 0, Qt::AlignRight);
+    auto* todo = new QHBoxLayout;
+    todo->addLayout(izquierda);
+    todo->addLayout(derecha);
+    Montar(todo);
+
+    connect(cmdGenerar_, &QPushButton::clicked, this, [this] { Generar(); });
+    connect(cmdAlazar_, &QPushButton::clicked, this, [this] { AlAzar(); });
+    connect(cmdGuardarApuestas_, &QPushButton::clicked, this, [this] { Guardar(); });
+    connect(cmdEnviarPrincipal_, &QPushButton::clicked, this, [this] { Enviar(); });
+    connect(imgININumeros_, &QToolButton::clicked, this, [this] {
+        numeros_->FijarMarcas({});
+        Refrescar();
+    });
+    for (RejillaNumeros* r : {numeros_, estrellas_})
+        connect(r, &RejillaNumeros::Pulsado, this, [this, r](int i) {
+            r->Marcar(i, !r->EstaMarcado(i));
+            Refrescar();
+        });
+    Refrescar();
+}
+
+QWidget* frmGeneradorApuestas::CrearRejillas() {
+    auto* panel = new QWidget(this);
+    auto* capa = new QVBoxLayout(panel);
+    capa->setContentsMargins(0, 0, 0, 0);
+    numeros_ = new RejillaNumeros(u"lblNumero"_s, 50, 5, 10, false, EstiloNumeros(), panel);
+    estrellas_ = new RejillaNumeros(u"lblEstrella"_s, 11, 1, 11, false, EstiloEstrellas(), panel);
+    lblTipoCombinacion_ = CrearEtiqueta(panel, u"lblTipoCombinacion"_s);
+    lblApuestasIniciales_ = CrearEtiqueta(panel, u"lblApuestasIniciales"_s);
+    imgININumeros_ = CrearImagen(panel, u"imgININumeros"_s, u"eraser"_s);
+    imgININumeros_->setToolTip(Texto(u"Inicializa todos los números"_s, u"Ini all numbers"_s));
+    cmdAlazar_ = BotonHerramienta(u"cmdAlazar"_s, Texto(u"Azar"_s, u"Rand"_s), {}, panel);
+    cmdAlazar_->setToolTip(Texto(u"Genera X números al azar"_s, u"Generate X random numbers"_s));
+    cboNumeros_ = new QComboBox(panel);
+    cboNumeros_->setObjectName(u"cboNumeros"_s);
+    for (int i = 1; i <= 50; ++i) cboNumeros_->addItem(QString::number(i));
+    cboNumeros_->setCurrentIndex(4);
+    auto* fila = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{imgININumeros_, cmdAlazar_, cboNumeros_,
+                                                      lblTipoCombinacion_, lblApuestasIniciales_})
+        fila->addWidget(w);
+    fila->addStretch();
+    capa->addWidget(numeros_);
+    capa->addLayout(fila);
+    capa->addWidget(estrellas_);
+    return panel;
+}
+
+void frmGeneradorApuestas::Refrescar() {
+    const int n = numeros_->NumMarcados();
+    lblTipoCombinacion_->setText(TextoNumerosMarcados(n, estado_.Idioma));
+    lblApuestasIniciales_->setText(TextoApuestasIniciales(n, estado_.Idioma, QLocale()));
+    const bool hay = !generadas_.empty();
+    cmdGuardarApuestas_->setEnabled(hay);
+    cmdEnviarPrincipal_->setEnabled(hay);
+}
+
+void frmGeneradorApuestas::AlAzar() {
+    Aleatorio aleatorio;
+    aleatorio.SembrarReloj();
+    numeros_->FijarMarcas(
+        Marcas64(NumerosAlAzar(cboNumeros_->currentIndex() + 1, aleatorio).to_ullong()));
+    Refrescar();
+}
+
+void frmGeneradorApuestas::Ocupado(bool ocupado) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmdGenerar_, txtApuestas_, cmdVolver_, cmdAlazar_,
+                                         cboNumeros_, cmdGuardarApuestas_, cmdEnviarPrincipal_})
+        w->setEnabled(!ocupado);
+}
+
+void frmGeneradorApuestas::Generar() {
+    PeticionGenerador p;
+    p.numeros = NumerosDe(numeros_);
+    p.estrellas = EstrellasDe(estrellas_);
+    p.cantidad = txtApuestas_->text();
+    Icono icono = Icono::Aviso;
+    const QString rechazo = ComprobarGenerador(p, estado_.Idioma, icono);
+    if (!rechazo.isEmpty()) {
+        plataforma_.MostrarMensaje(rechazo, icono);
+        return;
+    }
+    Ocupado(true);
+    barra_->FijarPorcentaje(0);
+    Aleatorio aleatorio;
+    aleatorio.SembrarReloj();
+    ResultadoGenerador r = GenerarApuestas(
+        p, estado_.Idioma, aleatorio, [this] { plataforma_.Ceder(); },
+        [this](double f) { barra_->FijarPorcentaje(static_cast<int>(f * 100)); });
+    generadas_ = std::move(r.apuestas);
+    QByteArray listado;
+    QBuffer buffer(&listado);
+    buffer.open(QIODevice::WriteOnly);
+    EscribirListadoApuestas(buffer, generadas_, true);
+    txtApuestasGeneradas_->setPlainText(QString::fromLatin1(listado).replace(u"\r\n"_s, u"\n"_s));
+    barra_->FijarPorcentaje(0);
+    Ocupado(false);
+    Refrescar();
+}
+
+void frmGeneradorApuestas::Guardar() {
+    GuardarGeneradas(generadas_, estado_.Idioma, plataforma_);
+}
+
+void frmGeneradorApuestas::Enviar() {
+    if (enviar_) enviar_(generadas_);
+}
+
+}  // namespace zorvandia
