@@ -5,27 +5,13 @@
 #include "core/Estado.h"
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
+#include "tools/Escrutar.h"
 
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The winning (numbers, stars) pairs from the first category to the last.
-constexpr std::array<std::array<int, 2>, 13> kCategorias{{{5, 2},
-                                                          {5, 1},
-                                                          {5, 0},
-                                                          {4, 2},
-                                                          {4, 1},
-                                                          {4, 0},
-                                                          {3, 2},
-                                                          {2, 2},
-                                                          {3, 1},
-                                                          {3, 0},
-                                                          {1, 2},
-                                                          {2, 1},
-                                                          {2, 0}}};
 
 QString Dos(int valor) {
     return QString::number(valor).rightJustified(2, u'0');
@@ -60,11 +46,9 @@ QString TextoApuesta(const uint8_t* apuesta) {
     return texto;
 }
 
-int CategoriaPremio(int aciertosNumeros, int aciertosEstrellas) {
-    for (size_t c = 0; c < kCategorias.size(); ++c)
-        if (kCategorias[c][0] == aciertosNumeros && kCategorias[c][1] == aciertosEstrellas)
-            return static_cast<int>(c) + 1;
-    return 0;
+int NumeroCategoriaPremio(int aciertosNumeros, int aciertosEstrellas) {
+    const int indice = IndiceCategoria(aciertosNumeros, aciertosEstrellas);
+    return indice < kCategoriasPremiadas ? indice + 1 : 0;
 }
 
 InformeImpreso InformeApuestasFinales(const DatosInformeApuestas& d, int16_t idioma,
@@ -110,7 +94,7 @@ InformeImpreso InformeEscrutinio(const DatosInformeEscrutinio& d, int16_t idioma
         const uint8_t* a = d.apuestas->data() + size_t(i) * kAnchoApuestaFinal;
         const int n = Aciertos(a, a + 5, g, g + 5);
         const int e = Aciertos(a + 5, a + 7, g + 5, g + 7);
-        const int categoria = CategoriaPremio(n, e);
+        const int categoria = NumeroCategoriaPremio(n, e);
         QString fila = TextoApuesta(a) + u"  "_s + QString::number(n) + u'+' + QString::number(e);
         if (categoria > 0) fila += u"  "_s + t(u"cat. ", u"cat. ") + QString::number(categoria);
         informe.filas << fila;

@@ -36,9 +36,9 @@ struct DatosInformeEscrutinio {
 // "01 02 03 04 05 + 06 07" (the stars left out when both are 0).
 QString TextoApuesta(const uint8_t* apuesta);
 
-// The prize category of a bet with these hits, 1 (5+2) .. 13 (2+0); 0 when
-// the bet wins nothing.
-int CategoriaPremio(int aciertosNumeros, int aciertosEstrellas);
+// The prize category of a bet with these hits, 1 (5+2) .. 13 (2+0), in the
+// checker's order of categories; 0 when the bet wins nothing.
+int NumeroCategoriaPremio(int aciertosNumeros, int aciertosEstrellas);
 
 InformeImpreso InformeApuestasFinales(const DatosInformeApuestas& datos, int16_t idioma,
                                       const QLocale& locale);

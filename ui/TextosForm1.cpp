@@ -12,15 +12,6 @@ std::optional<QString> TextoDeTabla(const QString& control, Propiedad propiedad,
     return std::nullopt;
 }
 
-const QStringList& ControlesNoDisponibles() {
-    static const QStringList lista{};
-    return lista;
-}
-
-QString AvisoNoDisponible(const QString& base, int16_t idioma) {
-    return base + Texto(idioma, u" : disponible próximamente"_s, u" : coming soon"_s);
-}
-
 QString TituloPrincipal() {
     return u"ZORVANDIA 3.8"_s;
 }

@@ -31,12 +31,12 @@ TEST(InformeEscrutinio, CadaApuestaConSusAciertosYCategoriaYLosPremiosMarcados) 
 }
 
 TEST(InformeEscrutinio, CategoriasEnElOrdenDeLosPremios) {
-    EXPECT_EQ(CategoriaPremio(5, 2), 1);
-    EXPECT_EQ(CategoriaPremio(2, 2), 8);
-    EXPECT_EQ(CategoriaPremio(3, 1), 9);
-    EXPECT_EQ(CategoriaPremio(2, 0), 13);
-    EXPECT_EQ(CategoriaPremio(1, 1), 0);
-    EXPECT_EQ(CategoriaPremio(0, 2), 0);
+    EXPECT_EQ(NumeroCategoriaPremio(5, 2), 1);
+    EXPECT_EQ(NumeroCategoriaPremio(2, 2), 8);
+    EXPECT_EQ(NumeroCategoriaPremio(3, 1), 9);
+    EXPECT_EQ(NumeroCategoriaPremio(2, 0), 13);
+    EXPECT_EQ(NumeroCategoriaPremio(1, 1), 0);
+    EXPECT_EQ(NumeroCategoriaPremio(0, 2), 0);
 }
 
 TEST(InformeApuestasFinales, SeleccionRecuentosPrecioYApuestas) {

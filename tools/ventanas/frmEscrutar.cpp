@@ -12,7 +12,6 @@
 #include "core/FiltroTeclado.h"
 #include "core/NombreIndexado.h"
 #include "tools/ventanas/frmEscrutarBoletos.h"
-#include "ui/TextosForm1.h"
 #include "widgets/Controles.h"
 #include "widgets/FiltroTeclasQt.h"
 
@@ -105,6 +104,14 @@ QWidget* frmEscrutar::CrearOrigen() {
     return panel;
 }
 
+void frmEscrutar::FijarImpresion(std::function<void()> boletos,
+                                 std::function<void(const QString& resumen)> informe) {
+    imprimirBoletos_ = std::move(boletos);
+    imprimirInforme_ = std::move(informe);
+    cmdImprimir_->setEnabled(static_cast<bool>(imprimirBoletos_));
+    cmdImprimirPDF_->setEnabled(static_cast<bool>(imprimirInforme_));
+}
+
 void frmEscrutar::Construir() {
     boletos_ = new PanelBoletos(estado_.Idioma, this);
     txtPremios_ = new QPlainTextEdit(this);
@@ -122,10 +129,11 @@ void frmEscrutar::Construir() {
     const QString imprimir = Texto(u"Imprime la combinación"_s, u"Print tickets"_s);
     const QString pdf =
         Texto(u"Imprime un informe de apuestas detallado"_s, u"Print summary of tickets"_s);
-    cmdImprimir_ = BotonHerramienta(u"cmdImprimir"_s, Texto(u"&Imprimir"_s, u"Pr&int"_s),
-                                    AvisoNoDisponible(imprimir, estado_.Idioma), this);
-    cmdImprimirPDF_ = BotonHerramienta(u"cmdImprimirPDF"_s, u"&PDF"_s,
-                                       AvisoNoDisponible(pdf, estado_.Idioma), this);
+    cmdImprimir_ =
+        BotonHerramienta(u"cmdImprimir"_s, Texto(u"&Imprimir"_s, u"Pr&int"_s), imprimir, this);
+    cmdImprimirPDF_ = BotonHerramienta(u"cmdImprimirPDF"_s, u"&PDF"_s, pdf, this);
+    cmdImprimir_->setEnabled(false);  // until FijarImpresion says how to print
+    cmdImprimirPDF_->setEnabled(false);
     cmdHistorial_ = BotonHerramienta(u"cmdHistorial"_s, Texto(u"Historial"_s, u"History"_s),
                                      Texto(u"Cómo habrían ido estas apuestas en sorteos pasados"_s,
                                            u"How these tickets would have done in past draws"_s),
@@ -178,6 +186,12 @@ void frmEscrutar::Conectar() {
     connect(imgININumeros_, &QToolButton::clicked, this, [this] { LimpiarNumeros(); });
     connect(cmdDesdeFichero_, &QPushButton::clicked, this, [this] { DesdeFichero(); });
     connect(cmdHistorial_, &QPushButton::clicked, this, [this] { VerHistorial(); });
+    connect(cmdImprimir_, &QPushButton::clicked, this, [this] {
+        if (imprimirBoletos_) imprimirBoletos_();
+    });
+    connect(cmdImprimirPDF_, &QPushButton::clicked, this, [this] {
+        if (imprimirInforme_) imprimirInforme_(txtPremios_->toPlainText());
+    });
     for (int i = 0; i < 2; ++i)
         connect(optModo_[static_cast<size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { CambiarModo(i == 0); });

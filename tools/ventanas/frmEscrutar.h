@@ -5,6 +5,8 @@
 // reads the grid, calls them, and shows the results.
 #pragma once
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +37,13 @@ class frmEscrutar : public DialogoModal {
                 QWidget* parent = nullptr);
 
     SesionEscrutar& Sesion() { return sesion_; }
+
+    // What the print buttons do, given by the main window: `boletos` prints
+    // the checked bets (Estado::ApuestasEscrutar) on slips, `informe` prints
+    // the detailed report with the prize summary shown. Without them both
+    // buttons stay disabled.
+    void FijarImpresion(std::function<void()> boletos,
+                        std::function<void(const QString& resumen)> informe);
 
     // The window's actions, as its controls run them.
     void Escrutar();
@@ -81,6 +90,8 @@ class frmEscrutar : public DialogoModal {
     QPushButton* cmdAlazar_ = nullptr;
     QToolButton* imgININumeros_ = nullptr;
     QPushButton* cmdEscrutar_ = nullptr;
+    std::function<void()> imprimirBoletos_;
+    std::function<void(const QString&)> imprimirInforme_;
     QPushButton* cmdImprimir_ = nullptr;
     QPushButton* cmdImprimirPDF_ = nullptr;
     QPushButton* cmdHistorial_ = nullptr;

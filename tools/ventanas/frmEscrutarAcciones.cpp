@@ -73,9 +73,8 @@ void frmEscrutar::Ocupado(bool ocupado) {
     txtFicheroASCII_->setEnabled(!ocupado && !actual);
     txtApuCombinacionNueva_->setEnabled(!ocupado && !actual);
     txtApuCombinacionActual_->setEnabled(!ocupado && actual);
-    // Printing is wired by the slip-printing window; until then both stay off.
-    cmdImprimir_->setEnabled(false);
-    cmdImprimirPDF_->setEnabled(false);
+    cmdImprimir_->setEnabled(!ocupado && imprimirBoletos_);
+    cmdImprimirPDF_->setEnabled(!ocupado && imprimirInforme_);
     if (ocupado) boletos_->Vaciar();
 }
 

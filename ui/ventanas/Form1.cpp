@@ -136,18 +136,6 @@ void Form1::AplicarTextos(int16_t idioma, bool inicial) {
     // An "&" of the address is shown, not taken for an access key.
     menus_.menuWeb->setText(menus_.menuWeb->text() +
                             DireccionWeb().replace(u'&', QStringLiteral("&&")));
-    for (const QString& nombre : ControlesNoDisponibles()) {
-        QObject* o = findChild<QObject*>(nombre);
-        if (auto* a = qobject_cast<QAction*>(o)) {
-            a->setEnabled(false);
-            a->setToolTip(AvisoNoDisponible(TextoVisible(a->text()), idioma));
-            a->setStatusTip(a->toolTip());
-        } else if (auto* w = qobject_cast<QWidget*>(o)) {
-            w->setEnabled(false);
-            const auto base = TextoDeTabla(nombre, Propiedad::Tooltip, idioma);
-            w->setToolTip(AvisoNoDisponible(base.value_or(QString()), idioma));
-        }
-    }
     for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->setToolTipsVisible(true);
 }
 

@@ -125,6 +125,9 @@ class Form1 : public QMainWindow, private VistaCalculo {
     void ConectarEscrutar();
     bool EnviarGeneradas(const std::vector<uint8_t>& apuestas);
     CuentasVista Cuentas() const;
+    // The checker's print buttons: its bets on slips, its detailed report.
+    void ImprimirEscrutadas(QWidget* padre);
+    void InformeEscrutadas(const QString& resumen, QWidget* padre);
 
     // The algebra and own-systems tools (Form1Algebra.cpp).
     void ConectarAlgebra();

@@ -76,7 +76,6 @@ void Form1::MostrarEliminadas(const EliminadasMostradas& eliminadas) {
 }
 
 void Form1::FijarHabilitado(const QString& nombre, bool habilitado) {
-    if (habilitado && ControlesNoDisponibles().contains(nombre)) return;
     if (auto* m = findChild<QMenu*>(nombre)) {
         m->setEnabled(habilitado);
         m->menuAction()->setEnabled(habilitado);

@@ -1,6 +1,11 @@
 // Form1: launching the checker, the analysis and the random generator, and
-// taking the generator's bets as the imported system.
+// taking the generator's bets as the imported system. The checker prints its
+// bets on slips (the print window with origin 1) and as a detailed report.
+#include <QDate>
+
 #include "files/DesdeFichero.h"
+#include "print/InformesDetallados.h"
+#include "print/ventanas/DialogoInforme.h"
 #include "tools/GeneradorEnvio.h"
 #include "tools/ventanas/frmAnalisis.h"
 #include "tools/ventanas/frmEscrutar.h"
@@ -20,6 +25,9 @@ void Form1::ConectarEscrutar() {
     auto escrutador = [this, lineasFinales] {
         frmEscrutar ventana(estado_, plataforma_, dialogos_, lineasFinales(), MarcasDeEstrellas(),
                             this);
+        ventana.FijarImpresion(
+            [this, &ventana] { ImprimirEscrutadas(&ventana); },
+            [this, &ventana](const QString& resumen) { InformeEscrutadas(resumen, &ventana); });
         ventana.exec();
     };
     auto analisis = [this, lineasFinales] {
@@ -61,6 +69,26 @@ bool Form1::EnviarGeneradas(const std::vector<uint8_t>& apuestas) {
                                      observador);
         });
     return r.importadas > 0;
+}
+
+void Form1::ImprimirEscrutadas(QWidget* padre) {
+    const auto cantidad =
+        static_cast<int64_t>(estado_.ApuestasEscrutar.size() / kAnchoApuestaFinal);
+    if (!PuedeAbrirHerramienta(cantidad, estado_.Idioma, plataforma_)) return;
+    AbrirVentanaImprimir(configuracionImpresion_,
+                         {kOrigenEscrutador, cantidad, &estado_.ApuestasEscrutar, {}, {}},
+                         estado_.Idioma, plataforma_, padre);
+}
+
+void Form1::InformeEscrutadas(const QString& resumen, QWidget* padre) {
+    const auto cantidad =
+        static_cast<int64_t>(estado_.ApuestasEscrutar.size() / kAnchoApuestaFinal);
+    if (!PuedeAbrirHerramienta(cantidad, estado_.Idioma, plataforma_)) return;
+    const DatosInformeEscrutinio datos{locale_.toString(QDate::currentDate(), QLocale::ShortFormat),
+                                       estado_.CombinacionGanadora, &estado_.ApuestasEscrutar,
+                                       resumen};
+    ImprimirInformeConDialogo(InformeEscrutinio(datos, estado_.Idioma), estado_.Idioma, plataforma_,
+                              padre, elegirImpresora_);
 }
 
 }  // namespace zorvandia

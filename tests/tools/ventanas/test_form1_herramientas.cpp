@@ -1,10 +1,15 @@
 // The main window opens the checker, the analysis and the generator, and
-// takes the generator's bets as its imported system.
+// takes the generator's bets as its imported system; the checker prints its
+// bets on slips and as a detailed report.
 #include <QAbstractButton>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "core/Mensajes.h"
@@ -59,6 +64,40 @@ class TestForm1Herramientas : public QObject, public ConVentanaPrincipal {
         });
         Clic(u"imgAnalisis"_s);
         QCOMPARE(uno, u"15"_s);  // number 1 is in C(6, 4) = 15 of the 21 bets
+    }
+
+    void EscrutadorImprimeBoletosEInforme() {
+        Marcar({1, 2, 3, 4, 5, 6, 7}, {1, 2});
+        Clic(u"lblCalcular"_s);  // 21 bets
+        QTemporaryDir carpeta;
+        const QString pdf = carpeta.filePath(u"escrutinio.pdf"_s);
+        ventana->FijarElegirImpresora([&](QPrinter& impresora, QWidget*) {
+            impresora.setOutputFormat(QPrinter::PdfFormat);
+            impresora.setOutputFileName(pdf);
+            return true;
+        });
+        QString boletos;
+        bool habilitados = false;
+        EnModal(u"frmEscrutar"_s, [&](QWidget* w) {
+            habilitados = Hijo<QAbstractButton>(w, u"cmdImprimir"_s)->isEnabled() &&
+                          Hijo<QAbstractButton>(w, u"cmdImprimirPDF"_s)->isEnabled();
+            EnModal(u"frmImprimir"_s, [&boletos](QWidget* v) {
+                boletos = Hijo<QLabel>(v, u"lblBoletos"_s)->text();
+                Pulsar(v, u"cmdVolver"_s);
+            });
+            Pulsar(w, u"cmdImprimir"_s);
+            Pulsar(w, u"cmdImprimirPDF"_s);
+            Pulsar(w, u"cmdVolver"_s);
+        });
+        Clic(u"imgEscrutador"_s);
+        QVERIFY(habilitados);
+        QCOMPARE(boletos, u"5 (21 Apuestas)"_s);  // origin 1: the checked bets
+        // The only message allowed: a machine without printers says so when
+        // the print window opens; the report still goes to the PDF file.
+        QStringList mensajes = plataforma.Textos();
+        mensajes.removeAll(u"ERROR: no hay ninguna impresora instalada"_s);
+        QCOMPARE(mensajes, QStringList{});
+        QVERIFY(QFileInfo(pdf).size() > 0);
     }
 
     void GeneradorEnviaSusApuestasComoSistemaImportado() {

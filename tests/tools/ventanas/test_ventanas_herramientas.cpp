@@ -90,9 +90,11 @@ class TestVentanasHerramientas : public QObject {
         QCOMPARE(Fondo(&f, u"lblNumero(0)"_s), QColor(192, 255, 192));
         QCOMPARE(Fondo(&f, u"lblNumero(3)"_s), QColor(255, 192, 192));
         QCOMPARE(Fondo(&f, u"lblEstrella(5)"_s), QColor(192, 255, 192));
+        // The print buttons wait for the main window to say how to print.
         QVERIFY(!Habilitado(&f, u"cmdImprimir"_s));
-        QVERIFY(prueba::LeerTexto(&f, u"cmdImprimirPDF"_s, Propiedad::Tooltip)
-                    .endsWith(es ? u"disponible próximamente"_s : u"coming soon"_s));
+        QCOMPARE(
+            prueba::LeerTexto(&f, u"cmdImprimirPDF"_s, Propiedad::Tooltip),
+            es ? u"Imprime un informe de apuestas detallado"_s : u"Print summary of tickets"_s);
         prueba::Captura(&f, es ? u"frmEscrutar-es"_s : u"frmEscrutar-en"_s);
 
         QVERIFY(Habilitado(&f, u"cmdAvanzar"_s) && !Habilitado(&f, u"cmdPrimero"_s));

@@ -28,8 +28,6 @@ QString Esperado(const TextoControl& t, int16_t idioma) {
     if (t.control == u"menuWeb"_s) texto += DireccionWeb();
     if (t.propiedad == Propiedad::Caption && t.control.startsWith(u"lbl"_s))
         texto = TextoVisible(texto);
-    if (t.propiedad == Propiedad::Tooltip && ControlesNoDisponibles().contains(t.control))
-        texto = AvisoNoDisponible(texto, idioma);
     return texto;
 }
 
@@ -158,25 +156,38 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
                  u"menuManual menuWeb - menuComprobarVersion - menuAcercade"_s);
     }
 
-    // Tools whose windows do not exist yet are present, disabled and say so,
-    // in both languages, and a calculation does not enable them.
-    void HerramientasNoDisponibles() {
+    // Every tool image and menu entry is enabled, with its plain tooltip, in
+    // both languages and after a calculation's disable / enable.
+    void HerramientasDisponibles() {
+        const QStringList herramientas{u"imgGarantias"_s,
+                                       u"imgEscrutador"_s,
+                                       u"imgAnalisis"_s,
+                                       u"imgSistemasPropios"_s,
+                                       u"imgImprimir"_s,
+                                       u"cmdGeneradorApuestas"_s,
+                                       u"menuAnalisis"_s,
+                                       u"menuGarantiasYPremios"_s,
+                                       u"menuEscrutador"_s,
+                                       u"menuGeneradorApuestas"_s,
+                                       u"menuSistemasPropios"_s,
+                                       u"menuAlgebra"_s,
+                                       u"menuImprimirCombinacion"_s,
+                                       u"menuComprobarVersion"_s,
+                                       u"menuAcercade"_s,
+                                       u"cmdImprimirInformeApuestas"_s};
         for (int16_t idioma : {int16_t{1}, int16_t{2}}) {
             ventana->CambiarIdioma(idioma);
             ventana->DeshabilitarControles();
             ventana->HabilitarControles();
-            for (const QString& nombre : ControlesNoDisponibles()) {
+            for (const QString& nombre : herramientas) {
                 QObject* o = ventana->findChild<QObject*>(nombre);
                 QVERIFY2(o, qPrintable(nombre));
-                QVERIFY2(!o->property("enabled").toBool(), qPrintable(nombre));
+                QVERIFY2(o->property("enabled").toBool(), qPrintable(nombre));
                 const QString aviso = o->property("toolTip").toString();
-                QVERIFY2(aviso.endsWith(idioma == 1 ? u" : disponible próximamente"_s
-                                                    : u" : coming soon"_s),
+                QVERIFY2(!aviso.contains(u"próximamente"_s) && !aviso.contains(u"coming soon"_s),
                          qPrintable(aviso));
-                QVERIFY2(aviso.size() > 16, qPrintable(nombre));
             }
         }
-        // The guarantees tool exists: its tooltip is the plain one.
         QCOMPARE(Control(ventana.get(), u"imgGarantias"_s)->toolTip(), u"Guarantees"_s);
     }
 
