@@ -28,6 +28,13 @@ QToolButton* CrearImagenEstandar(QWidget* padre, const QString& nombre,
 void PonerNegrita(QWidget* w);
 // A bold label named `nombre`.
 QLabel* CrearTitulo(QWidget* padre, const QString& nombre, const QString& texto = QString());
+// Gives a new control its objectName and returns it:
+// Nombrado(new QPlainTextEdit(this), u"txtNovedades"_s).
+template <typename T>
+T* Nombrado(T* control, const QString& nombre) {
+    control->setObjectName(nombre);
+    return control;
+}
 // A label with an objectName.
 QLabel* CrearEtiqueta(QWidget* padre, const QString& nombre, const QString& texto = {});
 // A locked (read-only) text box, right-aligned, for counts and file names.

@@ -8,7 +8,8 @@
 #include <QVBoxLayout>
 
 #include "print/TextosImprimir.h"
-#include "print/ventanas/AplicarTextos.h"
+#include "print/ventanas/RecursosImprimir.h"
+#include "widgets/AplicarTextos.h"
 
 namespace zorvandia {
 

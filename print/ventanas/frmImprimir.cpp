@@ -16,9 +16,10 @@
 #include "core/FiltroTeclado.h"
 #include "core/Mensajes.h"
 #include "print/TextosImprimir.h"
-#include "print/ventanas/AplicarTextos.h"
+#include "print/ventanas/RecursosImprimir.h"
 #include "print/ventanas/frmGraficoAyudaReverso.h"
 #include "ui/Enlaces.h"
+#include "widgets/AplicarTextos.h"
 #include "widgets/Controles.h"
 #include "widgets/FiltroTeclasQt.h"
 
@@ -27,12 +28,6 @@ namespace zorvandia {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <typename T>
-T* Nombrado(T* control, const QString& nombre) {
-    control->setObjectName(nombre);
-    return control;
-}
 
 // A row of the grid: its title label, then the control.
 template <typename T>

@@ -15,6 +15,7 @@
 #include "core/NombreIndexado.h"
 #include "tools/GarantiasAcciones.h"
 #include "tools/GarantiasTextos.h"
+#include "widgets/AplicarTextos.h"
 #include "widgets/BarraProgreso.h"
 #include "widgets/Controles.h"
 
@@ -200,17 +201,7 @@ QWidget* frmGarantiasTOTAL::MontarProgreso() {
 void frmGarantiasTOTAL::PonerTextos() {
     const int16_t idioma = estado_.Idioma;
     setWindowTitle(TituloVentanaGarantias(idioma));
-    for (const TextoControl& t : TextosGarantias()) {
-        QWidget* w = findChild<QWidget*>(t.control);
-        const QString texto = EsEspanol(idioma) ? t.es : t.en;
-        if (t.propiedad == Propiedad::Tooltip) {
-            w->setToolTip(texto);
-        } else if (auto* etiqueta = qobject_cast<QLabel*>(w)) {
-            etiqueta->setText(texto);
-        } else if (auto* boton = qobject_cast<QAbstractButton*>(w)) {
-            boton->setText(texto);
-        }
-    }
+    AplicarTextos(this, TextosGarantias(), idioma);
     cboTipoGarantias->addItems(NivelesGarantias(idioma));
     cboTipoGarantias->setCurrentIndex(kMaxAciertos);
     cboGuardarGarantias->addItems(OpcionesGuardarGarantias(idioma));

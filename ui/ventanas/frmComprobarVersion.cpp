@@ -9,6 +9,7 @@
 
 #include "ui/ComprobarVersion.h"
 #include "ui/Enlaces.h"
+#include "widgets/Controles.h"
 
 namespace zorvandia {
 
@@ -16,14 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename T>
-T* Con(T* w, const QString& nombre) {
-    w->setObjectName(nombre);
-    return w;
-}
-
 QPlainTextEdit* CajaLectura(QWidget* padre, const QString& nombre, int lineas) {
-    auto* caja = Con(new QPlainTextEdit(padre), nombre);
+    auto* caja = Nombrado(new QPlainTextEdit(padre), nombre);
     caja->setReadOnly(true);
     caja->setFixedHeight(caja->fontMetrics().lineSpacing() * lineas + 12);
     return caja;
@@ -44,18 +39,19 @@ frmComprobarVersion::frmComprobarVersion(int16_t idioma, QWidget* padre)
 }
 
 void frmComprobarVersion::Construir() {
-    lblVersion_ = Con(new QLabel(this), u"lblVersion"_s);
-    txtVersion_ = Con(new QLineEdit(QString::fromUtf16(kVersionPrograma), this), u"txtVersion"_s);
+    lblVersion_ = Nombrado(new QLabel(this), u"lblVersion"_s);
+    txtVersion_ =
+        Nombrado(new QLineEdit(QString::fromUtf16(kVersionPrograma), this), u"txtVersion"_s);
     txtVersion_->setReadOnly(true);
     txtVersion_->setFocusPolicy(Qt::NoFocus);
     txtVersion_->setMaximumWidth(80);
-    lblEstado_ = Con(new QLabel(this), u"lblEstado"_s);
+    lblEstado_ = Nombrado(new QLabel(this), u"lblEstado"_s);
     txtEstado_ = CajaLectura(this, u"txtEstado"_s, 4);
-    lblNovedades_ = Con(new QLabel(this), u"lblNovedades"_s);
+    lblNovedades_ = Nombrado(new QLabel(this), u"lblNovedades"_s);
     txtNovedades_ = CajaLectura(this, u"txtNovedades"_s, 7);
     txtNovedades_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    cmdComprobar_ = Con(new QPushButton(this), u"cmdComprobar"_s);
-    lblComprobando_ = Con(new QLabel(this), u"lblComprobando"_s);
+    cmdComprobar_ = Nombrado(new QPushButton(this), u"cmdComprobar"_s);
+    lblComprobando_ = Nombrado(new QLabel(this), u"lblComprobando"_s);
     lblComprobando_->setVisible(false);
     cmdVolver_ = CrearBotonVolver();
 

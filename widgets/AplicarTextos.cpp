@@ -1,25 +1,11 @@
-#include "print/ventanas/AplicarTextos.h"
+#include "widgets/AplicarTextos.h"
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QtGlobal>
 
 #include "core/Mensajes.h"
 
-// Q_INIT_RESOURCE names a function outside any namespace.
-static void RegistrarImprimirQrc() {
-    Q_INIT_RESOURCE(imprimir);
-}
-
 namespace zorvandia {
-
-void RegistrarRecursosImprimir() {
-    static const bool registrados = [] {
-        RegistrarImprimirQrc();
-        return true;
-    }();
-    (void)registrados;
-}
 
 void AplicarTextos(QWidget* ventana, const std::vector<TextoControl>& textos, int16_t idioma) {
     for (const TextoControl& t : textos) {
