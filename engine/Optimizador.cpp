@@ -22,6 +22,10 @@ constexpr double kTemperaturaInicial = 0.07;
 constexpr double kTemperaturaFria = 0.03;
 constexpr double kEnfriamiento = 0.99;
 constexpr int64_t kMovimientosPorApuesta = 4;
+// A working size whose fewest uncovered candidates have not fallen for
+// kMovimientosEstancadosPorApuesta moves per bet is abandoned: the search
+// starts again from the best system with a bet taken at random.
+constexpr int64_t kMovimientosEstancadosPorApuesta = 2500;
 // Weight of the last change in the running mean of the changes.
 constexpr double kPesoMedia = 0.001;
 // The clock is read every kMovimientosEntreRelojes moves; the observer hears
@@ -50,6 +54,11 @@ class Recocido {
     uint64_t BitAlAzar(uint64_t mascara);
     void Mover();
     void QuitarUna();
+    // Counts the moves since the working size last reached fewer uncovered
+    // candidates; once stuck, loads `mejor` and drops one of its bets at random.
+    void VigilarEstancamiento(const std::vector<int32_t>& mejor);
+    // A new working size: the annealing starts hot again.
+    void NuevoTamano();
     // Reports and asks for the stop at most every kIntervaloInforme seconds;
     // true when the search must end.
     bool Terminar();
@@ -66,6 +75,8 @@ class Recocido {
     int64_t movimientos_ = 0;
     int64_t movimientosPorTemperatura_ = 1;
     std::vector<int32_t> cercanas_;
+    int32_t menosSinCubrir_ = 0;  // fewest uncovered at the working size
+    int64_t sinMejora_ = 0;       // moves since then
 };
 
 uint64_t Recocido::BitAlAzar(uint64_t mascara) {
@@ -115,9 +126,29 @@ void Recocido::QuitarUna() {
         }
     }
     cobertura_.Quitar(elegida);
+    NuevoTamano();
+}
+
+void Recocido::NuevoTamano() {
     temperatura_ = kTemperaturaInicial;
     movimientosPorTemperatura_ =
         std::max<int64_t>(64, kMovimientosPorApuesta * cobertura_.NumApuestas());
+    menosSinCubrir_ = cobertura_.SinCubrir();
+    sinMejora_ = 0;
+}
+
+// A different bet left out of the best system leads the search to other
+// regions than the one where the working size got stuck.
+void Recocido::VigilarEstancamiento(const std::vector<int32_t>& mejor) {
+    if (cobertura_.SinCubrir() < menosSinCubrir_) {
+        menosSinCubrir_ = cobertura_.SinCubrir();
+        sinMejora_ = 0;
+        return;
+    }
+    if (++sinMejora_ < kMovimientosEstancadosPorApuesta * cobertura_.NumApuestas()) return;
+    cobertura_.Cargar(mejor);
+    cobertura_.Quitar(Azar(cobertura_.NumApuestas()));
+    NuevoTamano();
 }
 
 bool Recocido::Terminar() {
@@ -166,6 +197,7 @@ ResultadoOptimizacion Recocido::Ejecutar(const std::vector<int32_t>& inicial) {
         }
         Mover();
         ++movimientos_;
+        VigilarEstancamiento(r.apuestas);
         if (movimientos_ % movimientosPorTemperatura_ == 0) {
             temperatura_ *= kEnfriamiento;
             if (temperatura_ < kTemperaturaFria) temperatura_ = kTemperaturaInicial;

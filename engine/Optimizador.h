@@ -7,10 +7,12 @@
 // candidates left uncovered: a move takes an uncovered candidate and moves
 // one of the bets closest to it one number nearer, so that it covers it.
 // Whenever the working size reaches the coverage, that system is kept as the
-// best and the bet that alone covers the fewest candidates is dropped. It
-// stops at the time limit, after a number of moves, or on the observer's stop
-// request, and always returns the best valid system found. The same input
-// and seed give the same sequence of moves.
+// best and the bet that alone covers the fewest candidates is dropped; when a
+// size makes no progress for long, the search starts again from the best
+// system without one of its bets, chosen at random. It stops at the time
+// limit, after a number of moves, or on the observer's stop request, and
+// always returns the best valid system found. The same input and seed give
+// the same sequence of moves.
 #pragma once
 
 #include <QString>
