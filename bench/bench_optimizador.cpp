@@ -9,13 +9,16 @@
 
 #include <cstdlib>
 
-#include "bench/SistemasBench.h"
 #include "engine/Optimizador.h"
 #include "engine/Reduccion.h"
+#include "tests/apoyo/SistemasCompletos.h"
 #include "tests/engine/CoberturaIndependiente.h"
 
 namespace zorvandia {
 namespace {
+
+using prueba::SinParada;
+using prueba::SistemaCompleto;
 
 double SegundosPorCaso() {
     const char* texto = std::getenv("ZORVANDIA_OPT_SEGUNDOS");

@@ -8,13 +8,16 @@
 #include <chrono>
 #include <ctime>
 
-#include "bench/SistemasBench.h"
 #include "core/Combinatoria.h"
 #include "engine/Reduccion.h"
+#include "tests/apoyo/SistemasCompletos.h"
 #include "tests/reference/ReferenciaReduccion.h"
 
 namespace zorvandia {
 namespace {
+
+using prueba::SinParada;
+using prueba::SistemaCompleto;
 
 AjustesReduccion UnCiclo(int16_t tipo) {
     AjustesReduccion a;

@@ -6,11 +6,11 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include "bench/SistemasBench.h"
 #include "core/PlataformaGrabadora.h"
 #include "engine/Reduccion.h"
 #include "engine/ventanas/frmOptimizar.h"
 #include "tests/apoyo/AyudaVentanas.h"
+#include "tests/apoyo/SistemasCompletos.h"
 #include "tests/engine/CoberturaIndependiente.h"
 
 using namespace zorvandia;

@@ -1,5 +1,6 @@
-// Inputs shared by the benchmarks: the state of a full system of n numbers as
-// the driver leaves it before a reduction, and an observer that never stops.
+// Inputs shared by the tests and the benchmarks: the state of a full system of
+// n numbers as the driver leaves it before a reduction, and an observer that
+// never stops.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 #include "core/Estado.h"
 #include "engine/ObservadorReduccion.h"
 
-namespace zorvandia {
+namespace zorvandia::prueba {
 
 class SinParada : public ObservadorReduccion {
   public:
@@ -27,4 +28,4 @@ inline Estado SistemaCompleto(int n) {
     return e;
 }
 
-}  // namespace zorvandia
+}  // namespace zorvandia::prueba
