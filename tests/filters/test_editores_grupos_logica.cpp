@@ -10,11 +10,7 @@
 #include "filters/GruposFiltro.h"
 #include "filters/GruposRelacionados.h"
 #include "filters/ValidacionDistancias.h"
-
-// Readable failures.
-void PrintTo(const QString& texto, std::ostream* os) {
-    *os << '"' << texto.toStdString() << '"';
-}
+#include "tests/apoyo/TextoEnFallos.h"
 
 using namespace zorvandia;
 using namespace Qt::StringLiterals;

@@ -4,18 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QString>
 #include <initializer_list>
-#include <ostream>
 #include <vector>
 
 #include "core/Estado.h"
+#include "tests/apoyo/TextoEnFallos.h"
 #include "tools/GarantiasResultado.h"
-
-// QString values in failure messages as text.
-inline void PrintTo(const QString& texto, std::ostream* os) {
-    *os << '"' << texto.toStdString() << '"';
-}
 
 namespace zorvandia::prueba {
 
