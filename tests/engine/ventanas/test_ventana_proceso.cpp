@@ -5,10 +5,10 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-#include "core/Combinatoria.h"
 #include "core/PlataformaGrabadora.h"
 #include "engine/ventanas/frmVentanaProceso.h"
 #include "tests/apoyo/AyudaVentanas.h"
+#include "tests/apoyo/SistemasCompletos.h"
 #include "widgets/BarraProgreso.h"
 
 using namespace zorvandia;
@@ -19,15 +19,9 @@ namespace {
 
 // The state the driver leaves before the reduction: the full system of 1..n.
 Estado Preparado(int n, int16_t idioma) {
-    Estado e;
+    Estado e = SistemaCompleto(n);
     e.Idioma = idioma;
-    for (int i = 1; i <= n; ++i) e.NumerosBase.push_back(static_cast<uint8_t>(i));
-    e.NumNumeros = static_cast<int16_t>(n);
-    GenerarCombinaciones(e.NumNumeros, 5, 5, e.ApuestasCondicionadas);
-    e.SistemaCompleto = true;
-    const int32_t C = e.NumApuestasCondicionadas();
-    for (int32_t q = 0; q <= C; ++q) e.OrdenApuestas.push_back(q);
-    e.MatrizIncidencia.assign(static_cast<size_t>(C) * n, 0);
+    e.MatrizIncidencia.assign(static_cast<size_t>(e.NumApuestasCondicionadas()) * n, 0);
     return e;
 }
 
