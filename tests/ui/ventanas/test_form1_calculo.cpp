@@ -15,6 +15,7 @@
 #include "core/PlataformaGrabadora.h"
 #include "engine/Reduccion.h"
 #include "tests/apoyo/AyudaVentanas.h"
+#include "tests/apoyo/SistemasCompletos.h"
 #include "ui/LogicaForm1.h"
 #include "ui/ventanas/Form1.h"
 
@@ -30,9 +31,7 @@ const QList<int> kDoceNumeros{3, 7, 11, 14, 18, 22, 25, 31, 36, 40, 44, 49};
 class VistaDirecta : public VistaCalculo {
   public:
     int32_t EjecutarReduccion(Estado& e, OpcionesReduccionTexto& o) override {
-        struct SinParar : ObservadorReduccion {
-            bool Detenido() override { return false; }
-        } observador;
+        SinParada observador;
         return Reducir(e, LeerAjustesReduccion(o), observador);
     }
 };
