@@ -12,6 +12,7 @@
 #include "core/PlataformaGrabadora.h"
 #include "files/DialogosFichero.h"
 #include "tests/apoyo/AyudaVentanas.h"
+#include "tests/apoyo/FilasIdiomas.h"
 
 namespace zorvandia::prueba {
 
@@ -35,13 +36,6 @@ class ConVentanaHerramienta {
     }
     void Clic(const QString& nombre) { QTest::mouseClick(W(nombre), Qt::LeftButton); }
     void Cerrar() { ventana.reset(); }
-
-    // The rows of a data-driven test run once per language (column "idioma").
-    static void FilasIdiomas() {
-        QTest::addColumn<int>("idioma");
-        QTest::newRow("es") << int{kEspanol};
-        QTest::newRow("en") << int{kIngles};
-    }
 };
 
 }  // namespace zorvandia::prueba

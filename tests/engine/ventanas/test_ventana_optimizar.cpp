@@ -10,6 +10,7 @@
 #include "engine/Reduccion.h"
 #include "engine/ventanas/frmOptimizar.h"
 #include "tests/apoyo/AyudaVentanas.h"
+#include "tests/apoyo/FilasIdiomas.h"
 #include "tests/apoyo/SistemasCompletos.h"
 #include "tests/engine/CoberturaIndependiente.h"
 
@@ -119,11 +120,7 @@ class TestVentanaOptimizar : public QObject {
         ComprobarFinales(e);
     }
 
-    void DetenerConCierreRechazado_data() {
-        QTest::addColumn<int>("idioma");
-        QTest::newRow("es") << 1;
-        QTest::newRow("en") << 2;
-    }
+    void DetenerConCierreRechazado_data() { FilasIdiomas(); }
     void DetenerConCierreRechazado() {
         QFETCH(int, idioma);
         VentanaAbierta a(idioma);

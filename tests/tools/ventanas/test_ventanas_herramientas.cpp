@@ -16,6 +16,7 @@
 #include "tests/apoyo/AyudaModal.h"
 #include "tests/apoyo/AyudaPruebas.h"
 #include "tests/apoyo/AyudaVentanas.h"
+#include "tests/apoyo/FilasIdiomas.h"
 #include "tools/ventanas/frmAnalisis.h"
 #include "tools/ventanas/frmEscrutar.h"
 #include "tools/ventanas/frmGeneradorApuestas.h"
@@ -50,13 +51,6 @@ bool Habilitado(QWidget* w, const QString& nombre) {
     return Hijo<QWidget>(w, nombre)->isEnabled();
 }
 
-// The data of a test run once in each language.
-void Idiomas() {
-    QTest::addColumn<int>("idioma");
-    QTest::newRow("es") << int(kEspanol);
-    QTest::newRow("en") << int(kIngles);
-}
-
 }  // namespace
 
 class TestVentanasHerramientas : public QObject {
@@ -64,7 +58,7 @@ class TestVentanasHerramientas : public QObject {
   private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void EscrutadorConSistemaFinalEscrutaAlAbrirYPagina_data() { Idiomas(); }
+    void EscrutadorConSistemaFinalEscrutaAlAbrirYPagina_data() { FilasIdiomas(); }
     void EscrutadorConSistemaFinalEscrutaAlAbrirYPagina() {
         QFETCH(int, idioma);
         const bool es = idioma == kEspanol;
@@ -161,7 +155,7 @@ class TestVentanasHerramientas : public QObject {
         Pulsar(&f, u"cmdVolver"_s);
     }
 
-    void Analisis_data() { Idiomas(); }
+    void Analisis_data() { FilasIdiomas(); }
     void Analisis() {
         QFETCH(int, idioma);
         const bool es = idioma == kEspanol;
@@ -202,7 +196,7 @@ class TestVentanasHerramientas : public QObject {
         Pulsar(&f, u"cmdVolver"_s);
     }
 
-    void Generador_data() { Idiomas(); }
+    void Generador_data() { FilasIdiomas(); }
     void Generador() {
         QFETCH(int, idioma);
         const bool es = idioma == kEspanol;

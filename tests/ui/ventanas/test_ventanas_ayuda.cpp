@@ -12,6 +12,7 @@
 #include "core/Mensajes.h"
 #include "tests/apoyo/AyudaVentanas.h"
 #include "tests/apoyo/CasosVersion.h"
+#include "tests/apoyo/FilasIdiomas.h"
 #include "tests/apoyo/ServidorHttp.h"
 #include "ui/Enlaces.h"
 #include "ui/ventanas/frmAcercaDe.h"
@@ -155,11 +156,7 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
         QFile::remove(RutaAyuda());
     }
 
-    void acercaDe_data() {
-        QTest::addColumn<int>("idioma");
-        QTest::newRow("es") << int(kEspanol);
-        QTest::newRow("en") << int(kIngles);
-    }
+    void acercaDe_data() { FilasIdiomas(); }
     void acercaDe() {
         QFETCH(int, idioma);
         FijarSitio(u"http://127.0.0.1:9/"_s);
