@@ -17,6 +17,7 @@
 #include "tests/apoyo/AyudaPdf.h"
 #include "tests/apoyo/AyudaPruebas.h"
 #include "tests/apoyo/AyudaVentanas.h"
+#include "tests/apoyo/FilasIdiomas.h"
 
 namespace zorvandia {
 
@@ -64,11 +65,7 @@ class PruebaFrmImprimir : public QObject {
   private Q_SLOTS:
     void cleanup() { ventana.reset(); }
 
-    void TextosYValoresIniciales_data() {
-        QTest::addColumn<int>("idioma");
-        QTest::newRow("es") << int(kEspanol);
-        QTest::newRow("en") << int(kIngles);
-    }
+    void TextosYValoresIniciales_data() { prueba::FilasIdiomas(); }
     void TextosYValoresIniciales() {
         QFETCH(int, idioma);
         Abrir(static_cast<int16_t>(idioma));
