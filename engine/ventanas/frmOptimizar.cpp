@@ -64,11 +64,9 @@ void frmOptimizar::Montar() {
     cmdDETENER->setEnabled(false);
 
     auto* botones = new QHBoxLayout;
-    cmdEmpezar = new QPushButton(this);
-    cmdEmpezar->setObjectName(u"cmdEmpezar"_s);
+    cmdEmpezar = Nombrado(new QPushButton(this), u"cmdEmpezar"_s);
     cmdEmpezar->setDefault(true);
-    cmdCancelar = new QPushButton(this);
-    cmdCancelar->setObjectName(u"cmdCancelar"_s);
+    cmdCancelar = Nombrado(new QPushButton(this), u"cmdCancelar"_s);
     connect(cmdEmpezar, &QPushButton::clicked, this, [this] { Ejecutar(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { QDialog::reject(); });
     botones->addStretch(1);
@@ -104,9 +102,9 @@ void frmOptimizar::Ejecutar() {
     ajustes.TipoReduccion = entrada_.tipo;
     ajustes.segundos = LeerSegundosOptimizar(texto);
     txtSegundos->setText(texto);
-    for (QWidget* w : {static_cast<QWidget*>(txtSegundos), static_cast<QWidget*>(cmdEmpezar),
-                       static_cast<QWidget*>(cmdCancelar)})
-        w->setEnabled(false);
+    txtSegundos->setEnabled(false);
+    cmdEmpezar->setEnabled(false);
+    cmdCancelar->setEnabled(false);
     cmdDETENER->setEnabled(true);
     enMarcha_ = true;
     detener_ = false;

@@ -73,8 +73,8 @@ QWidget* frmAlgebra::CrearPanelSistema(int i) {
                                     QStyle::SP_DialogResetButton, u"X"_s,
                                     Texto(u"Inicializa toda la combinación"_s, u"Ini. All"_s));
     const QString sufijo = i == 0 ? QString() : u"S2"_s;
-    p.numeros = CrearRejilla(panel, u"lblNumero"_s + sufijo, false, EstiloAlgebra());
-    p.estrellas = CrearRejilla(panel, u"lblEstrella"_s + sufijo, true, EstiloAlgebra());
+    p.numeros = CrearRejilla(panel, u"lblNumero"_s + sufijo, false, EstiloNumeros());
+    p.estrellas = CrearRejilla(panel, u"lblEstrella"_s + sufijo, true, EstiloNumeros());
     const QString s = u"S"_s + QString::number(i + 1);
     p.tituloNumeros = CrearTitulo(panel, u"lblTitNumeros"_s + s);
     p.tituloEstrellas = CrearTitulo(panel, u"lblTitEstrellas"_s + s);
@@ -127,7 +127,7 @@ QWidget* frmAlgebra::CrearPanelOperaciones() {
     estrellas->addWidget(CrearTitulo(panel, u"lblTitEstrellas"_s,
                                      Texto(u"Estrellas combinación resultante :"_s,
                                            u"Final System Stars .................. :"_s)));
-    estrellasResultado_ = CrearRejilla(panel, u"lblEstrellaRESULTANTES"_s, true, EstiloAlgebra());
+    estrellasResultado_ = CrearRejilla(panel, u"lblEstrellaRESULTANTES"_s, true, EstiloNumeros());
     estrellasResultado_->FijarMarcas(Marcas64(sesion_.estrellasResultado.to_ullong()));
     estrellas->addWidget(estrellasResultado_);
     tipoEstrellas_ = new QComboBox(panel);

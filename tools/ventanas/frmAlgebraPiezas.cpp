@@ -14,10 +14,6 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-EstiloRejilla EstiloAlgebra() {
-    return {QColor(0, 0, 192), QColor(255, 255, 128), QColor(0, 0, 192)};
-}
-
 EstiloRejilla EstiloDestino() {
     return {QColor(0, 0, 192), QColor(255, 192, 192), QColor(0, 0, 192)};
 }

@@ -20,8 +20,6 @@ namespace zorvandia {
 
 class BarraProgreso;
 
-// Loaded systems: dark blue text, marked light yellow (numbers and stars).
-EstiloRejilla EstiloAlgebra();
 // Own-system targets: dark blue text, marked light red.
 EstiloRejilla EstiloDestino();
 

@@ -2,9 +2,7 @@
 #include "tools/ventanas/frmEscrutar.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QVBoxLayout>
@@ -18,8 +16,6 @@
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
-
-namespace {}  // namespace
 
 frmEscrutar::frmEscrutar(Estado& estado, Plataforma& plataforma, DialogosFichero& dialogos,
                          int32_t apuestasATRATAR, const MarcasEstrellas& estrellasPrincipal,

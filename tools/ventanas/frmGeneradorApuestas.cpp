@@ -1,7 +1,6 @@
 #include "tools/ventanas/frmGeneradorApuestas.h"
 
 #include <QBuffer>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -17,8 +16,6 @@
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
-
-namespace {}  // namespace
 
 frmGeneradorApuestas::frmGeneradorApuestas(Estado& estado, Plataforma& plataforma, Envio enviar,
                                            QWidget* parent)

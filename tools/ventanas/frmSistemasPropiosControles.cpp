@@ -65,8 +65,8 @@ QWidget* frmSistemasPropios::CrearPanelOrigen() {
     auto* apuestas = new QLabel(Texto(u"Apuestas cargadas :"_s, u"Tickets loaded :"_s), panel);
     apuestas->setObjectName(u"lblTitApuestasCargadas"_s);
     cargadas_ = CajaBloqueada(panel, u"txtApuCargadas"_s, 100);
-    numerosOrigen_ = CrearRejilla(panel, u"lblNumero"_s, false, EstiloAlgebra());
-    estrellasOrigen_ = CrearRejilla(panel, u"lblEstrella"_s, true, EstiloAlgebra());
+    numerosOrigen_ = CrearRejilla(panel, u"lblNumero"_s, false, EstiloNumeros());
+    estrellasOrigen_ = CrearRejilla(panel, u"lblEstrella"_s, true, EstiloNumeros());
     tituloNumerosOrigen_ = CrearTitulo(panel, u"lblTitNumerosORIGEN"_s);
     tituloEstrellasOrigen_ = CrearTitulo(panel, u"lblTitEstrellasORIGEN"_s);
     porcentajesNumeros_ = CajaPorcentajes(panel, u"txtPorcentajesNumeros"_s);

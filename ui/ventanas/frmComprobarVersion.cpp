@@ -31,8 +31,6 @@ frmComprobarVersion::frmComprobarVersion(int16_t idioma, QWidget* padre)
     setObjectName(u"frmComprobarVersion"_s);
     Construir();
     AplicarTextos();
-    txtEstado_->clear();
-    txtNovedades_->clear();
     cmdComprobar_->setDefault(true);
     cmdComprobar_->setFocus();
     connect(cmdComprobar_, &QPushButton::clicked, this, [this] { Comprobar(); });
