@@ -7,6 +7,7 @@
 #include <bitset>
 
 #include "cli/ComandoCalc.h"
+#include "cli/ComandoCheckOpciones.h"
 #include "core/Mensajes.h"
 #include "files/ListadoApuestas.h"
 #include "tools/AlgebraSesion.h"
@@ -39,12 +40,6 @@ bool LeerIdioma(const QString& valor, int16_t& idioma) {
     else
         return false;
     return true;
-}
-
-void MensajesAStderr(PlataformaGrabadora& plataforma, QTextStream& err) {
-    plataforma.alMostrar = [&err](const QString& texto, Icono) {
-        err << QString(texto).replace(u"\r\n"_s, u"\n"_s) << Qt::endl;
-    };
 }
 
 bool SacarApuestas(const QString& comando, const QString& ruta,
@@ -180,7 +175,7 @@ int EjecutarAlgebra(const QStringList& args, QTextStream& out, QTextStream& err)
         return kSalidaBien;
     }
     PlataformaGrabadora plataforma;
-    MensajesAStderr(plataforma, err);
+    MensajesAError(plataforma, err);
     o.sesion.Cargar(0, o.sistema1, o.estrellas1, o.idioma, plataforma);
     if (!o.sistema2.isEmpty()) o.sesion.Cargar(1, o.sistema2, o.estrellas2, o.idioma, plataforma);
     Aleatorio aleatorio;

@@ -11,8 +11,6 @@
 #include <functional>
 #include <vector>
 
-#include "core/PlataformaGrabadora.h"
-
 namespace zorvandia::cli {
 
 int EjecutarAlgebra(const QStringList& args, QTextStream& out, QTextStream& err);
@@ -31,9 +29,6 @@ QString RecorrerOpciones(const QStringList& args, const std::vector<Opcion>& opc
 
 // "es" or "en" into the language; false for anything else.
 bool LeerIdioma(const QString& valor, int16_t& idioma);
-
-// A recording platform whose messages go to stderr as they come.
-void MensajesAStderr(PlataformaGrabadora& plataforma, QTextStream& err);
 
 // The bets (7-byte rows) in the listing's line format with LF line ends, to
 // the file `ruta` (replaced safely) or to stdout when it is empty. False with

@@ -6,6 +6,7 @@
 
 #include "cli/ComandoAlgebra.h"
 #include "cli/ComandoCalc.h"
+#include "cli/ComandoCheckOpciones.h"
 #include "core/Mensajes.h"
 #include "tools/SistemasPropiosSesion.h"
 
@@ -151,7 +152,7 @@ int EjecutarSistemaPropio(const QStringList& args, QTextStream& out, QTextStream
         return kSalidaRechazo;
     }
     PlataformaGrabadora plataforma;
-    MensajesAStderr(plataforma, err);
+    MensajesAError(plataforma, err);
     const OrdenElegido orden = sesion.orden;
     sesion.CargarOrigen(o.origen, o.idioma, plataforma);
     if (o.numeros) {
