@@ -32,16 +32,6 @@ QString AyudaAlgebra() {
            u"Exit 0 done, 2 input refused, 1 failure.\n"_s;
 }
 
-bool LeerIdioma(const QString& valor, int16_t& idioma) {
-    if (valor == u"es"_s)
-        idioma = kEspanol;
-    else if (valor == u"en"_s)
-        idioma = kIngles;
-    else
-        return false;
-    return true;
-}
-
 bool SacarApuestas(const QString& comando, const QString& ruta,
                    const std::vector<uint8_t>& apuestas, bool conEstrellas, QTextStream& out,
                    QTextStream& err) {

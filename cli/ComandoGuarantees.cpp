@@ -89,8 +89,7 @@ QString LeerOpciones(const QStringList& args, OpcionesGarantias& o) {
         } else if (a == u"--below"_s) {
             bien = LeerEnteroEn(valor, 0, kTodosLosCasos, o.debajoDe);
         } else if (a == u"--lang"_s) {
-            bien = valor == u"es"_s || valor == u"en"_s;
-            o.idioma = valor == u"es"_s ? kEspanol : kIngles;
+            bien = LeerIdioma(valor, o.idioma);
         } else {
             return u"unknown option: "_s + ValorLegible(a);
         }

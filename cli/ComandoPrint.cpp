@@ -97,8 +97,7 @@ QString LeerOpciones(const QStringList& args, OpcionesPrint& o) {
             if (!Entero(v, 0, 1, n)) return mal;
             o.config.OrientacionImpresion = static_cast<int16_t>(n);
         } else if (a == u"--lang"_s) {
-            if (v != u"es"_s && v != u"en"_s) return mal;
-            o.idioma = v == u"es"_s ? kEspanol : kIngles;
+            if (!LeerIdioma(v, o.idioma)) return mal;
         } else {
             return u"unknown option: "_s + ValorLegible(a);
         }

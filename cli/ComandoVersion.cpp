@@ -35,9 +35,7 @@ QString LeerOpciones(const QStringList& args, OpcionesVersion& o) {
             const QString valor = args[++i];
             if (a == u"--site"_s) {
                 o.sitio = valor;
-            } else if (valor == u"es"_s || valor == u"en"_s) {
-                o.idioma = valor == u"es"_s ? kEspanol : kIngles;
-            } else {
+            } else if (!LeerIdioma(valor, o.idioma)) {
                 return u"bad value for --lang: "_s + valor;
             }
         } else {

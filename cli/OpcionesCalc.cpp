@@ -21,6 +21,16 @@ bool LeerLista(const QString& texto, int maximo, std::bitset<64>& marcas) {
     return true;
 }
 
+bool LeerIdioma(const QString& valor, int16_t& idioma) {
+    if (valor == u"es"_s)
+        idioma = kEspanol;
+    else if (valor == u"en"_s)
+        idioma = kIngles;
+    else
+        return false;
+    return true;
+}
+
 bool PareceOpcion(const QString& valor) {
     return valor.startsWith(u"--"_s) || valor == u"-h"_s;
 }
@@ -114,8 +124,7 @@ QString LeerOpcionesCalc(const QStringList& args, SesionCalc& sesion, const Lect
             ++i;
         } else if (a == u"--lang"_s) {
             if (!hayValor) return falta();
-            if (valor != u"es"_s && valor != u"en"_s) return mal();
-            o.idioma = valor == u"es"_s ? kEspanol : kIngles;
+            if (!LeerIdioma(valor, o.idioma)) return mal();
             sesion.estado.Idioma = o.idioma;
             ++i;
         } else if (const int optimizar = LeerOpcionOptimizar(args, i, o, errorOptimizar);

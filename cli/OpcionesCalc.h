@@ -38,6 +38,9 @@ struct SesionCalc {
 // Parses "1-10,15,20" into marks of 1..maximo; false on any bad piece.
 bool LeerLista(const QString& texto, int maximo, std::bitset<64>& marcas);
 
+// "es" or "en" into the language; false for anything else.
+bool LeerIdioma(const QString& valor, int16_t& idioma);
+
 // An argument that reads as an option ("--json", "-h") is never taken as the
 // value of the option before it: "--out --json" is a missing value.
 bool PareceOpcion(const QString& valor);
