@@ -49,10 +49,9 @@ const QStringList kConValor{u"--bets"_s,  u"--reference"_s, u"--holes"_s, u"--nu
                             u"--level"_s, u"--below"_s,     u"--lang"_s};
 
 bool LeerEnteroEn(const QString& texto, int minimo, int maximo, std::optional<int>& valor) {
-    bool ok = false;
-    const int v = texto.toInt(&ok);
-    if (!ok || v < minimo || v > maximo) return false;
-    valor = v;
+    long long v = 0;
+    if (!LeerEntero(texto, minimo, maximo, v)) return false;
+    valor = static_cast<int>(v);
     return true;
 }
 

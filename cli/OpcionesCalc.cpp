@@ -31,6 +31,12 @@ bool LeerIdioma(const QString& valor, int16_t& idioma) {
     return true;
 }
 
+bool LeerEntero(const QString& texto, long long minimo, long long maximo, long long& valor) {
+    bool ok = false;
+    valor = texto.toLongLong(&ok);
+    return ok && valor >= minimo && valor <= maximo;
+}
+
 bool PareceOpcion(const QString& valor) {
     return valor.startsWith(u"--"_s) || valor == u"-h"_s;
 }
@@ -42,12 +48,6 @@ std::bitset<N> Recortar(const std::bitset<64>& b) {
     std::bitset<N> r;
     for (size_t i = 0; i < N; ++i) r[i] = b[i];
     return r;
-}
-
-bool LeerEntero(const QString& texto, long long minimo, long long maximo, long long& valor) {
-    bool ok = false;
-    valor = texto.toLongLong(&ok);
-    return ok && valor >= minimo && valor <= maximo;
 }
 
 }  // namespace
