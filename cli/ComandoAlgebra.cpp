@@ -1,7 +1,6 @@
 #include "cli/ComandoAlgebra.h"
 
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 #include <bitset>
@@ -183,7 +182,7 @@ int EjecutarAlgebra(const QStringList& args, QTextStream& out, QTextStream& err)
         const QJsonObject j{{u"system1"_s, o.sesion.sistemas[0].cantidad},
                             {u"system2"_s, o.sesion.sistemas[1].cantidad},
                             {u"result"_s, o.sesion.NumApuestasResultado()}};
-        out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
+        SacarJson(out, j);
         return kSalidaBien;
     }
     return SacarApuestas(u"algebra"_s, o.salida, o.sesion.Resultado(), conEstrellas, out, err)

@@ -1,7 +1,6 @@
 #include "cli/ComandoGuarantees.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <optional>
 
@@ -192,7 +191,7 @@ int EjecutarGarantias(const QStringList& args, QTextStream& out, QTextStream& er
         j.insert(u"holes"_s, static_cast<qint64>(agujeros.size() / kAnchoApuestaFinal));
     }
     if (o.json) {
-        out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
+        SacarJson(out, j);
     } else {
         QString resumen = MostrarGarantias(r, nivel, e.Idioma, QLocale::system()).resumen;
         out << resumen.replace(u"\r\n"_s, u"\n"_s) << '\n';

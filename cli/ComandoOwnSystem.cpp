@@ -1,6 +1,5 @@
 #include "cli/ComandoOwnSystem.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <bitset>
 
@@ -180,7 +179,7 @@ int EjecutarSistemaPropio(const QStringList& args, QTextStream& out, QTextStream
         const QJsonObject j{{u"bets"_s, sesion.origen.cantidad},
                             {u"numbers"_s, Tabla(traduccion->TablaNumeros)},
                             {u"stars"_s, Tabla(traduccion->TablaEstrellas)}};
-        out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
+        SacarJson(out, j);
         return kSalidaBien;
     }
     return SacarApuestas(u"own-system"_s, o.salida, sesion.ApuestasDestino(), true, out, err)

@@ -1,6 +1,5 @@
 #include "cli/ComandoVersion.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "cli/ComandoCalc.h"
@@ -86,7 +85,7 @@ int EjecutarVersion(const QStringList& args, QTextStream& out, QTextStream& err)
             {u"news"_s, ConSaltosLF(r.novedades)},
             {u"state"_s, r.estado},
         };
-        out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
+        SacarJson(out, j);
     } else {
         out << r.estado << '\n';
         if (!r.novedades.isEmpty()) out << '\n' << ConSaltosLF(r.novedades) << '\n';
