@@ -1,12 +1,12 @@
 #include "cli/ComandoAlgebra.h"
 
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 #include <bitset>
 
 #include "cli/ComandoCalc.h"
+#include "cli/ComandoCheckOpciones.h"
 #include "core/Mensajes.h"
 #include "files/ListadoApuestas.h"
 #include "tools/AlgebraSesion.h"
@@ -29,22 +29,6 @@ QString AyudaAlgebra() {
            u"or none (give --result-stars \"\"). Bets go to --out or stdout, one a line;\n"
            u"--json prints {\"system1\": n1, \"system2\": n2, \"result\": r} instead.\n"
            u"Exit 0 done, 2 input refused, 1 failure.\n"_s;
-}
-
-bool LeerIdioma(const QString& valor, int16_t& idioma) {
-    if (valor == u"es"_s)
-        idioma = kEspanol;
-    else if (valor == u"en"_s)
-        idioma = kIngles;
-    else
-        return false;
-    return true;
-}
-
-void MensajesAStderr(PlataformaGrabadora& plataforma, QTextStream& err) {
-    plataforma.alMostrar = [&err](const QString& texto, Icono) {
-        err << QString(texto).replace(u"\r\n"_s, u"\n"_s) << Qt::endl;
-    };
 }
 
 bool SacarApuestas(const QString& comando, const QString& ruta,
@@ -180,7 +164,7 @@ int EjecutarAlgebra(const QStringList& args, QTextStream& out, QTextStream& err)
         return kSalidaBien;
     }
     PlataformaGrabadora plataforma;
-    MensajesAStderr(plataforma, err);
+    MensajesAError(plataforma, err);
     o.sesion.Cargar(0, o.sistema1, o.estrellas1, o.idioma, plataforma);
     if (!o.sistema2.isEmpty()) o.sesion.Cargar(1, o.sistema2, o.estrellas2, o.idioma, plataforma);
     Aleatorio aleatorio;
@@ -198,7 +182,7 @@ int EjecutarAlgebra(const QStringList& args, QTextStream& out, QTextStream& err)
         const QJsonObject j{{u"system1"_s, o.sesion.sistemas[0].cantidad},
                             {u"system2"_s, o.sesion.sistemas[1].cantidad},
                             {u"result"_s, o.sesion.NumApuestasResultado()}};
-        out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
+        SacarJson(out, j);
         return kSalidaBien;
     }
     return SacarApuestas(u"algebra"_s, o.salida, o.sesion.Resultado(), conEstrellas, out, err)

@@ -1,7 +1,7 @@
 // `zorvandia-cli algebra sort|add|add-unique|intersect|subtract`: the algebra
 // of two bet files without a window, with the window's starting choices
 // (fixed stars 1 and 2, ascending order) and the window's refusals (exit 2).
-// Also the pieces own-system shares: the language option and the output of
+// Also the pieces own-system shares: the option walk and the output of
 // bets to a file or to stdout.
 #pragma once
 
@@ -10,8 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-#include "core/PlataformaGrabadora.h"
 
 namespace zorvandia::cli {
 
@@ -28,12 +26,6 @@ struct Opcion {
 // Reads the arguments in order against the options; an error text (unknown
 // option, missing or refused value), empty on success.
 QString RecorrerOpciones(const QStringList& args, const std::vector<Opcion>& opciones);
-
-// "es" or "en" into the language; false for anything else.
-bool LeerIdioma(const QString& valor, int16_t& idioma);
-
-// A recording platform whose messages go to stderr as they come.
-void MensajesAStderr(PlataformaGrabadora& plataforma, QTextStream& err);
 
 // The bets (7-byte rows) in the listing's line format with LF line ends, to
 // the file `ruta` (replaced safely) or to stdout when it is empty. False with

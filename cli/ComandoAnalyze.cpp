@@ -1,6 +1,5 @@
 #include "cli/ComandoAnalyze.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 
@@ -67,7 +66,7 @@ int EjecutarAnalyze(const QStringList& args, QTextStream& out, QTextStream& err)
                         {u"numbers"_s, Cuentas(f.numeros.data(), 50)},
                         {u"stars"_s, Cuentas(f.estrellas.data(), 11)},
                         {u"pairs"_s, parejas}};
-    out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
+    SacarJson(out, j);
     return kSalidaBien;
 }
 

@@ -170,6 +170,10 @@ ResultadoCalculo CalcularSesion(SesionCalc& sesion, double& segundos, double& ci
     return r;
 }
 
+void SacarJson(QTextStream& out, const QJsonObject& j) {
+    out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
+}
+
 int CodigoSalida(FinCalculo fin) {
     switch (fin) {
         case FinCalculo::Hecho:
@@ -215,7 +219,7 @@ int EjecutarCalc(const QStringList& args, SesionCalc& sesion, QTextStream& out, 
     QJsonObject j = Resumen(sesion, r, ciclos, segundos);
     if (optimizadas) j.insert(u"optimized"_s, static_cast<qint64>(*optimizadas));
     if (sesion.opciones.json)
-        out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
+        SacarJson(out, j);
     else
         EscribirLegible(out, j);
     return kSalidaBien;

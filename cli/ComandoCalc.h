@@ -2,6 +2,7 @@
 // stdout (readable lines or JSON), the program's messages on stderr.
 #pragma once
 
+#include <QJsonObject>
 #include <QStringList>
 #include <QTextStream>
 
@@ -12,6 +13,9 @@ namespace zorvandia::cli {
 inline constexpr int kSalidaBien = 0;
 inline constexpr int kSalidaFallo = 1;
 inline constexpr int kSalidaRechazo = 2;
+
+// One JSON object on one line, as every subcommand's --json prints it.
+void SacarJson(QTextStream& out, const QJsonObject& j);
 
 // The exit code of a calculation's end: refusals (messages 9, 11, 12) are 2.
 int CodigoSalida(FinCalculo fin);

@@ -1,7 +1,6 @@
 #include "cli/ComandoCheck.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 
@@ -100,7 +99,7 @@ int Escrutinio(const std::vector<uint8_t>& apuestas, const OpcionesHerramienta& 
                         {u"slips"_s, NumeroBoletos(n)},
                         {u"price"_s, static_cast<double>(n) * kPrecioApuesta},
                         {u"categories"_s, Categorias(cuentas)}};
-    out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
+    SacarJson(out, j);
     return kSalidaBien;
 }
 
@@ -130,7 +129,7 @@ int Retrospectiva(const std::vector<uint8_t>& apuestas, const OpcionesHerramient
         {u"categories"_s, Categorias(r.totales)},
         {u"draws_with_prize"_s, r.sorteosConPremio},
         {u"best"_s, QJsonObject{{u"category"_s, categoria}, {u"draws"_s, mejores}}}};
-    out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
+    SacarJson(out, j);
     return kSalidaBien;
 }
 

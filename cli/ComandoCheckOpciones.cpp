@@ -21,9 +21,7 @@ QString LeerOpcionesHerramienta(const QStringList& args, const QStringList& conV
             const QString& valor = args[++i];
             if (a != u"--lang"_s) {
                 o.valores[a] = valor;
-            } else if (valor == u"es"_s || valor == u"en"_s) {
-                o.idioma = valor == u"es"_s ? kEspanol : kIngles;
-            } else {
+            } else if (!LeerIdioma(valor, o.idioma)) {
                 return u"bad value for --lang: "_s + ValorLegible(valor);
             }
         } else {

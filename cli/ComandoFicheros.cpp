@@ -15,8 +15,7 @@ namespace {
 // --lang may come after the file options: its language is taken first.
 void IdiomaAnticipado(const QStringList& args, SesionCalc& sesion) {
     const qsizetype i = args.lastIndexOf(u"--lang"_s);
-    if (i >= 0 && i + 1 < args.size() && (args[i + 1] == u"es"_s || args[i + 1] == u"en"_s))
-        sesion.estado.Idioma = args[i + 1] == u"es"_s ? kEspanol : kIngles;
+    if (i >= 0 && i + 1 < args.size()) LeerIdioma(args[i + 1], sesion.estado.Idioma);
 }
 
 void CopiarAEntrada(const VistaBase& v, EntradaCalculo& e, FicherosCli& f) {

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "cli/ComandoCalc.h"
@@ -107,7 +106,7 @@ int EjecutarGenerate(const QStringList& args, QTextStream& out, QTextStream& err
             j[u"bets"_s] = ApuestasJson(r.apuestas);
         else
             j[u"out"_s] = salida;
-        out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
+        SacarJson(out, j);
     }
     return kSalidaBien;
 }

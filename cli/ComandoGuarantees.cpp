@@ -1,7 +1,6 @@
 #include "cli/ComandoGuarantees.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <optional>
 
@@ -49,10 +48,9 @@ const QStringList kConValor{u"--bets"_s,  u"--reference"_s, u"--holes"_s, u"--nu
                             u"--level"_s, u"--below"_s,     u"--lang"_s};
 
 bool LeerEnteroEn(const QString& texto, int minimo, int maximo, std::optional<int>& valor) {
-    bool ok = false;
-    const int v = texto.toInt(&ok);
-    if (!ok || v < minimo || v > maximo) return false;
-    valor = v;
+    long long v = 0;
+    if (!LeerEntero(texto, minimo, maximo, v)) return false;
+    valor = static_cast<int>(v);
     return true;
 }
 
@@ -89,8 +87,7 @@ QString LeerOpciones(const QStringList& args, OpcionesGarantias& o) {
         } else if (a == u"--below"_s) {
             bien = LeerEnteroEn(valor, 0, kTodosLosCasos, o.debajoDe);
         } else if (a == u"--lang"_s) {
-            bien = valor == u"es"_s || valor == u"en"_s;
-            o.idioma = valor == u"es"_s ? kEspanol : kIngles;
+            bien = LeerIdioma(valor, o.idioma);
         } else {
             return u"unknown option: "_s + ValorLegible(a);
         }
@@ -194,7 +191,7 @@ int EjecutarGarantias(const QStringList& args, QTextStream& out, QTextStream& er
         j.insert(u"holes"_s, static_cast<qint64>(agujeros.size() / kAnchoApuestaFinal));
     }
     if (o.json) {
-        out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
+        SacarJson(out, j);
     } else {
         QString resumen = MostrarGarantias(r, nivel, e.Idioma, QLocale::system()).resumen;
         out << resumen.replace(u"\r\n"_s, u"\n"_s) << '\n';

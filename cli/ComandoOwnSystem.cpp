@@ -1,11 +1,11 @@
 #include "cli/ComandoOwnSystem.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <bitset>
 
 #include "cli/ComandoAlgebra.h"
 #include "cli/ComandoCalc.h"
+#include "cli/ComandoCheckOpciones.h"
 #include "core/Mensajes.h"
 #include "tools/SistemasPropiosSesion.h"
 
@@ -151,7 +151,7 @@ int EjecutarSistemaPropio(const QStringList& args, QTextStream& out, QTextStream
         return kSalidaRechazo;
     }
     PlataformaGrabadora plataforma;
-    MensajesAStderr(plataforma, err);
+    MensajesAError(plataforma, err);
     const OrdenElegido orden = sesion.orden;
     sesion.CargarOrigen(o.origen, o.idioma, plataforma);
     if (o.numeros) {
@@ -179,7 +179,7 @@ int EjecutarSistemaPropio(const QStringList& args, QTextStream& out, QTextStream
         const QJsonObject j{{u"bets"_s, sesion.origen.cantidad},
                             {u"numbers"_s, Tabla(traduccion->TablaNumeros)},
                             {u"stars"_s, Tabla(traduccion->TablaEstrellas)}};
-        out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
+        SacarJson(out, j);
         return kSalidaBien;
     }
     return SacarApuestas(u"own-system"_s, o.salida, sesion.ApuestasDestino(), true, out, err)

@@ -38,12 +38,6 @@ struct OpcionesPrint {
     int16_t idioma = kEspanol;
 };
 
-bool Entero(const QString& texto, long long minimo, long long maximo, long long& valor) {
-    bool ok = false;
-    valor = texto.toLongLong(&ok);
-    return ok && valor >= minimo && valor <= maximo;
-}
-
 // Parses the options; returns an error text, empty on success.
 QString LeerOpciones(const QStringList& args, OpcionesPrint& o) {
     for (int i = 0; i < args.size(); ++i) {
@@ -78,7 +72,7 @@ QString LeerOpciones(const QStringList& args, OpcionesPrint& o) {
             if (v != u"820"_s && v != u"830"_s) return mal;
             o.modelo = v == u"820"_s ? ModeloBoleto::Sorteo820 : ModeloBoleto::MartesViernes830;
         } else if (a == u"--per-slip"_s) {
-            if (!Entero(v, 1, kMaxApuestasPorBoleto, n)) return mal;
+            if (!LeerEntero(v, 1, kMaxApuestasPorBoleto, n)) return mal;
             o.porBoleto = static_cast<int>(n);
         } else if (a == u"--slips"_s) {
             const QStringList partes = v.split(u'-');
@@ -90,15 +84,14 @@ QString LeerOpciones(const QStringList& args, OpcionesPrint& o) {
             o.modo = ModoBoletos::Uno;
             o.textos.numero = v.trimmed();
         } else if (a == u"--left"_s || a == u"--top"_s) {
-            if (!Entero(v, INT32_MIN, INT32_MAX, n)) return mal;
+            if (!LeerEntero(v, INT32_MIN, INT32_MAX, n)) return mal;
             (a == u"--left"_s ? o.config.MargenIzquierdo : o.config.MargenSuperior) =
                 static_cast<int32_t>(n);
         } else if (a == u"--orientation"_s) {
-            if (!Entero(v, 0, 1, n)) return mal;
+            if (!LeerEntero(v, 0, 1, n)) return mal;
             o.config.OrientacionImpresion = static_cast<int16_t>(n);
         } else if (a == u"--lang"_s) {
-            if (v != u"es"_s && v != u"en"_s) return mal;
-            o.idioma = v == u"es"_s ? kEspanol : kIngles;
+            if (!LeerIdioma(v, o.idioma)) return mal;
         } else {
             return u"unknown option: "_s + ValorLegible(a);
         }

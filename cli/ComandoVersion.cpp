@@ -1,6 +1,5 @@
 #include "cli/ComandoVersion.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "cli/ComandoCalc.h"
@@ -35,9 +34,7 @@ QString LeerOpciones(const QStringList& args, OpcionesVersion& o) {
             const QString valor = args[++i];
             if (a == u"--site"_s) {
                 o.sitio = valor;
-            } else if (valor == u"es"_s || valor == u"en"_s) {
-                o.idioma = valor == u"es"_s ? kEspanol : kIngles;
-            } else {
+            } else if (!LeerIdioma(valor, o.idioma)) {
                 return u"bad value for --lang: "_s + valor;
             }
         } else {
@@ -88,7 +85,7 @@ int EjecutarVersion(const QStringList& args, QTextStream& out, QTextStream& err)
             {u"news"_s, ConSaltosLF(r.novedades)},
             {u"state"_s, r.estado},
         };
-        out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
+        SacarJson(out, j);
     } else {
         out << r.estado << '\n';
         if (!r.novedades.isEmpty()) out << '\n' << ConSaltosLF(r.novedades) << '\n';

@@ -21,6 +21,22 @@ bool LeerLista(const QString& texto, int maximo, std::bitset<64>& marcas) {
     return true;
 }
 
+bool LeerIdioma(const QString& valor, int16_t& idioma) {
+    if (valor == u"es"_s)
+        idioma = kEspanol;
+    else if (valor == u"en"_s)
+        idioma = kIngles;
+    else
+        return false;
+    return true;
+}
+
+bool LeerEntero(const QString& texto, long long minimo, long long maximo, long long& valor) {
+    bool ok = false;
+    valor = texto.toLongLong(&ok);
+    return ok && valor >= minimo && valor <= maximo;
+}
+
 bool PareceOpcion(const QString& valor) {
     return valor.startsWith(u"--"_s) || valor == u"-h"_s;
 }
@@ -32,12 +48,6 @@ std::bitset<N> Recortar(const std::bitset<64>& b) {
     std::bitset<N> r;
     for (size_t i = 0; i < N; ++i) r[i] = b[i];
     return r;
-}
-
-bool LeerEntero(const QString& texto, long long minimo, long long maximo, long long& valor) {
-    bool ok = false;
-    valor = texto.toLongLong(&ok);
-    return ok && valor >= minimo && valor <= maximo;
 }
 
 }  // namespace
@@ -114,8 +124,7 @@ QString LeerOpcionesCalc(const QStringList& args, SesionCalc& sesion, const Lect
             ++i;
         } else if (a == u"--lang"_s) {
             if (!hayValor) return falta();
-            if (valor != u"es"_s && valor != u"en"_s) return mal();
-            o.idioma = valor == u"es"_s ? kEspanol : kIngles;
+            if (!LeerIdioma(valor, o.idioma)) return mal();
             sesion.estado.Idioma = o.idioma;
             ++i;
         } else if (const int optimizar = LeerOpcionOptimizar(args, i, o, errorOptimizar);

@@ -38,6 +38,12 @@ struct SesionCalc {
 // Parses "1-10,15,20" into marks of 1..maximo; false on any bad piece.
 bool LeerLista(const QString& texto, int maximo, std::bitset<64>& marcas);
 
+// "es" or "en" into the language; false for anything else.
+bool LeerIdioma(const QString& valor, int16_t& idioma);
+
+// A whole number in minimo..maximo; false for anything else.
+bool LeerEntero(const QString& texto, long long minimo, long long maximo, long long& valor);
+
 // An argument that reads as an option ("--json", "-h") is never taken as the
 // value of the option before it: "--out --json" is a missing value.
 bool PareceOpcion(const QString& valor);
