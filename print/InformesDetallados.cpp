@@ -25,6 +25,13 @@ int32_t Filas(const std::vector<uint8_t>* apuestas) {
     return apuestas ? static_cast<int32_t>(apuestas->size() / kAnchoApuestaFinal) : 0;
 }
 
+// The Spanish or the English of a pair of literals, by the report's language.
+auto Traductor(int16_t idioma) {
+    return [idioma](const char16_t* es, const char16_t* en) {
+        return Texto(idioma, QString::fromUtf16(es), QString::fromUtf16(en));
+    };
+}
+
 }  // namespace
 
 QString TextoApuesta(const uint8_t* apuesta) {
@@ -43,9 +50,7 @@ int NumeroCategoriaPremio(int aciertosNumeros, int aciertosEstrellas) {
 
 InformeImpreso InformeApuestasFinales(const DatosInformeApuestas& d, int16_t idioma,
                                       const QLocale& locale) {
-    auto t = [idioma](const char16_t* es, const char16_t* en) {
-        return Texto(idioma, QString::fromUtf16(es), QString::fromUtf16(en));
-    };
+    const auto t = Traductor(idioma);
     InformeImpreso informe;
     informe.titulo = t(u"INFORME DE APUESTAS", u"BETS REPORT");
     informe.cabecera << t(u"Fecha ........ : ", u"Date ......... : ") + d.fecha;
@@ -66,9 +71,7 @@ InformeImpreso InformeApuestasFinales(const DatosInformeApuestas& d, int16_t idi
 }
 
 InformeImpreso InformeEscrutinio(const DatosInformeEscrutinio& d, int16_t idioma) {
-    auto t = [idioma](const char16_t* es, const char16_t* en) {
-        return Texto(idioma, QString::fromUtf16(es), QString::fromUtf16(en));
-    };
+    const auto t = Traductor(idioma);
     InformeImpreso informe;
     informe.titulo = t(u"INFORME DEL ESCRUTINIO", u"CHECK REPORT");
     informe.cabecera << t(u"Fecha ............. : ", u"Date .............. : ") + d.fecha
