@@ -35,10 +35,11 @@ constexpr double kIntervaloInforme = 0.05;
 
 class Recocido {
   public:
-    Recocido(const Estado& estado, const AjustesOptimizador& ajustes, ObservadorReduccion& obs)
+    Recocido(const IndiceCandidatas& indice, const AjustesOptimizador& ajustes,
+             ObservadorReduccion& obs)
         : ajustes_(ajustes),
           obs_(obs),
-          indice_(estado),
+          indice_(indice),
           cobertura_(indice_, std::clamp(5 - ajustes.TipoReduccion, 2, 5)),
           generador_(ajustes.semilla),
           inicio_(std::chrono::steady_clock::now()) {}
@@ -65,7 +66,7 @@ class Recocido {
 
     const AjustesOptimizador& ajustes_;
     ObservadorReduccion& obs_;
-    IndiceCandidatas indice_;
+    const IndiceCandidatas& indice_;
     CoberturaSistema cobertura_;
     Aleatorio generador_;
     const std::chrono::steady_clock::time_point inicio_;
@@ -210,10 +211,9 @@ ResultadoOptimizacion Recocido::Ejecutar(const std::vector<int32_t>& inicial) {
     return r;
 }
 
-}  // namespace
-
-bool CandidatasDeFinales(const Estado& estado, std::vector<int32_t>& candidatas) {
-    const IndiceCandidatas indice(estado);
+// The final bets as candidates of `indice`; false when one is not a candidate.
+bool CandidatasDeFinales(const Estado& estado, const IndiceCandidatas& indice,
+                         std::vector<int32_t>& candidatas) {
     const int n = estado.NumNumeros;
     candidatas.clear();
     for (int32_t f = 0; f < estado.NumApuestasFinales(); ++f) {
@@ -232,10 +232,16 @@ bool CandidatasDeFinales(const Estado& estado, std::vector<int32_t>& candidatas)
     return true;
 }
 
+}  // namespace
+
+bool CandidatasDeFinales(const Estado& estado, std::vector<int32_t>& candidatas) {
+    return CandidatasDeFinales(estado, IndiceCandidatas(estado), candidatas);
+}
+
 ResultadoOptimizacion Optimizar(const Estado& estado, const std::vector<int32_t>& inicial,
                                 const AjustesOptimizador& ajustes,
                                 ObservadorReduccion& observador) {
-    return Recocido(estado, ajustes, observador).Ejecutar(inicial);
+    return Recocido(IndiceCandidatas(estado), ajustes, observador).Ejecutar(inicial);
 }
 
 std::optional<ResultadoOptimizacion> OptimizarFinales(Estado& estado,
@@ -243,11 +249,14 @@ std::optional<ResultadoOptimizacion> OptimizarFinales(Estado& estado,
                                                       ObservadorReduccion& observador,
                                                       const MarcasEstrellas& estrellas,
                                                       int16_t modoEstrellas, Aleatorio& aleatorio) {
+    // One index serves the reading, the search and the writing back: the
+    // candidates do not change meanwhile.
+    const IndiceCandidatas indice(estado);
     std::vector<int32_t> inicial;
-    if (!CandidatasDeFinales(estado, inicial)) return std::nullopt;
-    ResultadoOptimizacion r = Optimizar(estado, inicial, ajustes, observador);
+    if (!CandidatasDeFinales(estado, indice, inicial)) return std::nullopt;
+    ResultadoOptimizacion r = Recocido(indice, ajustes, observador).Ejecutar(inicial);
     if (r.Mejorado()) {
-        EscribirCandidatasFinales(estado, IndiceCandidatas(estado), r.apuestas);
+        EscribirCandidatasFinales(estado, indice, r.apuestas);
         AsignarEstrellas(estado, estrellas, modoEstrellas, estado.NumApuestasFinales(), aleatorio);
     }
     return r;

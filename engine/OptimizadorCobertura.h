@@ -27,7 +27,6 @@ class CoberturaSistema {
     void Cargar(const std::vector<int32_t>& apuestas);
 
     int32_t NumApuestas() const { return static_cast<int32_t>(apuestas_.size()); }
-    int32_t Apuesta(int32_t i) const { return apuestas_[i]; }
     uint64_t Mascara(int32_t i) const { return mascaras_[i]; }
     const std::vector<int32_t>& Apuestas() const { return apuestas_; }
     bool EnSistema(int32_t candidata) const { return enSistema_[candidata] != 0; }
@@ -35,7 +34,6 @@ class CoberturaSistema {
     int32_t SinCubrir() const { return static_cast<int32_t>(sinCubrir_.size()); }
     // The i-th uncovered candidate (any order).
     int32_t SinCubrirEn(int32_t i) const { return sinCubrir_[i]; }
-    int32_t Cuenta(int32_t candidata) const { return cuenta_[candidata]; }
 
     // The change in uncovered candidates if bet i became candidate `nueva`,
     // which differs from it in one number. Remembers the move for Aplicar().

@@ -27,13 +27,6 @@ QFont LetraCruces() {
     return Letra({u"Arial"_s, u"Liberation Sans"_s}, true);
 }
 
-// Courier New, or the metric-compatible Liberation Mono.
-QFont LetraCabecera() {
-    QFont letra = Letra({u"Courier New"_s, u"Liberation Mono"_s}, false);
-    letra.setStyleHint(QFont::Monospace);
-    return letra;
-}
-
 void DibujarCruz(QPainter& pintor, const QRect& caja) {
     pintor.fillRect(caja, Qt::white);
     pintor.drawText(caja, Qt::AlignCenter, u"X"_s);
@@ -47,7 +40,7 @@ void DibujarMarcas(QPainter& pintor, ModeloBoleto modelo) {
 }
 
 void DibujarCabecera(QPainter& pintor, const AspectoBoleto& aspecto, int32_t numero) {
-    pintor.setFont(LetraCabecera());
+    pintor.setFont(LetraMonoespaciada(kLetraBoleto, false));
     pintor.drawText(RectanguloCabeceraNombre(), Qt::AlignLeft | Qt::AlignVCenter,
                     NombreCabecera(aspecto.nombre));
     pintor.drawText(RectanguloCabeceraBoleto(), Qt::AlignCenter,
@@ -68,6 +61,15 @@ void DibujarApuesta(QPainter& pintor, int bloque, std::span<const uint8_t> apues
 }
 
 }  // namespace
+
+QFont LetraMonoespaciada(int tamano, bool negrita) {
+    QFont letra;
+    letra.setFamilies({u"Courier New"_s, u"Liberation Mono"_s});
+    letra.setStyleHint(QFont::Monospace);
+    letra.setPixelSize(tamano);
+    letra.setBold(negrita);
+    return letra;
+}
 
 void UnidadesTwips(QPainter& pintor) {
     const QPaintDevice* dispositivo = pintor.device();

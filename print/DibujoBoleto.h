@@ -3,6 +3,7 @@
 // units are twips. The printer, a PDF file and test images all go through it.
 #pragma once
 
+#include <QFont>
 #include <QPainter>
 #include <QPoint>
 #include <QString>
@@ -23,6 +24,10 @@ struct AspectoBoleto {
     QString web;            // the vendor's web address of the header
     int32_t boletos = 0;    // N, for "Bol.: i de N"
 };
+
+// Courier New, or the metric-compatible Liberation Mono, `tamano` painter
+// units high: the slip header and the printed reports share it.
+QFont LetraMonoespaciada(int tamano, bool negrita);
 
 // Scales the painter so that one unit is one twip of its device.
 void UnidadesTwips(QPainter& pintor);

@@ -76,12 +76,8 @@ bool ImprimirInforme(QPagedPaintDevice& dispositivo, const InformeImpreso& infor
         return false;
     }
     UnidadesTwips(pintor);
-    QFont letra;
-    letra.setFamilies({u"Courier New"_s, u"Liberation Mono"_s});
-    letra.setStyleHint(QFont::Monospace);
-    letra.setPixelSize(kLetraInforme);
-    QFont negrita = letra;
-    negrita.setBold(true);
+    const QFont letra = LetraMonoespaciada(kLetraInforme, false);
+    const QFont negrita = LetraMonoespaciada(kLetraInforme, true);
     const QFontMetrics medidas(letra);
     const int anchoLetra = std::max(1, medidas.horizontalAdvance(u'0'));
     const int altoLinea = std::max(1, medidas.height());

@@ -1,7 +1,5 @@
 #include "print/InformesDetallados.h"
 
-#include <algorithm>
-
 #include "core/Estado.h"
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
@@ -27,12 +25,11 @@ int32_t Filas(const std::vector<uint8_t>* apuestas) {
     return apuestas ? static_cast<int32_t>(apuestas->size() / kAnchoApuestaFinal) : 0;
 }
 
-int Aciertos(const uint8_t* desde, const uint8_t* hasta, const uint8_t* ganadoresDesde,
-             const uint8_t* ganadoresHasta) {
-    int aciertos = 0;
-    for (const uint8_t* v = desde; v != hasta; ++v)
-        if (*v != 0 && std::find(ganadoresDesde, ganadoresHasta, *v) != ganadoresHasta) ++aciertos;
-    return aciertos;
+// The Spanish or the English of a pair of literals, by the report's language.
+auto Traductor(int16_t idioma) {
+    return [idioma](const char16_t* es, const char16_t* en) {
+        return Texto(idioma, QString::fromUtf16(es), QString::fromUtf16(en));
+    };
 }
 
 }  // namespace
@@ -53,9 +50,7 @@ int NumeroCategoriaPremio(int aciertosNumeros, int aciertosEstrellas) {
 
 InformeImpreso InformeApuestasFinales(const DatosInformeApuestas& d, int16_t idioma,
                                       const QLocale& locale) {
-    auto t = [idioma](const char16_t* es, const char16_t* en) {
-        return Texto(idioma, QString::fromUtf16(es), QString::fromUtf16(en));
-    };
+    const auto t = Traductor(idioma);
     InformeImpreso informe;
     informe.titulo = t(u"INFORME DE APUESTAS", u"BETS REPORT");
     informe.cabecera << t(u"Fecha ........ : ", u"Date ......... : ") + d.fecha;
@@ -76,9 +71,7 @@ InformeImpreso InformeApuestasFinales(const DatosInformeApuestas& d, int16_t idi
 }
 
 InformeImpreso InformeEscrutinio(const DatosInformeEscrutinio& d, int16_t idioma) {
-    auto t = [idioma](const char16_t* es, const char16_t* en) {
-        return Texto(idioma, QString::fromUtf16(es), QString::fromUtf16(en));
-    };
+    const auto t = Traductor(idioma);
     InformeImpreso informe;
     informe.titulo = t(u"INFORME DEL ESCRUTINIO", u"CHECK REPORT");
     informe.cabecera << t(u"Fecha ............. : ", u"Date .............. : ") + d.fecha
@@ -88,12 +81,13 @@ InformeImpreso InformeEscrutinio(const DatosInformeEscrutinio& d, int16_t idioma
         const QString limpia = QString(linea).remove(u'\r');
         if (!limpia.trimmed().isEmpty()) informe.cabecera << limpia;
     }
-    const uint8_t* g = d.ganadora.data();
     const int32_t filas = Filas(d.apuestas);
+    // The checker's own scoring gives each bet's hits.
+    const Escrutinio escrutinio = filas > 0 ? Escrutar(*d.apuestas, d.ganadora) : Escrutinio{};
     for (int32_t i = 0; i < filas; ++i) {
         const uint8_t* a = d.apuestas->data() + size_t(i) * kAnchoApuestaFinal;
-        const int n = Aciertos(a, a + 5, g, g + 5);
-        const int e = Aciertos(a + 5, a + 7, g + 5, g + 7);
+        const int n = escrutinio.AciertosNumeros[size_t(i)];
+        const int e = escrutinio.AciertosEstrellas[size_t(i)];
         const int categoria = NumeroCategoriaPremio(n, e);
         QString fila = TextoApuesta(a) + u"  "_s + QString::number(n) + u'+' + QString::number(e);
         if (categoria > 0) fila += u"  "_s + t(u"cat. ", u"cat. ") + QString::number(categoria);

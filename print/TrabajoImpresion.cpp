@@ -91,11 +91,7 @@ bool ImprimirResumen(QPagedPaintDevice& dispositivo, const QStringList& lineas, 
     QPainter pintor;
     if (!Empezar(pintor, dispositivo, error)) return false;
     UnidadesTwips(pintor);
-    QFont letra;
-    letra.setFamilies({u"Courier New"_s, u"Liberation Mono"_s});
-    letra.setStyleHint(QFont::Monospace);
-    letra.setPixelSize(kLetraResumen);
-    letra.setBold(true);
+    const QFont letra = LetraMonoespaciada(kLetraResumen, true);
     pintor.setFont(letra);
     pintor.setPen(Qt::black);
     const int alto = QFontMetrics(letra).height();
