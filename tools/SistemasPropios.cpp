@@ -1,21 +1,18 @@
 #include "tools/SistemasPropios.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 #include <span>
+
+#include "core/Formatos.h"
 
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
 QString LineaFrecuencia(int valor, int32_t veces, int32_t total, const QLocale& locale) {
-    const double porcentaje = std::round(10000.0 * veces / total) / 100.0;
-    QString cifra = locale.toString(porcentaje, 'f', 2);
-    const QString coma = locale.decimalPoint();
-    while (cifra.endsWith(u'0')) cifra.chop(1);
-    if (cifra.endsWith(coma)) cifra.chop(coma.size());
-    return QString::number(valor).rightJustified(2, u'0') + u'-' + cifra + u"%\r\n"_s;
+    return QString::number(valor).rightJustified(2, u'0') + u'-' +
+           FormatoPorcentaje(veces, total, locale) + u"%\r\n"_s;
 }
 
 template <size_t N>
