@@ -1,8 +1,6 @@
 #include "tools/SistemasPropios.h"
 
 #include <algorithm>
-#include <numeric>
-#include <span>
 
 #include "core/Formatos.h"
 
@@ -31,13 +29,7 @@ template QString LineasFrecuencia(const std::array<int32_t, kMaxEstrellas + 1>&,
                                   const QLocale&);
 
 MarcasNumeros NumerosAlAzar(int x, Aleatorio& aleatorio) {
-    std::array<int, kMaxNumeros> lista{};
-    std::iota(lista.begin(), lista.end(), 1);
-    x = std::clamp(x, 0, kMaxNumeros);
-    aleatorio.MezclaParcial(std::span<int>(lista), static_cast<size_t>(x));
-    MarcasNumeros marcas;
-    for (int p = 0; p < x; ++p) marcas.set(static_cast<size_t>(lista[static_cast<size_t>(p)] - 1));
-    return marcas;
+    return aleatorio.Marcas<kMaxNumeros>(kMaxNumeros, x);
 }
 
 namespace {
