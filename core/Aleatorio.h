@@ -3,7 +3,11 @@
 // value for repeatable runs or from the clock.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <bitset>
 #include <cstdint>
+#include <numeric>
 #include <random>
 #include <span>
 
@@ -32,6 +36,22 @@ class Aleatorio {
             const size_t j = p + static_cast<size_t>(Posicion(static_cast<int32_t>(n - p)) - 1);
             std::swap(lista[p], lista[j]);
         }
+    }
+
+    // k different values of 1..total (total <= N), drawn uniformly by
+    // MezclaParcial, as marks: bit v-1 set for value v.
+    template <size_t N>
+    std::bitset<N> Marcas(int total, int k) {
+        std::array<int, N> lista{};
+        total = std::clamp(total, 0, static_cast<int>(N));
+        std::iota(lista.begin(), lista.begin() + total, 1);
+        k = std::clamp(k, 0, total);
+        MezclaParcial(std::span<int>(lista.data(), static_cast<size_t>(total)),
+                      static_cast<size_t>(k));
+        std::bitset<N> marcas;
+        for (int p = 0; p < k; ++p)
+            marcas.set(static_cast<size_t>(lista[static_cast<size_t>(p)] - 1));
+        return marcas;
     }
 
   private:

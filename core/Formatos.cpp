@@ -1,5 +1,7 @@
 #include "core/Formatos.h"
 
+#include <cmath>
+
 namespace zorvandia {
 
 QString FormatoEntero(int64_t valor, const QLocale& locale) {
@@ -18,6 +20,16 @@ QString FormatoDecimal(double valor, const QLocale& locale) {
     QLocale sinGrupos = locale;
     sinGrupos.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return sinGrupos.toString(valor, 'f', 2);
+}
+
+QString FormatoPorcentaje(int64_t parte, int64_t total, const QLocale& locale) {
+    const double valor =
+        std::round(static_cast<double>(parte) * 10000.0 / static_cast<double>(total)) / 100.0;
+    QString cifra = locale.toString(valor, 'f', 2);
+    const QString coma = locale.decimalPoint();
+    while (cifra.endsWith(u'0')) cifra.chop(1);
+    if (cifra.endsWith(coma)) cifra.chop(coma.size());
+    return cifra;
 }
 
 QString FormatoPrecio(int64_t apuestas, const QLocale& locale) {

@@ -14,6 +14,9 @@ inline constexpr int kPrecioApuesta = 2;  // euros a bet
 QString FormatoEntero(int64_t valor, const QLocale& locale);
 // "0.00": two decimals, the locale's decimal separator, no grouping.
 QString FormatoDecimal(double valor, const QLocale& locale);
+// parte / total as a percentage rounded to two decimals, without trailing
+// zeros or a bare decimal point: "12.5", "100" (no "%" sign).
+QString FormatoPorcentaje(int64_t parte, int64_t total, const QLocale& locale);
 // Price of a number of bets: 2 x count as "0.00" followed by " Euros".
 QString FormatoPrecio(int64_t apuestas, const QLocale& locale);
 

@@ -1,8 +1,8 @@
 #include "tools/Analisis.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "core/Formatos.h"
 #include "core/Mensajes.h"
 #include "files/CarpetaPrograma.h"
 
@@ -48,14 +48,7 @@ Frecuencias ContarFrecuencias(const std::vector<uint8_t>& finales, int32_t apues
 QString TextoFrecuencia(int32_t cuenta, int32_t apuestas, bool porcentaje, const QLocale& locale) {
     if (cuenta == 0) return {};
     if (!porcentaje) return QString::number(cuenta);
-    const double valor = std::round(static_cast<double>(cuenta) * 10000.0 / apuestas) / 100.0;
-    QString t = locale.toString(valor, 'f', 2);
-    const QString coma = locale.decimalPoint();
-    if (t.contains(coma)) {
-        while (t.endsWith(u'0')) t.chop(1);
-        if (t.endsWith(coma)) t.chop(coma.size());
-    }
-    return t + u" %"_s;
+    return FormatoPorcentaje(cuenta, apuestas, locale) + u" %"_s;
 }
 
 QString TextoParejas(const Frecuencias& f) {

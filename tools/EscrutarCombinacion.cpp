@@ -1,7 +1,5 @@
 #include "tools/EscrutarCombinacion.h"
 
-#include <algorithm>
-
 namespace zorvandia {
 
 bool LeerCombinacionGanadora(const MarcasNumeros& numeros, const MarcasEstrellas& estrellas,
@@ -48,26 +46,10 @@ void ClicEstrellaGanadora(MarcasEstrellas& estrellas, int i) {
     ClicLimitado(estrellas, i, 2);
 }
 
-std::vector<int32_t> ValoresAlAzar(int32_t n, int32_t k, Aleatorio& aleatorio) {
-    std::vector<int32_t> lista(static_cast<size_t>(n));
-    for (int32_t v = 0; v < n; ++v) lista[static_cast<size_t>(v)] = v + 1;
-    aleatorio.MezclaParcial(std::span<int32_t>(lista), static_cast<size_t>(std::max(k, 0)));
-    lista.resize(static_cast<size_t>(std::min(k, n)));
-    return lista;
-}
-
 void CombinacionAlAzar(bool numeros, bool estrellas, MarcasNumeros& marcasNumeros,
                        MarcasEstrellas& marcasEstrellas, Aleatorio& aleatorio) {
-    if (numeros) {
-        marcasNumeros.reset();
-        for (const int32_t v : ValoresAlAzar(50, 5, aleatorio))
-            marcasNumeros.set(static_cast<size_t>(v - 1));
-    }
-    if (estrellas) {
-        marcasEstrellas.reset();
-        for (const int32_t v : ValoresAlAzar(11, 2, aleatorio))
-            marcasEstrellas.set(static_cast<size_t>(v - 1));
-    }
+    if (numeros) marcasNumeros = aleatorio.Marcas<kMaxNumeros>(kMaxNumeros, 5);
+    if (estrellas) marcasEstrellas = aleatorio.Marcas<kMaxEstrellas>(kMaxEstrellas, 2);
 }
 
 ColorEscrutar ColorMarcaGanadora(bool modoActual, bool marcadoEnPrincipal) {

@@ -33,9 +33,6 @@ void ClicEstrellaGanadora(MarcasEstrellas& estrellas, int i);
 void CombinacionAlAzar(bool numeros, bool estrellas, MarcasNumeros& marcasNumeros,
                        MarcasEstrellas& marcasEstrellas, Aleatorio& aleatorio);
 
-// k different values of 1..n in random order (the uniform partial shuffle).
-std::vector<int32_t> ValoresAlAzar(int32_t n, int32_t k, Aleatorio& aleatorio);
-
 // The checker's background colours, painted by the window: light red
 // (255, 192, 192), white, grey (224, 224, 224), light yellow (255, 255, 128),
 // light green (192, 255, 192).

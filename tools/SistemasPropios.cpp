@@ -1,21 +1,16 @@
 #include "tools/SistemasPropios.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numeric>
-#include <span>
+
+#include "core/Formatos.h"
 
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
 QString LineaFrecuencia(int valor, int32_t veces, int32_t total, const QLocale& locale) {
-    const double porcentaje = std::round(10000.0 * veces / total) / 100.0;
-    QString cifra = locale.toString(porcentaje, 'f', 2);
-    const QString coma = locale.decimalPoint();
-    while (cifra.endsWith(u'0')) cifra.chop(1);
-    if (cifra.endsWith(coma)) cifra.chop(coma.size());
-    return QString::number(valor).rightJustified(2, u'0') + u'-' + cifra + u"%\r\n"_s;
+    return QString::number(valor).rightJustified(2, u'0') + u'-' +
+           FormatoPorcentaje(veces, total, locale) + u"%\r\n"_s;
 }
 
 template <size_t N>
@@ -34,13 +29,7 @@ template QString LineasFrecuencia(const std::array<int32_t, kMaxEstrellas + 1>&,
                                   const QLocale&);
 
 MarcasNumeros NumerosAlAzar(int x, Aleatorio& aleatorio) {
-    std::array<int, kMaxNumeros> lista{};
-    std::iota(lista.begin(), lista.end(), 1);
-    x = std::clamp(x, 0, kMaxNumeros);
-    aleatorio.MezclaParcial(std::span<int>(lista), static_cast<size_t>(x));
-    MarcasNumeros marcas;
-    for (int p = 0; p < x; ++p) marcas.set(static_cast<size_t>(lista[static_cast<size_t>(p)] - 1));
-    return marcas;
+    return aleatorio.Marcas<kMaxNumeros>(kMaxNumeros, x);
 }
 
 namespace {

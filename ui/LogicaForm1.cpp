@@ -1,7 +1,5 @@
 #include "ui/LogicaForm1.h"
 
-#include <array>
-#include <numeric>
 #include <utility>
 
 #include "core/Mensajes.h"
@@ -32,14 +30,7 @@ MarcasNumeros AlternarGrupo(const MarcasNumeros& marcas, const MarcasNumeros& gr
 }
 
 std::bitset<64> ElegirAlAzar(int total, int k, Aleatorio& aleatorio) {
-    std::array<int, 64> lista{};
-    std::iota(lista.begin(), lista.begin() + total, 1);  // entries 0..total-1 hold 1..total
-    std::bitset<64> marcas;
-    k = std::clamp(k, 0, total);
-    aleatorio.MezclaParcial(std::span<int>(lista.data(), static_cast<size_t>(total)),
-                            static_cast<size_t>(k));
-    for (int p = 0; p < k; ++p) marcas.set(static_cast<size_t>(lista[static_cast<size_t>(p)] - 1));
-    return marcas;
+    return aleatorio.Marcas<64>(total, k);
 }
 
 CambioOrigen DecidirCambioOrigen(bool atender, bool hayFicheroASCII, Plataforma& plataforma,

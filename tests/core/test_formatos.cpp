@@ -39,3 +39,14 @@ TEST(Formatos, MilesSiempreAgrupados) {
     EXPECT_EQ(FormatoEntero(999, es), u"999"_s);
     EXPECT_EQ(FormatoEntero(-1234567, QLocale::c()), u"-1,234,567"_s);
 }
+
+TEST(Formatos, PorcentajeConDosDecimalesSinCerosFinales) {
+    const QLocale es(QLocale::Spanish, QLocale::Spain);
+    const QLocale en(QLocale::English, QLocale::UnitedKingdom);
+    EXPECT_EQ(FormatoPorcentaje(1, 8, en), u"12.5"_s);
+    EXPECT_EQ(FormatoPorcentaje(1, 8, es), u"12,5"_s);
+    EXPECT_EQ(FormatoPorcentaje(1, 3, en), u"33.33"_s);
+    EXPECT_EQ(FormatoPorcentaje(2, 3, es), u"66,67"_s);
+    EXPECT_EQ(FormatoPorcentaje(5, 5, en), u"100"_s);
+    EXPECT_EQ(FormatoPorcentaje(1, 10, en), u"10"_s);
+}
