@@ -5,6 +5,7 @@
 
 #include "cli/ComandoCalc.h"
 #include "cli/ComandoCheckOpciones.h"
+#include "core/Formatos.h"
 #include "tools/Analisis.h"
 
 namespace zorvandia::cli {
@@ -59,8 +60,7 @@ int EjecutarAnalyze(const QStringList& args, QTextStream& out, QTextStream& err)
     QJsonObject parejas;
     for (int p = 0; p < kParejasEstrellas; ++p) {
         const auto [a, b] = ParejaEstrellas(p);
-        parejas[QStringLiteral("%1-%2").arg(a, 2, 10, QChar(u'0')).arg(b, 2, 10, QChar(u'0'))] =
-            f.parejas[static_cast<size_t>(p)];
+        parejas[DosCifras(a) + u'-' + DosCifras(b)] = f.parejas[static_cast<size_t>(p)];
     }
     const QJsonObject j{{u"bets"_s, n},
                         {u"numbers"_s, Cuentas(f.numeros.data(), 50)},

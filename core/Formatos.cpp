@@ -37,4 +37,8 @@ QString FormatoPrecio(int64_t apuestas, const QLocale& locale) {
            QStringLiteral(" Euros");
 }
 
+QString DosCifras(int valor) {
+    return QString::number(valor).rightJustified(2, u'0');
+}
+
 }  // namespace zorvandia

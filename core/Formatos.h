@@ -17,6 +17,8 @@ QString FormatoDecimal(double valor, const QLocale& locale);
 // parte / total as a percentage rounded to two decimals, without trailing
 // zeros or a bare decimal point: "12.5", "100" (no "%" sign).
 QString FormatoPorcentaje(int64_t parte, int64_t total, const QLocale& locale);
+// "00": a number or star with two digits ("07", "42").
+QString DosCifras(int valor);
 // Price of a number of bets: 2 x count as "0.00" followed by " Euros".
 QString FormatoPrecio(int64_t apuestas, const QLocale& locale);
 

@@ -11,13 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Dos(int valor) {
-    return QString::number(valor).rightJustified(2, u'0');
-}
-
 QString Lista(const std::vector<int>& valores) {
     QStringList textos;
-    for (int v : valores) textos << Dos(v);
+    for (int v : valores) textos << DosCifras(v);
     return textos.join(u' ');
 }
 
@@ -36,10 +32,10 @@ auto Traductor(int16_t idioma) {
 
 QString TextoApuesta(const uint8_t* apuesta) {
     QStringList numeros;
-    for (int k = 0; k < kAnchoApuesta; ++k) numeros << Dos(apuesta[k]);
+    for (int k = 0; k < kAnchoApuesta; ++k) numeros << DosCifras(apuesta[k]);
     QString texto = numeros.join(u' ');
     if (apuesta[5] != 0 || apuesta[6] != 0)
-        texto += u" + "_s + Dos(apuesta[5]) + u' ' + Dos(apuesta[6]);
+        texto += u" + "_s + DosCifras(apuesta[5]) + u' ' + DosCifras(apuesta[6]);
     return texto;
 }
 

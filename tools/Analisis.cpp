@@ -17,10 +17,6 @@ int IndicePareja(int a, int b) {
     return (a - 1) * (22 - a) / 2 + (b - a - 1);
 }
 
-QString Dos(int v) {
-    return QStringLiteral("%1").arg(v, 2, 10, QChar(u'0'));
-}
-
 }  // namespace
 
 std::array<int, 2> ParejaEstrellas(int p) {
@@ -55,8 +51,8 @@ QString TextoParejas(const Frecuencias& f) {
     QStringList lineas;
     for (int p = 0; p < kParejasEstrellas; ++p) {
         const auto [a, b] = ParejaEstrellas(p);
-        lineas.append(QStringLiteral("%1. ").arg(p + 1, 2) + Dos(a) + u" - "_s + Dos(b) + u": "_s +
-                      QString::number(f.parejas[static_cast<size_t>(p)]));
+        lineas.append(QStringLiteral("%1. ").arg(p + 1, 2) + DosCifras(a) + u" - "_s +
+                      DosCifras(b) + u": "_s + QString::number(f.parejas[static_cast<size_t>(p)]));
     }
     return lineas.join(u"\r\n"_s);
 }
@@ -69,8 +65,8 @@ void Tabla(QString& t, const std::vector<int>& orden, const int32_t* cuentas, in
     for (const int i : orden) {
         const int32_t c = cuentas[i];
         const QString pct = c == 0 ? u"0 %"_s : TextoFrecuencia(c, apuestas, true, locale);
-        t += u"  "_s + Dos(i + 1) + u" : "_s + QStringLiteral("%1").arg(c, 9) + u"   "_s + pct +
-             u"\r\n"_s;
+        t += u"  "_s + DosCifras(i + 1) + u" : "_s + QStringLiteral("%1").arg(c, 9) + u"   "_s +
+             pct + u"\r\n"_s;
     }
 }
 

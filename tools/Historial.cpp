@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "core/Formatos.h"
 #include "core/Mensajes.h"
 
 namespace zorvandia {
@@ -63,10 +64,9 @@ ResultadoHistorial Historial(const std::vector<uint8_t>& apuestas,
 }
 
 QString TextoCombinacionSorteo(const Sorteo& s) {
-    auto dos = [](uint8_t v) { return QStringLiteral("%1").arg(v, 2, 10, QChar(u'0')); };
     QString t;
-    for (const uint8_t v : s.numeros) t += dos(v) + u' ';
-    return t + u"+ "_s + dos(s.estrellas[0]) + u' ' + dos(s.estrellas[1]);
+    for (const uint8_t v : s.numeros) t += DosCifras(v) + u' ';
+    return t + u"+ "_s + DosCifras(s.estrellas[0]) + u' ' + DosCifras(s.estrellas[1]);
 }
 
 QString TextoHistorial(const ResultadoHistorial& r, const std::vector<Sorteo>& sorteos,

@@ -9,8 +9,7 @@ namespace zorvandia {
 using namespace Qt::StringLiterals;
 
 QString LineaFrecuencia(int valor, int32_t veces, int32_t total, const QLocale& locale) {
-    return QString::number(valor).rightJustified(2, u'0') + u'-' +
-           FormatoPorcentaje(veces, total, locale) + u"%\r\n"_s;
+    return DosCifras(valor) + u'-' + FormatoPorcentaje(veces, total, locale) + u"%\r\n"_s;
 }
 
 template <size_t N>

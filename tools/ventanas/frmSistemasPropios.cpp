@@ -145,9 +145,7 @@ void frmSistemasPropios::RellenarOrden(bool conOrigenes) {
         c->addItem(conOrigenes ? u"---"_s : u"----"_s, 0);
         if (conOrigenes)
             for (size_t s = 0; s < origen.size(); ++s)
-                if (origen.test(s))
-                    c->addItem(QString::number(s + 1).rightJustified(2, u'0'),
-                               static_cast<int>(s + 1));
+                if (origen.test(s)) c->addItem(DosCifras(s + 1), static_cast<int>(s + 1));
         c->setCurrentIndex(0);
         c->setEnabled(conOrigenes && sesion_.eligeOrden);
     };

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/Formatos.h"
 #include "core/NombreIndexado.h"
 #include "tools/ventanas/frmAlgebraPiezas.h"
 #include "tools/ventanas/frmSistemasPropios.h"
@@ -149,7 +150,7 @@ QWidget* frmSistemasPropios::CrearPanelOrden() {
     rejilla->setHorizontalSpacing(2);
     rejilla->setVerticalSpacing(2);
     auto caja = [&](const QString& prefijo, int i, int fila, int columna) {
-        auto* etiqueta = new QLabel(QString::number(i + 1).rightJustified(2, u'0'), panel);
+        auto* etiqueta = new QLabel(DosCifras(i + 1), panel);
         auto* cbo = new QComboBox(panel);
         cbo->setObjectName(NombreIndexado(prefijo, i));
         cbo->addItem(u"------"_s);
