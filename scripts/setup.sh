@@ -20,5 +20,8 @@ if [ ${#faltan[@]} -gt 0 ]; then
 fi
 
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A compiler cache, when the machine has one, makes rebuilds of other checkouts cheap.
+LANZADOR=()
+command -v ccache >/dev/null 2>&1 && LANZADOR=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${LANZADOR[@]}" >/dev/null
 cmake --build build

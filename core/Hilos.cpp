@@ -1,0 +1,42 @@
+#include "core/Hilos.h"
+
+#include <QSettings>
+#include <QString>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace zorvandia {
+
+namespace {
+// 0: not set for this process, so the saved setting rules.
+std::atomic<int32_t> g_hilosProceso{0};
+}  // namespace
+
+int32_t HilosEfectivos(int32_t pedidos) {
+    if (pedidos > 0) return std::min(pedidos, kMaximoHilos);
+    const auto nucleos = static_cast<int32_t>(std::thread::hardware_concurrency());
+    return std::clamp(nucleos, 1, kMaximoHilos);
+}
+
+int32_t HilosGuardados() {
+    bool ok = false;
+    const int32_t valor = QSettings().value(QString::fromUtf16(kClaveHilos), 0).toInt(&ok);
+    return ok && valor > 0 ? valor : 0;
+}
+
+void GuardarHilos(int32_t pedidos) {
+    QSettings().setValue(QString::fromUtf16(kClaveHilos), std::max(pedidos, 0));
+}
+
+int32_t HilosDeTrabajo() {
+    const int32_t proceso = g_hilosProceso.load();
+    return HilosEfectivos(proceso > 0 ? proceso : HilosGuardados());
+}
+
+void FijarHilosProceso(int32_t pedidos) {
+    g_hilosProceso.store(std::max(pedidos, 0));
+}
+
+}  // namespace zorvandia
