@@ -93,8 +93,9 @@ void BM_Historial(benchmark::State& state) {
         for (size_t i = 0; i < 5; ++i) s.numeros[i] = static_cast<uint8_t>(numeros[i]);
         for (size_t i = 0; i < 2; ++i) s.estrellas[i] = static_cast<uint8_t>(estrellas[i]);
     }
+    const TablaSorteos tabla(sorteos);
     for (auto _ : state) {
-        const ResultadoHistorial r = Historial(apuestas, sorteos);
+        const ResultadoHistorial r = Historial(apuestas, tabla);
         benchmark::DoNotOptimize(r.totales.data());
     }
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/Mensajes.h"
+#include "files/AperturaLectura.h"
 #include "files/LineasFichero.h"
 
 namespace zorvandia {
@@ -179,18 +180,6 @@ struct Lectura {
     bool limite = false;  // stopped at the largest number of bets
 };
 
-QString TextoFalloLineas(FalloLineas fallo, int16_t idioma) {
-    switch (fallo) {
-        case FalloLineas::Cambio:
-            return Texto(idioma, u"el fichero ha cambiado mientras se leía"_s,
-                         u"the file changed while it was read"_s);
-        case FalloLineas::LineaLarga:
-            return Texto(idioma, u"línea demasiado larga"_s, u"line too long"_s);
-        default:
-            return Texto(idioma, u"error al leer el fichero"_s, u"error reading the file"_s);
-    }
-}
-
 // Reads every line of the file into `destino` and the counters.
 Lectura LeerLineas(LineasFichero& lineas, bool conEstrellas, std::vector<uint8_t>& destino,
                    ContadoresASCII& contadores, int16_t idioma, Plataforma& plataforma,
@@ -257,9 +246,10 @@ int32_t ImportarASCII(const QString& ruta, std::vector<uint8_t>& destino, bool c
     Lectura r;
     QFile fichero(ruta);
     try {
-        if (!fichero.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        QString motivo;
+        if (!AbrirLectura(fichero, motivo)) {
             r.fallo = Texto(idioma, u"no se puede leer el fichero "_s, u"cannot read the file "_s) +
-                      ValorLegible(ruta, 200);
+                      ValorLegible(ruta, 200) + u": "_s + motivo;
         } else {
             LineasFichero lineas(fichero);
             r = LeerLineas(lineas, conEstrellas, destino, contadores, idioma, plataforma, progreso);

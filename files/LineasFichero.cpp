@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "core/Mensajes.h"
+
 namespace zorvandia {
 
 namespace {
@@ -13,6 +15,19 @@ bool Estado(int fd, struct stat& st) {
 }
 
 }  // namespace
+
+QString TextoFalloLineas(FalloLineas fallo, int16_t idioma) {
+    using namespace Qt::StringLiterals;
+    switch (fallo) {
+        case FalloLineas::Cambio:
+            return Texto(idioma, u"el fichero ha cambiado mientras se leía"_s,
+                         u"the file changed while it was read"_s);
+        case FalloLineas::LineaLarga:
+            return Texto(idioma, u"línea demasiado larga"_s, u"line too long"_s);
+        default:
+            return Texto(idioma, u"error al leer el fichero"_s, u"error reading the file"_s);
+    }
+}
 
 LineasFichero::LineasFichero(QFile& fichero) : fichero_(fichero) {
     struct stat st {};

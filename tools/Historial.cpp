@@ -1,7 +1,5 @@
 #include "tools/Historial.h"
 
-#include <bit>
-
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
 
@@ -11,48 +9,38 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Bit v set for every value v of the list.
-template <size_t N>
-uint64_t Mascara(const uint8_t* valores) {
-    uint64_t m = 0;
-    for (size_t i = 0; i < N; ++i) m |= uint64_t{1} << (valores[i] & 63u);
-    return m & ~uint64_t{1};  // 0 means "no value"
+// How many bets of each category one draw gives, scored as the checker scores.
+std::array<int64_t, kCategorias> CuentaSorteo(const std::vector<uint8_t>& apuestas,
+                                              const uint8_t* sorteo) {
+    const Ganadora ganadora(sorteo);
+    std::array<int64_t, kCategorias> cuenta{};
+    for (size_t i = 0; i + 7 <= apuestas.size(); i += 7)
+        ++cuenta[static_cast<size_t>(ganadora.Categoria(&apuestas[i]))];
+    return cuenta;
+}
+
+// The best prize among the counts by the game's tiers; -1 without a prize.
+int MejorCategoria(const std::array<int64_t, kCategorias>& cuenta) {
+    int mejor = -1;
+    for (int c = 0; c < kCategoriasPremiadas; ++c)
+        if (cuenta[static_cast<size_t>(c)] > 0 && MejorPremio(c, mejor)) mejor = c;
+    return mejor;
 }
 
 }  // namespace
 
-ResultadoHistorial Historial(const std::vector<uint8_t>& apuestas,
-                             const std::vector<Sorteo>& sorteos,
+ResultadoHistorial Historial(const std::vector<uint8_t>& apuestas, const TablaSorteos& sorteos,
                              const std::function<void(int32_t)>& progreso) {
-    const size_t n = apuestas.size() / 7;
-    std::vector<uint64_t> numeros(n), estrellas(n);
-    for (size_t i = 0; i < n; ++i) {
-        numeros[i] = Mascara<5>(&apuestas[i * 7]);
-        estrellas[i] = Mascara<2>(&apuestas[i * 7 + 5]);
-    }
-    std::array<std::array<int, 3>, 6> indice{};
-    for (int a = 0; a <= 5; ++a)
-        for (int e = 0; e <= 2; ++e)
-            indice[static_cast<size_t>(a)][static_cast<size_t>(e)] = IndiceCategoria(a, e);
-
     ResultadoHistorial r;
     r.sorteos = static_cast<int32_t>(sorteos.size());
     for (size_t d = 0; d < sorteos.size(); ++d) {
-        const uint64_t mn = Mascara<5>(sorteos[d].numeros.data());
-        const uint64_t me = Mascara<2>(sorteos[d].estrellas.data());
-        std::array<int64_t, kCategorias> cuenta{};
-        for (size_t i = 0; i < n; ++i)
-            ++cuenta[static_cast<size_t>(indice[static_cast<size_t>(std::popcount(
-                numeros[i] & mn))][static_cast<size_t>(std::popcount(estrellas[i] & me))])];
-        int mejor = -1;
-        for (int c = 0; c < kCategorias; ++c) {
+        const auto cuenta = CuentaSorteo(apuestas, sorteos.Combinacion(d));
+        for (int c = 0; c < kCategorias; ++c)
             r.totales[static_cast<size_t>(c)] += cuenta[static_cast<size_t>(c)];
-            if (mejor < 0 && c < kCategoriasPremiadas && cuenta[static_cast<size_t>(c)] > 0)
-                mejor = c;
-        }
+        const int mejor = MejorCategoria(cuenta);
         if (mejor >= 0) {
             ++r.sorteosConPremio;
-            if (r.mejorCategoria < 0 || mejor < r.mejorCategoria) {
+            if (MejorPremio(mejor, r.mejorCategoria)) {
                 r.mejorCategoria = mejor;
                 r.sorteosMejores.clear();
             }
@@ -69,8 +57,7 @@ QString TextoCombinacionSorteo(const Sorteo& s) {
     return t + u"+ "_s + DosCifras(s.estrellas[0]) + u' ' + DosCifras(s.estrellas[1]);
 }
 
-QString TextoHistorial(const ResultadoHistorial& r, const std::vector<Sorteo>& sorteos,
-                       int16_t idioma) {
+QString TextoHistorial(const ResultadoHistorial& r, const TablaSorteos& sorteos, int16_t idioma) {
     const QString fin = u"\r\n"_s;
     QString t = Texto(idioma, u"Sorteos : "_s, u"Draws : "_s) + QString::number(r.sorteos) + fin;
     t += Texto(idioma, u"Sorteos con premio : "_s, u"Draws with a prize : "_s) +
@@ -84,8 +71,8 @@ QString TextoHistorial(const ResultadoHistorial& r, const std::vector<Sorteo>& s
     t += QString::number(c.numeros) + u" + "_s + QString::number(c.estrellas) + u" ("_s +
          QString::number(r.sorteosMejores.size()) + Texto(idioma, u" sorteos)"_s, u" draws)"_s);
     for (const int32_t d : r.sorteosMejores) {
-        const Sorteo& s = sorteos[static_cast<size_t>(d)];
-        t += fin + u"  "_s + s.fecha + u"  "_s + TextoCombinacionSorteo(s);
+        const Sorteo s = sorteos[static_cast<size_t>(d)];
+        t += fin + u"  "_s + ValorLegible(s.fecha) + u"  "_s + TextoCombinacionSorteo(s);
     }
     return t;
 }

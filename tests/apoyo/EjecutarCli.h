@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #ifndef ZORVANDIA_CLI_PATH
 #error "ZORVANDIA_CLI_PATH must name the zorvandia-cli program"
@@ -23,15 +24,25 @@ struct SalidaCli {
     QString out, err;
 };
 
+// Runs the program with `args` after `preparar` set the process up (its
+// environment, limits set in the child) and waits for it (two minutes at most).
+inline SalidaCli EjecutarCliPreparado(const QStringList& args,
+                                      const std::function<void(QProcess&)>& preparar) {
+    QProcess p;
+    if (preparar) preparar(p);
+    p.start(QString::fromUtf8(ZORVANDIA_CLI_PATH), args);
+    EXPECT_TRUE(p.waitForFinished(120000));
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
 // Runs the program with `args` and waits for it (two minutes at most). With
 // `salidaEstandar`, its standard output goes to that file instead.
 inline SalidaCli EjecutarCli(const QStringList& args, const QString& salidaEstandar = {}) {
-    QProcess p;
-    if (!salidaEstandar.isEmpty()) p.setStandardOutputFile(salidaEstandar);
-    p.start(QString::fromUtf8(ZORVANDIA_CLI_PATH), args);
-    EXPECT_TRUE(p.waitForFinished(120000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return EjecutarCliPreparado(args, [&](QProcess& p) {
+        if (!salidaEstandar.isEmpty()) p.setStandardOutputFile(salidaEstandar);
+    });
 }
 
 // The standard output of a --json run.

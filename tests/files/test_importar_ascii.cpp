@@ -109,7 +109,8 @@ TEST(ImportarASCII, FicherosErroneosDanSuMensajeYCeroApuestas) {
     EXPECT_EQ(r.apuestas, 0);
     ASSERT_EQ(r.plataforma.mensajes.size(), 1);
     EXPECT_EQ(r.plataforma.mensajes[0].texto, u"ERROR OPENING FILE (cannot read the file "_s +
-                                                  carpeta.filePath(u"falta.txt"_s) + u')');
+                                                  carpeta.filePath(u"falta.txt"_s) +
+                                                  u": No such file or directory)"_s);
 
     Importar(Escribir(carpeta, u"en.txt"_s, "01 02 03 04 05 06 12\r\n"), r, true, 2);
     EXPECT_EQ(r.plataforma.mensajes.last().texto,
