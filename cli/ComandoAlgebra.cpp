@@ -173,6 +173,11 @@ int EjecutarAlgebra(const QStringList& args, QTextStream& out, QTextStream& err)
     else
         aleatorio.SembrarReloj();
     if (!o.sesion.Calcular(o.idioma, plataforma, aleatorio)) return kSalidaRechazo;
+    // As the window: an empty result is never saved over a file (message 65).
+    if (!o.salida.isEmpty() && o.sesion.NumApuestasResultado() == 0) {
+        plataforma.MostrarMensaje(Mensaje(65, o.idioma), Icono::Error);
+        return kSalidaRechazo;
+    }
 
     const bool conEstrellas = o.sesion.regla != ReglaEstrellas::SinEstrellas;
     if (o.json) {

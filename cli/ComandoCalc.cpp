@@ -113,7 +113,11 @@ void EscribirLegible(QTextStream& out, const QJsonObject& j) {
         << "eliminated:  " << lista(j[u"eliminated"_s].toArray()) << '\n'
         << "cycles:      " << j[u"cycles"_s].toDouble() << '\n'
         << "seconds:     " << QString::number(j[u"seconds"_s].toDouble(), 'f', 3) << '\n';
-    if (j.contains(u"optimized"_s)) out << "optimized:   " << j[u"optimized"_s].toInteger() << '\n';
+    if (!j.contains(u"optimized"_s)) return;
+    out << "optimized:   " << j[u"optimized"_s].toInteger() << '\n'
+        << "optimized lines: " << j[u"optimized_lines"_s].toInteger() << '\n'
+        << "optimized price: " << QString::number(j[u"optimized_price"_s].toDouble(), 'f', 2)
+        << " Euros\n";
 }
 
 // Why --optimize cannot run on these options; empty when it can.
@@ -217,7 +221,13 @@ int EjecutarCalc(const QStringList& args, SesionCalc& sesion, QTextStream& out, 
         }
     }
     QJsonObject j = Resumen(sesion, r, ciclos, segundos);
-    if (optimizadas) j.insert(u"optimized"_s, static_cast<qint64>(*optimizadas));
+    if (optimizadas) {
+        // The lines and price of the system --out holds, counted as "lines" is.
+        const int64_t lineas = *optimizadas * r.recuentos.multiplicador.value_or(0);
+        j.insert(u"optimized"_s, static_cast<qint64>(*optimizadas));
+        j.insert(u"optimized_lines"_s, static_cast<qint64>(lineas));
+        j.insert(u"optimized_price"_s, static_cast<double>(lineas * kPrecioApuesta));
+    }
     if (sesion.opciones.json)
         SacarJson(out, j);
     else

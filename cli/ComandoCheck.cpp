@@ -21,9 +21,10 @@ QString AyudaCheck() {
 
 Scores the bets of FILE (an ASCII bet file with stars, any accepted line
 format) as the checker does.
-  --winning "1,2,3,4,5+6,7"  the winning combination; prints the summary of
-                   prizes. "" means nothing marked (every bet scores 0 + 0);
-                   any other count of numbers or stars is refused (exit 2).
+  --winning "1,2,3,4,5+6,7"  the winning combination: exactly five different
+                   numbers 1..50 and two different stars 1..11; prints the
+                   summary of prizes. "none" means nothing marked (every bet
+                   scores 0 + 0); anything else is refused (exit 2).
   --draws FILE     a file of past draws, one a line "date,n1,..,n5,s1,s2"
                    (commas or semicolons, stars 1..12, an optional header
                    line); prints the totals of every category over all draws,
@@ -32,30 +33,6 @@ format) as the checker does.
   --json           one JSON object on stdout
 Exit codes: 0 done, 2 input refused, 1 internal failure.
 )AYUDA"_s;
-}
-
-int LeerGanadora(const QString& texto, std::array<uint8_t, 7>& ganadora) {
-    MarcasNumeros numeros;
-    MarcasEstrellas estrellas;
-    const QString limpio = texto.trimmed();
-    if (!limpio.isEmpty()) {
-        const QStringList partes = limpio.split(u'+');
-        if (partes.size() > 2) return -1;
-        for (qsizetype p = 0; p < partes.size(); ++p) {
-            const int maximo = p == 0 ? 50 : 11;
-            if (partes[p].trimmed().isEmpty()) continue;
-            for (const QString& v : partes[p].split(u',')) {
-                bool ok = false;
-                const int n = v.trimmed().toInt(&ok);
-                if (!ok || n < 1 || n > maximo) return -1;
-                if (p == 0)
-                    numeros.set(static_cast<size_t>(n - 1));
-                else
-                    estrellas.set(static_cast<size_t>(n - 1));
-            }
-        }
-    }
-    return LeerCombinacionGanadora(numeros, estrellas, ganadora) ? 1 : 0;
 }
 
 namespace {
@@ -74,16 +51,11 @@ QJsonArray Valores(const auto& valores) {
 }
 
 int Escrutinio(const std::vector<uint8_t>& apuestas, const OpcionesHerramienta& o, QTextStream& out,
-               QTextStream& err, PlataformaGrabadora& plataforma) {
+               QTextStream& err) {
     std::array<uint8_t, 7> ganadora{};
-    const int leida = LeerGanadora(o.valores.value(u"--winning"_s), ganadora);
-    if (leida < 0) {
-        err << "zorvandia-cli check: bad value for --winning: "
-            << ValorLegible(o.valores[u"--winning"_s]) << Qt::endl;
-        return kSalidaRechazo;
-    }
-    if (leida == 0) {
-        plataforma.MostrarMensaje(Mensaje(62, o.idioma), Icono::Aviso);
+    const QString fallo = LeerGanadoraEscrita(o.valores.value(u"--winning"_s), o.idioma, ganadora);
+    if (!fallo.isEmpty()) {
+        err << "zorvandia-cli check: bad value for --winning: " << fallo << Qt::endl;
         return kSalidaRechazo;
     }
     const zorvandia::Escrutinio r = Escrutar(apuestas, ganadora);
@@ -155,8 +127,7 @@ int EjecutarCheck(const QStringList& args, QTextStream& out, QTextStream& err) {
     std::vector<uint8_t> apuestas;
     if (LeerApuestasConEstrellas(o.valores[u"--bets"_s], apuestas, o.idioma, plataforma) == 0)
         return kSalidaRechazo;
-    return ganadora ? Escrutinio(apuestas, o, out, err, plataforma)
-                    : Retrospectiva(apuestas, o, out, err);
+    return ganadora ? Escrutinio(apuestas, o, out, err) : Retrospectiva(apuestas, o, out, err);
 }
 
 }  // namespace zorvandia::cli

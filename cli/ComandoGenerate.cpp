@@ -89,7 +89,8 @@ int EjecutarGenerate(const QStringList& args, QTextStream& out, QTextStream& err
     QByteArray listado;
     if (!salida.isEmpty()) {
         if (!GuardarListadoApuestas(salida, r.apuestas, true, error)) {
-            err << "zorvandia-cli generate: cannot write " << salida << ": " << error << Qt::endl;
+            err << "zorvandia-cli generate: cannot write " << ValorLegible(salida, 200) << ": "
+                << error << Qt::endl;
             return kSalidaFallo;
         }
     } else if (!o.json) {

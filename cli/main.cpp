@@ -35,12 +35,26 @@ void Uso(QTextStream& s) {
          "       zorvandia-cli check|analyze|generate [options]   (--help for each)\n";
 }
 
+// The options that name a file to write. An empty name would silently mean
+// "no file" (stdout, or nothing written), so it is refused.
+QString RutaVacia(const QStringList& args) {
+    static const QStringList kRutas{u"--out"_s, u"--holes"_s, u"--pdf"_s};
+    for (qsizetype i = 0; i + 1 < args.size(); ++i)
+        if (kRutas.contains(args[i]) && args[i + 1].trimmed().isEmpty()) return args[i];
+    return {};
+}
+
 int Ejecutar(QStringList args, QTextStream& out, QTextStream& err) {
     if (args.isEmpty() || args[0] == u"--help"_s || args[0] == u"-h"_s) {
         Uso(args.isEmpty() ? err : out);
         return args.isEmpty() ? cli::kSalidaRechazo : cli::kSalidaBien;
     }
     const QString comando = args.takeFirst();
+    if (const QString opcion = RutaVacia(args); !opcion.isEmpty()) {
+        err << "zorvandia-cli " << ValorLegible(comando) << ": " << opcion
+            << " needs a file name, not an empty one" << Qt::endl;
+        return cli::kSalidaRechazo;
+    }
     if (comando == u"calc"_s) {
         cli::SesionCalc sesion;
         cli::FicherosCli ficheros;

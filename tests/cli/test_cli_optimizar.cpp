@@ -62,6 +62,22 @@ TEST(CliOptimizar, SistemaMenorEnElResumenYElFichero) {
     const auto apuestas = LeerApuestas(ruta);
     EXPECT_EQ(static_cast<int>(apuestas.size()), optimizadas);
     EXPECT_TRUE(CubreTodo(12, 4, apuestas));
+    // "lines" and "price" stay those of the reduction; the optimized system
+    // that --out holds has its own (two stars: one line a bet, 2 Euros each).
+    EXPECT_EQ(j[u"lines"_s].toInt(), 42);
+    EXPECT_EQ(j[u"price"_s].toDouble(), 84.0);
+    EXPECT_EQ(j[u"optimized_lines"_s].toInt(), optimizadas);
+    EXPECT_EQ(j[u"optimized_price"_s].toDouble(), 2.0 * optimizadas);
+
+    const SalidaCli texto = EjecutarCli(
+        {u"calc"_s, u"--numbers"_s, u"1-12"_s, u"--stars"_s, u"1,2"_s, u"--type"_s, u"1"_s,
+         u"--no-cycles"_s, u"--optimize"_s, u"1"_s, u"--seed"_s, u"7"_s, u"--out"_s, ruta});
+    ASSERT_EQ(texto.codigo, 0) << texto.err.toStdString();
+    const auto escritas = static_cast<int>(LeerApuestas(ruta).size());
+    EXPECT_TRUE(texto.out.contains(u"\noptimized lines: %1\n"_s.arg(escritas)))
+        << texto.out.toStdString();
+    EXPECT_TRUE(texto.out.contains(u"\noptimized price: %1.00 Euros\n"_s.arg(2 * escritas)))
+        << texto.out.toStdString();
 }
 
 TEST(CliOptimizar, OpcionesRechazadas) {
