@@ -185,12 +185,6 @@ TEST(LecturaBaseAcotada, ValoresEcoCortados) {
 
 namespace {
 
-// A literal's bytes, NUL bytes inside it included.
-template <size_t N>
-QByteArray Bytes(const char (&texto)[N]) {
-    return QByteArray(texto, N - 1);
-}
-
 // The hostile inputs of the reader table, made at a path.
 struct EntradaHostil {
     const char* nombre;
@@ -242,7 +236,15 @@ struct LectorCli {
     bool configuracion = false;  // the input is config_imp.txt in the program's folder
 };
 
-constexpr rlim_t kMemoriaLectores = rlim_t{1} << 30;
+// The run's address space is limited to 1 GiB (set in the child, before the
+// program starts): a reader that grows with its input dies instead.
+void LimitarMemoria(QProcess& p) {
+    p.setChildProcessModifier([] {
+        constexpr rlim_t kMemoriaLectores = rlim_t{1} << 30;
+        const rlimit limite{kMemoriaLectores, kMemoriaLectores};
+        ::setrlimit(RLIMIT_AS, &limite);
+    });
+}
 
 }  // namespace
 
@@ -255,12 +257,13 @@ TEST(LectoresAcotados, TablaDeEntradasHostiles) {
     QTemporaryDir carpeta;
     const QString buenas = Escribir(carpeta, u"buenas.txt"_s, Lineas(3));
     const QString pdf = carpeta.filePath(u"salida.pdf"_s);
+    const QByteArray apuestasNul = Bytes("01 02 03 04 05 06 07\r\n01 0\0002 03 04 05 06 07\r\n");
     const std::vector<LectorCli> lectores = {
         {"apuestas (check --bets)",
          [](const QString& r) {
              return QStringList{u"check"_s, u"--bets"_s, r, u"--winning"_s, u"none"_s};
          },
-         2, Bytes("01 02 03 04 05 06 07\r\n01 0\0002 03 04 05 06 07\r\n")},
+         2, apuestasNul},
         {"referencia (guarantees --reference)",
          [buenas](const QString& r) {
              return QStringList{u"guarantees"_s, u"--bets"_s, buenas, u"--reference"_s, r};
@@ -271,12 +274,12 @@ TEST(LectoresAcotados, TablaDeEntradasHostiles) {
              return QStringList{u"own-system"_s, u"--source"_s, r,       u"--numbers"_s,
                                 u"1-10"_s,       u"--stars"_s,  u"1-4"_s};
          },
-         2, Bytes("01 02 03 04 05 06 07\r\n01 0\0002 03 04 05 06 07\r\n")},
+         2, apuestasNul},
         {"análisis (analyze --bets)",
          [](const QString& r) {
              return QStringList{u"analyze"_s, u"--bets"_s, r};
          },
-         2, Bytes("01 02 03 04 05 06 07\r\n01 0\0002 03 04 05 06 07\r\n")},
+         2, apuestasNul},
         {"BASE (calc --base)",
          [](const QString& r) {
              return QStringList{u"calc"_s, u"--base"_s, r};
@@ -308,10 +311,7 @@ TEST(LectoresAcotados, TablaDeEntradasHostiles) {
                 QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
                 entorno.insert(u"XDG_DATA_HOME"_s, caso.filePath(u"datos"_s));
                 p.setProcessEnvironment(entorno);
-                p.setChildProcessModifier([] {
-                    const rlimit limite{kMemoriaLectores, kMemoriaLectores};
-                    ::setrlimit(RLIMIT_AS, &limite);
-                });
+                LimitarMemoria(p);
             });
             std::cout << "[ TIEMPO   ] " << l.nombre << " / " << e.nombre << ": " << reloj.elapsed()
                       << " ms\n";
@@ -343,13 +343,8 @@ TEST(LectoresAcotados, FicheroDeVersion) {
         ASSERT_NE(servidor.Puerto(), 0);
         QElapsedTimer reloj;
         reloj.start();
-        const SalidaCli s = EjecutarCliPreparado(
-            {u"version"_s, u"--site"_s, servidor.Direccion()}, [](QProcess& p) {
-                p.setChildProcessModifier([] {
-                    const rlimit limite{kMemoriaLectores, kMemoriaLectores};
-                    ::setrlimit(RLIMIT_AS, &limite);
-                });
-            });
+        const SalidaCli s =
+            EjecutarCliPreparado({u"version"_s, u"--site"_s, servidor.Direccion()}, LimitarMemoria);
         std::cout << "[ TIEMPO   ] version / " << c.nombre << ": " << reloj.elapsed() << " ms\n";
         EXPECT_EQ(s.codigo, 1) << s.err.toStdString();
     }

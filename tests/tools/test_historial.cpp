@@ -84,11 +84,6 @@ LecturaSorteos LeerTexto(const QByteArray& texto, int16_t idioma) {
     return LeerSorteos(Escribir(carpeta, u"sorteos.txt"_s, texto), idioma);
 }
 
-template <size_t N>
-QByteArray Bytes(const char (&texto)[N]) {
-    return QByteArray(texto, N - 1);
-}
-
 TEST(Historial, LineasMalasSeRechazanConSuNumero) {
     struct Caso {
         QByteArray texto;
