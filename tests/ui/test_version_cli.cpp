@@ -1,6 +1,7 @@
 // zorvandia-cli version against a real HTTP server on 127.0.0.1: the state
 // text and news, the JSON object, the failure text with its number and the
-// exit codes. The server that never answers costs the real time limit (10 s).
+// exit codes. The server that never answers costs the time limit, shortened
+// for the test through ZORVANDIA_LIMITE_VERSION_MS.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -64,6 +65,8 @@ TEST(VersionCliOpciones, AyudaYOpcionesRechazadas) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // The CLI runs inherit it: no case waits the real 10 s.
+    qputenv("ZORVANDIA_LIMITE_VERSION_MS", QByteArray::number(kLimitesPrueba.milisegundos));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -37,20 +37,22 @@ class TestPlataformaQt : public QObject {
         QString titulo, texto;
         int visto = -1;
         QStringList botones;
-        EnModal(QString(), [&](QWidget* w) {
-            auto* caja = qobject_cast<QMessageBox*>(w);
-            QVERIFY(caja);
-            titulo = caja->windowTitle();
-            texto = caja->text();
-            visto = caja->icon();
-            for (QAbstractButton* b : caja->buttons()) botones << b->text();
-            if (pulsarSi)
-                caja->button(QMessageBox::Yes)->click();
-            else
-                QTest::keyClick(caja, Qt::Key_Return);  // the default button
-        });
-        const Respuesta r =
-            plataforma.MostrarMensaje(u"AVISO: prueba"_s, static_cast<Icono>(icono));
+        Respuesta r{};
+        QVERIFY(EnModal(
+            QString(),
+            [&] { r = plataforma.MostrarMensaje(u"AVISO: prueba"_s, static_cast<Icono>(icono)); },
+            [&](QWidget* w) {
+                auto* caja = qobject_cast<QMessageBox*>(w);
+                QVERIFY(caja);
+                titulo = caja->windowTitle();
+                texto = caja->text();
+                visto = caja->icon();
+                for (QAbstractButton* b : caja->buttons()) botones << b->text();
+                if (pulsarSi)
+                    caja->button(QMessageBox::Yes)->click();
+                else
+                    QTest::keyClick(caja, Qt::Key_Return);  // the default button
+            }));
         QCOMPARE(titulo, u"ZORVAN"_s);
         QCOMPARE(texto, u"AVISO: prueba"_s);
         QCOMPARE(visto, iconoQt);
