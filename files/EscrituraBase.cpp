@@ -87,7 +87,7 @@ void EscribirRelacionados(Escritor& e, const ConfiguracionFiltros& f) {
 // The elements of one field at index i, after the attributes `indice`.
 void EscribirElementos(Escritor& e, const CampoFiltro& c, const ConfiguracionFiltros& f, int i,
                        const Atributos& indice) {
-    const QString elemento = QString::fromUtf16(c.elemento);
+    const QString elemento = c.elemento ? QString::fromUtf16(c.elemento) : QString();
     const auto con = [&](const QString& nombre, const QString& valor) {
         Atributos a = indice;
         a.emplace_back(nombre, valor);
