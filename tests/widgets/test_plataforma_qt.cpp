@@ -60,6 +60,24 @@ class TestPlataformaQt : public QObject {
         QCOMPARE(int(r), respuesta);
     }
 
+    // The modal helper itself: false when the click opens nothing, and when
+    // the action leaves the dialog open (which it then hides, ending exec()).
+    void ElAyudanteDeModalesFallaSinElDialogo() {
+        QWidget ventana;
+        QVERIFY(!EnModal(
+            u"nada"_s, [] {}, [](QWidget*) {}));
+        QMessageBox caja(QMessageBox::Information, u"ZORVAN"_s, u"texto"_s, QMessageBox::Ok,
+                         &ventana);
+        caja.setObjectName(u"caja"_s);
+        int vista = 0;
+        QVERIFY(!EnModal(
+            u"caja"_s, [&] { caja.exec(); }, [&](QWidget*) { ++vista; }));
+        QCOMPARE(vista, 1);
+        QVERIFY(!caja.isVisible());
+        QVERIFY(EnModal(
+            u"caja"_s, [&] { caja.exec(); }, [](QWidget* w) { w->close(); }));
+    }
+
     void FiltrosDeLosDialogos() {
         QCOMPARE(FiltrosQt(u"Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|"_s),
                  (QStringList{u"Fichero BASE (*.XML *.xml)"_s, u"Todos los archivos (*)"_s}));
