@@ -23,6 +23,19 @@ TablaOpciones Comunes_() {
     return OpcionesComunes(comunes);
 }
 
+// The text in lines of at most 78 characters, cut between words.
+QString Envolver(const QString& texto) {
+    QString t, linea;
+    for (const QString& palabra : texto.split(u' ', Qt::SkipEmptyParts)) {
+        if (!linea.isEmpty() && linea.size() + 1 + palabra.size() > 78) {
+            t += linea + u'\n';
+            linea.clear();
+        }
+        linea += (linea.isEmpty() ? QString() : u" "_s) + palabra;
+    }
+    return t + linea;
+}
+
 QString Codigos(int16_t idioma) {
     return Texto(idioma, u"Códigos de salida: 0 hecho, 2 entrada rechazada, 1 fallo interno.\n"_s,
                  u"Exit codes: 0 done, 2 input refused, 1 internal failure.\n"_s);
@@ -71,7 +84,7 @@ QString CasosValores(const QString& comando, const TablaOpciones& tabla) {
 QString TextoUso(int16_t idioma) {
     QString t = Texto(idioma, u"uso: zorvandia-cli ORDEN [opciones]\n"_s,
                       u"usage: zorvandia-cli COMMAND [options]\n"_s) +
-                Texto(idioma, u"      zorvandia-cli --version | --help\n\nÓrdenes:\n"_s,
+                Texto(idioma, u"     zorvandia-cli --version | --help\n\nÓrdenes:\n"_s,
                       u"       zorvandia-cli --version | --help\n\nCommands:\n"_s);
     for (const Subcomando& s : Subcomandos())
         t += (u"  "_s + s.nombre).leftJustified(14) + u' ' + s.resumen.En(idioma) + u'\n';
@@ -84,7 +97,7 @@ QString TextoAyuda(const Subcomando& s, int16_t idioma) {
     const QString uso = Texto(idioma, u"uso: "_s, u"usage: "_s) + u"zorvandia-cli "_s + s.nombre +
                         (s.sinopsis.isEmpty() ? QString() : u' ' + s.sinopsis) +
                         Texto(idioma, u" [opciones]"_s, u" [options]"_s);
-    return uso + u"\n\n"_s + s.descripcion.En(idioma) + u"\n\n"_s +
+    return uso + u"\n\n"_s + Envolver(s.descripcion.En(idioma)) + u"\n\n"_s +
            Texto(idioma, u"Opciones:\n"_s, u"Options:\n"_s) + Lineas(s.tabla(), idioma) +
            Texto(idioma, u"\nOpciones comunes:\n"_s, u"\nCommon options:\n"_s) +
            Lineas(Comunes_(), idioma) + u'\n' + Codigos(idioma);

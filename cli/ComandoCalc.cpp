@@ -46,7 +46,8 @@ std::function<QString(const QString&, int16_t)> Segundos(std::optional<double>& 
         if (!ok || !std::isfinite(s)) return ValorNoValido(v, idioma);
         if (s <= 0 || s > maximo)
             return ValorLegible(v) +
-                   Texto(idioma, u" está fuera de (0, %1]"_s, u" is outside (0, %1]"_s).arg(maximo);
+                   Texto(idioma, u" está fuera de (0, %1]"_s, u" is outside (0, %1]"_s)
+                       .arg(QString::number(maximo, 'f', 0));
         destino = s;
         return QString();
     };

@@ -24,7 +24,10 @@ int EjecutarVersion(const QStringList& args, Contexto& c) {
     if (const auto fin = Leer(args, TablaVersion(sitio), c)) return *fin;
     const ResultadoVersion r =
         ComprobarVersion(sitio.isEmpty() ? DireccionWeb() : sitio, c.idioma());
-    if (!r.Hecha()) return c.Error(r.estado, kSalidaFallo);
+    if (!r.Hecha()) {
+        c.Mensaje(r.estado);  // the program's failure text, with its number
+        return kSalidaFallo;
+    }
     if (c.comunes.json) {
         c.Json({
             {u"current"_s, QString::fromUtf16(kVersionPrograma)},
