@@ -10,7 +10,7 @@
 namespace zorvandia::cli {
 
 // The settings key of the program's language: 1 Spanish, 2 English.
-inline constexpr char16_t kClaveIdioma[] = u"general/idioma";
+inline constexpr char16_t kClaveIdioma[] = u"interfaz/idioma";
 
 // For "print" the application drawing needs (offscreen when there is no
 // display), a core application otherwise; named as the desktop program.

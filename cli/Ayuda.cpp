@@ -52,9 +52,10 @@ QString Roff(QString texto) {
 QString OpcionesRoff(const TablaOpciones& tabla) {
     QString t;
     for (const Opcion& o : tabla) {
-        t += u".TP\n.B "_s + Roff(o.nombre);
-        if (o.conValor()) t += u" \" \" \\fI"_s + Roff(o.valor) + u"\\fR"_s;
-        t += u'\n' + Roff(o.ayuda.en) + u'\n';
+        t += o.conValor()
+                 ? u".TP\n.BI \""_s + Roff(o.nombre) + u" \" \""_s + Roff(o.valor) + u"\"\n"_s
+                 : u".TP\n.B "_s + Roff(o.nombre) + u'\n';
+        t += Roff(o.ayuda.en) + u'\n';
     }
     return t;
 }
@@ -116,8 +117,10 @@ QString PaginaManual() {
                 u"with \\-\\-json); the program's messages and errors go to stderr.\n"
                 u".SH COMMANDS\n"_s;
     for (const Subcomando& s : Subcomandos()) {
-        t += u".SS \""_s + Roff(s.nombre + (s.sinopsis.isEmpty() ? QString() : u' ' + s.sinopsis)) +
-             u"\"\n"_s + Roff(s.descripcion.en) + u'\n' + OpcionesRoff(s.tabla());
+        t += u".SS \""_s + Roff(s.nombre) + u"\"\n.B zorvandia\\-cli "_s + Roff(s.nombre) + u'\n' +
+             (s.sinopsis.isEmpty() ? QString() : Roff(s.sinopsis) + u'\n') +
+             u"[\\fIOPTIONS\\fR]\n.PP\n"_s + Roff(s.descripcion.en) + u'\n' +
+             OpcionesRoff(s.tabla());
     }
     t += u".SH COMMON OPTIONS\nEvery command takes these.\n"_s + OpcionesRoff(Comunes_());
     t += u".SH FILES\nBet files written by \\-\\-out and \\-\\-holes have CR LF line ends, "

@@ -50,13 +50,17 @@ inline void GuardarAjusteCli(const QString& clave, const QVariant& valor) {
     ajustes.sync();
 }
 
-// The environment of a run: this process's, with the settings folder above and
-// a data folder of its own unless the test chose one.
+// The environment of a run: this process's, with the settings folder above, and
+// a data folder and a runtime folder (private, as the GUI library wants it)
+// of its own unless the test or the session chose them.
 inline QProcessEnvironment EntornoCli() {
+    static const QTemporaryDir ejecucion;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert(QStringLiteral("XDG_CONFIG_HOME"), CarpetaAjustesCli());
     if (!e.contains(QStringLiteral("XDG_DATA_HOME")))
         e.insert(QStringLiteral("XDG_DATA_HOME"), CarpetaAjustesCli() + QStringLiteral("/datos"));
+    if (!e.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), ejecucion.path());
     return e;
 }
 

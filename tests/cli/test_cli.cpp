@@ -49,7 +49,7 @@ TEST(Cli, RechazosConSuMensajeYCodigo2) {
          u"zorvandia-cli calc: unknown option: --frobnicate"_s},
         {{u"calc"_s, u"--out"_s, u"--lang"_s, u"en"_s}, u"--out: missing value"_s},
         // An option is never taken as a value: no file named "--json".
-        {{u"calc"_s, u"--numbers"_s, u"1-7"_s, u"--out"_s, u"--json"_s},
+        {{u"calc"_s, u"--numbers"_s, u"1-7"_s, u"--out"_s, u"--quiet"_s},
          u"--out: falta el valor"_s},
         // NaN would switch the time limit off; infinity never ends.
         {{u"calc"_s, u"--seconds"_s, u"nan"_s, u"--lang"_s, u"en"_s},
@@ -58,6 +58,8 @@ TEST(Cli, RechazosConSuMensajeYCodigo2) {
          u"--seconds: bad value: inf"_s},
         {{u"calc"_s, u"--seconds"_s, u"-1"_s, u"--lang"_s, u"en"_s},
          u"--seconds: -1 is outside (0, 1000000000]"_s},
+        {{u"calc"_s, u"--threads"_s, u"300"_s, u"--lang"_s, u"en"_s},
+         u"--threads: 300 is outside 0..256"_s},
         // An echoed value is cut to a readable length.
         {{u"calc"_s, u"--lang"_s, u"en"_s, u"--type"_s, QString(5000, u'9')},
          u"--type: bad value: "_s + QString(40, u'9') + u"…\n"_s},
@@ -68,6 +70,19 @@ TEST(Cli, RechazosConSuMensajeYCodigo2) {
         EXPECT_TRUE(s.err.contains(c.error)) << s.err.toStdString();
         EXPECT_TRUE(s.out.isEmpty());
     }
+}
+
+// --threads sets the worker threads of the run; the result does not depend on them.
+TEST(Cli, HilosNoCambianElResultado) {
+    const QStringList calculo{u"calc"_s, u"--numbers"_s, u"1-16"_s, u"--stars"_s,
+                              u"1,2"_s,  u"--type"_s,    u"2"_s,    u"--max-cycles"_s,
+                              u"2"_s,    u"--json"_s};
+    QJsonObject uno = Json(EjecutarCli(calculo + QStringList{u"--threads"_s, u"1"_s}));
+    QJsonObject todos = Json(EjecutarCli(calculo + QStringList{u"--threads"_s, u"0"_s}));
+    ASSERT_TRUE(uno.contains(u"reduced_count"_s));
+    uno.remove(u"seconds"_s);
+    todos.remove(u"seconds"_s);
+    EXPECT_EQ(uno, todos);
 }
 
 TEST(Cli, EscribeLasApuestasConSusEstrellas) {

@@ -125,9 +125,9 @@ TEST(CliConformidad, UsoVersionYOrdenDesconocida) {
 
 // Without --lang the texts follow the language the desktop program saved.
 TEST(CliConformidad, IdiomaGuardadoPorElPrograma) {
-    GuardarAjusteCli(u"general/idioma"_s, 2);
+    GuardarAjusteCli(u"interfaz/idioma"_s, 2);
     const SalidaCli ingles = EjecutarCli({u"calc"_s, u"--nope"_s});
-    GuardarAjusteCli(u"general/idioma"_s, QVariant());
+    GuardarAjusteCli(u"interfaz/idioma"_s, QVariant());
     EXPECT_TRUE(ingles.err.contains(u"unknown option: --nope"_s)) << ingles.err.toStdString();
     const SalidaCli espanol = EjecutarCli({u"calc"_s, u"--nope"_s});
     EXPECT_TRUE(espanol.err.contains(u"opción desconocida: --nope"_s)) << espanol.err.toStdString();

@@ -102,14 +102,18 @@ TEST(CliDocumentado, ManualYCompletadoGenerados) {
     const QString completado = QString::fromUtf8(Leer(QString::fromUtf8(ZORVANDIA_CLI_COMPLETADO)));
     EXPECT_TRUE(pagina.startsWith(u".TH ZORVANDIA\\-CLI 1"_s));
     for (const cli::Subcomando& s : cli::Subcomandos()) {
-        EXPECT_TRUE(pagina.contains(u".SS \""_s + s.nombre)) << s.nombre.toStdString();
         const QStringList opciones = completado.section(u"    "_s + s.nombre + u") opts=\""_s, 1)
                                          .section(u'"', 0, 0)
                                          .split(u' ');
+        // The command's part of the page, up to the next command.
+        const QString parte =
+            pagina.section(u".SS \""_s + QString(s.nombre).replace(u'-', u"\\-"_s) + u'"', 1)
+                .section(u".SS "_s, 0, 0);
         for (const cli::Opcion& o : s.tabla()) {
-            QString roff = o.nombre;
-            EXPECT_TRUE(pagina.contains(u".B "_s + roff.replace(u'-', u"\\-"_s)))
-                << o.nombre.toStdString();
+            const QString roff = QString(o.nombre).replace(u'-', u"\\-"_s);
+            EXPECT_TRUE(parte.contains(u".TP\n.B "_s + roff + u'\n') ||
+                        parte.contains(u".TP\n.BI \""_s + roff + u' '))
+                << s.nombre.toStdString() << ' ' << o.nombre.toStdString();
             EXPECT_TRUE(opciones.contains(o.nombre))
                 << s.nombre.toStdString() << ' ' << o.nombre.toStdString();
         }
