@@ -57,18 +57,8 @@ TablaOpciones TablaAlgebra(OpcionesAlgebra& o) {
         return error;
     };
     return {
-        {u"--system1"_s,
-         u"FILE"_s,
-         {u"el sistema 1"_s, u"system 1"_s},
-         Guardar(o.sistema1),
-         false,
-         Completar::Fichero},
-        {u"--system2"_s,
-         u"FILE"_s,
-         {u"el sistema 2"_s, u"system 2"_s},
-         Guardar(o.sistema2),
-         false,
-         Completar::Fichero},
+        Fichero(u"--system1"_s, o.sistema1, {u"el sistema 1"_s, u"system 1"_s}),
+        Fichero(u"--system2"_s, o.sistema2, {u"el sistema 2"_s, u"system 2"_s}),
         {u"--descending"_s,
          {},
          {u"ordenar de mayor a menor"_s, u"sort in descending order"_s},
@@ -99,13 +89,7 @@ TablaOpciones TablaAlgebra(OpcionesAlgebra& o) {
          u"X"_s,
          {u"semilla de las estrellas al azar"_s, u"seed of the random stars"_s},
          Entero(o.semilla, 0, 0xFFFFFFFFLL)},
-        {u"--out"_s,
-         u"FILE"_s,
-         {u"escribir el resultado ahí en vez de en stdout"_s,
-          u"write the result there instead of stdout"_s},
-         Guardar(o.salida),
-         false,
-         Completar::Fichero},
+        SalidaApuestas(o.salida),
     };
 }
 

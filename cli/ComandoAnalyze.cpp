@@ -14,13 +14,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 TablaOpciones TablaAnalyze(QString& apuestas) {
-    return {{u"--bets"_s,
-             u"FILE"_s,
-             {u"las apuestas (fichero ASCII con estrellas)"_s,
-              u"the bets (an ASCII bet file with stars)"_s},
-             Guardar(apuestas),
-             false,
-             Completar::Fichero}};
+    return {Fichero(u"--bets"_s, apuestas,
+                    {u"las apuestas (fichero ASCII con estrellas)"_s,
+                     u"the bets (an ASCII bet file with stars)"_s})};
 }
 
 // Element k counts the number (star) k + 1.

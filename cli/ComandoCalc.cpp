@@ -272,12 +272,9 @@ TablaOpciones TablaCalc(SesionCalc& s, FicherosCli& f) {
          {u"semilla de la optimización (por defecto 1234)"_s,
           u"seed of the optimization (default 1234)"_s},
          Entero(p.semilla, 0, 0xFFFFFFFFLL)},
-        {u"--out"_s,
-         u"FILE"_s,
-         {u"escribir las apuestas finales, una por línea"_s, u"write the final bets, one a line"_s},
-         Guardar(p.salida),
-         false,
-         Completar::Fichero},
+        Fichero(u"--out"_s, p.salida,
+                {u"escribir las apuestas finales, una por línea"_s,
+                 u"write the final bets, one a line"_s}),
     };
     for (Opcion& o : OpcionesFicheros(s, f)) t.push_back(std::move(o));
     return t;

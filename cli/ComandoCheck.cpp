@@ -49,13 +49,9 @@ struct OpcionesCheck {
 
 TablaOpciones TablaCheck(OpcionesCheck& o) {
     return {
-        {u"--bets"_s,
-         u"FILE"_s,
-         {u"las apuestas (fichero ASCII con estrellas)"_s,
-          u"the bets (an ASCII bet file with stars)"_s},
-         Guardar(o.apuestas),
-         false,
-         Completar::Fichero},
+        Fichero(u"--bets"_s, o.apuestas,
+                {u"las apuestas (fichero ASCII con estrellas)"_s,
+                 u"the bets (an ASCII bet file with stars)"_s}),
         {u"--winning"_s,
          u"N,N,N,N,N+S,S"_s,
          {u"la combinación ganadora; \"\" = nada marcado"_s,
@@ -65,13 +61,9 @@ TablaOpciones TablaCheck(OpcionesCheck& o) {
              return QString();
          },
          true},
-        {u"--draws"_s,
-         u"FILE"_s,
-         {u"sorteos pasados, uno por línea \"fecha,n1,..,n5,e1,e2\""_s,
-          u"past draws, one a line \"date,n1,..,n5,s1,s2\""_s},
-         Guardar(o.sorteos),
-         false,
-         Completar::Fichero},
+        Fichero(u"--draws"_s, o.sorteos,
+                {u"sorteos pasados, uno por línea \"fecha,n1,..,n5,e1,e2\""_s,
+                 u"past draws, one a line \"date,n1,..,n5,s1,s2\""_s}),
     };
 }
 

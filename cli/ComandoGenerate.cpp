@@ -40,13 +40,7 @@ TablaOpciones TablaGenerate(OpcionesGenerate& o) {
          {u"0..4294967295: la misma semilla da las mismas apuestas"_s,
           u"0..4294967295: the same seed gives the same bets"_s},
          Entero(o.semilla, 0, 0xFFFFFFFFLL)},
-        {u"--out"_s,
-         u"FILE"_s,
-         {u"escribir las apuestas ahí en vez de en stdout"_s,
-          u"write the bets there instead of stdout"_s},
-         Guardar(o.salida),
-         false,
-         Completar::Fichero},
+        SalidaApuestas(o.salida),
     };
 }
 

@@ -41,12 +41,8 @@ std::function<QString(const QString&, int16_t)> Opcional(std::optional<QString>&
 
 TablaOpciones TablaPropio(OpcionesPropio& o) {
     return {
-        {u"--source"_s,
-         u"FILE"_s,
-         {u"el sistema a traducir"_s, u"the system to translate"_s},
-         Guardar(o.origen),
-         false,
-         Completar::Fichero},
+        Fichero(u"--source"_s, o.origen,
+                {u"el sistema a traducir"_s, u"the system to translate"_s}),
         {u"--numbers"_s,
          u"LIST"_s,
          {u"los números destino"_s, u"the target numbers"_s},
@@ -55,12 +51,9 @@ TablaOpciones TablaPropio(OpcionesPropio& o) {
          u"LIST"_s,
          {u"las estrellas destino"_s, u"the target stars"_s},
          Lista(o.estrellas)},
-        {u"--base"_s,
-         u"FILE.xml"_s,
-         {u"los destinos de un fichero BASE"_s, u"the targets from a BASE file"_s},
-         Guardar(o.base),
-         false,
-         Completar::Fichero},
+        Fichero(u"--base"_s, o.base,
+                {u"los destinos de un fichero BASE"_s, u"the targets from a BASE file"_s},
+                u"FILE.xml"_s),
         {u"--map"_s,
          u"S:D,..."_s,
          {u"para cada número destino D, el número origen S que lo da"_s,
@@ -70,13 +63,7 @@ TablaOpciones TablaPropio(OpcionesPropio& o) {
          u"S:D,..."_s,
          {u"lo mismo para las estrellas"_s, u"the same for the stars"_s},
          Opcional(o.mapaEstrellas)},
-        {u"--out"_s,
-         u"FILE"_s,
-         {u"escribir las apuestas ahí en vez de en stdout"_s,
-          u"write the bets there instead of stdout"_s},
-         Guardar(o.salida),
-         false,
-         Completar::Fichero},
+        SalidaApuestas(o.salida),
     };
 }
 

@@ -56,18 +56,9 @@ TablaOpciones TablaPrint(OpcionesPrint& o) {
         return QString();
     };
     return {
-        {u"--bets"_s,
-         u"FILE"_s,
-         {u"las apuestas (con estrellas)"_s, u"the bets (with stars)"_s},
-         Guardar(o.apuestas),
-         false,
-         Completar::Fichero},
-        {u"--pdf"_s,
-         u"FILE"_s,
-         {u"escribir un PDF A4"_s, u"write an A4 PDF"_s},
-         Guardar(o.pdf),
-         false,
-         Completar::Fichero},
+        Fichero(u"--bets"_s, o.apuestas,
+                {u"las apuestas (con estrellas)"_s, u"the bets (with stars)"_s}),
+        Fichero(u"--pdf"_s, o.pdf, {u"escribir un PDF A4"_s, u"write an A4 PDF"_s}),
         {u"--printer"_s,
          u"NAME"_s,
          {u"imprimir en esa cola"_s, u"print to that queue"_s},

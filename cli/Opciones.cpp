@@ -75,6 +75,17 @@ std::function<QString(const QString&, int16_t)> Guardar(QString& destino) {
     };
 }
 
+Opcion Fichero(const QString& nombre, QString& destino, const Bilingue& ayuda,
+               const QString& valor) {
+    return {nombre, valor, ayuda, Guardar(destino), false, Completar::Fichero};
+}
+
+Opcion SalidaApuestas(QString& destino) {
+    return Fichero(u"--out"_s, destino,
+                   {u"escribir las apuestas ahí en vez de en stdout"_s,
+                    u"write the bets there instead of stdout"_s});
+}
+
 TablaOpciones OpcionesComunes(Comunes& c) {
     const auto hilos = [](const QString& v, int16_t idioma) {
         long long n = 0;

@@ -63,6 +63,12 @@ TablaOpciones OpcionesComunes(Comunes& comunes);
 // `idioma`: an unknown option, a missing value, a refused value.
 QString LeerOpciones(const QStringList& args, const TablaOpciones& tabla, int16_t idioma);
 
+// An option naming a file (completed as a file name), kept in `destino`.
+Opcion Fichero(const QString& nombre, QString& destino, const Bilingue& ayuda,
+               const QString& valor = QStringLiteral("FILE"));
+// --out FILE of the commands that list bets on stdout otherwise.
+Opcion SalidaApuestas(QString& destino);
+
 // Makers of Opcion::aplicar.
 std::function<QString(const QString&, int16_t)> Bandera(bool& destino, bool valor = true);
 std::function<QString(const QString&, int16_t)> Guardar(QString& destino);
