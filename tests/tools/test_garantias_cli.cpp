@@ -63,7 +63,7 @@ TEST(GarantiasCli, JsonConAgujerosQueSirvenDeReferencia) {
     EXPECT_DOUBLE_EQ(b3[u"percent"_s].toDouble(), 100.0);
     EXPECT_EQ(b3[u"cells"_s].toArray()[0].toObject(),
               (QJsonObject{{u"hits"_s, 3}, {u"min"_s, 1}, {u"max"_s, 1}}));
-    EXPECT_FALSE(filas[3].toObject().contains(u"cells"_s));  // best 2: no cases
+    EXPECT_TRUE(filas[3][u"cells"_s].toArray().isEmpty());  // best 2: no cases
 
     // The holes read back as an imported reference: ten cases, all at best 3.
     const SalidaCli r = EjecutarCli(
@@ -85,7 +85,7 @@ TEST(GarantiasCli, NivelOcultaFilasYReferenciaSinRepetidas) {
     const SalidaCli r = EjecutarCli(
         {u"guarantees"_s, u"--bets"_s, f.finales, u"--reference"_s, f.referencia, u"--json"_s});
     ASSERT_EQ(r.codigo, 0) << r.err.toStdString();
-    EXPECT_EQ(Json(r)[u"cases"_s].toInt(), 2);  // the repeated bet is removed, as on import
+    EXPECT_EQ(Json(r)[u"cases_count"_s].toInt(), 2);  // the repeated bet is removed, as on import
 }
 
 TEST(GarantiasCli, Rechazos) {
@@ -99,7 +99,7 @@ TEST(GarantiasCli, Rechazos) {
     const Caso casos[] = {
         {{u"--numbers"_s, u"1-7"_s}, 2, u"--bets"_s},
         {{u"--bets"_s, f.finales}, 2, u"--numbers"_s},
-        {{u"--bets"_s, u"--json"_s, u"--numbers"_s, u"1-7"_s}, 2, u"--bets: falta el valor"_s},
+        {{u"--bets"_s, u"--quiet"_s, u"--numbers"_s, u"1-7"_s}, 2, u"--bets: falta el valor"_s},
         {{u"--bets"_s, f.finales, u"--numbers"_s, u"1-7"_s, u"--frobnicate"_s},
          2,
          u"opción desconocida: --frobnicate"_s},
