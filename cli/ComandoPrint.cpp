@@ -1,11 +1,9 @@
 #include "cli/ComandoPrint.h"
 
-#include <QBuffer>
 #include <QDate>
 #include <QJsonObject>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <memory>
@@ -13,9 +11,9 @@
 #include "cli/Progreso.h"
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
-#include "files/EscrituraSegura.h"
 #include "files/ImportarASCII.h"
 #include "print/ConfiguracionImpresion.h"
+#include "print/PdfSeguro.h"
 #include "print/TrabajoImpresion.h"
 #include "ui/Enlaces.h"
 
@@ -107,68 +105,64 @@ TablaOpciones TablaPrint(OpcionesPrint& o) {
     };
 }
 
-// The device of the job: an A4 PDF (drawn in memory, then written safely)
-// whose origin is the paper's corner, or the named system queue.
-std::unique_ptr<QPagedPaintDevice> Dispositivo(const OpcionesPrint& o, QBuffer& pdfEnMemoria,
-                                               QString& error, int16_t idioma) {
-    if (!o.pdf.isEmpty()) {
-        pdfEnMemoria.open(QIODevice::WriteOnly);
-        auto pdf = std::make_unique<QPdfWriter>(&pdfEnMemoria);
-        pdf->setPageSize(QPageSize(QPageSize::A4));
-        pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf->setResolution(1200);
-        pdf->setCreator(u"ZORVANDIA"_s);
-        return pdf;
-    }
-    const QPrinterInfo info = QPrinterInfo::printerInfo(o.impresora);
-    if (info.isNull()) {
-        error = Texto(idioma, u"no hay ninguna impresora llamada "_s, u"no printer named "_s) +
-                ValorLegible(o.impresora);
-        return nullptr;
-    }
-    auto impresora = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    impresora->setDocName(o.nombre.isEmpty() ? u"ZORVANDIA"_s : o.nombre);
-    return impresora;
+// Where the job goes: an A4 PDF whose origin is the paper's corner, written
+// through the safe path, or the named system queue.
+DestinoImpresion Destino(const OpcionesPrint& o, int16_t idioma) {
+    if (!o.pdf.isEmpty()) return DestinoPdf(o.pdf);
+    return DestinoDispositivo([&o, idioma](QString& error) -> std::unique_ptr<QPagedPaintDevice> {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(o.impresora);
+        if (info.isNull()) {
+            error = Texto(idioma, u"no hay ninguna impresora llamada "_s, u"no printer named "_s) +
+                    ValorLegible(o.impresora);
+            return nullptr;
+        }
+        auto impresora = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        impresora->setDocName(o.nombre.isEmpty() ? u"ZORVANDIA"_s : o.nombre);
+        return impresora;
+    });
 }
 
-// Prints the job on the device: the summary page or the slips asked for. The
-// slips printed (the summary is one page); nullopt when refused or failed,
-// with `fallo` set on a failure.
-std::optional<TramoBoletos> Imprimir(QPagedPaintDevice& dispositivo, const OpcionesPrint& o,
-                                     const std::vector<uint8_t>& apuestas, int32_t leidas,
-                                     int16_t idioma, PlataformaGrabadora& plataforma,
-                                     QString& fallo) {
-    const int32_t boletos = NumeroBoletos(leidas, o.porBoleto);
-    if (o.resumen) {
-        DatosResumen datos{QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
-                           DireccionWeb(),
-                           o.nombre,
-                           kOrigenSistemasPropios,
-                           {},
-                           TextoTipoBoleto(o.modelo),
-                           o.porBoleto,
-                           boletos,
-                           leidas};
-        if (!ImprimirResumen(dispositivo, LineasResumen(datos, idioma, QLocale::system()), fallo))
-            return std::nullopt;
-        return TramoBoletos{1, 1, 0};
-    }
-    RechazoTramo rechazo;
+// The slips the job prints (the summary is one page); nullopt when the asked
+// range is refused (its message shown).
+std::optional<TramoBoletos> Tramo(const OpcionesPrint& o, int32_t boletos, int16_t idioma,
+                                  PlataformaGrabadora& plataforma) {
+    if (o.resumen) return TramoBoletos{1, 1, 0};
     // Asking is the window's business: all slips are printed without message 48.
-    const auto tramo =
-        o.modo == ModoBoletos::Todos
-            ? std::optional<TramoBoletos>(TramoBoletos{1, boletos, 0})
-            : PedirTramo(o.modo, o.textos, boletos, o.porBoleto, idioma, plataforma, rechazo);
-    if (!tramo) return std::nullopt;
-    TrabajoBoletos trabajo{
-        {o.modelo, o.cabecera, o.marcas, o.estrellas, o.nombre, DireccionWeb(), boletos},
-        o.porBoleto,
-        o.config.MargenIzquierdo,
-        o.config.MargenSuperior,
-        leidas,
-        &apuestas};
-    if (!ImprimirBoletos(dispositivo, trabajo, *tramo, fallo)) return std::nullopt;
-    return tramo;
+    if (o.modo == ModoBoletos::Todos) return TramoBoletos{1, boletos, 0};
+    RechazoTramo rechazo;
+    return PedirTramo(o.modo, o.textos, boletos, o.porBoleto, idioma, plataforma, rechazo);
+}
+
+// Draws the job, the summary page or the slips of `tramo`, on a device.
+DibujoPaginas Dibujo(const OpcionesPrint& o, const std::vector<uint8_t>& apuestas, int32_t leidas,
+                     const TramoBoletos& tramo, int16_t idioma) {
+    const int32_t boletos = NumeroBoletos(leidas, o.porBoleto);
+    return [&o, &apuestas, leidas, tramo, idioma, boletos](QPagedPaintDevice& dispositivo,
+                                                           QString& motivo) {
+        OrientarPagina(dispositivo, o.config.OrientacionImpresion);
+        if (o.resumen) {
+            const DatosResumen datos{
+                QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
+                DireccionWeb(),
+                o.nombre,
+                kOrigenSistemasPropios,
+                {},
+                TextoTipoBoleto(o.modelo),
+                o.porBoleto,
+                boletos,
+                leidas};
+            return ImprimirResumen(dispositivo, LineasResumen(datos, idioma, QLocale::system()),
+                                   motivo);
+        }
+        const TrabajoBoletos trabajo{
+            {o.modelo, o.cabecera, o.marcas, o.estrellas, o.nombre, DireccionWeb(), boletos},
+            o.porBoleto,
+            o.config.MargenIzquierdo,
+            o.config.MargenSuperior,
+            leidas,
+            &apuestas};
+        return ImprimirBoletos(dispositivo, trabajo, tramo, motivo);
+    };
 }
 
 int EjecutarPrint(const QStringList& args, Contexto& c) {
@@ -188,34 +182,26 @@ int EjecutarPrint(const QStringList& args, Contexto& c) {
     const int32_t leidas =
         ImportarASCII(o.apuestas, apuestas, true, contadores, c.idioma(), plataforma);
     if (leidas == 0) return kSalidaRechazo;
+    const int32_t boletos = NumeroBoletos(leidas, o.porBoleto);
+    const std::optional<TramoBoletos> tramo = Tramo(o, boletos, c.idioma(), plataforma);
+    if (!tramo) return kSalidaRechazo;
 
     QString fallo;
-    QBuffer pdf;
-    std::optional<TramoBoletos> impreso;
-    {
-        auto dispositivo = Dispositivo(o, pdf, fallo, c.idioma());
-        if (dispositivo) {
-            LineaProgreso progreso(c);
-            progreso.Mostrar(c.T(u"imprimiendo…"_s, u"printing…"_s));
-            OrientarPagina(*dispositivo, o.config.OrientacionImpresion);
-            impreso = Imprimir(*dispositivo, o, apuestas, leidas, c.idioma(), plataforma, fallo);
-            if (!impreso && fallo.isEmpty()) return kSalidaRechazo;  // a refused slip range
-        }
-    }  // the PDF is complete once its writer is gone
-    if (impreso && !o.pdf.isEmpty() &&
-        !EscribirSeguro(
-            o.pdf, [&pdf](QIODevice& d) { return EscribirTodo(d, pdf.data()); }, fallo))
-        impreso.reset();
-    if (!impreso) {
+    LineaProgreso progreso(c);
+    progreso.Mostrar(c.T(u"imprimiendo…"_s, u"printing…"_s));
+    const bool hecho =
+        Destino(o, c.idioma())(Dibujo(o, apuestas, leidas, *tramo, c.idioma()), fallo);
+    progreso.Borrar();
+    if (!hecho) {
         c.Mensaje(Mensaje(45, c.idioma()) + u" ("_s + fallo + u')');
         return kSalidaFallo;
     }
     if (c.comunes.json)
         c.Json({{u"bets_count"_s, leidas},
-                {u"slips_count"_s, NumeroBoletos(leidas, o.porBoleto)},
-                {u"first"_s, impreso->primero},
-                {u"last"_s, impreso->ultimo},
-                {u"pages_count"_s, impreso->ultimo - impreso->primero + 1},
+                {u"slips_count"_s, boletos},
+                {u"first"_s, tramo->primero},
+                {u"last"_s, tramo->ultimo},
+                {u"pages_count"_s, tramo->ultimo - tramo->primero + 1},
                 {u"summary"_s, o.resumen},
                 {u"output"_s, o.pdf.isEmpty() ? o.impresora : o.pdf}});
     return kSalidaBien;
