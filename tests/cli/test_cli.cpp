@@ -123,6 +123,16 @@ TEST(Cli, FallosDeSalidaSalenCon1) {
     const SalidaCli nulo = EjecutarCli(calculo + QStringList{u"--out"_s, u"/dev/null"_s});
     EXPECT_EQ(nulo.codigo, 0) << nulo.err.toStdString();
     EXPECT_FALSE(QFileInfo(u"/dev/null"_s).isFile());
+
+    // The build's man page and completion go through the same safe writer.
+    for (const QString& opcion : {u"--write-man"_s, u"--write-completion"_s}) {
+        for (const QString& destino : {dir.path(), u"/dev/full"_s}) {
+            const SalidaCli s = EjecutarCli({opcion, destino});
+            EXPECT_EQ(s.codigo, 1) << opcion.toStdString() << ' ' << destino.toStdString();
+            EXPECT_TRUE(s.err.startsWith(u"zorvandia-cli "_s + opcion + u": "_s + destino))
+                << s.err.toStdString();
+        }
+    }
 }
 
 TEST(Cli, ListasDeNumeros) {
