@@ -51,6 +51,7 @@ bool SesionAlgebra::Calcular(int16_t idioma, Plataforma& plataforma, Aleatorio& 
     }
     resultado_ = OperarSistemas(operacion, descendente, sistemas[0].apuestas, sistemas[1].apuestas);
     PonerEstrellasResultado(resultado_, regla, estrellasResultado, aleatorio);
+    reglaResultado_ = regla;
     hayResultado_ = true;
     return true;
 }
@@ -67,7 +68,7 @@ QString SesionAlgebra::TextoResultado(int16_t idioma, const QLocale& locale) con
         resultado_.begin(), resultado_.begin() + int64_t{mostradas} * kAnchoApuestaFinal);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    EscribirListadoApuestas(buffer, primeras, regla != ReglaEstrellas::SinEstrellas);
+    EscribirListadoApuestas(buffer, primeras, reglaResultado_ != ReglaEstrellas::SinEstrellas);
     texto += u"\r\n"_s + QString::fromLatin1(buffer.data());
     if (total > mostradas)
         texto += Texto(idioma, u"... y "_s, u"... and "_s) +
@@ -100,7 +101,7 @@ bool SesionAlgebra::Guardar(int16_t idioma, DialogosFichero& dialogos, Plataform
     const QString ruta = dialogos.DialogoGuardar(plataforma);
     if (ruta.isEmpty()) return false;
     QString error;
-    if (GuardarResultadoAlgebra(ruta, resultado_, regla, error, progreso)) return true;
+    if (GuardarResultadoAlgebra(ruta, resultado_, reglaResultado_, error, progreso)) return true;
     plataforma.MostrarMensaje(u"ERROR: "_s + error, Icono::Error);
     return false;
 }

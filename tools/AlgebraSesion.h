@@ -1,7 +1,9 @@
 // What the algebra window does, without the window: two loaded systems, the
 // chosen operation, order and star rule, the marked result stars and the
 // last result. Loading, clearing a system or choosing another operation drops
-// the result, so a save always needs a new run.
+// the result, so a save always needs a new run. The result keeps the star
+// rule it was computed with: changing the rule afterwards changes neither
+// what the box shows nor what a save writes.
 #pragma once
 
 #include <QLocale>
@@ -59,6 +61,7 @@ class SesionAlgebra {
 
   private:
     std::vector<uint8_t> resultado_;
+    ReglaEstrellas reglaResultado_ = ReglaEstrellas::DosFijas;
     bool hayResultado_ = false;
 };
 

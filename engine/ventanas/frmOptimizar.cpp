@@ -44,7 +44,8 @@ void frmOptimizar::Montar() {
     lblProbando = CrearEtiqueta(this, u"lblProbando"_s, u"-"_s);
     lblSinCubrir = CrearEtiqueta(this, u"lblSinCubrir"_s, u"-"_s);
     lblTiempo = CrearEtiqueta(this, u"lblTiempo"_s, u"0 s"_s);
-    txtSegundos = CrearCaja(this, u"txtSegundos"_s, u"60"_s);
+    // An input box: the read-only CrearCaja is for counts the user cannot change.
+    txtSegundos = Nombrado(new QLineEdit(u"60"_s, this), u"txtSegundos"_s);
     txtSegundos->setMaximumWidth(fontMetrics().horizontalAdvance(u"0000000"_s) + 12);
     auto* teclas = new FiltroTeclasNumericas(
         kModoDigitos, [] { QApplication::beep(); }, {}, this);
