@@ -1,5 +1,7 @@
 #include "files/ListadoApuestas.h"
 
+#include <QBuffer>
+
 #include "core/Estado.h"
 #include "files/EscrituraSegura.h"
 
@@ -40,6 +42,14 @@ bool EscribirListadoApuestas(QIODevice& destino, const std::vector<uint8_t>& apu
         return false;
     if (progreso) progreso(static_cast<int64_t>(apuestas.size() / kAnchoApuestaFinal));
     return true;
+}
+
+QString TextoListadoApuestas(const std::vector<uint8_t>& apuestas, bool conEstrellas,
+                             FinLinea fin) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EscribirListadoApuestas(buffer, apuestas, conEstrellas, fin);
+    return QString::fromLatin1(buffer.data());
 }
 
 bool GuardarListadoApuestas(const QString& ruta, const std::vector<uint8_t>& apuestas,

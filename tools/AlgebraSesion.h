@@ -43,6 +43,10 @@ class SesionAlgebra {
     bool Calcular(int16_t idioma, Plataforma& plataforma, Aleatorio& aleatorio);
 
     bool HayResultado() const { return hayResultado_; }
+    // Whether the kept result's lines carry stars (its rule gave them).
+    bool ConEstrellas() const { return reglaResultado_ != ReglaEstrellas::SinEstrellas; }
+    // The whole result as bet lines (LF), for the clipboard; empty without one.
+    QString LineasResultado() const;
     const std::vector<uint8_t>& Resultado() const { return resultado_; }
     int32_t NumApuestasResultado() const {
         return static_cast<int32_t>(resultado_.size() / kAnchoApuestaFinal);

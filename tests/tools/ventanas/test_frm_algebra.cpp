@@ -2,6 +2,7 @@
 // clearing systems, the refusals of a run and a save, the results box, the
 // save with its wait panel, and closing.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -133,6 +134,10 @@ class TestFrmAlgebra : public QObject, private ConVentanaHerramienta<frmAlgebra>
                                           "07 08 09 10 11 01 11\r\n"));
         QVERIFY(!W(u"picVentanaEspera"_s)->isVisible());
         QVERIFY(W(u"cmdVolver"_s)->isEnabled());
+        // The whole result to the clipboard: the saved file's lines.
+        Clic(u"cmdCopiar"_s);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString::fromLatin1(Leer(salida)).replace(u"\r\n"_s, u"\n"_s));
         Captura(ventana.get(), u"frmAlgebra-resultado-es"_s);
     }
 

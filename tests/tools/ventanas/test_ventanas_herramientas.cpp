@@ -1,5 +1,6 @@
 // Window tests of the checker, the analysis and the random generator, in both
 // languages, with screenshots.
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include "core/Mensajes.h"
 #include "core/NombreIndexado.h"
 #include "core/PlataformaGrabadora.h"
+#include "files/ListadoApuestas.h"
 #include "tests/apoyo/AyudaModal.h"
 #include "tests/apoyo/AyudaPruebas.h"
 #include "tests/apoyo/AyudaVentanas.h"
@@ -274,6 +276,12 @@ class TestVentanasHerramientas : public QObject {
         QVERIFY(lineas[0].endsWith(u" 03 09"_s));
         QCOMPARE(Hijo<BarraProgreso>(&f, u"picFondoProgressBar"_s)->Porcentaje(), 0);
         prueba::Captura(&f, es ? u"frmGeneradorApuestas-es"_s : u"frmGeneradorApuestas-en"_s);
+
+        // The list to the clipboard, as the bet listing writes it.
+        Pulsar(&f, u"cmdCopiar"_s);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 Hijo<QPlainTextEdit>(&f, u"txtApuestasGeneradas"_s)->toPlainText());
+        QCOMPARE(QGuiApplication::clipboard()->text(), TextoListadoApuestas(f.Generadas(), true));
 
         Pulsar(&f, u"cmdEnviarPrincipal"_s);
         QCOMPARE(enviadas, f.Generadas());
