@@ -69,7 +69,9 @@ QString TextoHistorial(const ResultadoHistorial& r, const TablaSorteos& sorteos,
     if (r.mejorCategoria < 0) return t + Texto(idioma, u"ninguno"_s, u"none"_s);
     const CategoriaPremio& c = CategoriasPremio()[static_cast<size_t>(r.mejorCategoria)];
     t += QString::number(c.numeros) + u" + "_s + QString::number(c.estrellas) + u" ("_s +
-         QString::number(r.sorteosMejores.size()) + Texto(idioma, u" sorteos)"_s, u" draws)"_s);
+         QString::number(r.sorteosMejores.size()) +
+         (r.sorteosMejores.size() == 1 ? Texto(idioma, u" sorteo)"_s, u" draw)"_s)
+                                       : Texto(idioma, u" sorteos)"_s, u" draws)"_s));
     for (const int32_t d : r.sorteosMejores) {
         const Sorteo s = sorteos[static_cast<size_t>(d)];
         t += fin + u"  "_s + ValorLegible(s.fecha) + u"  "_s + TextoCombinacionSorteo(s);

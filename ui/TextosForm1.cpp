@@ -1,5 +1,7 @@
 #include "ui/TextosForm1.h"
 
+#include <QFileInfo>
+
 #include "core/Mensajes.h"
 
 namespace zorvandia {
@@ -14,6 +16,16 @@ std::optional<QString> TextoDeTabla(const QString& control, Propiedad propiedad,
 
 QString TituloPrincipal() {
     return u"ZORVANDIA 3.8"_s;
+}
+
+QString TituloPrincipal(const QString& rutaBase, bool guardada) {
+    QString titulo = TituloPrincipal();
+    if (!rutaBase.isEmpty()) titulo += u" - "_s + QFileInfo(rutaBase).fileName();
+    return guardada ? titulo : titulo + u" *"_s;
+}
+
+QString TextoCopiarApuestas(int16_t idioma) {
+    return Texto(idioma, u"Copiar apuestas"_s, u"Copy tickets"_s);
 }
 
 }  // namespace zorvandia

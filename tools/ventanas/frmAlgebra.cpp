@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -53,6 +54,8 @@ void frmAlgebra::Conectar() {
     });
     connect(calcular_, &QPushButton::clicked, this, [this] { Calcular(); });
     connect(guardar_, &QPushButton::clicked, this, [this] { Guardar(); });
+    connect(copiar_, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(sesion_.LineasResultado()); });
 }
 
 void frmAlgebra::CargarSistema(int i) {
@@ -110,6 +113,7 @@ void frmAlgebra::Guardar() {
 }
 
 void frmAlgebra::MostrarResultado() {
+    copiar_->setEnabled(sesion_.NumApuestasResultado() > 0);
     resultados_->setPlainText(
         sesion_.TextoResultado(Idioma(), locale_).replace(u"\r\n"_s, u"\n"_s));
 }
@@ -124,6 +128,7 @@ void frmAlgebra::HabilitarControles(bool habilitados) {
                                          estrellasResultado_, volver_, calcular_, guardar_})
         w->setEnabled(habilitados);
     for (QRadioButton* o : operaciones_) o->setEnabled(habilitados);
+    copiar_->setEnabled(habilitados && sesion_.NumApuestasResultado() > 0);
 }
 
 bool frmAlgebra::AlCerrar() {

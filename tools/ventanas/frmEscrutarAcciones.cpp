@@ -3,13 +3,13 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
 #include "tools/Historial.h"
 #include "tools/ventanas/frmEscrutar.h"
 #include "tools/ventanas/frmEscrutarBoletos.h"
+#include "tools/ventanas/frmEscrutarHistorial.h"
 
 namespace zorvandia {
 
@@ -128,7 +128,7 @@ void frmEscrutar::LimpiarNumeros() {
 }
 
 void frmEscrutar::CambiarModo(bool actual) {
-    sesion_.CambiarModo(actual);
+    if (!sesion_.CambiarModo(actual)) return;
     optModo_[0]->setChecked(sesion_.ModoActual());
     optModo_[1]->setChecked(!sesion_.ModoActual());
     if (sesion_.ModoActual()) {
@@ -185,16 +185,7 @@ void frmEscrutar::VerHistorial() {
     Ocupado(false);
     MostrarBoleto(sesion_.BoletoActual());
 
-    QDialog tabla(this);
-    tabla.setObjectName(u"frmHistorial"_s);
-    tabla.setWindowTitle(Texto(u"HISTORIAL"_s, u"HISTORY"_s));
-    auto* texto = new QPlainTextEdit(TextoHistorial(r, lectura.sorteos, estado_.Idioma), &tabla);
-    texto->setObjectName(u"txtHistorial"_s);
-    texto->setReadOnly(true);
-    texto->setFont(QFont(u"monospace"_s));
-    texto->setMinimumSize(460, 520);
-    auto* capa = new QVBoxLayout(&tabla);
-    capa->addWidget(texto);
+    frmHistorial tabla(estado_.Idioma, TextoHistorial(r, lectura.sorteos, estado_.Idioma), this);
     tabla.exec();
 }
 

@@ -1,5 +1,6 @@
 // Window tests of the checker, the analysis and the random generator, in both
 // languages, with screenshots.
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include "core/Mensajes.h"
 #include "core/NombreIndexado.h"
 #include "core/PlataformaGrabadora.h"
+#include "files/ListadoApuestas.h"
 #include "tests/apoyo/AyudaModal.h"
 #include "tests/apoyo/AyudaPruebas.h"
 #include "tests/apoyo/AyudaVentanas.h"
@@ -139,6 +141,13 @@ class TestVentanasHerramientas : public QObject {
         QVERIFY(
             Control<QPlainTextEdit>(&f, u"txtPremios"_s)->toPlainText().contains(u"Tickets : 3"_s));
         QCOMPARE(Fondo(&f, u"lblNumero(0)"_s), QColor(255, 192, 192));
+        // A click on the mode already chosen keeps the file's bets.
+        Pulsar(&f, u"optModo(1)"_s);
+        QVERIFY(Control<QRadioButton>(&f, u"optModo(1)"_s)->isChecked());
+        QCOMPARE(Control<QLineEdit>(&f, u"txtApuCombinacionNueva"_s)->text(), u"3"_s);
+        QCOMPARE(e.ApuestasEscrutar.size(), size_t{3 * 7});
+        QVERIFY(
+            Control<QPlainTextEdit>(&f, u"txtPremios"_s)->toPlainText().contains(u"Tickets : 3"_s));
 
         // The back-test of the file's bets against the fixture of draws.
         plataforma.rutasAbrir.enqueue(Datos("sorteos_historial.txt"));
@@ -148,11 +157,48 @@ class TestVentanasHerramientas : public QObject {
             [&tabla](QWidget* w) {
                 prueba::Captura(w, u"frmHistorial-en"_s);
                 tabla = Control<QPlainTextEdit>(w, u"txtHistorial"_s)->toPlainText();
-                w->close();
+                Pulsar(w, u"cmdVolver"_s);
             }));
         QVERIFY(tabla.startsWith(u"Draws : 5\nDraws with a prize : 4\n"_s));
         QVERIFY(tabla.contains(u"Best prize : 5 + 2 (2 draws)"_s));
         prueba::Captura(&f, u"frmEscrutar-fichero-en"_s);
+        Pulsar(&f, u"cmdVolver"_s);
+    }
+
+    // The back-test window closes like every tool window (cmdVolver only) and
+    // counts one draw in the singular.
+    void HistorialSeCierraConVolver_data() { FilasIdiomas(); }
+    void HistorialSeCierraConVolver() {
+        QFETCH(int, idioma);
+        const bool es = idioma == kEspanol;
+        Estado e = ConSeisFinales(static_cast<int16_t>(idioma));
+        PlataformaGrabadora plataforma;
+        DialogosFichero dialogos;
+        frmEscrutar f(e, plataforma, dialogos, 6, {});
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTemporaryDir carpeta;
+        plataforma.rutasAbrir.enqueue(
+            Escribir(carpeta, u"s.txt"_s, "2024-01-05,1,2,3,4,5,6,7\n2024-01-09,1,2,3,4,6,8,9\n"));
+        QString tabla, volver;
+        bool siguioTrasEscape = false, cerrada = false;
+        QVERIFY(EnModal(
+            u"frmHistorial"_s, [&] { Pulsar(&f, u"cmdHistorial"_s); },
+            [&](QWidget* w) {
+                tabla = Control<QPlainTextEdit>(w, u"txtHistorial"_s)->toPlainText();
+                volver = Control<QPushButton>(w, u"cmdVolver"_s)->text();
+                QTest::keyClick(w, Qt::Key_Escape);
+                siguioTrasEscape = w->isVisible() && !w->close();
+                prueba::Captura(w, es ? u"frmHistorial-es"_s : u"frmHistorial-volver-en"_s);
+                Pulsar(w, u"cmdVolver"_s);
+                cerrada = !w->isVisible();
+            }));
+        QVERIFY(cerrada);
+        QVERIFY(siguioTrasEscape);
+        QCOMPARE(volver, es ? u"&Volver"_s : u"&Back"_s);
+        QVERIFY2(tabla.contains(es ? u"Mejor premio : 5 + 2 (1 sorteo)\n"_s
+                                   : u"Best prize : 5 + 2 (1 draw)\n"_s),
+                 qPrintable(tabla));
         Pulsar(&f, u"cmdVolver"_s);
     }
 
@@ -232,6 +278,12 @@ class TestVentanasHerramientas : public QObject {
         QVERIFY(lineas[0].endsWith(u" 03 09"_s));
         QCOMPARE(Control<BarraProgreso>(&f, u"picFondoProgressBar"_s)->Porcentaje(), 0);
         prueba::Captura(&f, es ? u"frmGeneradorApuestas-es"_s : u"frmGeneradorApuestas-en"_s);
+
+        // The list to the clipboard, as the bet listing writes it.
+        Pulsar(&f, u"cmdCopiar"_s);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 Control<QPlainTextEdit>(&f, u"txtApuestasGeneradas"_s)->toPlainText());
+        QCOMPARE(QGuiApplication::clipboard()->text(), TextoListadoApuestas(f.Generadas(), true));
 
         Pulsar(&f, u"cmdEnviarPrincipal"_s);
         QCOMPARE(enviadas, f.Generadas());

@@ -1,0 +1,32 @@
+#include "tools/ventanas/frmEscrutarHistorial.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "widgets/Controles.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+frmHistorial::frmHistorial(int16_t idioma, const QString& texto, QWidget* parent)
+    : DialogoModal(idioma, parent) {
+    setObjectName(u"frmHistorial"_s);
+    setWindowTitle(Texto(u"HISTORIAL"_s, u"HISTORY"_s));
+    QuitarCierre();
+    auto* caja = Nombrado(new QPlainTextEdit(texto, this), u"txtHistorial"_s);
+    caja->setReadOnly(true);
+    caja->setFont(QFont(u"monospace"_s));
+    caja->setMinimumSize(460, 520);
+    auto* pie = new QHBoxLayout;
+    pie->addStretch(1);
+    pie->addWidget(CrearBotonVolver());
+    auto* capa = new QVBoxLayout;
+    capa->addWidget(caja);
+    capa->addLayout(pie);
+    Montar(capa);
+}
+
+}  // namespace zorvandia
