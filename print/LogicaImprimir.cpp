@@ -2,8 +2,10 @@
 
 #include <QDate>
 
+#include "core/Estado.h"
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
+#include "print/VistaPreviaBoleto.h"
 
 namespace zorvandia {
 
@@ -51,6 +53,7 @@ void LogicaImprimir::GuardarMargenes(ValoresImprimir& v) {
 }
 
 bool LogicaImprimir::FalloImpresion(const QString& error) {
+    if (error.isEmpty()) return false;  // cancelled by the user
     plataforma_.MostrarMensaje(Mensaje(45, idioma_) + u" ("_s + error + u")"_s, Icono::Error);
     return false;
 }
@@ -65,13 +68,7 @@ bool LogicaImprimir::Imprimir(ValoresImprimir& v, const ProveedorDispositivo& pr
     const auto dispositivo = proveedor(error);
     if (!dispositivo) return FalloImpresion(error);
     OrientarPagina(*dispositivo, v.orientacion);
-    TrabajoBoletos trabajo{{v.modelo, v.cabecera, v.marcas, v.estrellas, v.nombre, web_, Boletos()},
-                           apuestasPorBoleto_,
-                           config_.MargenIzquierdo,
-                           config_.MargenSuperior,
-                           entrada_.apuestasImprimir,
-                           entrada_.apuestas};
-    if (!ImprimirBoletos(*dispositivo, trabajo, *tramo, error)) return FalloImpresion(error);
+    if (!ImprimirBoletos(*dispositivo, Trabajo(v), *tramo, error)) return FalloImpresion(error);
     return true;
 }
 
@@ -85,6 +82,25 @@ bool LogicaImprimir::ImprimirSiguiente(ValoresImprimir& v, const ProveedorDispos
     v.textos.numero = *siguiente;
     v.modo = ModoBoletos::Uno;
     return Imprimir(v, proveedor, rechazo);
+}
+
+TrabajoBoletos LogicaImprimir::Trabajo(const ValoresImprimir& v) const {
+    return {{v.modelo, v.cabecera, v.marcas, v.estrellas, v.nombre, web_, Boletos()},
+            apuestasPorBoleto_,
+            ValorMargen(v.margenIzquierdo),
+            ValorMargen(v.margenSuperior),
+            entrada_.apuestasImprimir,
+            entrada_.apuestas};
+}
+
+std::vector<BoletoPlanificado> LogicaImprimir::VistaPrevia(const ValoresImprimir& v) const {
+    const int64_t disponibles =
+        entrada_.apuestas
+            ? std::min<int64_t>(
+                  entrada_.apuestasImprimir,
+                  static_cast<int64_t>(entrada_.apuestas->size() / kAnchoApuestaFinal))
+            : 0;
+    return BoletosVistaPrevia(v.modo, v.textos, Boletos(), apuestasPorBoleto_, disponibles);
 }
 
 DatosResumen LogicaImprimir::Resumen(const ValoresImprimir& v, const QLocale& locale) const {

@@ -44,7 +44,8 @@ struct EntradaImprimir {
 };
 
 // Gives the device of one job (with the chosen printer), or null with the
-// reason in `error`.
+// reason in `error`; null with an empty reason when the user cancelled (the
+// PDF file dialog), which ends the job without a message.
 using ProveedorDispositivo = std::function<std::unique_ptr<QPagedPaintDevice>(QString& error)>;
 
 class LogicaImprimir {
@@ -77,6 +78,11 @@ class LogicaImprimir {
     bool ImprimirResumen(const ValoresImprimir& v, const ProveedorDispositivo& proveedor,
                          const QLocale& locale);
     DatosResumen Resumen(const ValoresImprimir& v, const QLocale& locale) const;
+    // The job the window's values describe, margins read as a print validates them.
+    TrabajoBoletos Trabajo(const ValoresImprimir& v) const;
+    // The slips cmdImprimir would print now, found without asking or showing
+    // a refusal (none when the boxes would be refused).
+    std::vector<BoletoPlanificado> VistaPrevia(const ValoresImprimir& v) const;
     // cmdVolver: validates the margins, keeps margins and orientation in the
     // settings and writes config_imp.txt at `ruta` (a failure is silent).
     void Volver(ValoresImprimir& v, const QString& ruta);

@@ -8,6 +8,8 @@
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
 #include "tools/Historial.h"
+#include "tools/HistorialFilas.h"
+#include "tools/ventanas/PanelHistorial.h"
 #include "tools/ventanas/frmEscrutar.h"
 #include "tools/ventanas/frmEscrutarBoletos.h"
 
@@ -182,6 +184,8 @@ void frmEscrutar::VerHistorial() {
     Ocupado(true);
     const ResultadoHistorial r = Historial(estado_.ApuestasEscrutar, lectura.sorteos,
                                            [this](int32_t) { plataforma_.Ceder(); });
+    auto filas = FilasHistorial(estado_.ApuestasEscrutar, lectura.sorteos,
+                                [this](int32_t) { plataforma_.Ceder(); });
     Ocupado(false);
     MostrarBoleto(sesion_.BoletoActual());
 
@@ -193,8 +197,9 @@ void frmEscrutar::VerHistorial() {
     texto->setReadOnly(true);
     texto->setFont(QFont(u"monospace"_s));
     texto->setMinimumSize(460, 520);
-    auto* capa = new QVBoxLayout(&tabla);
+    auto* capa = new QHBoxLayout(&tabla);
     capa->addWidget(texto);
+    capa->addWidget(new PanelHistorial(std::move(filas), estado_.Idioma, plataforma_, &tabla));
     tabla.exec();
 }
 
