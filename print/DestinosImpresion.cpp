@@ -1,7 +1,5 @@
 #include "print/DestinosImpresion.h"
 
-#include <QPdfWriter>
-
 #include "core/Mensajes.h"
 
 namespace zorvandia {
@@ -35,13 +33,15 @@ QString PedirFicheroPdf(const QString& nombreInicial, int16_t idioma, Plataforma
     return plataforma.DialogoGuardar(peticion).ruta;
 }
 
-std::unique_ptr<QPagedPaintDevice> DispositivoPdf(const QString& ruta) {
-    auto pdf = std::make_unique<QPdfWriter>(ruta);
-    pdf->setPageSize(QPageSize(QPageSize::A4));
-    pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf->setResolution(1200);
-    pdf->setCreator(u"ZORVANDIA"_s);
-    return pdf;
+DestinoImpresion DestinoElegido(const DestinosImpresion& destinos, int indice,
+                                const QString& nombreInicial, int16_t idioma,
+                                Plataforma& plataforma, ProveedorDispositivo impresora) {
+    if (!EsDestinoPdf(destinos, indice)) return DestinoDispositivo(std::move(impresora));
+    return [nombreInicial, idioma, &plataforma](const DibujoPaginas& dibujar, QString& error) {
+        const QString ruta = PedirFicheroPdf(nombreInicial, idioma, plataforma);
+        if (ruta.isEmpty()) return false;  // cancelled
+        return EscribirPdfSeguro(ruta, HojaPdf{}, dibujar, error);
+    };
 }
 
 }  // namespace zorvandia

@@ -4,13 +4,12 @@
 // (nothing to complain about: the slips can still be printed to a file).
 #pragma once
 
-#include <QPagedPaintDevice>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <memory>
 
 #include "core/Plataforma.h"
+#include "print/PdfSeguro.h"
 
 namespace zorvandia {
 
@@ -32,8 +31,12 @@ bool EsDestinoPdf(const DestinosImpresion& destinos, int indice);
 // before replacing a file). Empty when cancelled.
 QString PedirFicheroPdf(const QString& nombreInicial, int16_t idioma, Plataforma& plataforma);
 
-// An A4 PDF at `ruta` whose origin is the paper's top-left corner, so that the
-// margins place the slip image where a printer with no margins would.
-std::unique_ptr<QPagedPaintDevice> DispositivoPdf(const QString& ruta);
+// The destination of entry `indice`: for the PDF entry, the file is asked for
+// when the job runs and written through the safe write path (a cancel ends the
+// job with no reason, which shows no message); for a printer, the device that
+// `impresora` gives.
+DestinoImpresion DestinoElegido(const DestinosImpresion& destinos, int indice,
+                                const QString& nombreInicial, int16_t idioma,
+                                Plataforma& plataforma, ProveedorDispositivo impresora);
 
 }  // namespace zorvandia

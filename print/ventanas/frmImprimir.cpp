@@ -57,7 +57,13 @@ frmImprimir::frmImprimir(ConfiguracionImpresion& config, const EntradaImprimir& 
     setObjectName(u"frmImprimir"_s);
     RegistrarRecursosImprimir();
     QuitarCierre();  // only cmdVolver closes the window
-    proveedor_ = [this](QString& error) { return ImpresoraElegida(error); };
+    destino_ = [this](const DibujoPaginas& dibujar, QString& error) {
+        const QString nombre = txtNombreQuinielaBase_->text().trimmed();
+        return DestinoElegido(
+            destinos_, cboNombreImpresora_->currentIndex(),
+            (nombre.isEmpty() ? u"ZORVANDIA"_s : nombre) + u".pdf"_s, idioma_, plataforma_,
+            [this](QString& fallo) { return ImpresoraElegida(fallo); })(dibujar, error);
+    };
     CrearControles();
     PonerTextos();
 
@@ -296,13 +302,6 @@ void frmImprimir::EnfocarRechazo(const RechazoTramo& rechazo) {
 }
 
 std::unique_ptr<QPagedPaintDevice> frmImprimir::ImpresoraElegida(QString& error) const {
-    const QString nombre = txtNombreQuinielaBase_->text().trimmed();
-    if (EsDestinoPdf(destinos_, cboNombreImpresora_->currentIndex())) {
-        const QString ruta = PedirFicheroPdf(
-            (nombre.isEmpty() ? u"ZORVANDIA"_s : nombre) + u".pdf"_s, idioma_, plataforma_);
-        if (ruta.isEmpty()) return nullptr;  // cancelled: no message
-        return DispositivoPdf(ruta);
-    }
     const QPrinterInfo info = QPrinterInfo::printerInfo(cboNombreImpresora_->currentText());
     if (info.isNull()) {
         error = T(u"no hay impresora elegida", u"no printer chosen");
@@ -317,7 +316,7 @@ std::unique_ptr<QPagedPaintDevice> frmImprimir::ImpresoraElegida(QString& error)
 void frmImprimir::Imprimir() {
     ValoresImprimir v = LeerValores();
     RechazoTramo rechazo;
-    logica_.Imprimir(v, proveedor_, rechazo);
+    logica_.Imprimir(v, destino_, rechazo);
     MostrarMargenes(v);
     EnfocarRechazo(rechazo);
 }
@@ -325,14 +324,14 @@ void frmImprimir::Imprimir() {
 void frmImprimir::ImprimirSiguiente() {
     ValoresImprimir v = LeerValores();
     RechazoTramo rechazo;
-    logica_.ImprimirSiguiente(v, proveedor_, rechazo);
+    logica_.ImprimirSiguiente(v, destino_, rechazo);
     txtNBoleto_->setText(v.textos.numero);
     MostrarMargenes(v);
     EnfocarRechazo(rechazo);
 }
 
 void frmImprimir::ImprimirResumen() {
-    logica_.ImprimirResumen(LeerValores(), proveedor_, QLocale());
+    logica_.ImprimirResumen(LeerValores(), destino_, QLocale());
 }
 
 bool frmImprimir::AlCerrar() {

@@ -40,8 +40,11 @@ class frmImprimir : public DialogoModal {
     int64_t publicApuestasImprimir() const { return entrada_.apuestasImprimir; }
 
     // The device of each job; by default a QPrinter on the printer chosen in
-    // cboNombreImpresora. Tests print to PDF files with it.
-    void FijarProveedor(ProveedorDispositivo proveedor) { proveedor_ = std::move(proveedor); }
+    // cboNombreImpresora, or a PDF file asked for when the PDF destination is
+    // chosen. Tests print to their own PDF writers with it.
+    void FijarProveedor(ProveedorDispositivo proveedor) {
+        destino_ = DestinoDispositivo(std::move(proveedor));
+    }
     // Where cmdVolver writes the settings (config_imp.txt in the program's folder).
     void FijarRutaConfiguracion(const QString& ruta) { rutaConfiguracion_ = ruta; }
 
@@ -74,7 +77,7 @@ class frmImprimir : public DialogoModal {
     int16_t idioma_;
     Plataforma& plataforma_;
     LogicaImprimir logica_;
-    ProveedorDispositivo proveedor_;
+    DestinoImpresion destino_;
     QString rutaConfiguracion_;
 
     QComboBox *cboNombreImpresora_, *cboTipoBoleto_, *cboTipoPapel_, *cboApuestasPorBoleto_,
