@@ -1,7 +1,8 @@
 #include "widgets/TextoRecortado.h"
 
-#include <QPainter>
+#include <QFileInfo>
 #include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace zorvandia {
 
@@ -9,36 +10,22 @@ QString RecortarEnMedio(const QFontMetrics& letra, const QString& texto, int anc
     return letra.elidedText(texto, Qt::ElideMiddle, ancho);
 }
 
-EtiquetaRecortada::EtiquetaRecortada(const QString& nombre, int caracteres, QWidget* padre)
-    : QLabel(padre), caracteres_(caracteres) {
-    setObjectName(nombre);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+void MostrarRecortado(QLineEdit* caja, const QString& texto, const QString& ayuda) {
+    QStyleOptionFrame opcion;
+    opcion.initFrom(caja);
+    opcion.lineWidth = caja->hasFrame()
+                           ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, caja)
+                           : 0;
+    const QRect zona = caja->style()->subElementRect(QStyle::SE_LineEditContents, &opcion, caja);
+    const QMargins m = caja->textMargins();
+    // A couple of pixels for the cursor margin the box keeps on each side.
+    const int ancho = zona.width() - m.left() - m.right() - 4;
+    caja->setText(RecortarEnMedio(caja->fontMetrics(), texto, ancho));
+    caja->setToolTip(ayuda);
 }
 
-void EtiquetaRecortada::FijarTexto(const QString& texto) {
-    setText(texto);
-    setToolTip(texto);
-}
-
-QString EtiquetaRecortada::TextoVisible() const {
-    return RecortarEnMedio(fontMetrics(), text(), contentsRect().width());
-}
-
-QSize EtiquetaRecortada::sizeHint() const {
-    const QMargins m = contentsMargins();
-    return {fontMetrics().averageCharWidth() * caracteres_ + m.left() + m.right(),
-            fontMetrics().height() + m.top() + m.bottom()};
-}
-
-QSize EtiquetaRecortada::minimumSizeHint() const {
-    return sizeHint();
-}
-
-void EtiquetaRecortada::paintEvent(QPaintEvent*) {
-    QPainter pintor(this);
-    drawFrame(&pintor);
-    style()->drawItemText(&pintor, contentsRect(), static_cast<int>(alignment()), palette(),
-                          isEnabled(), TextoVisible(), foregroundRole());
+void MostrarFichero(QLineEdit* caja, const QString& ruta) {
+    MostrarRecortado(caja, QFileInfo(ruta).fileName(), ruta);
 }
 
 }  // namespace zorvandia

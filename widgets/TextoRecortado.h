@@ -1,11 +1,11 @@
-// Text that may not fit its place (a file name, a printer name): shown elided
-// in the middle ("/home/ana/…/apuestas.txt"), so that both its start and its
-// end stay visible, with the whole text as tooltip. The place's size never
-// depends on the text, so a long text cannot widen a window.
+// Text that may not fit its box (a file name): shown elided in the middle
+// ("apuestas_de_la_…_2024.txt"), so that both its start and its end stay
+// visible, with the whole text as tooltip. The box's size never depends on
+// the text, so a long name cannot widen a window.
 #pragma once
 
 #include <QFontMetrics>
-#include <QLabel>
+#include <QLineEdit>
 #include <QString>
 
 namespace zorvandia {
@@ -13,26 +13,12 @@ namespace zorvandia {
 // The text elided in the middle to `ancho` pixels of the font (whole when it fits).
 QString RecortarEnMedio(const QFontMetrics& letra, const QString& texto, int ancho);
 
-// A label that keeps its whole text (text(), tooltip) and paints it elided in
-// the middle to its width. Its size hint is `caracteres` average characters
-// wide, whatever the text.
-class EtiquetaRecortada : public QLabel {
-    Q_OBJECT
-  public:
-    EtiquetaRecortada(const QString& nombre, int caracteres, QWidget* padre);
+// Shows `texto` in the read-only box, elided in the middle to the box's
+// width, with `ayuda` as tooltip.
+void MostrarRecortado(QLineEdit* caja, const QString& texto, const QString& ayuda);
 
-    void FijarTexto(const QString& texto);
-    // The text as painted now.
-    QString TextoVisible() const;
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-  protected:
-    void paintEvent(QPaintEvent* evento) override;
-
-  private:
-    int caracteres_;
-};
+// An imported file in its box: its name (elided in the middle when long), the
+// whole path as tooltip.
+void MostrarFichero(QLineEdit* caja, const QString& ruta);
 
 }  // namespace zorvandia

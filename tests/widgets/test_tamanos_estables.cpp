@@ -2,6 +2,7 @@
 // TamanosVentanas gives, in both languages and before and after every option,
 // result and panel it shows; and in every one of those states its content fits
 // that size (the layout's preferred size is not larger). One row a window.
+// A file name too long for its box is elided in the middle.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -40,6 +41,7 @@
 #include "tools/ventanas/frmSistemasPropios.h"
 #include "ui/ventanas/frmAutor.h"
 #include "widgets/TamanosVentanas.h"
+#include "widgets/TextoRecortado.h"
 
 using namespace zorvandia;
 using namespace zorvandia::prueba;
@@ -238,6 +240,31 @@ class TestTamanosEstables : public QObject {
         listadas.sort();
         probadas.sort();
         QCOMPARE(probadas, listadas);
+    }
+
+    // A long file name is elided in the middle (its start and its ".txt" stay),
+    // the whole path in the tooltip; a short one is shown whole.
+    void NombreLargoRecortadoEnMedio() {
+        Entorno x;
+        x.estado.Idioma = kIngles;
+        frmEscrutar f(x.estado, x.plataforma, x.dialogos, 0, {});
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* caja = Control<QLineEdit>(&f, u"txtFicheroASCII"_s);
+        const QString nombre = u"apuestas_"_s + QString(120, u'x') + u"_final.txt"_s;
+        const QString largo = Escribir(x.carpeta, nombre, Leer(Datos("apuestas_historial.txt")));
+        x.plataforma.rutasAbrir.enqueue(largo);
+        Clic(&f, u"cmdDesdeFichero"_s);
+        QVERIFY(caja->text().startsWith(u"apuestas_x"_s));
+        QVERIFY(caja->text().endsWith(u"_final.txt"_s));
+        QVERIFY(caja->text().contains(QChar(0x2026)));
+        QVERIFY(caja->fontMetrics().horizontalAdvance(caja->text()) < caja->width());
+        QCOMPARE(caja->toolTip(), largo);
+        QCOMPARE(f.size(), TamanoEstable(u"frmEscrutar"_s));
+
+        MostrarFichero(caja, u"/tmp/corto.txt"_s);
+        QCOMPARE(caja->text(), u"corto.txt"_s);
+        QCOMPARE(caja->toolTip(), u"/tmp/corto.txt"_s);
     }
 
     void MismoTamanoEnCadaEstadoEIdioma_data() {

@@ -1,6 +1,5 @@
 // frmEscrutar: what its controls do.
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -12,6 +11,7 @@
 #include "tools/ventanas/PanelHistorial.h"
 #include "tools/ventanas/frmEscrutar.h"
 #include "tools/ventanas/frmEscrutarBoletos.h"
+#include "widgets/TextoRecortado.h"
 
 namespace zorvandia {
 
@@ -148,8 +148,7 @@ void frmEscrutar::DesdeFichero() {
     if (ruta.isEmpty()) return;
     Ocupado(true);
     txtApuCombinacionNueva_->setText(u"0"_s);
-    txtFicheroASCII_->setText(QFileInfo(ruta).fileName());
-    txtFicheroASCII_->setToolTip(ruta);
+    MostrarFichero(txtFicheroASCII_, ruta);
     sesion_.ImportarFichero(ruta, [this](int32_t n) {
         txtApuCombinacionNueva_->setText(QString::number(n));
         plataforma_.Ceder();
