@@ -44,18 +44,7 @@ std::vector<BoletoPlanificado> BoletosVistaPrevia(ModoBoletos modo, const Textos
                                                   int32_t boletos, int apuestasPorBoleto,
                                                   int64_t disponibles) {
     RechazoTramo rechazo;
-    std::optional<TramoBoletos> tramo;
-    switch (modo) {
-        case ModoBoletos::Todos:
-            if (boletos > 0) tramo = TramoBoletos{1, boletos, 0};
-            break;
-        case ModoBoletos::Intervalo:
-            tramo = TramoIntervalo(textos, boletos, apuestasPorBoleto, kEspanol, rechazo);
-            break;
-        case ModoBoletos::Uno:
-            tramo = TramoUnBoleto(textos, boletos, apuestasPorBoleto, kEspanol, rechazo);
-            break;
-    }
+    const auto tramo = TramoDeModo(modo, textos, boletos, apuestasPorBoleto, kEspanol, rechazo);
     if (!tramo) return {};
     return PlanificarBoletos(*tramo, apuestasPorBoleto, disponibles);
 }
