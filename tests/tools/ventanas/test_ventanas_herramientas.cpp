@@ -327,20 +327,21 @@ class TestVentanasHerramientas : public QObject {
         QList<QStringList> celdas;
         QString cabecera;
         BarrasGrafico barras;
-        EnModal(u"frmHistorial"_s, [&](QWidget* w) {
-            const QAbstractItemModel* modelo = Control<QTableView>(w, u"tblSorteos"_s)->model();
-            cabecera = modelo->headerData(0, Qt::Horizontal).toString();
-            for (int r = 0; r < modelo->rowCount(); ++r) {
-                celdas.append(QStringList());
-                for (int c = 0; c < modelo->columnCount(); ++c)
-                    celdas.back() << modelo->index(r, c).data().toString();
-            }
-            barras = Control<GraficoBarras>(w, u"grfHistorial"_s)->Barras();
-            Captura(w, u"frmHistorial-tabla-"_s + QString::fromUtf8(QTest::currentDataTag()));
-            Pulsar(w, u"cmdGuardarCSV"_s);
-            w->close();
-        });
-        Pulsar(&f, u"cmdHistorial"_s);
+        QVERIFY(EnModal(
+            u"frmHistorial"_s, [&] { Pulsar(&f, u"cmdHistorial"_s); },
+            [&](QWidget* w) {
+                const QAbstractItemModel* modelo = Control<QTableView>(w, u"tblSorteos"_s)->model();
+                cabecera = modelo->headerData(0, Qt::Horizontal).toString();
+                for (int r = 0; r < modelo->rowCount(); ++r) {
+                    celdas.append(QStringList());
+                    for (int c = 0; c < modelo->columnCount(); ++c)
+                        celdas.back() << modelo->index(r, c).data().toString();
+                }
+                barras = Control<GraficoBarras>(w, u"grfHistorial"_s)->Barras();
+                Captura(w, u"frmHistorial-tabla-"_s + QString::fromUtf8(QTest::currentDataTag()));
+                Pulsar(w, u"cmdGuardarCSV"_s);
+                w->close();
+            }));
         QCOMPARE(cabecera, CabecerasHistorial(lengua)[0]);
         QCOMPARE(celdas.size(), 5);
         for (int r = 0; r < 5; ++r) {
