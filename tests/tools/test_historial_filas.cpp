@@ -50,11 +50,14 @@ void CompararConCheck(const QString& apuestas, const QString& sorteos, const QSt
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
     const QJsonObject j = Json(s);
     const std::vector<FilaCsv> filas = LeerCsv(csv);
-    ASSERT_EQ(static_cast<int>(filas.size()), j[u"draws"_s].toInt());
+    ASSERT_EQ(static_cast<int>(filas.size()), j[u"draws_count"_s].toInt());
 
+    QJsonObject categorias;
+    for (const QJsonValue& v : j[u"categories"_s].toArray())
+        categorias[v[u"category"_s].toString()] = v[u"count"_s];
     int64_t premiadas = 0;
     for (int c = 0; c < kCategoriasPremiadas; ++c)
-        premiadas += j[u"categories"_s].toObject()[NombreCategoria(c)].toInteger();
+        premiadas += categorias[NombreCategoria(c)].toInteger();
     int64_t suma = 0;
     int conPremio = 0;
     ContadoresCategorias mejores{};  // one mark at the best category of each draw
@@ -66,7 +69,7 @@ void CompararConCheck(const QString& apuestas, const QString& sorteos, const QSt
             if (f.mejor == NombreCategoria(c)) mejores[static_cast<size_t>(c)] = 1;
     }
     EXPECT_EQ(suma, premiadas);
-    EXPECT_EQ(conPremio, j[u"draws_with_prize"_s].toInt());
+    EXPECT_EQ(conPremio, j[u"draws_with_prize_count"_s].toInt());
 
     const QJsonObject mejor = j[u"best"_s].toObject();
     const int categoria = MejorCategoriaSorteo(mejores);
