@@ -31,6 +31,14 @@ const std::array<CategoriaPremio, kCategorias>& CategoriasPremio();
 // True when category `a` is a better prize than category `b` (by tier; no
 // prize is worse than any prize).
 bool MejorPremio(int a, int b);
+// The best prize category (by tier) with a non-zero count; -1 without a prize.
+template <typename Cuenta>
+int MejorCategoriaPremiada(const std::array<Cuenta, kCategorias>& cuenta) {
+    int mejor = -1;
+    for (int c = 0; c < kCategoriasPremiadas; ++c)
+        if (cuenta[static_cast<size_t>(c)] > 0 && MejorPremio(c, mejor)) mejor = c;
+    return mejor;
+}
 // Position (0..17) of the category of a bet with these hits.
 int IndiceCategoria(int numeros, int estrellas);
 // "5+2": the category's short name (command line, back-test).

@@ -19,14 +19,6 @@ std::array<int64_t, kCategorias> CuentaSorteo(const std::vector<uint8_t>& apuest
     return cuenta;
 }
 
-// The best prize among the counts by the game's tiers; -1 without a prize.
-int MejorCategoria(const std::array<int64_t, kCategorias>& cuenta) {
-    int mejor = -1;
-    for (int c = 0; c < kCategoriasPremiadas; ++c)
-        if (cuenta[static_cast<size_t>(c)] > 0 && MejorPremio(c, mejor)) mejor = c;
-    return mejor;
-}
-
 }  // namespace
 
 ResultadoHistorial Historial(const std::vector<uint8_t>& apuestas, const TablaSorteos& sorteos,
@@ -37,7 +29,7 @@ ResultadoHistorial Historial(const std::vector<uint8_t>& apuestas, const TablaSo
         const auto cuenta = CuentaSorteo(apuestas, sorteos.Combinacion(d));
         for (int c = 0; c < kCategorias; ++c)
             r.totales[static_cast<size_t>(c)] += cuenta[static_cast<size_t>(c)];
-        const int mejor = MejorCategoria(cuenta);
+        const int mejor = MejorCategoriaPremiada(cuenta);
         if (mejor >= 0) {
             ++r.sorteosConPremio;
             if (MejorPremio(mejor, r.mejorCategoria)) {

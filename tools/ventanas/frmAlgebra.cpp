@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,6 +15,7 @@
 #include "tools/ventanas/frmAlgebraPiezas.h"
 #include "widgets/BarraProgreso.h"
 #include "widgets/RejillaNumeros.h"
+#include "widgets/TextoRecortado.h"
 
 namespace zorvandia {
 
@@ -66,8 +66,7 @@ void frmAlgebra::CargarSistema(int i) {
     sesion_.Limpiar(i);
     MostrarSistema(i);
     MostrarResultado();
-    p.fichero->setText(QFileInfo(ruta).fileName());
-    p.fichero->setToolTip(ruta);
+    MostrarFichero(p.fichero, ruta);
     sesion_.Cargar(i, ruta, p.cargarEstrellas->isChecked(), Idioma(), plataforma_,
                    [&p](int32_t leidas) { p.cargadas->setText(QString::number(leidas)); });
     MostrarSistema(i);

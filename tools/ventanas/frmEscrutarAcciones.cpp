@@ -1,15 +1,17 @@
 // frmEscrutar: what its controls do.
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QShowEvent>
 
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
 #include "tools/Historial.h"
+#include "tools/HistorialFilas.h"
+#include "tools/ventanas/PanelHistorial.h"
 #include "tools/ventanas/frmEscrutar.h"
 #include "tools/ventanas/frmEscrutarBoletos.h"
 #include "tools/ventanas/frmEscrutarHistorial.h"
+#include "widgets/TextoRecortado.h"
 
 namespace zorvandia {
 
@@ -146,8 +148,7 @@ void frmEscrutar::DesdeFichero() {
     if (ruta.isEmpty()) return;
     Ocupado(true);
     txtApuCombinacionNueva_->setText(u"0"_s);
-    txtFicheroASCII_->setText(QFileInfo(ruta).fileName());
-    txtFicheroASCII_->setToolTip(ruta);
+    MostrarFichero(txtFicheroASCII_, ruta);
     sesion_.ImportarFichero(ruta, [this](int32_t n) {
         txtApuCombinacionNueva_->setText(QString::number(n));
         plataforma_.Ceder();
@@ -182,10 +183,13 @@ void frmEscrutar::VerHistorial() {
     Ocupado(true);
     const ResultadoHistorial r = Historial(estado_.ApuestasEscrutar, lectura.sorteos,
                                            [this](int32_t) { plataforma_.Ceder(); });
+    auto filas = FilasHistorial(estado_.ApuestasEscrutar, lectura.sorteos,
+                                [this](int32_t) { plataforma_.Ceder(); });
     Ocupado(false);
     MostrarBoleto(sesion_.BoletoActual());
 
     frmHistorial tabla(estado_.Idioma, TextoHistorial(r, lectura.sorteos, estado_.Idioma), this);
+    tabla.AnadirLateral(new PanelHistorial(std::move(filas), estado_.Idioma, plataforma_, &tabla));
     tabla.exec();
 }
 

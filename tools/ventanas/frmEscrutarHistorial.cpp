@@ -23,10 +23,16 @@ frmHistorial::frmHistorial(int16_t idioma, const QString& texto, QWidget* parent
     auto* pie = new QHBoxLayout;
     pie->addStretch(1);
     pie->addWidget(CrearBotonVolver());
+    fila_ = new QHBoxLayout;
+    fila_->addWidget(caja);
     auto* capa = new QVBoxLayout;
-    capa->addWidget(caja);
+    capa->addLayout(fila_);
     capa->addLayout(pie);
     Montar(capa);
+}
+
+void frmHistorial::AnadirLateral(QWidget* panel) {
+    fila_->addWidget(panel);
 }
 
 }  // namespace zorvandia
