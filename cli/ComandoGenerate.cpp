@@ -1,12 +1,13 @@
 #include "cli/ComandoGenerate.h"
 
-#include <QBuffer>
-#include <QJsonArray>
+#include <QFileDevice>
 #include <QJsonObject>
 
 #include "cli/ComandoCalc.h"
 #include "cli/ComandoCheckOpciones.h"
 #include "core/Combinatoria.h"
+#include "files/EscrituraSegura.h"
+#include "files/JsonApuestas.h"
 #include "files/ListadoApuestas.h"
 #include "tools/Generador.h"
 
@@ -45,14 +46,10 @@ QString LeerPeticion(const OpcionesHerramienta& o, PeticionGenerador& p) {
     return {};
 }
 
-QJsonArray ApuestasJson(const std::vector<uint8_t>& apuestas) {
-    QJsonArray a;
-    for (size_t i = 0; i + 7 <= apuestas.size(); i += 7) {
-        QJsonArray b;
-        for (size_t j = 0; j < 7; ++j) b.append(apuestas[i + j]);
-        a.append(b);
-    }
-    return a;
+// What the device still buffers goes to the file (stdout) now.
+bool Vaciar(QIODevice* dispositivo) {
+    auto* fichero = qobject_cast<QFileDevice*>(dispositivo);
+    return !fichero || fichero->flush();
 }
 
 }  // namespace
@@ -86,27 +83,29 @@ int EjecutarGenerate(const QStringList& args, QTextStream& out, QTextStream& err
         return kSalidaRechazo;
     }
     const QString salida = o.valores.value(u"--out"_s);
-    QByteArray listado;
+    // Bets on stdout are streamed to its device as they are written.
+    out.flush();
+    QIODevice* const consola = out.device();
     if (!salida.isEmpty()) {
         if (!GuardarListadoApuestas(salida, r.apuestas, true, error)) {
             err << "zorvandia-cli generate: cannot write " << salida << ": " << error << Qt::endl;
             return kSalidaFallo;
         }
     } else if (!o.json) {
-        QBuffer buffer(&listado);
-        buffer.open(QIODevice::WriteOnly);
-        if (!EscribirListadoApuestas(buffer, r.apuestas, true)) return kSalidaFallo;
-        out << QString::fromLatin1(listado);
-        return kSalidaBien;
+        return consola && EscribirListadoApuestas(*consola, r.apuestas, true) && Vaciar(consola)
+                   ? kSalidaBien
+                   : kSalidaFallo;
     }
     if (o.json) {
         QJsonObject j{{u"count"_s, static_cast<qint64>(r.apuestas.size() / 7)},
                       {u"total"_s, COMBINAT(static_cast<int16_t>(peticion.numeros.count()), 5)}};
-        if (salida.isEmpty())
-            j[u"bets"_s] = ApuestasJson(r.apuestas);
-        else
+        if (!salida.isEmpty()) {
             j[u"out"_s] = salida;
-        SacarJson(out, j);
+            SacarJson(out, j);
+        } else if (!consola || !EscribirJsonConApuestas(*consola, j, u"bets"_s, r.apuestas) ||
+                   !EscribirTodo(*consola, "\n") || !Vaciar(consola)) {
+            return kSalidaFallo;
+        }
     }
     return kSalidaBien;
 }

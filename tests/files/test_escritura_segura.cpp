@@ -14,6 +14,7 @@
 #include "files/DocumentoXML.h"
 #include "files/EscrituraSegura.h"
 #include "files/GuardarApuestas.h"
+#include "files/JsonApuestas.h"
 #include "files/ListadoApuestas.h"
 #include "tests/apoyo/AyudaPruebas.h"
 
@@ -45,6 +46,16 @@ std::vector<Escritor> Escritores() {
         {"GuardarListadoApuestas",
          [](const QString& r, QString& d) {
              return GuardarListadoApuestas(r, Apuestas(5000), true, d);
+         }},
+        {"EscribirJsonConApuestas",
+         [](const QString& r, QString& d) {
+             return EscribirSeguro(
+                 r,
+                 [](QIODevice& f) {
+                     return EscribirJsonConApuestas(f, {{u"count"_s, 5000}}, u"bets"_s,
+                                                    Apuestas(5000));
+                 },
+                 d);
          }},
         {"DocumentoXML::Guardar",
          [](const QString& r, QString& d) {
