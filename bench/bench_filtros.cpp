@@ -1,7 +1,7 @@
 // Speed of the filter pass on the largest total system (50 marked numbers,
 // 2,118,760 bets), against a baseline that only reads every byte of the
 // generated table once. After the runs it prints the ratio of generation +
-// filter pass to that baseline (goal: at most 4) and the share of the pass.
+// filter pass to that baseline (goal: at most 2) and the share of the pass.
 //
 // Settings, all ten filters on, chosen as a user would:
 //   low and high      2 or 3 low numbers
@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
     std::printf("CPU ms: read %.2f, generation %.2f, filters %.2f, generation + filters %.2f\n",
                 base, generacion, filtros, todo);
     if (base > 0 && todo > 0)
-        std::printf("generation + filters / read baseline = %.2fx (goal <= 4x)\n", todo / base);
+        std::printf("generation + filters / read baseline = %.2fx (goal <= 2x)\n", todo / base);
     if (base > 0 && generacion > 0)
         std::printf("generation alone / read baseline     = %.2fx\n", generacion / base);
     if (base > 0 && todo > 0 && filtros > 0)
