@@ -69,7 +69,7 @@ bool LeerNumero(std::string_view texto, double& valor) {
 // line that can hold the values is one character less ("1 2 3 4 5 6 7"), so
 // bets written with single-digit values are not dropped.
 size_t LongitudMinima(bool compacto, bool conEstrellas) {
-    const size_t minimo = conEstrellas ? 14 : 10;
+    const size_t minimo = 2 * size_t(conEstrellas ? kAnchoApuestaFinal : kAnchoApuesta);
     return compacto ? minimo : minimo - 1;
 }
 
@@ -82,8 +82,8 @@ class LectorLineas {
           minimo_(LongitudMinima(compacto, conEstrellas)) {}
 
     Fallo Leer(std::string_view linea, uint8_t* apuesta) {
-        std::array<std::string_view, 7> valores;
-        std::array<int, 7> fijos{};
+        std::array<std::string_view, kAnchoApuestaFinal> valores;
+        std::array<int, kAnchoApuestaFinal> fijos{};
         const bool fijo = LeerFijo(linea, fijos);
         size_t piezas = 0;
         auto valor = [&](int j, double& v) {
@@ -94,21 +94,22 @@ class LectorLineas {
             return LeerNumero(valores[j], v);
         };
         if (fijo) {
-            piezas = 7;
+            piezas = kAnchoApuestaFinal;
         } else if (compacto_) {
             QuitarSeparadores(linea, buffer_);
             if (buffer_.size() < minimo_) return Fallo::Saltada;
-            for (size_t j = 0; j < (conEstrellas_ ? 7u : 5u); ++j)
-                valores[j] = std::string_view(buffer_).substr(2 * j, 2);
-            piezas = 7;
+            const int columnas = conEstrellas_ ? kAnchoApuestaFinal : kAnchoApuesta;
+            for (int j = 0; j < columnas; ++j)
+                valores[size_t(j)] = std::string_view(buffer_).substr(2 * size_t(j), 2);
+            piezas = kAnchoApuestaFinal;
         } else {
             SeparadoresAEspacios(linea, buffer_);
             if (buffer_.size() < minimo_) return Fallo::Saltada;
             piezas = Partir(valores);
-            if (piezas < 5) return Fallo::Menos5;
+            if (piezas < kAnchoApuesta) return Fallo::Menos5;
         }
         int anterior = 0;
-        for (int j = 0; j < 5; ++j) {
+        for (int j = 0; j < kAnchoApuesta; ++j) {
             double v = 0;
             if (!valor(j, v)) return NoNumero(valores[j]);
             if (v < 1 || v > kMaxNumeros) return Fallo::Fuera50;
@@ -116,10 +117,10 @@ class LectorLineas {
             if (entero <= anterior) return Fallo::NoAscendente;
             apuesta[j] = static_cast<uint8_t>(anterior = entero);
         }
-        apuesta[5] = apuesta[6] = 0;
+        std::fill(apuesta + kAnchoApuesta, apuesta + kAnchoApuestaFinal, 0);
         if (!conEstrellas_) return Fallo::Ninguno;
-        if (piezas < 7) return Fallo::Menos7;
-        for (int j = 5; j < 7; ++j) {
+        if (piezas < kAnchoApuestaFinal) return Fallo::Menos7;
+        for (int j = kAnchoApuesta; j < kAnchoApuestaFinal; ++j) {
             double v = 0;
             if (!valor(j, v)) return NoNumero(valores[j]);
             if (v < 1 || v > kMaxEstrellas) return Fallo::EstrellaFuera;
@@ -131,20 +132,18 @@ class LectorLineas {
     const std::string& ValorNoNumerico() const { return noNumero_; }
 
   private:
-    static constexpr int kMaxNumeros = 50;
-    static constexpr int kMaxEstrellas = 11;
-
     // The common whole lines, seven two-digit values: "01 02 03 04 05 06 07"
     // in the spaced format, "01020304050607" in the compact one. Their values
     // straight from the line, as the general reading gives them; false for
     // any other line.
-    bool LeerFijo(std::string_view linea, std::array<int, 7>& fijos) const {
+    bool LeerFijo(std::string_view linea, std::array<int, kAnchoApuestaFinal>& fijos) const {
         const size_t paso = compacto_ ? 2 : 3;
-        if (linea.size() != 6 * paso + 2) return false;
+        if (linea.size() != (kAnchoApuestaFinal - 1) * paso + 2) return false;
         auto digito = [](char c) { return c >= '0' && c <= '9'; };
-        for (size_t j = 0; j < 7; ++j) {
+        for (size_t j = 0; j < kAnchoApuestaFinal; ++j) {
             const char a = linea[j * paso], b = linea[j * paso + 1];
-            if (!digito(a) || !digito(b) || (paso == 3 && j < 6 && linea[j * paso + 2] != ' '))
+            if (!digito(a) || !digito(b) ||
+                (paso == 3 && j + 1 < kAnchoApuestaFinal && linea[j * paso + 2] != ' '))
                 return false;
             fijos[j] = (a - '0') * 10 + (b - '0');
         }
@@ -153,7 +152,7 @@ class LectorLineas {
 
     // Splits the buffer at spaces, dropping empty pieces; keeps the first seven
     // and returns how many there are.
-    size_t Partir(std::array<std::string_view, 7>& valores) const {
+    size_t Partir(std::array<std::string_view, kAnchoApuestaFinal>& valores) const {
         size_t piezas = 0;
         const std::string_view texto(buffer_);
         size_t i = 0;

@@ -5,6 +5,7 @@
 
 #include "core/Formatos.h"
 #include "core/Hilos.h"
+#include "core/Juego.h"
 #include "core/Mensajes.h"
 #include "tools/HistorialAciertos.h"
 
@@ -28,20 +29,21 @@ using CuentaCategorias = std::array<int64_t, kCategorias>;
 // the planes, the others one by one.
 CuentaCategorias CuentaSorteo(const PlanosApuestas& planos, const std::vector<uint8_t>& apuestas,
                               const Sorteo& sorteo) {
-    uint8_t combinacion[7];
+    uint8_t combinacion[kAnchoApuestaFinal];
     std::copy(sorteo.numeros.begin(), sorteo.numeros.end(), combinacion);
-    std::copy(sorteo.estrellas.begin(), sorteo.estrellas.end(), combinacion + 5);
+    std::copy(sorteo.estrellas.begin(), sorteo.estrellas.end(), combinacion + kAnchoApuesta);
     const CuentaAciertos aciertos = planos.Contar(combinacion);
     CuentaCategorias cuenta{};
     for (int a = 0; a <= 5; ++a)
         for (int e = 0; e <= 2; ++e)
             cuenta[static_cast<size_t>(IndiceCategoria(a, e))] +=
                 aciertos[static_cast<size_t>(a)][static_cast<size_t>(e)];
-    const uint64_t mn = Mascara<5>(combinacion), me = Mascara<2>(combinacion + 5);
+    const uint64_t mn = Mascara<kAnchoApuesta>(combinacion),
+                   me = Mascara<2>(combinacion + kAnchoApuesta);
     for (const size_t i : planos.Irregulares())
-        ++cuenta[static_cast<size_t>(
-            IndiceCategoria(std::popcount(Mascara<5>(&apuestas[i * 7]) & mn),
-                            std::popcount(Mascara<2>(&apuestas[i * 7 + 5]) & me)))];
+        ++cuenta[static_cast<size_t>(IndiceCategoria(
+            std::popcount(Mascara<kAnchoApuesta>(&apuestas[i * kAnchoApuestaFinal]) & mn),
+            std::popcount(Mascara<2>(&apuestas[i * kAnchoApuestaFinal + kAnchoApuesta]) & me)))];
     return cuenta;
 }
 
@@ -55,7 +57,7 @@ ResultadoHistorial Historial(const std::vector<uint8_t>& apuestas,
                              const std::function<void(int32_t)>& progreso) {
     const PlanosApuestas planos(apuestas);
     // Threads pay from about 64 words of bets a draw up.
-    const int32_t hilos = apuestas.size() / 7 >= 64 * 64 ? HilosDeTrabajo() : 1;
+    const int32_t hilos = apuestas.size() / kAnchoApuestaFinal >= 64 * 64 ? HilosDeTrabajo() : 1;
     ResultadoHistorial r;
     r.sorteos = static_cast<int32_t>(sorteos.size());
     std::vector<CuentaCategorias> bloque;

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "core/Juego.h"
 #include "filters/RecorridoApuestas.h"  // ZORVANDIA_CLONES_POPCNT
 
 namespace zorvandia {
@@ -32,13 +33,13 @@ uint64_t Conjunto(const uint8_t* valores, int n) {
 }  // namespace
 
 PlanosApuestas::PlanosApuestas(const std::vector<uint8_t>& apuestas)
-    : palabras_((apuestas.size() / 7 + 63) / 64),
+    : palabras_((apuestas.size() / kAnchoApuestaFinal + 63) / 64),
       planos_(2 * kValores * palabras_, 0),
       regulares_(palabras_, 0) {
-    for (size_t i = 0; i < apuestas.size() / 7; ++i) {
+    for (size_t i = 0; i < apuestas.size() / kAnchoApuestaFinal; ++i) {
         uint64_t numeros = 0, estrellas = 0;
-        if (!Mascara(&apuestas[i * 7], 5, numeros) ||
-            !Mascara(&apuestas[i * 7 + 5], 2, estrellas)) {
+        if (!Mascara(&apuestas[i * kAnchoApuestaFinal], kAnchoApuesta, numeros) ||
+            !Mascara(&apuestas[i * kAnchoApuestaFinal + kAnchoApuesta], 2, estrellas)) {
             irregulares_.push_back(i);
             continue;
         }
@@ -55,9 +56,9 @@ ZORVANDIA_CLONES_POPCNT CuentaAciertos PlanosApuestas::Contar(const uint8_t* sor
     std::array<const uint64_t*, 5> n{};
     std::array<const uint64_t*, 2> e{};
     int nn = 0, ne = 0;
-    for (uint64_t m = Conjunto(sorteo, 5); m && nn < 5; m &= m - 1)
+    for (uint64_t m = Conjunto(sorteo, kAnchoApuesta); m && nn < 5; m &= m - 1)
         n[nn++] = Plano(std::countr_zero(m), false);
-    for (uint64_t m = Conjunto(sorteo + 5, 2); m && ne < 2; m &= m - 1)
+    for (uint64_t m = Conjunto(sorteo + kAnchoApuesta, 2); m && ne < 2; m &= m - 1)
         e[ne++] = Plano(std::countr_zero(m), true);
     // The classes with number hits are counted; those without follow from
     // the bets of each star class.
