@@ -46,9 +46,11 @@ int Contexto::JsonConApuestas(const QJsonObject& j, const QString& clave,
                               const std::vector<uint8_t>& apuestas) {
     out.flush();
     QFile salida;
+    // Like the listing on stdout: what stays buffered is checked with stdout
+    // at the end of the run.
     const bool escrito = salida.open(stdout, QIODevice::WriteOnly) &&
                          EscribirJsonConApuestas(salida, j, clave, apuestas) &&
-                         EscribirTodo(salida, "\n") && salida.flush();
+                         EscribirTodo(salida, "\n");
     respondido_ = true;
     return escrito ? kSalidaBien : NoEscrito({}, salida.errorString());
 }
