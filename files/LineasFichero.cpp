@@ -10,6 +10,15 @@ namespace {
 
 constexpr size_t kBloque = 256 * 1024;
 
+// The first CR or LF from `desde`, npos when none. A plain loop: the
+// library's find_first_of looks every character up in the set.
+size_t FinDeLinea(const std::string& texto, size_t desde) {
+    const char* const p = texto.data();
+    for (size_t i = desde; i < texto.size(); ++i)
+        if (p[i] == '\n' || p[i] == '\r') return i;
+    return std::string::npos;
+}
+
 bool Estado(int fd, struct stat& st) {
     return fd >= 0 && ::fstat(fd, &st) == 0;
 }
@@ -71,7 +80,7 @@ void LineasFichero::Rellenar() {
 
 bool LineasFichero::Siguiente(std::string_view& linea) {
     while (fallo_ == FalloLineas::Ninguno) {
-        const size_t fin = buffer_.find_first_of("\r\n", pos_);
+        const size_t fin = FinDeLinea(buffer_, pos_);
         // A CR at the end of the buffer may be followed by the LF of a CR LF.
         const bool esperar =
             fin != std::string::npos && buffer_[fin] == '\r' && fin + 1 == buffer_.size() && !fin_;

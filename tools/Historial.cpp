@@ -1,7 +1,12 @@
 #include "tools/Historial.h"
 
+#include <algorithm>
+
 #include "core/Formatos.h"
+#include "core/Hilos.h"
+#include "core/Juego.h"
 #include "core/Mensajes.h"
+#include "tools/HistorialAciertos.h"
 
 namespace zorvandia {
 
@@ -9,36 +14,62 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// How many bets of each category one draw gives, scored as the checker scores.
-std::array<int64_t, kCategorias> CuentaSorteo(const std::vector<uint8_t>& apuestas,
-                                              const uint8_t* sorteo) {
-    const Ganadora ganadora(sorteo);
-    std::array<int64_t, kCategorias> cuenta{};
-    for (size_t i = 0; i + 7 <= apuestas.size(); i += 7)
-        ++cuenta[static_cast<size_t>(ganadora.Categoria(&apuestas[i]))];
+using CuentaCategorias = std::array<int64_t, kCategorias>;
+
+// How many bets of each category one draw gives, scored as the checker scores:
+// the regular bets through the planes, the others (values past the planes,
+// repeated values) one by one with the checker's own scoring.
+CuentaCategorias CuentaSorteo(const PlanosApuestas& planos, const std::vector<uint8_t>& apuestas,
+                              const uint8_t* combinacion) {
+    const CuentaAciertos aciertos = planos.Contar(combinacion);
+    CuentaCategorias cuenta{};
+    for (int a = 0; a <= 5; ++a)
+        for (int e = 0; e <= 2; ++e)
+            cuenta[static_cast<size_t>(IndiceCategoria(a, e))] +=
+                aciertos[static_cast<size_t>(a)][static_cast<size_t>(e)];
+    const Ganadora ganadora(combinacion);
+    for (const size_t i : planos.Irregulares())
+        ++cuenta[static_cast<size_t>(ganadora.Categoria(&apuestas[i * kAnchoApuestaFinal]))];
     return cuenta;
 }
+
+// Draws scored together, then added in order.
+constexpr size_t kSorteosPorBloque = 256;
 
 }  // namespace
 
 ResultadoHistorial Historial(const std::vector<uint8_t>& apuestas, const TablaSorteos& sorteos,
                              const std::function<void(int32_t)>& progreso) {
+    const PlanosApuestas planos(apuestas);
+    // Threads pay from about 64 words of bets a draw up.
+    const int32_t hilos = apuestas.size() / kAnchoApuestaFinal >= 64 * 64 ? HilosDeTrabajo() : 1;
     ResultadoHistorial r;
     r.sorteos = static_cast<int32_t>(sorteos.size());
-    for (size_t d = 0; d < sorteos.size(); ++d) {
-        const auto cuenta = CuentaSorteo(apuestas, sorteos.Combinacion(d));
-        for (int c = 0; c < kCategorias; ++c)
-            r.totales[static_cast<size_t>(c)] += cuenta[static_cast<size_t>(c)];
-        const int mejor = MejorCategoriaPremiada(cuenta);
-        if (mejor >= 0) {
-            ++r.sorteosConPremio;
-            if (MejorPremio(mejor, r.mejorCategoria)) {
-                r.mejorCategoria = mejor;
-                r.sorteosMejores.clear();
+    std::vector<CuentaCategorias> bloque;
+    for (size_t inicio = 0; inicio < sorteos.size(); inicio += kSorteosPorBloque) {
+        bloque.assign(std::min(kSorteosPorBloque, sorteos.size() - inicio), CuentaCategorias{});
+        const auto tramos = static_cast<int32_t>(std::min<size_t>(size_t(hilos), bloque.size()));
+        EnParalelo(tramos, tramos, [&](int32_t t) {
+            for (size_t k = bloque.size() * size_t(t) / size_t(tramos);
+                 k < bloque.size() * size_t(t + 1) / size_t(tramos); ++k)
+                bloque[k] = CuentaSorteo(planos, apuestas, sorteos.Combinacion(inicio + k));
+        });
+        for (size_t k = 0; k < bloque.size(); ++k) {
+            const size_t d = inicio + k;
+            const CuentaCategorias& cuenta = bloque[k];
+            for (int c = 0; c < kCategorias; ++c)
+                r.totales[static_cast<size_t>(c)] += cuenta[static_cast<size_t>(c)];
+            const int mejor = MejorCategoriaPremiada(cuenta);
+            if (mejor >= 0) {
+                ++r.sorteosConPremio;
+                if (MejorPremio(mejor, r.mejorCategoria)) {
+                    r.mejorCategoria = mejor;
+                    r.sorteosMejores.clear();
+                }
+                if (mejor == r.mejorCategoria) r.sorteosMejores.push_back(static_cast<int32_t>(d));
             }
-            if (mejor == r.mejorCategoria) r.sorteosMejores.push_back(static_cast<int32_t>(d));
+            if (progreso) progreso(static_cast<int32_t>(d + 1));
         }
-        if (progreso) progreso(static_cast<int32_t>(d + 1));
     }
     return r;
 }

@@ -20,6 +20,7 @@
 #include "files/DocumentoXML.h"
 #include "files/EscrituraSegura.h"
 #include "files/GuardarApuestas.h"
+#include "files/JsonApuestas.h"
 #include "files/ListadoApuestas.h"
 #include "print/ConfiguracionImpresion.h"
 #include "print/LogicaImprimir.h"
@@ -104,6 +105,16 @@ std::vector<Escritor> Escritores(const QTemporaryDir& entradas) {
         {"GuardarListadoApuestas",
          [](const QString& r, QString& d) {
              return GuardarListadoApuestas(r, Apuestas(5000), true, d);
+         }},
+        {"EscribirJsonConApuestas",
+         [](const QString& r, QString& d) {
+             return EscribirSeguro(
+                 r,
+                 [](QIODevice& f) {
+                     return EscribirJsonConApuestas(f, {{u"count"_s, 5000}}, u"bets"_s,
+                                                    Apuestas(5000));
+                 },
+                 d);
          }},
         {"DocumentoXML::Guardar",
          [](const QString& r, QString& d) {

@@ -73,6 +73,13 @@ TEST(ImportarASCII, FicherosErroneosDanSuMensajeYCeroApuestas) {
          m1 + u" ( Apuestas con números fuera del intervalo 1-50 (Apuesta 1))"_s, Icono::Error},
         {"01 03 03 04 05 06 07\r\n",
          m1 + u" ( Apuestas con números no en orden ascendente (Apuesta 1))"_s, Icono::Error},
+        // Whole two-digit lines (read without copying) take the same checks.
+        {"01 02 03 04 05 06 07\r\n01 02 03 04 51 06 07\r\n",
+         m1 + u" ( Apuestas con números fuera del intervalo 1-50 (Apuesta 2))"_s, Icono::Error},
+        {"00020304050607\r\n",
+         m1 + u" ( Apuestas con números fuera del intervalo 1-50 (Apuesta 1))"_s, Icono::Error},
+        {"01 02 03 04 05 12 07\r\n",
+         m1 + u" ( Apuestas con estrellas fuera del intervalo 1-11 (Apuesta 1))"_s, Icono::Error},
         // Short lines do not count as bets.
         {"\r\n0102030405\r\n05040302010607\r\n",
          m1 + u" ( Apuestas con números no en orden ascendente (Apuesta 1))"_s, Icono::Error},

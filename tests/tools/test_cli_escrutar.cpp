@@ -205,3 +205,27 @@ TEST(CliEscrutar, GenerateRepetibleConSemillaEnFormatoDeListado) {
     EXPECT_EQ(Json(f)[u"total_count"_s].toInt(), 21);
     EXPECT_EQ(QString::fromLatin1(Leer(ruta)), QString(a.out).replace(u"\n"_s, u"\r\n"_s));
 }
+
+// The bets on stdout are streamed: the JSON parses, holds the bets of the
+// listing of the same draw, in order, with the count and the total.
+TEST(CliEscrutar, GenerateJsonEnFlujoIgualAlListado) {
+    const QStringList args{u"generate"_s, u"--numbers"_s, u"1-12"_s,   u"--stars"_s, u"2,9"_s,
+                           u"--count"_s,  u"700"_s,       u"--seed"_s, u"5"_s};
+    const SalidaCli listado = EjecutarCli(args);
+    const SalidaCli json = EjecutarCli(args + QStringList{u"--json"_s});
+    ASSERT_EQ(listado.codigo, 0) << listado.err.toStdString();
+    ASSERT_EQ(json.codigo, 0) << json.err.toStdString();
+    EXPECT_TRUE(json.out.startsWith(u"{\"bets\":[["_s) &&
+                json.out.endsWith(u"\"total_count\":792}\n"_s));
+    const QJsonObject j = Json(json);
+    EXPECT_EQ(j[u"count"_s].toInt(), 700);
+    EXPECT_EQ(j[u"total_count"_s].toInt(), 792);
+    QStringList lineas;
+    for (const QJsonValue& b : j[u"bets"_s].toArray()) {
+        QStringList valores;
+        for (const QJsonValue& v : b.toArray())
+            valores << u"%1"_s.arg(v.toInt(), 2, 10, QChar(u'0'));
+        lineas << valores.join(u' ');
+    }
+    EXPECT_EQ(lineas.join(u"\n"_s) + u"\n"_s, listado.out);
+}

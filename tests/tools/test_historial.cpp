@@ -2,8 +2,11 @@
 // refusal of bad draw lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
+#include <random>
 
+#include "core/Hilos.h"
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
 #include "files/ImportarASCII.h"
@@ -204,4 +207,60 @@ TEST(Historial, MejorPremioPorNivelesDelJuego) {
     EXPECT_EQ(niveles, uno_a_trece);
     EXPECT_TRUE(MejorPremio(IndiceCategoria(3, 2), IndiceCategoria(4, 0)));
     EXPECT_TRUE(MejorPremio(IndiceCategoria(2, 0), -1));
+}
+
+// The back-test gives, draw by draw, the checker's counts, on random tables
+// as the import leaves them (a few bets without stars), small and large
+// enough to be scored on several threads, with 1, 2 and 8 threads.
+TEST(Historial, CadaSorteoComoElEscrutinioEnTablasAlAzar) {
+    std::mt19937 rng(25);
+    auto apuesta = [&](int numeros, int estrellas, std::vector<uint8_t>& v) {
+        std::vector<uint8_t> n(static_cast<size_t>(numeros));
+        std::iota(n.begin(), n.end(), uint8_t{1});
+        std::shuffle(n.begin(), n.end(), rng);
+        std::sort(n.begin(), n.begin() + 5);
+        v.insert(v.end(), n.begin(), n.begin() + 5);
+        const auto s1 = static_cast<uint8_t>(1 + rng() % estrellas);
+        auto s2 = static_cast<uint8_t>(1 + rng() % estrellas);
+        while (s2 == s1) s2 = static_cast<uint8_t>(1 + rng() % estrellas);
+        const bool sinEstrellas = rng() % 50 == 0;
+        v.push_back(sinEstrellas ? 0 : s1);
+        v.push_back(sinEstrellas ? 0 : s2);
+    };
+    for (const int32_t hilos : {1, 2, 8}) {
+        FijarHilosProceso(hilos);
+        for (const size_t n : {1u, 65u, 5000u}) {
+            // Numbers of 1..12 and stars of 1..4, so every class occurs.
+            std::vector<uint8_t> apuestas;
+            for (size_t i = 0; i < n; ++i) apuesta(12, 4, apuestas);
+            std::vector<Sorteo> sorteos(300);
+            for (Sorteo& s : sorteos) {
+                std::vector<uint8_t> v;
+                apuesta(12, 4, v);
+                std::copy(v.begin(), v.begin() + 5, s.numeros.begin());
+                s.estrellas = {v[5] ? v[5] : uint8_t{1}, v[6] ? v[6] : uint8_t{2}};
+            }
+            std::vector<int32_t> progresos;
+            const ResultadoHistorial r =
+                Historial(apuestas, sorteos, [&](int32_t d) { progresos.push_back(d); });
+            std::array<int64_t, kCategorias> totales{};
+            for (size_t d = 0; d < sorteos.size(); ++d) {
+                const Sorteo& s = sorteos[d];
+                const ContadoresCategorias c =
+                    Escrutar(apuestas, {s.numeros[0], s.numeros[1], s.numeros[2], s.numeros[3],
+                                        s.numeros[4], s.estrellas[0], s.estrellas[1]})
+                        .contadores;
+                const ResultadoHistorial uno = Historial(apuestas, {s});
+                for (int k = 0; k < kCategorias; ++k) {
+                    EXPECT_EQ(uno.totales[size_t(k)], c[size_t(k)])
+                        << hilos << " " << n << " " << d;
+                    totales[size_t(k)] += c[size_t(k)];
+                }
+            }
+            EXPECT_EQ(r.totales, totales);
+            ASSERT_EQ(progresos.size(), sorteos.size());
+            EXPECT_EQ(progresos.back(), 300);
+        }
+    }
+    FijarHilosProceso(0);
 }
