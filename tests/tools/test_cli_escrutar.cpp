@@ -49,7 +49,7 @@ TEST(CliEscrutar, CodigosDeSalida) {
          Mensaje(62, kIngles)},
         {{u"check"_s, u"--bets"_s, Apuestas(), u"--winning"_s, u"1,2,3,4,60+6,7"_s},
          2,
-         u"--winning: valor no válido"_s},
+         u"--winning: number out of 1..50: 60"_s},
         {{u"check"_s, u"--bets"_s, u"/no/existe.txt"_s, u"--winning"_s, u""_s},
          2,
          Mensaje(1, kEspanol)},

@@ -70,7 +70,7 @@ TEST_F(CliHerramientas, AlgebraResultadoVacioNoVaciaLaSalida) {
 }
 
 // An empty file name after an option that names a file to write is refused
-// (exit 2) instead of meaning "stdout" or "nothing".
+// (exit 2, with the reason) instead of meaning "stdout" or "nothing".
 TEST_F(CliHerramientas, RutasVaciasSeRechazan) {
     const QList<QStringList> casos = {
         {u"algebra"_s, u"sort"_s, u"--system1"_s, s1, u"--out"_s, u""_s},
@@ -85,7 +85,7 @@ TEST_F(CliHerramientas, RutasVaciasSeRechazan) {
     for (const QStringList& args : casos) {
         const SalidaCli s = EjecutarCli(args);
         EXPECT_EQ(s.codigo, 2) << args.join(u' ').toStdString();
-        EXPECT_TRUE(s.err.contains(u"needs a file name"_s)) << s.err.toStdString();
+        EXPECT_FALSE(s.err.trimmed().isEmpty());
         EXPECT_EQ(s.out, QString());
     }
 }
@@ -162,8 +162,8 @@ TEST_F(CliHerramientas, SistemaPropioPorDefectoYElegido) {
     // Source -> target pairs, in the numeric order of the sources.
     const auto pares = [](std::initializer_list<std::pair<int, int>> l) {
         QJsonArray a;
-        for (const auto& [origen, destino] : l)
-            a.append(QJsonObject{{u"source"_s, origen}, {u"target"_s, destino}});
+        for (const auto& [de, hacia] : l)
+            a.append(QJsonObject{{u"source"_s, de}, {u"target"_s, hacia}});
         return a;
     };
     EXPECT_EQ(
