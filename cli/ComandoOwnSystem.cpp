@@ -7,6 +7,7 @@
 #include "cli/ComandoCalc.h"
 #include "cli/ComandoCheckOpciones.h"
 #include "core/Mensajes.h"
+#include "tools/SistemasPropiosBiblioteca.h"
 #include "tools/SistemasPropiosSesion.h"
 
 namespace zorvandia::cli {
@@ -14,10 +15,11 @@ namespace zorvandia::cli {
 using namespace Qt::StringLiterals;
 
 QString AyudaSistemaPropio() {
-    return u"usage: zorvandia-cli own-system --source FILE\n"
+    return u"usage: zorvandia-cli own-system (--source FILE | --from-library ID)\n"
            u"          (--numbers LIST --stars LIST | --base FILE.xml)\n"
            u"          [--map S:D,S:D,...] [--map-stars S:D,...] [--out FILE]\n"
-           u"          [--lang es|en] [--json]\n\n"
+           u"          [--lang es|en] [--json]\n"
+           u"       zorvandia-cli own-system --library [--lang es|en]\n\n"
            u"Translates every bet of the source file onto the target numbers and stars:\n"
            u"by default the k-th smallest source number becomes the k-th smallest\n"
            u"target, and likewise for stars. --map (--map-stars) chooses instead, for\n"
@@ -25,18 +27,20 @@ QString AyudaSistemaPropio() {
            u"needs one pair (the family without a map keeps the default order).\n"
            u"Bets go to --out or stdout; --json prints\n"
            u"{\"bets\": M, \"numbers\": {source: target}, \"stars\": {...}} instead.\n"
+           u"--library lists the systems shipped with the program (ID, numbers,\n"
+           u"guarantee, bets); --from-library ID takes one of them as the source.\n"
            u"Exit 0 done, 2 input refused, 1 failure.\n"_s;
 }
 
 namespace {
 
 struct OpcionesPropio {
-    QString origen, base, salida;
+    QString origen, base, salida, biblioteca;
     std::optional<MarcasNumeros> numeros;
     std::optional<MarcasEstrellas> estrellas;
     std::optional<QString> mapa, mapaEstrellas;
     int16_t idioma = kEspanol;
-    bool json = false, ayuda = false;
+    bool json = false, ayuda = false, lista = false;
 };
 
 QString LeerOpciones(const QStringList& args, OpcionesPropio& o) {
@@ -58,6 +62,8 @@ QString LeerOpciones(const QStringList& args, OpcionesPropio& o) {
                {u"-h"_s, false, ayuda},
                {u"--json"_s, false, [&o](const QString&) { return o.json = true; }},
                {u"--source"_s, true, texto(o.origen)},
+               {u"--library"_s, false, [&o](const QString&) { return o.lista = true; }},
+               {u"--from-library"_s, true, texto(o.biblioteca)},
                {u"--base"_s, true, texto(o.base)},
                {u"--out"_s, true, texto(o.salida)},
                {u"--map"_s, true, opcional(o.mapa)},
@@ -66,7 +72,13 @@ QString LeerOpciones(const QStringList& args, OpcionesPropio& o) {
                {u"--numbers"_s, true, lista(o.numeros, kMaxNumeros)},
                {u"--stars"_s, true, lista(o.estrellas, kMaxEstrellas)}});
     if (!error.isEmpty()) return error;
-    if (o.ayuda) return {};
+    if (o.ayuda || o.lista) return {};
+    if (!o.biblioteca.isEmpty()) {
+        if (!o.origen.isEmpty()) return u"give either --source or --from-library"_s;
+        o.origen = BuscarSistemaBiblioteca(o.biblioteca).ruta;
+        if (o.origen.isEmpty())
+            return u"no library system "_s + o.biblioteca + u" (see --library)"_s;
+    }
     if (o.origen.isEmpty()) return u"--source FILE is required"_s;
     const bool listas = o.numeros.has_value() || o.estrellas.has_value();
     if (listas == !o.base.isEmpty())
@@ -140,6 +152,10 @@ int EjecutarSistemaPropio(const QStringList& args, QTextStream& out, QTextStream
     QString error = LeerOpciones(args, o);
     if (error.isEmpty() && o.ayuda) {
         out << AyudaSistemaPropio();
+        return kSalidaBien;
+    }
+    if (error.isEmpty() && o.lista) {
+        out << ListaBiblioteca(o.idioma, QLocale::c());
         return kSalidaBien;
     }
     SesionSistemasPropios sesion;

@@ -1,0 +1,58 @@
+#include "engine/OptimizadorBiblioteca.h"
+
+#include "core/Combinatoria.h"
+#include "core/Estado.h"
+#include "engine/Optimizador.h"
+#include "engine/Reduccion.h"
+
+namespace zorvandia {
+
+namespace {
+
+class SinParar : public ObservadorReduccion {
+  public:
+    bool Detenido() override { return false; }
+};
+
+// The state the driver leaves for a full system of the numbers 1..n.
+Estado Completo(int n) {
+    Estado e;
+    e.NumNumeros = static_cast<int16_t>(n);
+    for (int i = 1; i <= n; ++i) e.NumerosBase.push_back(static_cast<uint8_t>(i));
+    GenerarCombinaciones(static_cast<int16_t>(n), 5, 5, e.ApuestasCondicionadas);
+    e.SistemaCompleto = true;
+    const int32_t total = e.NumApuestasCondicionadas();
+    e.OrdenApuestas.resize(static_cast<std::size_t>(total) + 1);
+    for (int32_t q = 0; q <= total; ++q) e.OrdenApuestas[static_cast<std::size_t>(q)] = q;
+    return e;
+}
+
+}  // namespace
+
+SistemaOptimizado OptimizarSistemaCompleto(int n, int16_t tipo, int64_t movimientos,
+                                           uint32_t semilla, int32_t hilos) {
+    Estado estado = Completo(n);
+    AjustesReduccion reduccion;
+    reduccion.TipoReduccion = tipo;
+    reduccion.CiclosActivados = false;
+    SinParar observador;
+    SistemaOptimizado s;
+    s.reducida = Reducir(estado, reduccion, observador);
+    std::vector<int32_t> inicial;
+    CandidatasDeFinales(estado, inicial);
+    AjustesOptimizador ajustes;
+    ajustes.TipoReduccion = tipo;
+    ajustes.segundos = 0;
+    ajustes.maxMovimientos = movimientos;
+    ajustes.semilla = semilla;
+    ajustes.hilos = hilos;
+    for (int32_t c : Optimizar(estado, inicial, ajustes, observador).apuestas) {
+        std::array<uint8_t, 5> a{};
+        for (std::size_t p = 0; p < 5; ++p)
+            a[p] = estado.NumerosBase[estado.ApuestasCondicionadas[std::size_t(c) * 5 + p] - 1u];
+        s.apuestas.push_back(a);
+    }
+    return s;
+}
+
+}  // namespace zorvandia

@@ -1,0 +1,22 @@
+// What the library of systems is made of: the full system of the numbers
+// 1..n, reduced by the one-pass reduction at 100 %, then optimized with a
+// move budget and fixed seed and thread count (never a time limit), so the
+// same call always gives the same system.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace zorvandia {
+
+struct SistemaOptimizado {
+    std::vector<std::array<uint8_t, 5>> apuestas;  // numbers 1..n, ascending
+    int32_t reducida = 0;                          // size of the reduction's system
+};
+
+// The system for n numbers (5..50) and the guarantee `tipo` (kGarantia4..2).
+SistemaOptimizado OptimizarSistemaCompleto(int n, int16_t tipo, int64_t movimientos,
+                                           uint32_t semilla, int32_t hilos);
+
+}  // namespace zorvandia
