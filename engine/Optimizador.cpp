@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -32,7 +33,7 @@ bool Completo(const IndiceCandidatas& indice) {
     return static_cast<uint32_t>(indice.Total()) == Binomio(indice.n(), 5);
 }
 
-// The start of chain k: the grouped system when the candidates are every
+// The start of the chains: the grouped system when the candidates are every
 // combination of the numbers and it is smaller than the given start (it
 // covers every candidate, so it keeps any coverage).
 std::vector<int32_t> InicioCadena(const IndiceCandidatas& indice, int comunes,
@@ -98,8 +99,7 @@ void Busqueda::Cadena(int32_t k, const std::vector<int32_t>& inicio, int32_t per
     EstadoCadena& estado = estados_[static_cast<std::size_t>(k)];
     estado.mejor.store(static_cast<int32_t>(inicio.size()));
     CadenaOptimizador cadena(indice_, comunes_, semilla, limites, estado);
-    resultados_[static_cast<std::size_t>(k)] =
-        cadena.Ejecutar(InicioCadena(indice_, comunes_, inicio, semilla, parar_), permitidas);
+    resultados_[static_cast<std::size_t>(k)] = cadena.Ejecutar(inicio, permitidas);
     const std::lock_guard<std::mutex> cierre(mutex_);
     ++terminadas_;
     terminada_.notify_all();
@@ -160,10 +160,17 @@ ResultadoOptimizacion Busqueda::Ejecutar(const std::vector<int32_t>& inicial) {
     // none at all), leaves nothing to search.
     if (sinRepetir.size() > 1 && ajustes_.TipoReduccion > kGarantia5 &&
         ajustes_.TipoReduccion <= kGarantia2) {
+        // The grouped start is built once, on its own thread, while the
+        // observer may still ask for the stop.
+        auto grupos = std::async(std::launch::async, [&] {
+            return InicioCadena(indice_, comunes_, sinRepetir, ajustes_.semilla, parar_);
+        });
+        while (grupos.wait_for(kIntervaloInforme) != std::future_status::ready)
+            if (!parar_.load() && obs_.Detenido()) parar_.store(true);
+        const std::vector<int32_t> inicio = grupos.get();
         std::vector<std::thread> hilos;
         for (int32_t k = 0; k < hilos_; ++k)
-            hilos.emplace_back(
-                [this, k, &sinRepetir, permitidas] { Cadena(k, sinRepetir, permitidas); });
+            hilos.emplace_back([this, k, &inicio, permitidas] { Cadena(k, inicio, permitidas); });
         int32_t informado = static_cast<int32_t>(sinRepetir.size());
         while (!Vigilar(informado)) {
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "core/Aleatorio.h"
 #include "engine/ReduccionIndice.h"
@@ -12,13 +13,15 @@ namespace {
 
 // Moves of the group annealing per t-subset of the group, at most
 // kMaximoMovimientosGrupo in all.
-constexpr int64_t kMovimientosPorSubconjunto = 3000;
-constexpr int64_t kMaximoMovimientosGrupo = 2000000;
+constexpr int64_t kMovimientosPorSubconjunto = 1500;
+constexpr int64_t kMaximoMovimientosGrupo = 1000000;
 // Temperature, in t-subsets: falls by kEnfriamiento every kBloque moves and
 // starts again once below kTemperaturaFria.
 constexpr double kTemperaturaInicial = 0.6, kTemperaturaFria = 0.05, kEnfriamiento = 0.995;
 constexpr int64_t kBloque = 200;
 constexpr int64_t kMovimientosEntreParadas = 4096;
+// How many numbers the first group may take from the last.
+constexpr int kDesequilibrio = 2;
 
 // The annealing of one group: blocks of five of v numbers, the t-subsets each
 // covers, the uncovered ones listed.
@@ -185,28 +188,41 @@ std::vector<uint64_t> InicioPorGrupos(int n, int t, uint32_t semilla,
                                       const std::function<bool()>& parar) {
     std::vector<uint64_t> mejor;
     if (n < 5 || t < 2 || t > 3) return mejor;
-    // One group would cover every t-subset of the numbers: far more bets.
-    for (int g = 2; g * (t - 1) < 5; ++g) {
-        std::vector<uint64_t> sistema;
-        for (int k = 0, desde = 0; k < g; ++k) {
-            const int v = n / g + (k < n % g);
+    // The covering of each group size, found once.
+    std::map<int, std::vector<uint64_t>> coberturas;
+    auto cobertura = [&](int v) -> const std::vector<uint64_t>& {
+        auto [it, nueva] = coberturas.try_emplace(v);
+        if (nueva) {
             const int64_t movimientos =
                 std::min(kMaximoMovimientosGrupo, kMovimientosPorSubconjunto * Binomio(v, t));
-            for (uint64_t b :
-                 CubrirSubconjuntos(v, t, semilla + static_cast<uint32_t>(k), movimientos, parar)) {
-                // A group of five or fewer takes its bet's missing numbers
-                // from the groups below it or, for the first, above it.
-                uint64_t bet = b << desde;
-                if (v < 5) bet = desde >= 5 - v ? (b << (desde - (5 - v))) : b;
-                sistema.push_back(bet);
-            }
-            desde += v;
+            it->second =
+                CubrirSubconjuntos(v, t, semilla + static_cast<uint32_t>(v), movimientos, parar);
         }
-        std::sort(sistema.begin(), sistema.end());
-        sistema.erase(std::unique(sistema.begin(), sistema.end()), sistema.end());
-        if (mejor.empty() || sistema.size() < mejor.size()) mejor = std::move(sistema);
-        if (parar && parar()) break;
-    }
+        return it->second;
+    };
+    // One group would cover every t-subset of the numbers: far more bets.
+    // Besides equal groups, the first group may take up to kDesequilibrio
+    // numbers of the last: a covering of a smaller group can save more than
+    // the larger one costs.
+    for (int g = 2; g * (t - 1) < 5; ++g)
+        for (int d = 0; d <= kDesequilibrio && n / g - d >= 1; ++d) {
+            std::vector<uint64_t> sistema;
+            for (int k = 0, desde = 0; k < g; ++k) {
+                const int v = n / g + (k < n % g) + (k == 0 ? d : 0) - (k == g - 1 ? d : 0);
+                for (uint64_t b : cobertura(v)) {
+                    // A group of five or fewer takes its bet's missing numbers
+                    // from the groups below it or, for the first, above it.
+                    uint64_t bet = b << desde;
+                    if (v < 5) bet = desde >= 5 - v ? (b << (desde - (5 - v))) : b;
+                    sistema.push_back(bet);
+                }
+                desde += v;
+            }
+            std::sort(sistema.begin(), sistema.end());
+            sistema.erase(std::unique(sistema.begin(), sistema.end()), sistema.end());
+            if (mejor.empty() || sistema.size() < mejor.size()) mejor = std::move(sistema);
+            if (parar && parar()) return mejor;
+        }
     return mejor;
 }
 

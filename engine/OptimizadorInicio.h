@@ -1,11 +1,10 @@
 // Structured starting systems for the optimizer on the full set of marked
-// numbers. The numbers are split into g groups of nearly equal size with
-// g (t - 1) < 5, so any five numbers hold at least t of one group (t the
-// numbers a bet must share with a candidate). Covering every t-subset of
-// each group by bets of five numbers of that group then covers every
-// candidate: the t numbers of the candidate in its fullest group lie in one
-// such bet. The coverings of the groups are found by a small annealing of
-// their own on t-subsets, which is fast next to the search on candidates.
+// numbers. The numbers are split into g >= 2 groups of nearly equal size (or
+// the first a little larger than the last) with g (t - 1) < 5, so any five numbers hold at least t
+// of one group (t the numbers a bet must share with a candidate). Covering every t-subset of each
+// group by bets of five numbers of that group then covers every candidate: the t numbers of the
+// candidate in its fullest group lie in one such bet. The coverings of the groups are found by a
+// small annealing of their own on t-subsets, which is fast next to the search on candidates.
 #pragma once
 
 #include <cstdint>

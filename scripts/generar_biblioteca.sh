@@ -12,17 +12,19 @@ programa="${1:-build}/scripts/zorvandia-biblioteca"
 semilla=2026
 cadenas=2
 
-# Moves per chain: a move costs more the more numbers a bet must share with a
-# candidate less (more candidates on a move's border) and the more bets the
-# system has (the closest bet is searched among all), so the budget shrinks
-# with both to keep the whole library near 20 minutes of CPU.
+# Moves per chain: a move walks the candidates on the border of the bet it
+# changes, C(4, G-1) C(N-6, 5-G) of them on each side, and looks for the bet
+# closest to an uncovered candidate among all bets, so the budget shrinks as
+# those grow, keeping each system near a second or two of CPU per chain and
+# the whole library within about 20 minutes of CPU.
 presupuesto() {
     n=$1
     g=$2
+    m=$((n - 6))
     case $g in
-        4) echo $((4000000 / (n - 4))) ;;
-        3) echo $((6000000 / (n - 4))) ;;
-        2) echo $((2400000 / (n - 4))) ;;
+        4) echo $((100000 * (n - 4))) ;;
+        3) echo $((30000000 / (m * (m - 1) / 2 + 10))) ;;
+        2) echo $((60000000 / (m * (m - 1) * (m - 2) / 6 + 30))) ;;
     esac
 }
 
