@@ -13,6 +13,7 @@
 
 #include "core/Hilos.h"
 #include "engine/Optimizador.h"
+#include "engine/OptimizadorBiblioteca.h"
 #include "engine/Reduccion.h"
 #include "tests/apoyo/SistemasCompletos.h"
 #include "tests/engine/CoberturaIndependiente.h"
@@ -48,21 +49,15 @@ struct Caso {
 };
 
 Caso Ejecutar(int n, int16_t tipo, double segundos, int32_t hilos) {
-    Estado estado = SistemaCompleto(n);
-    AjustesReduccion a;
-    a.TipoReduccion = tipo;
-    a.CiclosActivados = false;
-    SinParada observador;
-    Caso caso;
-    caso.reducida = Reducir(estado, a, observador);
-    std::vector<int32_t> inicial;
-    CandidatasDeFinales(estado, inicial);
+    Estado estado = EstadoSistemaCompleto(n);
     AjustesOptimizador ajustes;
     ajustes.TipoReduccion = tipo;
     ajustes.segundos = segundos;
     ajustes.segundosDeCPU = SegundosDeCPU();
     ajustes.hilos = hilos;
-    caso.optimizado = Optimizar(estado, inicial, ajustes, observador);
+    SinParada observador;
+    Caso caso;
+    caso.optimizado = ReducirYOptimizar(estado, ajustes, observador, caso.reducida);
     caso.valido = prueba::CubiertasIndependiente(estado, caso.optimizado.apuestas, 5 - tipo) ==
                   estado.NumApuestasCondicionadas();
     return caso;

@@ -14,8 +14,9 @@ class SinParar : public ObservadorReduccion {
     bool Detenido() override { return false; }
 };
 
-// The state the driver leaves for a full system of the numbers 1..n.
-Estado Completo(int n) {
+}  // namespace
+
+Estado EstadoSistemaCompleto(int n) {
     Estado e;
     e.NumNumeros = static_cast<int16_t>(n);
     for (int i = 1; i <= n; ++i) e.NumerosBase.push_back(static_cast<uint8_t>(i));
@@ -27,26 +28,29 @@ Estado Completo(int n) {
     return e;
 }
 
-}  // namespace
+ResultadoOptimizacion ReducirYOptimizar(Estado& estado, const AjustesOptimizador& ajustes,
+                                        ObservadorReduccion& observador, int32_t& reducida) {
+    AjustesReduccion reduccion;
+    reduccion.TipoReduccion = ajustes.TipoReduccion;
+    reduccion.CiclosActivados = false;
+    reducida = Reducir(estado, reduccion, observador);
+    std::vector<int32_t> inicial;
+    CandidatasDeFinales(estado, inicial);
+    return Optimizar(estado, inicial, ajustes, observador);
+}
 
 SistemaOptimizado OptimizarSistemaCompleto(int n, int16_t tipo, int64_t movimientos,
                                            uint32_t semilla, int32_t hilos) {
-    Estado estado = Completo(n);
-    AjustesReduccion reduccion;
-    reduccion.TipoReduccion = tipo;
-    reduccion.CiclosActivados = false;
-    SinParar observador;
-    SistemaOptimizado s;
-    s.reducida = Reducir(estado, reduccion, observador);
-    std::vector<int32_t> inicial;
-    CandidatasDeFinales(estado, inicial);
+    Estado estado = EstadoSistemaCompleto(n);
     AjustesOptimizador ajustes;
     ajustes.TipoReduccion = tipo;
     ajustes.segundos = 0;
     ajustes.maxMovimientos = movimientos;
     ajustes.semilla = semilla;
     ajustes.hilos = hilos;
-    for (int32_t c : Optimizar(estado, inicial, ajustes, observador).apuestas) {
+    SinParar observador;
+    SistemaOptimizado s;
+    for (int32_t c : ReducirYOptimizar(estado, ajustes, observador, s.reducida).apuestas) {
         std::array<uint8_t, 5> a{};
         for (std::size_t p = 0; p < 5; ++p)
             a[p] = estado.NumerosBase[estado.ApuestasCondicionadas[std::size_t(c) * 5 + p] - 1u];

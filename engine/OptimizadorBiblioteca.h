@@ -8,12 +8,23 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Estado.h"
+#include "engine/Optimizador.h"
+
 namespace zorvandia {
 
 struct SistemaOptimizado {
     std::vector<std::array<uint8_t, 5>> apuestas;  // numbers 1..n, ascending
     int32_t reducida = 0;                          // size of the reduction's system
 };
+
+// The state the calculation leaves for the full system of the numbers 1..n.
+Estado EstadoSistemaCompleto(int n);
+
+// Reduces `estado` with the one-pass reduction at 100 % for the guarantee of
+// `ajustes` (its size into `reducida`), then optimizes the result.
+ResultadoOptimizacion ReducirYOptimizar(Estado& estado, const AjustesOptimizador& ajustes,
+                                        ObservadorReduccion& observador, int32_t& reducida);
 
 // The system for n numbers (5..50) and the guarantee `tipo` (kGarantia4..2).
 SistemaOptimizado OptimizarSistemaCompleto(int n, int16_t tipo, int64_t movimientos,
