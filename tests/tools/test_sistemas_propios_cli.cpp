@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/Combinatoria.h"
+#include "core/Mensajes.h"
 #include "tests/apoyo/EjecutarCli.h"
 #include "tools/SistemasPropiosBiblioteca.h"
 
