@@ -1,7 +1,9 @@
 // The optimizer on full systems: the one-pass reduction's size, the size the
-// optimizer reaches in a fixed time (60 s by default, ZORVANDIA_OPT_SEGUNDOS
-// to change it) and the size aimed at, with an independent check that the
-// result still covers every candidate. The last case reports the peak memory
+// optimizer reaches in a fixed time from it (120 s by default,
+// ZORVANDIA_OPT_SEGUNDOS to change it; ZORVANDIA_OPT_CPU=1 counts each
+// chain's CPU time instead, for a fair measure on a loaded machine) with one
+// thread and with every core, and the size aimed at, with an independent
+// check that the result still covers every candidate. The last case reports the peak memory
 // of the process for 30 numbers "4 (n-1)" (run it alone with
 // --benchmark_filter=Memoria to see its own peak) against its 128 MiB budget.
 #include <benchmark/benchmark.h>
@@ -9,7 +11,9 @@
 
 #include <cstdlib>
 
+#include "core/Hilos.h"
 #include "engine/Optimizador.h"
+#include "engine/OptimizadorBiblioteca.h"
 #include "engine/Reduccion.h"
 #include "tests/apoyo/SistemasCompletos.h"
 #include "tests/engine/CoberturaIndependiente.h"
@@ -23,7 +27,12 @@ using prueba::SistemaCompleto;
 double SegundosPorCaso() {
     const char* texto = std::getenv("ZORVANDIA_OPT_SEGUNDOS");
     const double s = texto ? std::atof(texto) : 0;
-    return s > 0 ? s : 60;
+    return s > 0 ? s : 120;
+}
+
+bool SegundosDeCPU() {
+    const char* texto = std::getenv("ZORVANDIA_OPT_CPU");
+    return texto && std::atoi(texto) == 1;
 }
 
 double PicoMiB() {
@@ -39,30 +48,28 @@ struct Caso {
     bool valido = false;
 };
 
-Caso Ejecutar(int n, int16_t tipo, double segundos) {
-    Estado estado = SistemaCompleto(n);
-    AjustesReduccion a;
-    a.TipoReduccion = tipo;
-    a.CiclosActivados = false;
-    SinParada observador;
-    Caso caso;
-    caso.reducida = Reducir(estado, a, observador);
-    std::vector<int32_t> inicial;
-    CandidatasDeFinales(estado, inicial);
+Caso Ejecutar(int n, int16_t tipo, double segundos, int32_t hilos) {
+    Estado estado = EstadoSistemaCompleto(n);
     AjustesOptimizador ajustes;
     ajustes.TipoReduccion = tipo;
     ajustes.segundos = segundos;
-    caso.optimizado = Optimizar(estado, inicial, ajustes, observador);
+    ajustes.segundosDeCPU = SegundosDeCPU();
+    ajustes.hilos = hilos;
+    SinParada observador;
+    Caso caso;
+    caso.optimizado = ReducirYOptimizar(estado, ajustes, observador, caso.reducida);
     caso.valido = prueba::CubiertasIndependiente(estado, caso.optimizado.apuestas, 5 - tipo) ==
                   estado.NumApuestasCondicionadas();
     return caso;
 }
 
-// Args: numbers, guarantee (1 "4 (n-1)", 2 "3 (n-2)", 3 "2 (n-3)"), target size.
+// Args: numbers, guarantee (1 "4 (n-1)", 2 "3 (n-2)", 3 "2 (n-3)"), target
+// size, threads (0 = every core).
 void BM_Optimizador(benchmark::State& state) {
     for (auto _ : state) {
+        const auto hilos = static_cast<int32_t>(state.range(3));
         const Caso caso = Ejecutar(static_cast<int>(state.range(0)),
-                                   static_cast<int16_t>(state.range(1)), SegundosPorCaso());
+                                   static_cast<int16_t>(state.range(1)), SegundosPorCaso(), hilos);
         if (!caso.valido) state.SkipWithError("the optimized system lost the guarantee");
         const auto tamano = static_cast<double>(caso.optimizado.apuestas.size());
         state.counters["reducida"] = caso.reducida;
@@ -70,18 +77,20 @@ void BM_Optimizador(benchmark::State& state) {
         state.counters["objetivo"] = static_cast<double>(state.range(2));
         state.counters["alcanzado"] = tamano <= static_cast<double>(state.range(2));
         state.counters["movimientos"] = static_cast<double>(caso.optimizado.movimientos);
+        state.counters["hilos"] = HilosEfectivos(hilos);
     }
 }
+void Casos(benchmark::internal::Benchmark* b) {
+    const int64_t casos[][3] = {
+        {20, kGarantia3, 32},   {25, kGarantia3, 63}, {30, kGarantia3, 118}, {24, kGarantia2, 8},
+        {24, kGarantia4, 1063}, {12, kGarantia4, 35}, {15, kGarantia4, 109}, {20, kGarantia4, 450},
+        {15, kGarantia3, 13},   {16, kGarantia2, 3},  {20, kGarantia2, 4},   {30, kGarantia2, 14}};
+    for (const auto& c : casos)
+        for (int64_t hilos : {1, 0}) b->Args({c[0], c[1], c[2], hilos});
+}
 BENCHMARK(BM_Optimizador)
-    ->ArgNames({"n", "tipo", "objetivo"})
-    ->Args({12, kGarantia4, 35})
-    ->Args({15, kGarantia4, 115})
-    ->Args({20, kGarantia4, 455})
-    ->Args({15, kGarantia3, 13})
-    ->Args({20, kGarantia3, 32})
-    ->Args({16, kGarantia2, 3})
-    ->Args({20, kGarantia2, 4})
-    ->Args({30, kGarantia2, 14})
+    ->ArgNames({"n", "tipo", "objetivo", "hilos"})
+    ->Apply(Casos)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -7,6 +7,7 @@
 
 #include "cli/ApuestasCli.h"
 #include "core/Mensajes.h"
+#include "tools/SistemasPropiosBiblioteca.h"
 #include "tools/SistemasPropiosSesion.h"
 
 namespace zorvandia::cli {
@@ -16,7 +17,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct OpcionesPropio {
-    QString origen, base, salida;
+    QString origen, base, salida, biblioteca;
+    bool lista = false;
     std::optional<MarcasNumeros> numeros;
     std::optional<MarcasEstrellas> estrellas;
     std::optional<QString> mapa, mapaEstrellas;
@@ -64,12 +66,26 @@ TablaOpciones TablaPropio(OpcionesPropio& o) {
          {u"lo mismo para las estrellas"_s, u"the same for the stars"_s},
          Opcional(o.mapaEstrellas)},
         SalidaApuestas(o.salida),
+        {u"--library"_s,
+         {},
+         {u"lista los sistemas de la biblioteca"_s, u"list the systems of the library"_s},
+         Bandera(o.lista)},
+        {u"--from-library"_s,
+         u"ID"_s,
+         {u"un sistema de la biblioteca (ID como 20-3) como origen"_s,
+          u"a system of the library (ID as 20-3) as the source"_s},
+         Guardar(o.biblioteca)},
     };
 }
 
 // The combinations the options allow; the reason of a refusal, or empty.
 QString Combinaciones(const OpcionesPropio& o, const Contexto& c) {
-    if (o.origen.isEmpty()) return c.T(u"falta --source FILE"_s, u"--source FILE is required"_s);
+    if (!o.biblioteca.isEmpty() && !o.origen.isEmpty())
+        return c.T(u"dé --source o --from-library"_s, u"give either --source or --from-library"_s);
+    if (!o.biblioteca.isEmpty() && BuscarSistemaBiblioteca(o.biblioteca).apuestas == 0)
+        return c.T(u"no hay sistema "_s, u"no library system "_s) + ValorLegible(o.biblioteca);
+    if (o.origen.isEmpty() && o.biblioteca.isEmpty())
+        return c.T(u"falta --source FILE"_s, u"--source FILE is required"_s);
     const bool listas = o.numeros.has_value() || o.estrellas.has_value();
     if (listas == !o.base.isEmpty())
         return c.T(
@@ -157,7 +173,12 @@ QString LeerMapas(const OpcionesPropio& o, OrdenElegido& orden, int16_t idioma) 
 int EjecutarSistemaPropio(const QStringList& args, Contexto& c) {
     OpcionesPropio o;
     if (const auto fin = Leer(args, TablaPropio(o), c)) return *fin;
+    if (o.lista) {
+        c.out << ListaBiblioteca(c.idioma(), QLocale::c());
+        return kSalidaBien;
+    }
     if (const QString error = Combinaciones(o, c); !error.isEmpty()) return c.Error(error);
+    if (!o.biblioteca.isEmpty()) o.origen = BuscarSistemaBiblioteca(o.biblioteca).ruta;
     SesionSistemasPropios sesion;
     if (const QString error = LeerMapas(o, sesion.orden, c.idioma()); !error.isEmpty())
         return c.Error(error);
@@ -197,19 +218,22 @@ int EjecutarSistemaPropio(const QStringList& args, Contexto& c) {
 Subcomando SubcomandoSistemaPropio() {
     return {u"own-system"_s,
             {},
-            u"--source FILE (--numbers LIST --stars LIST | --base FILE.xml)"_s,
+            u"(--source FILE | --from-library ID) (--numbers LIST --stars LIST | --base "
+            u"FILE.xml) | --library"_s,
             {u"traducir un sistema a otros números y estrellas"_s,
              u"translate a system onto other numbers and stars"_s},
             {u"Traduce cada apuesta del fichero origen a los números y estrellas destino: por "
              u"defecto el k-ésimo número origen menor pasa a ser el k-ésimo destino menor, y "
              u"lo mismo con las estrellas. --map (--map-stars) elige en cambio, para cada "
              u"destino D, el origen S al que sustituye; entonces cada número (estrella) destino "
-             u"necesita su pareja. Las apuestas van a --out o a stdout."_s,
+             u"necesita su pareja. Las apuestas van a --out o a stdout. --library lista los "
+             u"sistemas que trae el programa; --from-library ID toma uno como origen."_s,
              u"Translates every bet of the source file onto the target numbers and stars: by "
              u"default the k-th smallest source number becomes the k-th smallest target, and "
              u"likewise for stars. --map (--map-stars) chooses instead, for every target D, "
              u"the source S it replaces; then every target number (star) needs one pair. "
-             u"Bets go to --out or stdout."_s},
+             u"Bets go to --out or stdout. --library lists the systems shipped with the "
+             u"program; --from-library ID takes one as the source."_s},
             [] {
                 static OpcionesPropio o;
                 return TablaPropio(o);

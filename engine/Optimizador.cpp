@@ -4,8 +4,16 @@
 #include <chrono>
 #include <cmath>
 
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
+
 #include "core/Aleatorio.h"
+#include "core/Hilos.h"
+#include "engine/OptimizadorCadena.h"
 #include "engine/OptimizadorCobertura.h"
+#include "engine/OptimizadorInicio.h"
 #include "engine/ReduccionEjecucion.h"
 #include "engine/ReduccionIndice.h"
 
@@ -13,35 +21,46 @@ namespace zorvandia {
 
 namespace {
 
-// Temperature of the annealing, relative to the mean size of the changes the
-// moves propose (a few candidates for "4 (n-1)", hundreds for "2 (n-3)" with
-// many numbers): it falls from kTemperaturaInicial by kEnfriamiento every
-// block of kMovimientosPorApuesta moves per bet and starts again once it
-// reaches kTemperaturaFria.
-constexpr double kTemperaturaInicial = 0.07;
-constexpr double kTemperaturaFria = 0.03;
-constexpr double kEnfriamiento = 0.99;
-constexpr int64_t kMovimientosPorApuesta = 4;
-// A working size whose fewest uncovered candidates have not fallen for
-// kMovimientosEstancadosPorApuesta moves per bet is abandoned: the search
-// starts again from the best system with a bet taken at random.
-constexpr int64_t kMovimientosEstancadosPorApuesta = 2500;
-// Weight of the last change in the running mean of the changes.
-constexpr double kPesoMedia = 0.001;
-// The clock is read every kMovimientosEntreRelojes moves; the observer hears
-// from the search at most every kIntervaloInforme seconds.
-constexpr int kMovimientosEntreRelojes = 32;
-constexpr double kIntervaloInforme = 0.05;
+// The observer hears from the search at most every kIntervaloInforme seconds.
+constexpr auto kIntervaloInforme = std::chrono::milliseconds(50);
 
-class Recocido {
+// Chain k's seed: the user's for the first chain, spread apart for the others.
+uint32_t SemillaCadena(uint32_t semilla, int32_t k) {
+    return semilla + static_cast<uint32_t>(k) * 0x9E3779B9u;
+}
+
+bool Completo(const IndiceCandidatas& indice) {
+    return static_cast<uint32_t>(indice.Total()) == Binomio(indice.n(), 5);
+}
+
+// The start of the chains: the grouped system when the candidates are every
+// combination of the numbers and it is smaller than the given start (it
+// covers every candidate, so it keeps any coverage).
+std::vector<int32_t> InicioCadena(const IndiceCandidatas& indice, int comunes,
+                                  const std::vector<int32_t>& dado, uint32_t semilla,
+                                  const std::atomic<bool>& parar) {
+    if (!Completo(indice)) return dado;
+    const std::vector<uint64_t> grupos =
+        InicioPorGrupos(indice.n(), comunes, semilla, [&] { return parar.load(); });
+    if (grupos.empty() || grupos.size() >= dado.size()) return dado;
+    std::vector<int32_t> inicio;
+    for (uint64_t m : grupos) inicio.push_back(indice.Buscar(m));
+    return inicio;
+}
+
+// The chains of one run on their threads, and what the calling thread tells
+// the observer meanwhile.
+class Busqueda {
   public:
-    Recocido(const IndiceCandidatas& indice, const AjustesOptimizador& ajustes,
+    Busqueda(const IndiceCandidatas& indice, const AjustesOptimizador& ajustes,
              ObservadorReduccion& obs)
-        : ajustes_(ajustes),
+        : indice_(indice),
+          ajustes_(ajustes),
           obs_(obs),
-          indice_(indice),
-          cobertura_(indice_, std::clamp(5 - ajustes.TipoReduccion, 2, 5)),
-          generador_(ajustes.semilla),
+          comunes_(std::clamp(5 - ajustes.TipoReduccion, 2, 5)),
+          hilos_(ajustes.hilos > 0 ? HilosEfectivos(ajustes.hilos) : HilosDeTrabajo()),
+          estados_(static_cast<std::size_t>(hilos_)),
+          resultados_(static_cast<std::size_t>(hilos_)),
           inicio_(std::chrono::steady_clock::now()) {}
 
     ResultadoOptimizacion Ejecutar(const std::vector<int32_t>& inicial);
@@ -50,126 +69,79 @@ class Recocido {
     double Segundos() const {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio_).count();
     }
-    int32_t Azar(int32_t n) { return generador_.Posicion(n) - 1; }
-    // A random bit of a mask.
-    uint64_t BitAlAzar(uint64_t mascara);
-    void Mover();
-    void QuitarUna();
-    // Counts the moves since the working size last reached fewer uncovered
-    // candidates; once stuck, loads `mejor` and drops one of its bets at random.
-    void VigilarEstancamiento(const std::vector<int32_t>& mejor);
-    // A new working size: the annealing starts hot again.
-    void NuevoTamano();
-    // Reports and asks for the stop at most every kIntervaloInforme seconds;
-    // true when the search must end.
-    bool Terminar();
+    void Cadena(int32_t k, const std::vector<int32_t>& inicio, int32_t permitidas);
+    // Reports the best size and the state of the chains; true once every
+    // chain has ended.
+    bool Vigilar(int32_t& informado);
+    void Informar(int32_t& informado);
 
+    const IndiceCandidatas& indice_;
     const AjustesOptimizador& ajustes_;
     ObservadorReduccion& obs_;
-    const IndiceCandidatas& indice_;
-    CoberturaSistema cobertura_;
-    Aleatorio generador_;
+    const int comunes_;
+    const int32_t hilos_;
+    std::vector<EstadoCadena> estados_;
+    std::vector<std::vector<int32_t>> resultados_;
     const std::chrono::steady_clock::time_point inicio_;
-    double ultimoInforme_ = -1;
-    double temperatura_ = kTemperaturaInicial;
-    double mediaCambios_ = 1;  // running mean of |change|
-    int64_t movimientos_ = 0;
-    int64_t movimientosPorTemperatura_ = 1;
-    std::vector<int32_t> cercanas_;
-    int32_t menosSinCubrir_ = 0;  // fewest uncovered at the working size
-    int64_t sinMejora_ = 0;       // moves since then
+    std::atomic<bool> parar_{false};
+    std::mutex mutex_;
+    std::condition_variable terminada_;
+    int32_t terminadas_ = 0;
 };
 
-uint64_t Recocido::BitAlAzar(uint64_t mascara) {
-    for (int salto = Azar(__builtin_popcountll(mascara)); salto > 0; --salto)
-        mascara &= mascara - 1;
-    return mascara & -mascara;
+void Busqueda::Cadena(int32_t k, const std::vector<int32_t>& inicio, int32_t permitidas) {
+    const uint32_t semilla = SemillaCadena(ajustes_.semilla, k);
+    LimitesCadena limites;
+    limites.segundos = ajustes_.segundos;
+    limites.segundosDeCPU = ajustes_.segundosDeCPU;
+    limites.maxMovimientos = ajustes_.maxMovimientos;
+    limites.parar = &parar_;
+    EstadoCadena& estado = estados_[static_cast<std::size_t>(k)];
+    estado.mejor.store(static_cast<int32_t>(inicio.size()));
+    CadenaOptimizador cadena(indice_, comunes_, semilla, limites, estado);
+    resultados_[static_cast<std::size_t>(k)] = cadena.Ejecutar(inicio, permitidas);
+    const std::lock_guard<std::mutex> cierre(mutex_);
+    ++terminadas_;
+    terminada_.notify_all();
 }
 
-// Takes an uncovered candidate, picks one of the bets that share the most
-// numbers with it and swaps one of its other numbers for one of the
-// candidate's; the new bet must be a candidate not yet in the system. The
-// change is kept when it leaves no more uncovered, or by the temperature's
-// chance.
-void Recocido::Mover() {
-    const uint64_t objetivo = indice_.Mascara(cobertura_.SinCubrirEn(Azar(cobertura_.SinCubrir())));
-    int mejor = -1;
-    cercanas_.clear();
-    for (int32_t i = 0; i < cobertura_.NumApuestas(); ++i) {
-        const int comunes = __builtin_popcountll(cobertura_.Mascara(i) & objetivo);
-        if (comunes > mejor) {
-            mejor = comunes;
-            cercanas_.clear();
-        }
-        if (comunes == mejor) cercanas_.push_back(i);
+void Busqueda::Informar(int32_t& informado) {
+    int32_t mejor = informado;
+    for (const EstadoCadena& e : estados_) mejor = std::min(mejor, e.mejor.load());
+    if (mejor < informado) {
+        informado = mejor;
+        obs_.MejorEncontrado(mejor, Segundos());
     }
-    const int32_t i = cercanas_[Azar(static_cast<int32_t>(cercanas_.size()))];
-    const uint64_t b = cobertura_.Mascara(i);
-    const uint64_t sale = BitAlAzar(b & ~objetivo);
-    const uint64_t entra = BitAlAzar(objetivo & ~b);
-    const int32_t nueva = indice_.Buscar((b & ~sale) | entra);
-    if (nueva < 0 || cobertura_.EnSistema(nueva)) return;
-    const int32_t cambio = cobertura_.Evaluar(i, nueva);
-    mediaCambios_ += kPesoMedia * (std::abs(cambio) - mediaCambios_);
-    if (cambio <= 0 || generador_.Siguiente() < std::exp(-cambio / (temperatura_ * mediaCambios_)))
-        cobertura_.Aplicar();
 }
 
-// Drops the bet whose removal uncovers the fewest candidates (the first of
-// them on a tie).
-void Recocido::QuitarUna() {
-    int32_t elegida = 0, menos = -1;
-    for (int32_t i = 0; i < cobertura_.NumApuestas(); ++i) {
-        const int32_t perdidas = cobertura_.Exclusivas(i);
-        if (menos < 0 || perdidas < menos) {
-            menos = perdidas;
-            elegida = i;
-        }
+bool Busqueda::Vigilar(int32_t& informado) {
+    {
+        std::unique_lock<std::mutex> cierre(mutex_);
+        if (terminada_.wait_for(cierre, kIntervaloInforme, [&] { return terminadas_ == hilos_; }))
+            return true;
     }
-    cobertura_.Quitar(elegida);
-    NuevoTamano();
-}
-
-void Recocido::NuevoTamano() {
-    temperatura_ = kTemperaturaInicial;
-    movimientosPorTemperatura_ =
-        std::max<int64_t>(64, kMovimientosPorApuesta * cobertura_.NumApuestas());
-    menosSinCubrir_ = cobertura_.SinCubrir();
-    sinMejora_ = 0;
-}
-
-// A different bet left out of the best system leads the search to other
-// regions than the one where the working size got stuck.
-void Recocido::VigilarEstancamiento(const std::vector<int32_t>& mejor) {
-    if (cobertura_.SinCubrir() < menosSinCubrir_) {
-        menosSinCubrir_ = cobertura_.SinCubrir();
-        sinMejora_ = 0;
-        return;
-    }
-    if (++sinMejora_ < kMovimientosEstancadosPorApuesta * cobertura_.NumApuestas()) return;
-    cobertura_.Cargar(mejor);
-    cobertura_.Quitar(Azar(cobertura_.NumApuestas()));
-    NuevoTamano();
-}
-
-bool Recocido::Terminar() {
-    if (ajustes_.maxMovimientos > 0 && movimientos_ >= ajustes_.maxMovimientos) return true;
-    if (movimientos_ % kMovimientosEntreRelojes != 0) return false;
+    if (parar_.load()) return false;
+    Informar(informado);
+    // The chain working on the smallest size speaks for the search.
+    const EstadoCadena* delante = &estados_.front();
+    for (const EstadoCadena& e : estados_)
+        if (e.tamano.load() > 0 &&
+            (delante->tamano.load() == 0 || e.tamano.load() < delante->tamano.load()))
+            delante = &e;
     const double s = Segundos();
-    if (ajustes_.segundos > 0 && s >= ajustes_.segundos) return true;
-    if (s - ultimoInforme_ < kIntervaloInforme) return false;
-    ultimoInforme_ = s;
     double fraccion = 0;
     if (ajustes_.segundos > 0)
         fraccion = s / ajustes_.segundos;
     else if (ajustes_.maxMovimientos > 0)
-        fraccion = static_cast<double>(movimientos_) / static_cast<double>(ajustes_.maxMovimientos);
+        fraccion = static_cast<double>(estados_.front().movimientos.load()) /
+                   static_cast<double>(ajustes_.maxMovimientos);
     obs_.Progreso(static_cast<int32_t>(std::min(fraccion, 1.0) * 100));
-    obs_.Optimizando(cobertura_.NumApuestas(), cobertura_.SinCubrir(), s);
-    return obs_.Detenido();
+    obs_.Optimizando(delante->tamano.load(), delante->sinCubrir.load(), s);
+    if (obs_.Detenido()) parar_.store(true);
+    return false;
 }
 
-ResultadoOptimizacion Recocido::Ejecutar(const std::vector<int32_t>& inicial) {
+ResultadoOptimizacion Busqueda::Ejecutar(const std::vector<int32_t>& inicial) {
     ResultadoOptimizacion r;
     r.inicial = static_cast<int32_t>(inicial.size());
     std::vector<int32_t> sinRepetir;
@@ -179,34 +151,38 @@ ResultadoOptimizacion Recocido::Ejecutar(const std::vector<int32_t>& inicial) {
             vista[c] = 1;
             sinRepetir.push_back(c);
         }
-    cobertura_.Cargar(sinRepetir);
+    CoberturaSistema cobertura(indice_, comunes_);
+    cobertura.Cargar(sinRepetir);
     r.apuestas = sinRepetir;
-    r.cubiertas = indice_.Total() - cobertura_.SinCubrir();
-    const int32_t permitidas = cobertura_.SinCubrir();
+    r.cubiertas = indice_.Total() - cobertura.SinCubrir();
+    const int32_t permitidas = cobertura.SinCubrir();
     // A start of one bet, or a guarantee where each bet covers only itself (or
     // none at all), leaves nothing to search.
-    bool terminar = sinRepetir.size() <= 1 || ajustes_.TipoReduccion <= kGarantia5 ||
-                    ajustes_.TipoReduccion > kGarantia2;
-    if (!terminar) QuitarUna();
-    while (!terminar) {
-        if (cobertura_.SinCubrir() <= permitidas) {
-            r.apuestas = cobertura_.Apuestas();
-            obs_.MejorEncontrado(cobertura_.NumApuestas(), Segundos());
-            if (cobertura_.NumApuestas() <= 1) break;
-            QuitarUna();
-            continue;
+    if (sinRepetir.size() > 1 && ajustes_.TipoReduccion > kGarantia5 &&
+        ajustes_.TipoReduccion <= kGarantia2) {
+        // The grouped start is built once, on its own thread, while the
+        // observer may still ask for the stop.
+        auto grupos = std::async(std::launch::async, [&] {
+            return InicioCadena(indice_, comunes_, sinRepetir, ajustes_.semilla, parar_);
+        });
+        while (grupos.wait_for(kIntervaloInforme) != std::future_status::ready)
+            if (!parar_.load() && obs_.Detenido()) parar_.store(true);
+        const std::vector<int32_t> inicio = grupos.get();
+        std::vector<std::thread> hilos;
+        for (int32_t k = 0; k < hilos_; ++k)
+            hilos.emplace_back([this, k, &inicio, permitidas] { Cadena(k, inicio, permitidas); });
+        int32_t informado = static_cast<int32_t>(sinRepetir.size());
+        while (!Vigilar(informado)) {
         }
-        Mover();
-        ++movimientos_;
-        VigilarEstancamiento(r.apuestas);
-        if (movimientos_ % movimientosPorTemperatura_ == 0) {
-            temperatura_ *= kEnfriamiento;
-            if (temperatura_ < kTemperaturaFria) temperatura_ = kTemperaturaInicial;
-        }
-        terminar = Terminar();
+        for (std::thread& h : hilos) h.join();
+        // The smallest system; the first chain's among equals, so a seed and
+        // a thread count give one result.
+        for (const std::vector<int32_t>& s : resultados_)
+            if (s.size() < r.apuestas.size()) r.apuestas = s;
+        for (const EstadoCadena& e : estados_) r.movimientos += e.movimientos.load();
+        Informar(informado);
     }
     obs_.Progreso(0);
-    r.movimientos = movimientos_;
     r.segundos = Segundos();
     return r;
 }
@@ -241,7 +217,7 @@ bool CandidatasDeFinales(const Estado& estado, std::vector<int32_t>& candidatas)
 ResultadoOptimizacion Optimizar(const Estado& estado, const std::vector<int32_t>& inicial,
                                 const AjustesOptimizador& ajustes,
                                 ObservadorReduccion& observador) {
-    return Recocido(IndiceCandidatas(estado), ajustes, observador).Ejecutar(inicial);
+    return Busqueda(IndiceCandidatas(estado), ajustes, observador).Ejecutar(inicial);
 }
 
 std::optional<ResultadoOptimizacion> OptimizarFinales(Estado& estado,
@@ -254,7 +230,7 @@ std::optional<ResultadoOptimizacion> OptimizarFinales(Estado& estado,
     const IndiceCandidatas indice(estado);
     std::vector<int32_t> inicial;
     if (!CandidatasDeFinales(estado, indice, inicial)) return std::nullopt;
-    ResultadoOptimizacion r = Recocido(indice, ajustes, observador).Ejecutar(inicial);
+    ResultadoOptimizacion r = Busqueda(indice, ajustes, observador).Ejecutar(inicial);
     if (r.Mejorado()) {
         EscribirCandidatasFinales(estado, indice, r.apuestas);
         AsignarEstrellas(estado, estrellas, modoEstrellas, estado.NumApuestasFinales(), aleatorio);

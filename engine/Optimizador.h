@@ -3,16 +3,15 @@
 // the candidates only, that covers at least as many candidates under the same
 // guarantee (so a system at 100 % stays at 100 %).
 //
-// The search is simulated annealing on a fixed number of bets, minimising the
-// candidates left uncovered: a move takes an uncovered candidate and moves
-// one of the bets closest to it one number nearer, so that it covers it.
-// Whenever the working size reaches the coverage, that system is kept as the
-// best and the bet that alone covers the fewest candidates is dropped; when a
-// size makes no progress for long, the search starts again from the best
-// system without one of its bets, chosen at random. It stops at the time
-// limit, after a number of moves, or on the observer's stop request, and
-// always returns the best valid system found. The same input and seed give
-// the same sequence of moves.
+// The search runs independent annealing chains (engine/OptimizadorCadena),
+// one per worker thread, with seeds derived from the given one; on the full
+// set of numbers each chain may start from a system built from coverings of
+// groups of the numbers (engine/OptimizadorInicio) when that is smaller than
+// the given start. The smallest system of any chain is the result. It stops
+// at the time limit, after a number of moves per chain, or on the observer's
+// stop request, and always returns the best valid system found. The same
+// input, seed and thread count give the same system when the moves bound
+// the search.
 #pragma once
 
 #include <QString>
@@ -33,6 +32,11 @@ struct AjustesOptimizador {
     double segundos = 60;                // time limit; 0 = none
     int64_t maxMovimientos = 0;          // move limit; 0 = none
     uint32_t semilla = 1234;
+    // Chains searching at once, each on its own thread with its own seed
+    // (the first with `semilla`); 0 = the worker-thread setting.
+    int32_t hilos = 0;
+    // The time limit counts each chain's CPU time instead of the clock's.
+    bool segundosDeCPU = false;
 };
 
 struct ResultadoOptimizacion {
@@ -51,9 +55,11 @@ struct ResultadoOptimizacion {
 bool CandidatasDeFinales(const Estado& estado, std::vector<int32_t>& candidatas);
 
 // Runs the search from `inicial` on the candidates of `estado`. The observer
-// gets Optimizando(size, uncovered, seconds) and Progreso (percent of the time
-// or of the moves) a few times a second, MejorEncontrado(size, seconds) for
-// every smaller valid system, and is asked Detenido at those points.
+// is called from the calling thread only: Optimizando(size, uncovered,
+// seconds) and Progreso (percent of the time or of the first chain's moves) a
+// few times a second, MejorEncontrado(size, seconds) when a smaller valid
+// system was found since the last report (always for the result), and
+// Detenido at those points.
 ResultadoOptimizacion Optimizar(const Estado& estado, const std::vector<int32_t>& inicial,
                                 const AjustesOptimizador& ajustes, ObservadorReduccion& observador);
 

@@ -25,6 +25,7 @@ CoberturaSistema::CoberturaSistema(const IndiceCandidatas& indice, int comunes)
     : indice_(indice),
       comunes_(comunes),
       cuenta_(indice.Total(), 0),
+      peso_(indice.Total(), 1),
       posicion_(indice.Total(), -1),
       enSistema_(indice.Total(), 0) {}
 
@@ -43,6 +44,7 @@ void CoberturaSistema::ParaCadaCubierta(uint64_t mascara, F&& f) const {
 
 void CoberturaSistema::Cargar(const std::vector<int32_t>& apuestas) {
     std::fill(cuenta_.begin(), cuenta_.end(), 0);
+    std::fill(peso_.begin(), peso_.end(), 1);
     std::fill(enSistema_.begin(), enSistema_.end(), 0);
     apuestas_ = apuestas;
     mascaras_.clear();
@@ -72,7 +74,14 @@ void CoberturaSistema::Recubrir(int32_t c) {
     posicion_[c] = -1;
 }
 
-int32_t CoberturaSistema::Evaluar(int32_t i, int32_t nueva) {
+void CoberturaSistema::Recordar(int32_t i, int32_t nueva) {
+    movIndice_ = i;
+    movNueva_ = nueva;
+    pierde_.clear();
+    gana_.clear();
+}
+
+int64_t CoberturaSistema::Evaluar(int32_t i, int32_t nueva) {
     const uint64_t b = mascaras_[i];
     const uint64_t bNueva = indice_.Mascara(nueva);
     const uint64_t sale = b & ~bNueva, entra = bNueva & ~b;
@@ -84,11 +93,8 @@ int32_t CoberturaSistema::Evaluar(int32_t i, int32_t nueva) {
     std::array<int, 64> libres{};
     const int nl = LibresDe(b | entra, indice_.n(), libres);
 
-    movIndice_ = i;
-    movNueva_ = nueva;
-    pierde_.clear();
-    gana_.clear();
-    int32_t cambio = 0;
+    Recordar(i, nueva);
+    int64_t cambio = 0;
     // y = (comunes - 1 kept numbers) + (5 - comunes free ones) + the number
     // that leaves (covered by b only) or the one that enters (by b' only).
     ParaCadaSubconjunto(resto.data(), 4, comunes_ - 1, 0, [&](uint64_t fijos) {
@@ -96,16 +102,41 @@ int32_t CoberturaSistema::Evaluar(int32_t i, int32_t nueva) {
             const int32_t perdida = indice_.PorRango(RangoMascara(y | sale));
             if (perdida >= 0) {
                 pierde_.push_back(perdida);
-                cambio += cuenta_[perdida] == 1;
+                if (cuenta_[perdida] == 1) cambio += peso_[perdida];
             }
             const int32_t ganada = indice_.PorRango(RangoMascara(y | entra));
             if (ganada >= 0) {
                 gana_.push_back(ganada);
-                cambio -= cuenta_[ganada] == 0;
+                if (cuenta_[ganada] == 0) cambio -= peso_[ganada];
             }
         });
     });
     return cambio;
+}
+
+int64_t CoberturaSistema::EvaluarSustitucion(int32_t i, int32_t nueva) {
+    const uint64_t b = mascaras_[i];
+    const uint64_t bNueva = indice_.Mascara(nueva);
+    Recordar(i, nueva);
+    int64_t cambio = 0;
+    // A candidate in both balls keeps its count: only the differences move.
+    ParaCadaCubierta(b, [&](int32_t c) {
+        if (__builtin_popcountll(indice_.Mascara(c) & bNueva) >= comunes_) return;
+        pierde_.push_back(c);
+        if (cuenta_[c] == 1) cambio += peso_[c];
+    });
+    ParaCadaCubierta(bNueva, [&](int32_t c) {
+        if (__builtin_popcountll(indice_.Mascara(c) & b) >= comunes_) return;
+        gana_.push_back(c);
+        if (cuenta_[c] == 0) cambio -= peso_[c];
+    });
+    return cambio;
+}
+
+void CoberturaSistema::Reforzar() {
+    constexpr int32_t kPesoMaximo = 1 << 16;
+    for (int32_t c : sinCubrir_)
+        if (peso_[c] < kPesoMaximo) ++peso_[c];
 }
 
 void CoberturaSistema::Aplicar() {

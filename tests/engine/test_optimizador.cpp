@@ -1,11 +1,16 @@
 // The optimizer: every system it returns is checked by an independent count
 // of each candidate's best hit count (full and filtered candidates, the three
 // guarantees, 100 % and below); it shrinks systems the one-pass reduction
-// leaves too large; it repeats itself for a seed; a stop keeps a valid system;
-// and the reading of the final system back into candidates.
+// leaves too large; it repeats itself for a seed and a thread count; a stop
+// keeps a valid system; the reading of the final system back into
+// candidates; the coverage's move evaluations against a recount; the grouped
+// starting systems.
 #include <set>
 
+#include "core/Combinatoria.h"
 #include "engine/Optimizador.h"
+#include "engine/OptimizadorCobertura.h"
+#include "engine/OptimizadorInicio.h"
 #include "tests/engine/CoberturaIndependiente.h"
 #include "tests/engine/test_reduccion_apoyo.h"
 
@@ -52,6 +57,7 @@ AjustesOptimizador PorMovimientos(int16_t tipo, int64_t movimientos, uint32_t se
     a.segundos = 0;
     a.maxMovimientos = movimientos;
     a.semilla = semilla;
+    a.hilos = 1;
     return a;
 }
 
@@ -131,6 +137,140 @@ TEST(Optimizador, LaMismaSemillaDaElMismoSistema) {
     EXPECT_EQ(a.movimientos, 30000);
 }
 
+TEST(Optimizador, VariasCadenasRepitenElResultadoYLoValidan) {
+    // 16 numbers "3 (n-2)" from a filtered start: no grouped start, so the
+    // chains alone shrink it.
+    const CasoOptimizador c{"", 16, kGarantia3, 0.5, 100, 0};
+    Estado e = Candidatas(c);
+    const std::vector<int32_t> inicial = Reducido(e, c);
+    AjustesOptimizador a = PorMovimientos(kGarantia3, 20000, 91);
+    a.hilos = 3;
+    ObservadorPrueba o1, o2;
+    const auto r1 = Optimizar(e, inicial, a, o1);
+    const auto r2 = Optimizar(e, inicial, a, o2);
+    EXPECT_EQ(r1.apuestas, r2.apuestas);
+    EXPECT_EQ(r1.movimientos, 3 * 20000);
+    EXPECT_TRUE(r1.Mejorado());
+    EXPECT_EQ(CubiertasIndependiente(e, r1.apuestas, 3), r1.cubiertas);
+    // Each chain is a search of its own: the first one alone is the one-thread run.
+    a.hilos = 1;
+    ObservadorPrueba o3;
+    const auto solo = Optimizar(e, inicial, a, o3);
+    EXPECT_LE(r1.apuestas.size(), solo.apuestas.size());
+}
+
+// The grouped start on full systems: 20 numbers "3 (n-2)" start from two
+// groups of 10 whose triples are all covered, far below what the reduction
+// gives (42 bets).
+TEST(Optimizador, InicioPorGruposBajaDeLaReduccion) {
+    Estado e = EstadoCompleto(20);
+    const std::vector<int32_t> inicial = Reducido(e, {"", 20, kGarantia3, 1, 100, 0});
+    ObservadorPrueba o;
+    const auto r = Optimizar(e, inicial, PorMovimientos(kGarantia3, 2000), o);
+    EXPECT_EQ(inicial.size(), 42u);
+    EXPECT_LE(r.apuestas.size(), 34u);
+    EXPECT_EQ(CubiertasIndependiente(e, r.apuestas, 3), e.NumApuestasCondicionadas());
+}
+
+// Every grouped start covers every combination of its numbers (checked number
+// by number on the masks), and a group covering covers every t-subset.
+TEST(Optimizador, InicioPorGruposCubreTodo) {
+    const struct { int n, t; } casos[] = {{8, 3}, {13, 3}, {21, 3}, {9, 2}, {14, 2}, {24, 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.n << " numbers, " << c.t << " in common");
+        const std::vector<uint64_t> sistema = InicioPorGrupos(c.n, c.t, 5);
+        ASSERT_FALSE(sistema.empty());
+        std::vector<uint8_t> tabla;
+        GenerarCombinaciones(static_cast<int16_t>(c.n), 5, 5, tabla);
+        int32_t sinCubrir = 0;
+        for (std::size_t f = 0; f < tabla.size(); f += 5) {
+            int mejor = 0;
+            for (uint64_t b : sistema) {
+                int comunes = 0;
+                for (std::size_t p = 0; p < 5; ++p) comunes += (b >> (tabla[f + p] - 1)) & 1;
+                mejor = std::max(mejor, comunes);
+            }
+            sinCubrir += mejor < c.t;
+        }
+        EXPECT_EQ(sinCubrir, 0);
+        for (uint64_t b : sistema) {
+            EXPECT_EQ(__builtin_popcountll(b), 5);
+            EXPECT_LT(b, uint64_t{1} << c.n);
+        }
+    }
+    // The three-number covering of 10 numbers: every triple in some bet.
+    const std::vector<uint64_t> diez = CubrirSubconjuntos(10, 3, 1, 300000);
+    for (int x = 0; x < 10; ++x)
+        for (int y = x + 1; y < 10; ++y)
+            for (int z = y + 1; z < 10; ++z) {
+                const uint64_t trio = uint64_t{1} << x | uint64_t{1} << y | uint64_t{1} << z;
+                EXPECT_TRUE(std::any_of(diez.begin(), diez.end(),
+                                        [&](uint64_t b) { return (b & trio) == trio; }))
+                    << x << " " << y << " " << z;
+            }
+    // No covering of the 120 triples by blocks of 10 triples can beat the
+    // Schönheim bound, 14.
+    EXPECT_GE(diez.size(), 14u);
+    EXPECT_LE(diez.size(), 17u);
+}
+
+// The coverage's predictions (one-number swaps and whole replacements, with
+// weights) against a recount of the weight left uncovered.
+TEST(Optimizador, CambiosPrevistosComoElRecuento) {
+    for (int16_t tipo : {kGarantia4, kGarantia3, kGarantia2}) {
+        SCOPED_TRACE(tipo);
+        Estado e = EstadoCompleto(13);
+        const IndiceCandidatas indice(e);
+        const int comunes = 5 - tipo;
+        CoberturaSistema cobertura(indice, comunes);
+        std::mt19937 rng(17u + static_cast<uint32_t>(tipo));
+        std::vector<int32_t> sistema;
+        std::uniform_int_distribution<int32_t> cand(0, indice.Total() - 1);
+        while (sistema.size() < 6) {
+            const int32_t c = cand(rng);
+            if (std::find(sistema.begin(), sistema.end(), c) == sistema.end()) sistema.push_back(c);
+        }
+        cobertura.Cargar(sistema);
+        std::vector<int64_t> peso(static_cast<std::size_t>(indice.Total()), 1);
+        // The weight left uncovered, recounted from the bets.
+        auto sinCubrir = [&] {
+            int64_t total = 0;
+            for (int32_t c = 0; c < indice.Total(); ++c) {
+                bool cubierta = false;
+                for (int32_t a : cobertura.Apuestas())
+                    cubierta |=
+                        __builtin_popcountll(indice.Mascara(a) & indice.Mascara(c)) >= comunes;
+                if (!cubierta) total += peso[static_cast<std::size_t>(c)];
+            }
+            return total;
+        };
+        for (int paso = 0; paso < 60; ++paso) {
+            if (paso % 7 == 3) {
+                for (int32_t k = 0; k < cobertura.SinCubrir(); ++k)
+                    ++peso[cobertura.SinCubrirEn(k)];
+                cobertura.Reforzar();
+            }
+            const int32_t i = static_cast<int32_t>(rng() % sistema.size());
+            int32_t nueva = cand(rng);
+            if (cobertura.EnSistema(nueva)) continue;
+            const uint64_t b = cobertura.Mascara(i);
+            const bool vecina = paso % 2 == 0;
+            if (vecina) {
+                // A candidate one number away: the lowest number of b swapped
+                // for the lowest number outside it.
+                const uint64_t sale = b & -b, entra = ~b & (b + 1) & ((uint64_t{1} << 13) - 1);
+                nueva = indice.Buscar((b & ~sale) | (entra & -entra));
+                if (nueva < 0 || cobertura.EnSistema(nueva)) continue;
+            }
+            const int64_t antes = sinCubrir();
+            const int64_t previsto =
+                vecina ? cobertura.Evaluar(i, nueva) : cobertura.EvaluarSustitucion(i, nueva);
+            cobertura.Aplicar();
+            EXPECT_EQ(sinCubrir() - antes, previsto) << "step " << paso;
+        }
+    }
+}
+
 TEST(Optimizador, DetenidoDevuelveUnSistemaValido) {
     Estado e = EstadoCompleto(20);
     const std::vector<int32_t> inicial = Reducido(e, {"", 20, kGarantia4, 1, 100, 0});
@@ -139,6 +279,7 @@ TEST(Optimizador, DetenidoDevuelveUnSistemaValido) {
     AjustesOptimizador a;
     a.TipoReduccion = kGarantia4;
     a.segundos = 600;  // only the stop request ends it
+    a.hilos = 2;
     const ResultadoOptimizacion r = Optimizar(e, inicial, a, o);
     EXPECT_EQ(o.llamadas, 2);
     EXPECT_LE(r.apuestas.size(), inicial.size());

@@ -30,6 +30,7 @@ frmSistemasPropios::frmSistemasPropios(int16_t idioma, Plataforma& plataforma,
 
 void frmSistemasPropios::Conectar() {
     connect(desdeFichero_, &QPushButton::clicked, this, [this] { CargarOrigen(); });
+    connect(desdeBiblioteca_, &QPushButton::clicked, this, [this] { CargarBiblioteca(); });
     connect(numerosDestino_, &RejillaNumeros::Pulsado, this,
             [this](int i) { PulsarDestino(false, i); });
     connect(estrellasDestino_, &RejillaNumeros::Pulsado, this,
@@ -58,11 +59,21 @@ void frmSistemasPropios::FijarImpresion(AbrirImpresion abrir) {
 
 void frmSistemasPropios::CargarOrigen() {
     const QString ruta = dialogos_.AbrirASCII(plataforma_, Idioma());
-    if (ruta.isEmpty()) return;
+    if (!ruta.isEmpty()) CargarRuta(ruta, QFileInfo(ruta).fileName());
+}
+
+void frmSistemasPropios::CargarBiblioteca() {
+    const auto i = static_cast<std::size_t>(cboBiblioteca_->currentIndex());
+    if (i < biblioteca_.size())
+        CargarRuta(biblioteca_[i].ruta,
+                   DescripcionSistemaBiblioteca(biblioteca_[i], Idioma(), locale_));
+}
+
+void frmSistemasPropios::CargarRuta(const QString& ruta, const QString& nombre) {
     HabilitarControles(false);
     sesion_.Cerrar();
     MostrarOrigen();
-    MostrarFichero(fichero_, ruta);
+    MostrarRecortado(fichero_, nombre, ruta);
     elegirOrden_->setChecked(false);
     RellenarOrden(false);
     sesion_.CargarOrigen(ruta, Idioma(), plataforma_,
@@ -177,10 +188,12 @@ void frmSistemasPropios::Guardar() {
 
 void frmSistemasPropios::HabilitarControles(bool habilitados) {
     for (QWidget* w : std::initializer_list<QWidget*>{
-             fichero_, desdeFichero_, cargadas_, elegirOrden_, cargarXML_, porcentajesNumeros_,
-             porcentajesEstrellas_, alAzar_, cboNumeros_, ver_, guardar_, volver_})
+             fichero_, desdeFichero_, cboBiblioteca_, cargadas_, elegirOrden_, cargarXML_,
+             porcentajesNumeros_, porcentajesEstrellas_, alAzar_, cboNumeros_, ver_, guardar_,
+             volver_})
         w->setEnabled(habilitados);
     imprimir_->setEnabled(habilitados && abrirImpresion_);
+    desdeBiblioteca_->setEnabled(habilitados && !biblioteca_.empty());
 }
 
 bool frmSistemasPropios::AlCerrar() {

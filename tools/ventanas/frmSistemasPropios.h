@@ -1,5 +1,5 @@
 // frmSistemasPropios, "SISTEMAS PROPIOS" / "SYSTEMS": the source system
-// loaded from a bet file (its numbers and stars marked yellow, with their
+// loaded from a bet file or the library of systems (its numbers and stars marked yellow, with their
 // frequencies), the targets marked red by hand, at random or from a BASE
 // file, the optional chosen order (61 boxes) and the outputs: view, save and
 // print (print waits for the slip printing window). The window reads its
@@ -14,6 +14,7 @@
 #include <array>
 
 #include "core/Aleatorio.h"
+#include "tools/SistemasPropiosBiblioteca.h"
 #include "tools/SistemasPropiosSesion.h"
 #include "widgets/DialogoModal.h"
 
@@ -59,6 +60,8 @@ class frmSistemasPropios : public DialogoModal {
 
     // Behaviour (frmSistemasPropios.cpp).
     void CargarOrigen();
+    void CargarBiblioteca();
+    void CargarRuta(const QString& ruta, const QString& nombre);
     void MostrarOrigen();
     void MostrarDestino();
     void PulsarDestino(bool estrella, int i);
@@ -80,6 +83,9 @@ class frmSistemasPropios : public DialogoModal {
     QLineEdit* fichero_ = nullptr;
     QPushButton* desdeFichero_ = nullptr;
     QLineEdit* cargadas_ = nullptr;
+    std::vector<SistemaBiblioteca> biblioteca_;
+    QComboBox* cboBiblioteca_ = nullptr;
+    QPushButton* desdeBiblioteca_ = nullptr;
     RejillaNumeros* numerosOrigen_ = nullptr;
     RejillaNumeros* estrellasOrigen_ = nullptr;
     QLabel* tituloNumerosOrigen_ = nullptr;

@@ -66,6 +66,17 @@ QWidget* frmSistemasPropios::CrearPanelOrigen() {
     auto* apuestas = new QLabel(Texto(u"Apuestas cargadas :"_s, u"Tickets loaded :"_s), panel);
     apuestas->setObjectName(u"lblTitApuestasCargadas"_s);
     cargadas_ = CajaBloqueada(panel, u"txtApuCargadas"_s, 100);
+    auto* biblioteca = new QLabel(Texto(u"Biblioteca :"_s, u"Library :"_s), panel);
+    biblioteca->setObjectName(u"lblTitBiblioteca"_s);
+    desdeBiblioteca_ = CrearBoton(panel, u"cmdDesdeBiblioteca"_s, Texto(u"Cargar"_s, u"Load"_s));
+    desdeBiblioteca_->setToolTip(Texto(u"Carga el sistema elegido de la biblioteca"_s,
+                                       u"Load the chosen system of the library"_s));
+    cboBiblioteca_ = new QComboBox(panel);
+    cboBiblioteca_->setObjectName(u"cboBiblioteca"_s);
+    biblioteca_ = SistemasBiblioteca();
+    for (const SistemaBiblioteca& s : biblioteca_)
+        cboBiblioteca_->addItem(DescripcionSistemaBiblioteca(s, Idioma(), locale_));
+    desdeBiblioteca_->setEnabled(!biblioteca_.empty());
     numerosOrigen_ = CrearRejilla(panel, u"lblNumero"_s, false, EstiloNumeros());
     estrellasOrigen_ = CrearRejilla(panel, u"lblEstrella"_s, true, EstiloNumeros());
     tituloNumerosOrigen_ = CrearTitulo(panel, u"lblTitNumerosORIGEN"_s);
@@ -79,6 +90,9 @@ QWidget* frmSistemasPropios::CrearPanelOrigen() {
     rejilla->addWidget(fichero_, 0, 2);
     rejilla->addWidget(apuestas, 1, 0);
     rejilla->addWidget(cargadas_, 1, 1, 1, 2, Qt::AlignLeft);
+    rejilla->addWidget(biblioteca, 2, 0);
+    rejilla->addWidget(desdeBiblioteca_, 2, 1);
+    rejilla->addWidget(cboBiblioteca_, 2, 2);
     auto* porcentajes = new QHBoxLayout;
     porcentajes->addWidget(porcentajesNumeros_);
     porcentajes->addWidget(porcentajesEstrellas_);

@@ -1,10 +1,12 @@
 // Window tests of frmSistemasPropios: captions in both languages, loading a
 // source, choosing targets by hand, at random and from a BASE file, the
-// chosen order with its refusals, the output checks and the outputs.
+// chosen order with its refusals, the output checks and the outputs; the
+// library list and loading from it.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -14,6 +16,7 @@
 #include "core/PlataformaGrabadora.h"
 #include "tests/apoyo/AyudaPruebas.h"
 #include "tests/apoyo/ConVentanaHerramienta.h"
+#include "tools/SistemasPropiosBiblioteca.h"
 #include "tools/ventanas/frmSistemasPropios.h"
 #include "widgets/RejillaNumeros.h"
 
@@ -180,6 +183,37 @@ class TestFrmSistemasPropios : public QObject, private ConVentanaHerramienta<frm
         QVERIFY(!Orden(1)->isEnabled());
         QCOMPARE(Orden(1)->count(), 1);
         QCOMPARE(Orden(1)->currentText(), u"----"_s);
+    }
+
+    // The library list, in both languages: every shipped system with its
+    // numbers, guarantee and bets; loading one makes it the source.
+    void BibliotecaListadaYCargada_data() { FilasIdiomas(); }
+    void BibliotecaListadaYCargada() {
+        QFETCH(int, idioma);
+        const auto i = static_cast<int16_t>(idioma);
+        const bool es = i == kEspanol;
+        QVERIFY(Abrir(i));
+        QCOMPARE(W<QLabel>(u"lblTitBiblioteca"_s)->text(), es ? u"Biblioteca :"_s : u"Library :"_s);
+        QCOMPARE(W<QPushButton>(u"cmdDesdeBiblioteca"_s)->text(), es ? u"Cargar"_s : u"Load"_s);
+        auto* lista = W<QComboBox>(u"cboBiblioteca"_s);
+        const std::vector<SistemaBiblioteca> sistemas = SistemasBiblioteca();
+        QCOMPARE(lista->count(), static_cast<int>(sistemas.size()));
+        // 12 numbers "4 (n-1)", found by its text.
+        const SistemaBiblioteca doce = BuscarSistemaBiblioteca(u"12-4"_s);
+        const QString texto = es ? u"12 números · garantía 4 (n-1) · %1 apuestas"_s
+                                 : u"12 numbers · guarantee 4 (n-1) · %1 tickets"_s;
+        const int fila = lista->findText(texto.arg(doce.apuestas));
+        QVERIFY(fila >= 0);
+        lista->setCurrentIndex(fila);
+        Clic(u"cmdDesdeBiblioteca"_s);
+        QCOMPARE(W<QLineEdit>(u"txtApuCargadas"_s)->text(), QString::number(doce.apuestas));
+        QCOMPARE(W<QLineEdit>(u"txtFicheroASCII"_s)->text(), lista->itemText(fila));
+        QCOMPARE(W<QLabel>(u"lblTitNumerosORIGEN"_s)->text(),
+                 es ? u"12 Números"_s : u"12 Numbers"_s);
+        auto* origen = W<RejillaNumeros>(u"lblNumero"_s);
+        QVERIFY(origen->EstaMarcado(11) && !origen->EstaMarcado(12));
+        QCOMPARE(ventana->Sesion().origen.cantidad, doce.apuestas);
+        Captura(ventana.get(), u"frmSistemasPropios-biblioteca-"_s + (es ? u"es"_s : u"en"_s));
     }
 
     void SoloVolverCierra() {

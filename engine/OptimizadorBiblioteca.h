@@ -1,0 +1,41 @@
+// What the library of systems is made of: the full system of the numbers
+// 1..n, reduced by the one-pass reduction at 100 %, then optimized with a
+// move budget and fixed seed and thread count (never a time limit), so the
+// same call always gives the same system.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/Estado.h"
+#include "engine/Optimizador.h"
+
+namespace zorvandia {
+
+struct SistemaOptimizado {
+    std::vector<std::array<uint8_t, 5>> apuestas;  // numbers 1..n, ascending
+    int32_t reducida = 0;                          // size of the reduction's system
+};
+
+// The state the calculation leaves for the full system of the numbers 1..n.
+Estado EstadoSistemaCompleto(int n);
+
+// Reduces `estado` with the one-pass reduction at 100 % for the guarantee of
+// `ajustes` (its size into `reducida`), then optimizes the result.
+ResultadoOptimizacion ReducirYOptimizar(Estado& estado, const AjustesOptimizador& ajustes,
+                                        ObservadorReduccion& observador, int32_t& reducida);
+
+// Makes every number 1..n occur in the system, so that own systems translate
+// it onto n marked numbers: each missing number replaces a number of a bet
+// where every combination of the n numbers keeps `comunes` numbers in common
+// with some bet; when there is no such place, one more bet holds it (with the
+// lowest numbers to fill it).
+void UsarTodosLosNumeros(std::vector<std::array<uint8_t, 5>>& apuestas, int n, int comunes);
+
+// The system for n numbers (5..50) and the guarantee `tipo` (kGarantia4..2),
+// every number used.
+SistemaOptimizado OptimizarSistemaCompleto(int n, int16_t tipo, int64_t movimientos,
+                                           uint32_t semilla, int32_t hilos);
+
+}  // namespace zorvandia

@@ -1,0 +1,229 @@
+#include "engine/OptimizadorInicio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "core/Aleatorio.h"
+#include "engine/ReduccionIndice.h"
+
+namespace zorvandia {
+
+namespace {
+
+// Moves of the group annealing per t-subset of the group, at most
+// kMaximoMovimientosGrupo in all.
+constexpr int64_t kMovimientosPorSubconjunto = 1500;
+constexpr int64_t kMaximoMovimientosGrupo = 1000000;
+// Temperature, in t-subsets: falls by kEnfriamiento every kBloque moves and
+// starts again once below kTemperaturaFria.
+constexpr double kTemperaturaInicial = 0.6, kTemperaturaFria = 0.05, kEnfriamiento = 0.995;
+constexpr int64_t kBloque = 200;
+constexpr int64_t kMovimientosEntreParadas = 4096;
+// How many numbers the first group may take from the last.
+constexpr int kDesequilibrio = 2;
+
+// The annealing of one group: blocks of five of v numbers, the t-subsets each
+// covers, the uncovered ones listed.
+class CoberturaGrupo {
+  public:
+    CoberturaGrupo(int v, int t, uint32_t semilla)
+        : v_(v), t_(t), cuenta_(Binomio(v, t), 0), posicion_(cuenta_.size(), -1), azar_(semilla) {
+        for (uint32_t r = 0; r < cuenta_.size(); ++r) Descubrir(static_cast<int32_t>(r));
+    }
+
+    std::vector<uint64_t> Buscar(int64_t movimientos, const std::function<bool()>& parar);
+
+  private:
+    int32_t Azar(int32_t n) { return azar_.Posicion(n) - 1; }
+    uint64_t BitAlAzar(uint64_t m) {
+        for (int salto = Azar(__builtin_popcountll(m)); salto > 0; --salto) m &= m - 1;
+        return m & -m;
+    }
+    // Calls f(rank) for each t-subset of the block that holds bit x.
+    template <typename F>
+    void ConBit(uint64_t bloque, uint64_t x, F&& f) const {
+        const uint64_t resto = bloque & ~x;
+        for (uint64_t a = resto; a; a &= a - 1) {
+            const uint64_t ba = a & -a;
+            if (t_ == 2) {
+                f(RangoMascara(x | ba));
+                continue;
+            }
+            for (uint64_t b = a & (a - 1); b; b &= b - 1) f(RangoMascara(x | ba | (b & -b)));
+        }
+    }
+    void Poner(uint64_t bloque, int signo);
+    void Descubrir(int32_t r) {
+        posicion_[r] = static_cast<int32_t>(sinCubrir_.size());
+        sinCubrir_.push_back(r);
+    }
+    void Recubrir(int32_t r) {
+        const int32_t ultima = sinCubrir_.back();
+        sinCubrir_[posicion_[r]] = ultima;
+        posicion_[ultima] = posicion_[r];
+        sinCubrir_.pop_back();
+        posicion_[r] = -1;
+    }
+    void Sumar(uint32_t r, int signo) {
+        if (signo > 0 && cuenta_[r]++ == 0) Recubrir(static_cast<int32_t>(r));
+        if (signo < 0 && --cuenta_[r] == 0) Descubrir(static_cast<int32_t>(r));
+    }
+    uint64_t Subconjunto(int32_t r) const;
+    void Mover(double temperatura);
+    void QuitarUno();
+
+    const int v_, t_;
+    std::vector<int32_t> cuenta_, posicion_, sinCubrir_;
+    std::vector<uint64_t> bloques_;
+    Aleatorio azar_;
+};
+
+void CoberturaGrupo::Poner(uint64_t bloque, int signo) {
+    for (uint64_t a = bloque; a; a &= a - 1) {
+        const uint64_t x = a & -a;
+        // Each subset once: only the subsets whose lowest bit is x.
+        ConBit(bloque & ~(x - 1), x, [&](uint32_t r) { Sumar(r, signo); });
+    }
+}
+
+// The t-subset of a rank, its bits found from the top.
+uint64_t CoberturaGrupo::Subconjunto(int32_t r) const {
+    uint64_t m = 0;
+    auto resto = static_cast<uint32_t>(r);
+    for (int j = t_, b = v_ - 1; j >= 1; --j) {
+        while (Binomio(b, j) > resto) --b;
+        m |= uint64_t{1} << b;
+        resto -= Binomio(b, j);
+        --b;
+    }
+    return m;
+}
+
+// An uncovered t-subset, a block sharing the most with it, one of the
+// block's other numbers swapped for one of the subset's.
+void CoberturaGrupo::Mover(double temperatura) {
+    const uint64_t objetivo =
+        Subconjunto(sinCubrir_[Azar(static_cast<int32_t>(sinCubrir_.size()))]);
+    int mejor = -1, empates = 0;
+    std::size_t elegido = 0;
+    for (std::size_t i = 0; i < bloques_.size(); ++i) {
+        const int comunes = __builtin_popcountll(bloques_[i] & objetivo);
+        if (comunes > mejor) {
+            mejor = comunes;
+            empates = 0;
+        }
+        if (comunes == mejor && Azar(++empates) == 0) elegido = i;
+    }
+    const uint64_t b = bloques_[elegido];
+    const uint64_t sale = BitAlAzar(b & ~objetivo), entra = BitAlAzar(objetivo & ~b);
+    const uint64_t nuevo = (b & ~sale) | entra;
+    int cambio = 0;
+    ConBit(b & ~entra, sale, [&](uint32_t r) { cambio += cuenta_[r] == 1; });
+    ConBit(nuevo, entra, [&](uint32_t r) { cambio -= cuenta_[r] == 0; });
+    if (cambio > 0 && azar_.Siguiente() >= std::exp(-cambio / temperatura)) return;
+    ConBit(b, sale, [&](uint32_t r) { Sumar(r, -1); });
+    ConBit(nuevo, entra, [&](uint32_t r) { Sumar(r, 1); });
+    bloques_[elegido] = nuevo;
+}
+
+// Drops the block whose t-subsets are covered most often elsewhere.
+void CoberturaGrupo::QuitarUno() {
+    std::size_t elegido = 0;
+    int menos = -1;
+    for (std::size_t i = 0; i < bloques_.size(); ++i) {
+        int solo = 0;
+        for (uint64_t a = bloques_[i]; a; a &= a - 1) {
+            const uint64_t x = a & -a;
+            ConBit(bloques_[i] & ~(x - 1), x, [&](uint32_t r) { solo += cuenta_[r] == 1; });
+        }
+        if (menos < 0 || solo < menos) {
+            menos = solo;
+            elegido = i;
+        }
+    }
+    Poner(bloques_[elegido], -1);
+    bloques_[elegido] = bloques_.back();
+    bloques_.pop_back();
+}
+
+std::vector<uint64_t> CoberturaGrupo::Buscar(int64_t movimientos,
+                                             const std::function<bool()>& parar) {
+    // A greedy start: each uncovered subset, lowest rank first, completed by
+    // random numbers to a block.
+    while (!sinCubrir_.empty()) {
+        uint64_t b = Subconjunto(*std::min_element(sinCubrir_.begin(), sinCubrir_.end()));
+        while (__builtin_popcountll(b) < 5) b |= uint64_t{1} << Azar(v_);
+        bloques_.push_back(b);
+        Poner(b, 1);
+    }
+    std::vector<uint64_t> mejor = bloques_;
+    QuitarUno();
+    double temperatura = kTemperaturaInicial;
+    for (int64_t m = 1; m <= movimientos && bloques_.size() > 1; ++m) {
+        if (sinCubrir_.empty()) {
+            mejor = bloques_;
+            QuitarUno();
+            temperatura = kTemperaturaInicial;
+            continue;
+        }
+        Mover(temperatura);
+        if (m % kBloque == 0 && (temperatura *= kEnfriamiento) < kTemperaturaFria)
+            temperatura = kTemperaturaInicial;
+        if (m % kMovimientosEntreParadas == 0 && parar && parar()) break;
+    }
+    if (sinCubrir_.empty()) mejor = bloques_;
+    return mejor;
+}
+
+}  // namespace
+
+std::vector<uint64_t> CubrirSubconjuntos(int v, int t, uint32_t semilla, int64_t movimientos,
+                                         const std::function<bool()>& parar) {
+    if (v <= 5) return {(uint64_t{1} << std::max(v, 5)) - 1};
+    return CoberturaGrupo(v, t, semilla).Buscar(movimientos, parar);
+}
+
+std::vector<uint64_t> InicioPorGrupos(int n, int t, uint32_t semilla,
+                                      const std::function<bool()>& parar) {
+    std::vector<uint64_t> mejor;
+    if (n < 5 || t < 2 || t > 3) return mejor;
+    // The covering of each group size, found once.
+    std::map<int, std::vector<uint64_t>> coberturas;
+    auto cobertura = [&](int v) -> const std::vector<uint64_t>& {
+        auto [it, nueva] = coberturas.try_emplace(v);
+        if (nueva) {
+            const int64_t movimientos =
+                std::min(kMaximoMovimientosGrupo, kMovimientosPorSubconjunto * Binomio(v, t));
+            it->second =
+                CubrirSubconjuntos(v, t, semilla + static_cast<uint32_t>(v), movimientos, parar);
+        }
+        return it->second;
+    };
+    // One group would cover every t-subset of the numbers: far more bets.
+    // Besides equal groups, the first group may take up to kDesequilibrio
+    // numbers of the last: a covering of a smaller group can save more than
+    // the larger one costs.
+    for (int g = 2; g * (t - 1) < 5; ++g)
+        for (int d = 0; d <= kDesequilibrio && n / g - d >= 1; ++d) {
+            std::vector<uint64_t> sistema;
+            for (int k = 0, desde = 0; k < g; ++k) {
+                const int v = n / g + (k < n % g) + (k == 0 ? d : 0) - (k == g - 1 ? d : 0);
+                for (uint64_t b : cobertura(v)) {
+                    // A group of five or fewer takes its bet's missing numbers
+                    // from the groups below it or, for the first, above it.
+                    uint64_t bet = b << desde;
+                    if (v < 5) bet = desde >= 5 - v ? (b << (desde - (5 - v))) : b;
+                    sistema.push_back(bet);
+                }
+                desde += v;
+            }
+            std::sort(sistema.begin(), sistema.end());
+            sistema.erase(std::unique(sistema.begin(), sistema.end()), sistema.end());
+            if (mejor.empty() || sistema.size() < mejor.size()) mejor = std::move(sistema);
+            if (parar && parar()) return mejor;
+        }
+    return mejor;
+}
+
+}  // namespace zorvandia

@@ -1,0 +1,48 @@
+// zorvandia-biblioteca FILE N G MOVES SEED THREADS: writes to FILE the system
+// the optimizer finds for the numbers 1..N with guarantee "G" (4, 3 or 2
+// numbers in common), from the one-pass reduction, with MOVES moves per chain,
+// the seed SEED and THREADS chains; every bet with the stars 01 02, CR LF
+// line ends. Prints "N G reduced optimized" on stdout. Run by
+// scripts/generar_biblioteca.sh, which holds the budgets and seeds.
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QIODevice>
+#include <QString>
+#include <cstdio>
+
+#include "engine/AjustesReduccion.h"
+#include "engine/OptimizadorBiblioteca.h"
+#include "files/EscrituraSegura.h"
+
+using namespace zorvandia;
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList a = QCoreApplication::arguments();
+    bool ok[5] = {};
+    const int n = a.value(2).toInt(&ok[0]);
+    const int g = a.value(3).toInt(&ok[1]);
+    const qlonglong movimientos = a.value(4).toLongLong(&ok[2]);
+    const uint semilla = a.value(5).toUInt(&ok[3]);
+    const int hilos = a.value(6).toInt(&ok[4]);
+    if (a.size() != 7 || !(ok[0] && ok[1] && ok[2] && ok[3] && ok[4]) || n < 5 || n > 50 || g < 2 ||
+        g > 4 || movimientos < 1 || hilos < 1) {
+        std::fprintf(stderr, "usage: zorvandia-biblioteca FILE N G MOVES SEED THREADS\n");
+        return 2;
+    }
+    const SistemaOptimizado s =
+        OptimizarSistemaCompleto(n, static_cast<int16_t>(5 - g), movimientos, semilla, hilos);
+    QByteArray texto;
+    for (const auto& apuesta : s.apuestas) {
+        for (uint8_t v : apuesta) texto += QByteArray::number(v).rightJustified(2, '0') + ' ';
+        texto += "01 02\r\n";
+    }
+    QString error;
+    if (!EscribirSeguro(
+            a.value(1), [&](QIODevice& d) { return EscribirTodo(d, texto); }, error)) {
+        std::fprintf(stderr, "zorvandia-biblioteca: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("%d %d %d %d\n", n, g, s.reducida, static_cast<int>(s.apuestas.size()));
+    return 0;
+}
