@@ -53,7 +53,9 @@ QString ConSaltosLF(QString texto) {
 QString AyudaVersion() {
     return u"usage: zorvandia-cli version [--site URL] [--lang es|en] [--json]\n\n"
            u"Asks the web site (--site, or the program's web address setting) for its\n"
-           u"file xml/kestrovaversion.xml and says whether a newer version than 3.8\n"
+           u"file xml/kestrovaversion.xml and says whether a newer version than "_s +
+           QString::fromUtf16(kVersionPrograma) +
+           u"\n"
            u"exists, with the news. Exit 0 when the check ran, 1 when it failed\n"
            u"(the reason and its number on stderr).\n\n"
            u"  --site URL     the web site to ask (http:// or https://)\n"

@@ -1,6 +1,7 @@
 #include "ui/TextosForm1.h"
 
 #include "core/Mensajes.h"
+#include "core/Version.h"
 
 namespace zorvandia {
 
@@ -13,7 +14,7 @@ std::optional<QString> TextoDeTabla(const QString& control, Propiedad propiedad,
 }
 
 QString TituloPrincipal() {
-    return u"ZORVANDIA 3.8"_s;
+    return NombreYVersion();
 }
 
 }  // namespace zorvandia
