@@ -1,6 +1,6 @@
 # The Debian package (cpack -G DEB): name and version from project(), run-time
-# libraries found by dpkg-shlibdeps, plus the fonts, Qt's Spanish texts and the
-# Qt plugins the program loads at run time.
+# libraries found by dpkg-shlibdeps (Qt and its SVG plugins among them), plus
+# the fonts and Qt's Spanish texts the program loads at run time.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zorvandia)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -8,6 +8,7 @@ set(CPACK_PACKAGE_VENDOR Kestrova)
 set(CPACK_PACKAGE_CONTACT "Kestrova <soporte@kestrova.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "EuroMillions betting systems / sistemas de apuestas del EuroMillones")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/ComprimirManuales.cmake)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -18,11 +19,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.kestrova.com/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, printer-driver-cups-pdf, xdg-utils")
-# The long description: English, then Spanish; CPack indents it for the control file.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "EuroMillions betting systems / sistemas de apuestas del EuroMillones
-ZORVANDIA builds betting systems for the EuroMillions lottery from the marked
+# The long description: English, then Spanish; CPack puts the summary above it
+# as the synopsis and indents it for the control file.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "ZORVANDIA builds betting systems for the EuroMillions lottery from the marked
 numbers and stars, filters them with ten filters, reduces them to a smaller
 covering system, checks them against winning combinations and past draws, and
 prints them on the official slips or on paper. Spanish and English; includes

@@ -136,11 +136,11 @@ ResultadoManual PintarManual(DocumentoManual& doc, const QString& html,
     auto destino = [&](const QRectF& rect) {
         const int p = int(std::floor((rect.top() + 1) / pagina.height()));
         const double y = rect.top() - p * pagina.height();
-        return DestinoPdf{p, margen + QPointF(0, y * puntos)};
+        return LugarPdf{p, margen + QPointF(0, y * puntos)};
     };
-    QList<DestinoPdf> destinos;
+    QList<LugarPdf> destinos;
     for (const Titulo& t : titulos) {
-        const DestinoPdf d = destino(doc.documentLayout()->blockBoundingRect(t.bloque));
+        const LugarPdf d = destino(doc.documentLayout()->blockBoundingRect(t.bloque));
         r.marcadores.append({t.texto, t.nivel, d});
         destinos.append(d);
     }
@@ -149,7 +149,7 @@ ResultadoManual PintarManual(DocumentoManual& doc, const QString& html,
     for (QTextBlock b = doc.begin(); b.isValid() && i < destinos.size(); b = b.next()) {
         if (b.blockFormat().tabPositions().isEmpty()) continue;
         const QRectF rect = doc.documentLayout()->blockBoundingRect(b);
-        const DestinoPdf d = destino(rect);
+        const LugarPdf d = destino(rect);
         r.enlaces.append({d.pagina,
                           QRectF(margen.x() + rect.left() * puntos, d.punto.y(),
                                  rect.width() * puntos, rect.height() * puntos),

@@ -86,7 +86,7 @@ QByteArray AnadirMarcadoresYEnlaces(const QByteArray& pdf, const QList<MarcadorP
 
     QMap<int, QByteArray> objetos;  // number -> body, new and rewritten
     int siguiente = tamano;
-    auto destino = [&](const DestinoPdf& d) -> QByteArray {
+    auto destino = [&](const LugarPdf& d) -> QByteArray {
         const Pagina& p = paginas.at(qBound(0, d.pagina, int(paginas.size()) - 1));
         return '[' + QByteArray::number(p.objeto) + " 0 R /XYZ " + Num(d.punto.x()) + ' ' +
                Num(p.alto - d.punto.y()) + " 0]";

@@ -13,7 +13,7 @@
 
 // A place in the document: a page (0-based) and a point on it in PDF points
 // measured from the page's top-left corner.
-struct DestinoPdf {
+struct LugarPdf {
     int pagina = 0;
     QPointF punto;
 };
@@ -21,13 +21,13 @@ struct DestinoPdf {
 struct MarcadorPdf {
     QString titulo;
     int nivel = 1;  // 1: chapter; 2: a section of the last chapter
-    DestinoPdf destino;
+    LugarPdf destino;
 };
 
 struct EnlacePdf {
     int pagina = 0;
     QRectF zona;  // PDF points from the page's top-left corner
-    DestinoPdf destino;
+    LugarPdf destino;
 };
 
 // The PDF with the bookmarks and links added; empty, with the reason in

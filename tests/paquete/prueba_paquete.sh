@@ -36,7 +36,7 @@ for f in /usr/bin/zorvandia /usr/bin/zorvandia-cli \
          /usr/share/metainfo/$id.metainfo.xml \
          /usr/share/doc/zorvandia/ayudaZORVANDIA.pdf \
          /usr/share/doc/zorvandia/copyright \
-         /usr/share/man/man1/zorvandia-cli.1.gz \
+         /usr/share/man/man1/zorvandia.1.gz /usr/share/man/man1/zorvandia-cli.1.gz \
          /usr/share/bash-completion/completions/zorvandia-cli; do
   grep -qxF "$f" "$tmp/contenido.txt" || falla "missing $f"
 done
@@ -54,6 +54,11 @@ done
 desktop-file-validate "$raiz/usr/share/applications/$id.desktop" || falla "desktop-file-validate"
 appstreamcli validate --no-net --pedantic "$raiz/usr/share/metainfo/$id.metainfo.xml" ||
   falla "appstreamcli validate"
+
+# Lintian, when installed: errors fail, warnings are only shown.
+if command -v lintian >/dev/null; then
+  lintian --fail-on error "$deb" || falla "lintian reports errors"
+fi
 
 [ "$fallos" -eq 0 ] || exit 1
 echo "package checked"

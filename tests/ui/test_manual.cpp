@@ -99,7 +99,7 @@ TEST(Manual, CapitulosEnEspanolYLuegoEnIngles) {
     // The parts start after the table of contents, which names them too.
     const qsizetype inicioEspanol = texto.lastIndexOf(kCapitulosEspanol[0] + u'\n');
     const qsizetype inicioIngles = texto.lastIndexOf(kCapitulosIngles[0] + u'\n');
-    const qsizetype referencia = texto.lastIndexOf(u"zorvandia-cli reference"_s);
+    const qsizetype referencia = texto.lastIndexOf(u"Referencia de zorvandia-cli"_s);
     ASSERT_GT(inicioEspanol, 0);
     ASSERT_GT(inicioIngles, inicioEspanol);
     ASSERT_GT(referencia, inicioIngles);

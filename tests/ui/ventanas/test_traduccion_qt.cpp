@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include "core/Mensajes.h"
 #include "tests/apoyo/AyudaModal.h"
 #include "tests/apoyo/AyudaVentanas.h"
 #include "ui/ventanas/Form1.h"
