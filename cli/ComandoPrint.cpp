@@ -6,7 +6,6 @@
 #include <QJsonObject>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "core/PlataformaGrabadora.h"
 #include "files/ImportarASCII.h"
 #include "print/ConfiguracionImpresion.h"
+#include "print/PdfSeguro.h"
 #include "print/TrabajoImpresion.h"
 #include "ui/Enlaces.h"
 
@@ -103,25 +103,20 @@ QString LeerOpciones(const QStringList& args, OpcionesPrint& o) {
     return {};
 }
 
-// The device of the job: an A4 PDF whose origin is the paper's corner, or the
-// named system queue.
-std::unique_ptr<QPagedPaintDevice> Dispositivo(const OpcionesPrint& o, QString& error) {
-    if (!o.pdf.isEmpty()) {
-        auto pdf = std::make_unique<QPdfWriter>(o.pdf);
-        pdf->setPageSize(QPageSize(QPageSize::A4));
-        pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf->setResolution(1200);
-        pdf->setCreator(u"ZORVANDIA"_s);
-        return pdf;
-    }
-    const QPrinterInfo info = QPrinterInfo::printerInfo(o.impresora);
-    if (info.isNull()) {
-        error = u"no printer named "_s + o.impresora;
-        return nullptr;
-    }
-    auto impresora = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    impresora->setDocName(o.nombre.isEmpty() ? u"ZORVANDIA"_s : o.nombre);
-    return impresora;
+// Where the job goes: an A4 PDF whose origin is the paper's corner, written
+// through the safe path, or the named system queue.
+DestinoImpresion Destino(const OpcionesPrint& o) {
+    if (!o.pdf.isEmpty()) return DestinoPdf(o.pdf);
+    return DestinoDispositivo([&o](QString& error) -> std::unique_ptr<QPagedPaintDevice> {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(o.impresora);
+        if (info.isNull()) {
+            error = u"no printer named "_s + o.impresora;
+            return nullptr;
+        }
+        auto impresora = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        impresora->setDocName(o.nombre.isEmpty() ? u"ZORVANDIA"_s : o.nombre);
+        return impresora;
+    });
 }
 
 }  // namespace
@@ -167,11 +162,9 @@ int EjecutarPrint(const QStringList& args, QTextStream& out, QTextStream& err) {
     const int32_t boletos = NumeroBoletos(leidas, o.porBoleto);
 
     QString fallo;
-    auto dispositivo = Dispositivo(o, fallo);
-    if (dispositivo) OrientarPagina(*dispositivo, o.config.OrientacionImpresion);
     bool hecho = false;
     TramoBoletos impreso{1, 1, 0};  // the summary is one page
-    if (dispositivo && o.resumen) {
+    if (o.resumen) {
         DatosResumen datos{QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
                            DireccionWeb(),
                            o.nombre,
@@ -181,9 +174,14 @@ int EjecutarPrint(const QStringList& args, QTextStream& out, QTextStream& err) {
                            o.porBoleto,
                            boletos,
                            leidas};
-        hecho =
-            ImprimirResumen(*dispositivo, LineasResumen(datos, o.idioma, QLocale::system()), fallo);
-    } else if (dispositivo) {
+        const QStringList lineas = LineasResumen(datos, o.idioma, QLocale::system());
+        hecho = Destino(o)(
+            [&](QPagedPaintDevice& dispositivo, QString& motivo) {
+                OrientarPagina(dispositivo, o.config.OrientacionImpresion);
+                return ImprimirResumen(dispositivo, lineas, motivo);
+            },
+            fallo);
+    } else {
         RechazoTramo rechazo;
         // Asking is the window's business: all slips are printed without message 48.
         const auto tramo =
@@ -198,7 +196,12 @@ int EjecutarPrint(const QStringList& args, QTextStream& out, QTextStream& err) {
             o.config.MargenSuperior,
             leidas,
             &apuestas};
-        hecho = ImprimirBoletos(*dispositivo, trabajo, *tramo, fallo);
+        hecho = Destino(o)(
+            [&](QPagedPaintDevice& dispositivo, QString& motivo) {
+                OrientarPagina(dispositivo, o.config.OrientacionImpresion);
+                return ImprimirBoletos(dispositivo, trabajo, *tramo, motivo);
+            },
+            fallo);
         impreso = *tramo;
     }
     if (!hecho) {

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -14,6 +15,41 @@ namespace zorvandia {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Every byte written or nothing: a short write (a file size limit lets part
+// of a write through, then refuses the rest) is retried until it fails, and
+// a failure is remembered. Writers that ignore what write() returns (the PDF
+// writer does) are checked all the same.
+class EscrituraComprobada : public QIODevice {
+  public:
+    explicit EscrituraComprobada(QIODevice& destino) : destino_(destino) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    bool Fallo() const { return fallo_; }
+
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* datos, qint64 n) override {
+        for (qint64 hecho = 0; hecho < n && !fallo_;) {
+            const qint64 k = destino_.write(datos + hecho, n - hecho);
+            if (k <= 0) fallo_ = true;
+            hecho += std::max<qint64>(k, 0);
+        }
+        return fallo_ ? -1 : n;
+    }
+
+  private:
+    QIODevice& destino_;
+    bool fallo_ = false;
+};
+
+// Runs the writer on the checked device; true when it finished and every
+// byte reached `destino`.
+bool EscribirComprobado(QIODevice& destino, const std::function<bool(QIODevice&)>& escribir) {
+    EscrituraComprobada comprobada(destino);
+    return escribir(comprobada) && !comprobada.Fallo();
+}
 
 QString TextoErrno(int numero) {
     return QString::fromLocal8Bit(std::strerror(numero));
@@ -52,7 +88,8 @@ bool EscribirEnSitio(const QByteArray& ruta, const std::function<bool(QIODevice&
         ::close(fd);
         return false;
     }
-    if (escribir(fichero) && fichero.error() == QFileDevice::NoError) return true;
+    if (EscribirComprobado(fichero, escribir) && fichero.error() == QFileDevice::NoError)
+        return true;
     error = fichero.error() == QFileDevice::NoError ? u"write abandoned"_s : fichero.errorString();
     return false;
 }
@@ -66,8 +103,8 @@ bool ReemplazarFichero(const QString& ruta, const std::function<bool(QIODevice&)
         error = fichero.errorString();
         return false;
     }
-    const bool escrito =
-        escribir(fichero) && fichero.flush() && fichero.error() == QFileDevice::NoError;
+    const bool escrito = EscribirComprobado(fichero, escribir) && fichero.flush() &&
+                         fichero.error() == QFileDevice::NoError;
     // QSaveFile::commit() can report success after its own final flush
     // failed, so nothing is committed unless every write was checked above.
     if (escrito && fichero.commit()) return true;

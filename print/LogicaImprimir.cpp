@@ -55,27 +55,30 @@ bool LogicaImprimir::FalloImpresion(const QString& error) {
     return false;
 }
 
-bool LogicaImprimir::Imprimir(ValoresImprimir& v, const ProveedorDispositivo& proveedor,
+bool LogicaImprimir::Imprimir(ValoresImprimir& v, const DestinoImpresion& destino,
                               RechazoTramo& rechazo) {
     const auto tramo =
         PedirTramo(v.modo, v.textos, Boletos(), apuestasPorBoleto_, idioma_, plataforma_, rechazo);
     if (!tramo || !v.papelElegido) return false;
     GuardarMargenes(v);
+    const TrabajoBoletos trabajo{
+        {v.modelo, v.cabecera, v.marcas, v.estrellas, v.nombre, web_, Boletos()},
+        apuestasPorBoleto_,
+        config_.MargenIzquierdo,
+        config_.MargenSuperior,
+        entrada_.apuestasImprimir,
+        entrada_.apuestas};
     QString error;
-    const auto dispositivo = proveedor(error);
-    if (!dispositivo) return FalloImpresion(error);
-    OrientarPagina(*dispositivo, v.orientacion);
-    TrabajoBoletos trabajo{{v.modelo, v.cabecera, v.marcas, v.estrellas, v.nombre, web_, Boletos()},
-                           apuestasPorBoleto_,
-                           config_.MargenIzquierdo,
-                           config_.MargenSuperior,
-                           entrada_.apuestasImprimir,
-                           entrada_.apuestas};
-    if (!ImprimirBoletos(*dispositivo, trabajo, *tramo, error)) return FalloImpresion(error);
-    return true;
+    const bool hecho = destino(
+        [&](QPagedPaintDevice& dispositivo, QString& fallo) {
+            OrientarPagina(dispositivo, v.orientacion);
+            return ImprimirBoletos(dispositivo, trabajo, *tramo, fallo);
+        },
+        error);
+    return hecho || FalloImpresion(error);
 }
 
-bool LogicaImprimir::ImprimirSiguiente(ValoresImprimir& v, const ProveedorDispositivo& proveedor,
+bool LogicaImprimir::ImprimirSiguiente(ValoresImprimir& v, const DestinoImpresion& destino,
                                        RechazoTramo& rechazo) {
     const auto siguiente = SiguienteBoleto(v.textos.numero, Boletos(), idioma_, plataforma_);
     if (!siguiente) {
@@ -84,7 +87,7 @@ bool LogicaImprimir::ImprimirSiguiente(ValoresImprimir& v, const ProveedorDispos
     }
     v.textos.numero = *siguiente;
     v.modo = ModoBoletos::Uno;
-    return Imprimir(v, proveedor, rechazo);
+    return Imprimir(v, destino, rechazo);
 }
 
 DatosResumen LogicaImprimir::Resumen(const ValoresImprimir& v, const QLocale& locale) const {
@@ -99,15 +102,16 @@ DatosResumen LogicaImprimir::Resumen(const ValoresImprimir& v, const QLocale& lo
             entrada_.apuestasImprimir};
 }
 
-bool LogicaImprimir::ImprimirResumen(const ValoresImprimir& v,
-                                     const ProveedorDispositivo& proveedor, const QLocale& locale) {
+bool LogicaImprimir::ImprimirResumen(const ValoresImprimir& v, const DestinoImpresion& destino,
+                                     const QLocale& locale) {
+    const QStringList lineas = LineasResumen(Resumen(v, locale), idioma_, locale);
     QString error;
-    const auto dispositivo = proveedor(error);
-    if (!dispositivo) return FalloImpresion(error);
-    if (!zorvandia::ImprimirResumen(*dispositivo,
-                                    LineasResumen(Resumen(v, locale), idioma_, locale), error))
-        return FalloImpresion(error);
-    return true;
+    const bool hecho = destino(
+        [&](QPagedPaintDevice& dispositivo, QString& fallo) {
+            return zorvandia::ImprimirResumen(dispositivo, lineas, fallo);
+        },
+        error);
+    return hecho || FalloImpresion(error);
 }
 
 void LogicaImprimir::Volver(ValoresImprimir& v, const QString& ruta) {

@@ -2,8 +2,8 @@
 // count, the texts of the count and price, printing slips (all, an interval,
 // one, the next one), the summary page and closing with the settings saved.
 // The window reads its boxes into ValoresImprimir, calls these, and shows the
-// results; the device comes from the caller (a QPrinter on the chosen queue,
-// or a PDF writer in tests).
+// results; the destination comes from the caller (a QPrinter on the chosen
+// queue, or a PDF file written through the safe path).
 #pragma once
 
 #include <QLocale>
@@ -17,6 +17,7 @@
 #include "core/Plataforma.h"
 #include "print/Boletos.h"
 #include "print/ConfiguracionImpresion.h"
+#include "print/PdfSeguro.h"
 #include "print/TrabajoImpresion.h"
 
 namespace zorvandia {
@@ -43,10 +44,6 @@ struct EntradaImprimir {
     QString tipoCombinacion;
 };
 
-// Gives the device of one job (with the chosen printer), or null with the
-// reason in `error`.
-using ProveedorDispositivo = std::function<std::unique_ptr<QPagedPaintDevice>(QString& error)>;
-
 class LogicaImprimir {
   public:
     LogicaImprimir(ConfiguracionImpresion& config, EntradaImprimir entrada, int16_t idioma,
@@ -69,13 +66,27 @@ class LogicaImprimir {
     // margin boxes (rewriting them in `v`), keeps them in the settings and
     // prints. A failure shows message 45 with its reason. `rechazo` names the
     // box to focus when the range is refused. True when slips were printed.
-    bool Imprimir(ValoresImprimir& v, const ProveedorDispositivo& proveedor, RechazoTramo& rechazo);
+    bool Imprimir(ValoresImprimir& v, const DestinoImpresion& destino, RechazoTramo& rechazo);
     // cmdImprimirBoletoSiguiente: the next slip (message 49 when there is none).
-    bool ImprimirSiguiente(ValoresImprimir& v, const ProveedorDispositivo& proveedor,
+    bool ImprimirSiguiente(ValoresImprimir& v, const DestinoImpresion& destino,
                            RechazoTramo& rechazo);
     // cmdImprimirResumen: the summary page with today's date.
-    bool ImprimirResumen(const ValoresImprimir& v, const ProveedorDispositivo& proveedor,
+    bool ImprimirResumen(const ValoresImprimir& v, const DestinoImpresion& destino,
                          const QLocale& locale);
+
+    // The same on the device that `proveedor` gives (a printer queue).
+    bool Imprimir(ValoresImprimir& v, const ProveedorDispositivo& proveedor,
+                  RechazoTramo& rechazo) {
+        return Imprimir(v, DestinoDispositivo(proveedor), rechazo);
+    }
+    bool ImprimirSiguiente(ValoresImprimir& v, const ProveedorDispositivo& proveedor,
+                           RechazoTramo& rechazo) {
+        return ImprimirSiguiente(v, DestinoDispositivo(proveedor), rechazo);
+    }
+    bool ImprimirResumen(const ValoresImprimir& v, const ProveedorDispositivo& proveedor,
+                         const QLocale& locale) {
+        return ImprimirResumen(v, DestinoDispositivo(proveedor), locale);
+    }
     DatosResumen Resumen(const ValoresImprimir& v, const QLocale& locale) const;
     // cmdVolver: validates the margins, keeps margins and orientation in the
     // settings and writes config_imp.txt at `ruta` (a failure is silent).

@@ -3,6 +3,7 @@
 #include <QPrintDialog>
 
 #include "core/Mensajes.h"
+#include "print/PdfSeguro.h"
 #include "print/ventanas/frmImprimir.h"
 
 namespace zorvandia {
@@ -20,8 +21,20 @@ bool ImprimirInformeConDialogo(const InformeImpreso& informe, int16_t idioma,
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setDocName(informe.titulo);
     if (!elegir(impresora, padre)) return false;
+    const DibujoPaginas dibujar = [&](QPagedPaintDevice& dispositivo, QString& fallo) {
+        return ImprimirInforme(dispositivo, informe, idioma, fallo);
+    };
+    // Printing to a file in the dialog makes the PDF through the safe write
+    // path instead of letting the printer truncate the old file.
+    const bool aPdf =
+        impresora.outputFormat() == QPrinter::PdfFormat && !impresora.outputFileName().isEmpty();
     QString error;
-    if (ImprimirInforme(impresora, informe, idioma, error)) return true;
+    const bool hecho =
+        aPdf ? EscribirPdfSeguro(impresora.outputFileName(),
+                                 {impresora.pageLayout(), impresora.resolution(), informe.titulo},
+                                 dibujar, error)
+             : dibujar(impresora, error);
+    if (hecho) return true;
     plataforma.MostrarMensaje(Mensaje(45, idioma) + u" ("_s + error + u")"_s, Icono::Error);
     return false;
 }

@@ -20,8 +20,9 @@ using ElegirImpresora = std::function<bool(QPrinter& impresora, QWidget* padre)>
 // The system's standard print dialog.
 bool DialogoImpresionEstandar(QPrinter& impresora, QWidget* padre);
 
-// Asks for the printer, then prints the report on it. A printer failure
-// shows message 45 with its reason. True when the report was printed.
+// Asks for the printer, then prints the report on it; a PDF file chosen in
+// the dialog is written through the safe path. A failure shows message 45
+// with its reason. True when the report was printed.
 bool ImprimirInformeConDialogo(const InformeImpreso& informe, int16_t idioma,
                                Plataforma& plataforma, QWidget* padre,
                                const ElegirImpresora& elegir = DialogoImpresionEstandar);
