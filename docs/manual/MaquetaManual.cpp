@@ -74,14 +74,17 @@ void InsertarIndice(QTextDocument& doc, const QList<Titulo>& titulos, const QLis
     c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     c.removeSelectedText();
     QTextBlockFormat linea;
-    // Tab positions, like image sizes, are read in pixels of a 96 dpi screen.
-    linea.setTabPositions({QTextOption::Tab(ancho * kDpiPantalla / dpi, QTextOption::RightTab)});
     QTextCharFormat parte;
     parte.setFontWeight(QFont::Bold);
     for (qsizetype i = 0; i < titulos.size(); ++i) {
         if (i > 0) c.insertBlock();
-        linea.setLeftMargin(titulos[i].nivel == 1 ? 0 : ancho * 0.04);
+        const double sangria = titulos[i].nivel == 1 ? 0 : ancho * 0.04;
+        linea.setLeftMargin(sangria);
         linea.setTopMargin(titulos[i].nivel == 1 ? ancho * 0.015 : 0);
+        // The tab counts from the indented edge, in pixels of a 96 dpi screen
+        // (as image sizes do), while margins are in the device's pixels.
+        linea.setTabPositions(
+            {QTextOption::Tab((ancho - sangria) * kDpiPantalla / dpi, QTextOption::RightTab)});
         c.setBlockFormat(linea);
         const QString pagina = i < paginas.size() ? QString::number(paginas[i] + 1) : QString();
         c.insertText(titulos[i].texto + u'\t' + pagina,
