@@ -122,6 +122,10 @@ ResultadoManual PintarManual(DocumentoManual& doc, const QString& html,
         doc.setPageSize(pagina);
         AjustarImagenes(doc, pagina, dpi);
         InsertarIndice(doc, Titulos(doc), paginas, pagina.width() - dpi * 0.1, dpi);
+        // Laid out again whole: after the edits above Qt leaves some blocks
+        // with their old, empty layout, which would paint over each other.
+        doc.markContentsDirty(0, doc.characterCount());
+        doc.documentLayout()->documentSize();
         titulos = Titulos(doc);
         QList<int> nuevas;
         for (const Titulo& t : titulos) {
