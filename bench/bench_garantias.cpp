@@ -31,11 +31,12 @@ const std::vector<uint8_t>& SistemaReducido(int n, int tipo) {
     auto& finales = cache[{n, tipo}];
     if (!finales.empty()) return finales;
     cli::SesionCalc sesion;
-    const QString error = cli::LeerOpcionesCalc(
+    cli::FicherosCli ficheros;
+    const QString error = cli::LeerOpciones(
         {QStringLiteral("--numbers"), QStringLiteral("1-%1").arg(n), QStringLiteral("--stars"),
          QStringLiteral("1-2"), QStringLiteral("--type"), QString::number(tipo),
          QStringLiteral("--no-cycles")},
-        sesion);
+        cli::TablaCalc(sesion, ficheros), kIngles);
     double segundos = 0, ciclos = 0;
     if (error.isEmpty()) cli::CalcularSesion(sesion, segundos, ciclos);
     finales = std::move(sesion.estado.ApuestasFinales);

@@ -1,89 +1,35 @@
 #include "cli/ComandoAlgebra.h"
 
-#include <QFile>
 #include <QJsonObject>
-#include <algorithm>
 #include <bitset>
+#include <optional>
 
-#include "cli/ComandoCalc.h"
-#include "cli/ComandoCheckOpciones.h"
+#include "cli/ApuestasCli.h"
 #include "core/Mensajes.h"
-#include "files/ListadoApuestas.h"
 #include "tools/AlgebraSesion.h"
 
 namespace zorvandia::cli {
 
 using namespace Qt::StringLiterals;
 
-QString AyudaAlgebra() {
-    return u"usage: zorvandia-cli algebra sort|add|add-unique|intersect|subtract\n"
-           u"          --system1 FILE [--system2 FILE] [--descending]\n"
-           u"          [--no-stars1] [--no-stars2] [--result-stars LIST]\n"
-           u"          [--star-rule fixed|random|none] [--seed X] [--out FILE]\n"
-           u"          [--lang es|en] [--json]\n\n"
-           u"Combines two bet files by their five numbers: sort system 1, add both\n"
-           u"(with or without repeated bets), their common bets, or system 1 minus\n"
-           u"system 2. The result keeps the order of system 1, then system 2, and gets\n"
-           u"stars by the rule: fixed (exactly two result stars, 1,2 by default),\n"
-           u"random (two of the result stars for each bet; --seed makes it repeatable)\n"
-           u"or none (give --result-stars \"\"). Bets go to --out or stdout, one a line;\n"
-           u"--json prints {\"system1\": n1, \"system2\": n2, \"result\": r} instead.\n"
-           u"Exit 0 done, 2 input refused, 1 failure.\n"_s;
-}
-
-bool SacarApuestas(const QString& comando, const QString& ruta,
-                   const std::vector<uint8_t>& apuestas, bool conEstrellas, QTextStream& out,
-                   QTextStream& err) {
-    QString motivo;
-    bool escrito = false;
-    if (ruta.isEmpty()) {
-        out.flush();
-        QFile salida;
-        escrito = salida.open(stdout, QIODevice::WriteOnly) &&
-                  EscribirListadoApuestas(salida, apuestas, conEstrellas, FinLinea::LF);
-        motivo = salida.errorString();
-    } else {
-        escrito = GuardarListadoApuestas(ruta, apuestas, conEstrellas, motivo, FinLinea::LF);
-    }
-    if (!escrito)
-        err << "zorvandia-cli " << comando << ": cannot write "
-            << (ruta.isEmpty() ? u"the standard output"_s : ValorLegible(ruta, 200)) << ": "
-            << motivo << Qt::endl;
-    return escrito;
-}
-
-QString RecorrerOpciones(const QStringList& args, const std::vector<Opcion>& opciones) {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const auto o = std::find_if(opciones.begin(), opciones.end(),
-                                    [&a](const Opcion& x) { return x.nombre == a; });
-        if (o == opciones.end()) return u"unknown option: "_s + ValorLegible(a);
-        if (o->conValor && (i + 1 >= args.size() || PareceOpcion(args[i + 1])))
-            return u"missing value after "_s + a;
-        const QString valor = o->conValor ? args[++i] : QString();
-        if (!o->aplicar(valor)) return u"bad value for "_s + a + u": "_s + ValorLegible(valor);
-    }
-    return {};
-}
-
 namespace {
 
 struct OpcionesAlgebra {
     SesionAlgebra sesion;
     QString sistema1, sistema2, salida;
-    bool estrellas1 = true, estrellas2 = true, json = false, ayuda = false;
+    bool estrellas1 = true, estrellas2 = true;
     std::optional<uint32_t> semilla;
-    int16_t idioma = kEspanol;
 };
 
+const std::pair<const char16_t*, OperacionAlgebra> kOperaciones[] = {
+    {u"sort", OperacionAlgebra::Ordenar},
+    {u"add", OperacionAlgebra::Sumar},
+    {u"add-unique", OperacionAlgebra::SumarSinRepetidas},
+    {u"intersect", OperacionAlgebra::Interseccion},
+    {u"subtract", OperacionAlgebra::Restar}};
+
 bool LeerOperacion(const QString& nombre, OperacionAlgebra& operacion) {
-    static const std::pair<const char16_t*, OperacionAlgebra> nombres[] = {
-        {u"sort", OperacionAlgebra::Ordenar},
-        {u"add", OperacionAlgebra::Sumar},
-        {u"add-unique", OperacionAlgebra::SumarSinRepetidas},
-        {u"intersect", OperacionAlgebra::Interseccion},
-        {u"subtract", OperacionAlgebra::Restar}};
-    for (const auto& [texto, op] : nombres)
+    for (const auto& [texto, op] : kOperaciones)
         if (nombre == QStringView(texto)) {
             operacion = op;
             return true;
@@ -91,7 +37,7 @@ bool LeerOperacion(const QString& nombre, OperacionAlgebra& operacion) {
     return false;
 }
 
-bool LeerRegla(const QString& valor, ReglaEstrellas& regla) {
+QString LeerRegla(const QString& valor, ReglaEstrellas& regla, int16_t idioma) {
     if (valor == u"fixed"_s)
         regla = ReglaEstrellas::DosFijas;
     else if (valor == u"random"_s)
@@ -99,95 +45,107 @@ bool LeerRegla(const QString& valor, ReglaEstrellas& regla) {
     else if (valor == u"none"_s)
         regla = ReglaEstrellas::SinEstrellas;
     else
-        return false;
-    return true;
-}
-
-// Reads the options after the operation; an error text, empty on success.
-QString LeerOpciones(const QStringList& args, OpcionesAlgebra& o) {
-    const auto marcar = [](bool& b, bool valor) {
-        return [&b, valor](const QString&) { return b = valor, true; };
-    };
-    const auto texto = [](QString& t) { return [&t](const QString& v) { return t = v, true; }; };
-    const QString error = RecorrerOpciones(
-        args,
-        {{u"--help"_s, false, marcar(o.ayuda, true)},
-         {u"-h"_s, false, marcar(o.ayuda, true)},
-         {u"--descending"_s, false, marcar(o.sesion.descendente, true)},
-         {u"--no-stars1"_s, false, marcar(o.estrellas1, false)},
-         {u"--no-stars2"_s, false, marcar(o.estrellas2, false)},
-         {u"--json"_s, false, marcar(o.json, true)},
-         {u"--system1"_s, true, texto(o.sistema1)},
-         {u"--system2"_s, true, texto(o.sistema2)},
-         {u"--out"_s, true, texto(o.salida)},
-         {u"--lang"_s, true, [&o](const QString& v) { return LeerIdioma(v, o.idioma); }},
-         {u"--star-rule"_s, true, [&o](const QString& v) { return LeerRegla(v, o.sesion.regla); }},
-         {u"--result-stars"_s, true,
-          [&o](const QString& v) {
-              std::bitset<64> marcas;
-              if (!LeerLista(v, kMaxEstrellas, marcas)) return false;
-              o.sesion.estrellasResultado = MarcasEstrellas(marcas.to_ullong());
-              return true;
-          }},
-         {u"--seed"_s, true, [&o](const QString& v) {
-              bool ok = false;
-              const uint semilla = v.toUInt(&ok);
-              if (ok) o.semilla = semilla;
-              return ok;
-          }}});
-    if (!error.isEmpty()) return error;
-    if (!o.ayuda && o.sistema1.isEmpty()) return u"--system1 FILE is required"_s;
+        return ValorNoValido(valor, idioma);
     return {};
 }
 
-}  // namespace
+TablaOpciones TablaAlgebra(OpcionesAlgebra& o) {
+    const auto estrellas = [&o](const QString& v, int16_t idioma) {
+        std::bitset<64> marcas;
+        QString error = LeerLista(v, kMaxEstrellas, marcas, idioma);
+        o.sesion.estrellasResultado = MarcasEstrellas(marcas.to_ullong());
+        return error;
+    };
+    return {
+        Fichero(u"--system1"_s, o.sistema1, {u"el sistema 1"_s, u"system 1"_s}),
+        Fichero(u"--system2"_s, o.sistema2, {u"el sistema 2"_s, u"system 2"_s}),
+        {u"--descending"_s,
+         {},
+         {u"ordenar de mayor a menor"_s, u"sort in descending order"_s},
+         Bandera(o.sesion.descendente)},
+        {u"--no-stars1"_s,
+         {},
+         {u"el sistema 1 no lleva estrellas"_s, u"system 1 has no stars"_s},
+         Bandera(o.estrellas1, false)},
+        {u"--no-stars2"_s,
+         {},
+         {u"el sistema 2 no lleva estrellas"_s, u"system 2 has no stars"_s},
+         Bandera(o.estrellas2, false)},
+        {u"--result-stars"_s,
+         u"LIST"_s,
+         {u"estrellas del resultado (por defecto 1,2; \"\" ninguna)"_s,
+          u"stars of the result (default 1,2; \"\" none)"_s},
+         estrellas,
+         true},
+        {u"--star-rule"_s,
+         u"fixed|random|none"_s,
+         {u"dos estrellas fijas, dos al azar de las del resultado, o ninguna"_s,
+          u"two fixed stars, two random result stars, or none"_s},
+         [&o](const QString& v, int16_t idioma) { return LeerRegla(v, o.sesion.regla, idioma); },
+         false,
+         Completar::Lista,
+         {u"fixed"_s, u"random"_s, u"none"_s}},
+        {u"--seed"_s,
+         u"X"_s,
+         {u"semilla de las estrellas al azar"_s, u"seed of the random stars"_s},
+         Entero(o.semilla, 0, 0xFFFFFFFFLL)},
+        SalidaApuestas(o.salida),
+    };
+}
 
-int EjecutarAlgebra(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const QString nombre = args.value(0);
+int EjecutarAlgebra(const QStringList& argumentos, Contexto& c) {
+    QStringList args = argumentos;
+    const QString nombre = TomarPalabra(args);
     OpcionesAlgebra o;
-    if (nombre == u"--help"_s || nombre == u"-h"_s) {
-        out << AyudaAlgebra();
-        return kSalidaBien;
-    }
-    if (!LeerOperacion(nombre, o.sesion.operacion)) {
-        err << "zorvandia-cli algebra: say sort, add, add-unique, intersect or subtract\n"
-            << AyudaAlgebra();
-        return kSalidaRechazo;
-    }
-    const QString error = LeerOpciones(args.mid(1), o);
-    if (!error.isEmpty()) {
-        err << "zorvandia-cli algebra: " << error << Qt::endl;
-        return kSalidaRechazo;
-    }
-    if (o.ayuda) {
-        out << AyudaAlgebra();
-        return kSalidaBien;
-    }
+    if (const auto fin = Leer(args, TablaAlgebra(o), c)) return *fin;
+    if (!LeerOperacion(nombre, o.sesion.operacion))
+        return c.Error(c.T(u"diga sort, add, add-unique, intersect o subtract"_s,
+                           u"say sort, add, add-unique, intersect or subtract"_s));
+    if (o.sistema1.isEmpty())
+        return c.Error(c.T(u"falta --system1 FILE"_s, u"--system1 FILE is required"_s));
     PlataformaGrabadora plataforma;
-    MensajesAError(plataforma, err);
-    o.sesion.Cargar(0, o.sistema1, o.estrellas1, o.idioma, plataforma);
-    if (!o.sistema2.isEmpty()) o.sesion.Cargar(1, o.sistema2, o.estrellas2, o.idioma, plataforma);
+    c.Conectar(plataforma);
+    o.sesion.Cargar(0, o.sistema1, o.estrellas1, c.idioma(), plataforma);
+    if (!o.sistema2.isEmpty()) o.sesion.Cargar(1, o.sistema2, o.estrellas2, c.idioma(), plataforma);
     Aleatorio aleatorio;
     if (o.semilla)
         aleatorio.Sembrar(*o.semilla);
     else
         aleatorio.SembrarReloj();
-    if (!o.sesion.Calcular(o.idioma, plataforma, aleatorio)) return kSalidaRechazo;
+    if (!o.sesion.Calcular(c.idioma(), plataforma, aleatorio)) return kSalidaRechazo;
 
     const bool conEstrellas = o.sesion.regla != ReglaEstrellas::SinEstrellas;
-    if (o.json) {
-        if (!o.salida.isEmpty() &&
-            !SacarApuestas(u"algebra"_s, o.salida, o.sesion.Resultado(), conEstrellas, out, err))
-            return kSalidaFallo;
-        const QJsonObject j{{u"system1"_s, o.sesion.sistemas[0].cantidad},
-                            {u"system2"_s, o.sesion.sistemas[1].cantidad},
-                            {u"result"_s, o.sesion.NumApuestasResultado()}};
-        SacarJson(out, j);
-        return kSalidaBien;
-    }
-    return SacarApuestas(u"algebra"_s, o.salida, o.sesion.Resultado(), conEstrellas, out, err)
-               ? kSalidaBien
-               : kSalidaFallo;
+    if (!c.comunes.json || !o.salida.isEmpty())
+        if (const int codigo = SacarApuestas(o.salida, o.sesion.Resultado(), conEstrellas, c);
+            codigo != kSalidaBien || !c.comunes.json)
+            return codigo;
+    c.Json({{u"system1_count"_s, o.sesion.sistemas[0].cantidad},
+            {u"system2_count"_s, o.sesion.sistemas[1].cantidad},
+            {u"result_count"_s, o.sesion.NumApuestasResultado()}});
+    return kSalidaBien;
+}
+
+}  // namespace
+
+Subcomando SubcomandoAlgebra() {
+    return {u"algebra"_s,
+            {u"sort"_s, u"add"_s, u"add-unique"_s, u"intersect"_s, u"subtract"_s},
+            u"sort|add|add-unique|intersect|subtract --system1 FILE"_s,
+            {u"ordenar, sumar, cruzar o restar dos ficheros de apuestas"_s,
+             u"sort, add, intersect or subtract two bet files"_s},
+            {u"Combina dos ficheros de apuestas por sus cinco números: ordena el sistema 1, "
+             u"suma ambos (con o sin repetidas), sus apuestas comunes, o el sistema 1 menos "
+             u"el 2. El resultado guarda el orden del sistema 1 y luego el del 2, y recibe "
+             u"estrellas según la regla. Las apuestas van a --out o a stdout, una por línea."_s,
+             u"Combines two bet files by their five numbers: sort system 1, add both (with "
+             u"or without repeated bets), their common bets, or system 1 minus system 2. The "
+             u"result keeps the order of system 1, then system 2, and gets stars by the rule. "
+             u"Bets go to --out or stdout, one a line."_s},
+            [] {
+                static OpcionesAlgebra o;
+                return TablaAlgebra(o);
+            },
+            EjecutarAlgebra};
 }
 
 }  // namespace zorvandia::cli

@@ -1,73 +1,78 @@
 #include "cli/ComandoAnalyze.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLocale>
 
-#include "cli/ComandoCalc.h"
-#include "cli/ComandoCheckOpciones.h"
-#include "core/Formatos.h"
+#include "cli/ApuestasCli.h"
 #include "tools/Analisis.h"
 
 namespace zorvandia::cli {
 
 using namespace Qt::StringLiterals;
 
-QString AyudaAnalyze() {
-    return uR"AYUDA(usage: zorvandia-cli analyze --bets FILE [--lang es|en] [--json]
-
-Counts how many bets of FILE (an ASCII bet file with stars) hold each number
-and each star, with the percentage of the bets, then the same sorted from the
-most to the least frequent, and the 55 pairs of stars with their counts.
-  --lang es|en     language of the texts and messages (default es)
-  --json           one JSON object: bets, numbers, stars, pairs
-Exit codes: 0 done, 2 input refused, 1 internal failure.
-)AYUDA"_s;
-}
-
 namespace {
 
-QJsonObject Cuentas(const int32_t* cuentas, int n) {
-    QJsonObject j;
-    for (int i = 0; i < n; ++i) j[QString::number(i + 1)] = cuentas[i];
-    return j;
+TablaOpciones TablaAnalyze(QString& apuestas) {
+    return {Fichero(u"--bets"_s, apuestas,
+                    {u"las apuestas (fichero ASCII con estrellas)"_s,
+                     u"the bets (an ASCII bet file with stars)"_s})};
+}
+
+// Element k counts the number (star) k + 1.
+QJsonArray Cuentas(const int32_t* cuentas, int n) {
+    QJsonArray a;
+    for (int i = 0; i < n; ++i) a.append(cuentas[i]);
+    return a;
+}
+
+int EjecutarAnalyze(const QStringList& args, Contexto& c) {
+    QString ruta;
+    if (const auto fin = Leer(args, TablaAnalyze(ruta), c)) return *fin;
+    if (ruta.isEmpty()) return c.Error(c.T(u"falta --bets FILE"_s, u"--bets FILE is required"_s));
+    PlataformaGrabadora plataforma;
+    c.Conectar(plataforma);
+    std::vector<uint8_t> apuestas;
+    const int32_t n = LeerApuestasConEstrellas(ruta, apuestas, c.idioma(), plataforma);
+    if (n == 0) return kSalidaRechazo;
+    const Frecuencias f = ContarFrecuencias(apuestas, n);
+    if (!c.comunes.json) {
+        c.out << ConLF(TextoAnalisis(f, c.idioma(), QLocale::system())) << '\n';
+        return kSalidaBien;
+    }
+    QJsonArray parejas;
+    for (int p = 0; p < kParejasEstrellas; ++p) {
+        const auto [a, b] = ParejaEstrellas(p);
+        parejas.append(QJsonObject{{u"stars"_s, QJsonArray{a, b}},
+                                   {u"count"_s, f.parejas[static_cast<size_t>(p)]}});
+    }
+    c.Json({{u"bets_count"_s, n},
+            {u"numbers"_s, Cuentas(f.numeros.data(), 50)},
+            {u"stars"_s, Cuentas(f.estrellas.data(), 11)},
+            {u"pairs"_s, parejas}});
+    return kSalidaBien;
 }
 
 }  // namespace
 
-int EjecutarAnalyze(const QStringList& args, QTextStream& out, QTextStream& err) {
-    OpcionesHerramienta o;
-    QString error = LeerOpcionesHerramienta(args, {u"--bets"_s}, o);
-    if (o.ayuda && error.isEmpty()) {
-        out << AyudaAnalyze();
-        return kSalidaBien;
-    }
-    if (error.isEmpty() && !o.valores.contains(u"--bets"_s)) error = u"--bets FILE is required"_s;
-    if (!error.isEmpty()) {
-        err << "zorvandia-cli analyze: " << error << Qt::endl;
-        return kSalidaRechazo;
-    }
-    PlataformaGrabadora plataforma;
-    MensajesAError(plataforma, err);
-    std::vector<uint8_t> apuestas;
-    const int32_t n =
-        LeerApuestasConEstrellas(o.valores[u"--bets"_s], apuestas, o.idioma, plataforma);
-    if (n == 0) return kSalidaRechazo;
-    const Frecuencias f = ContarFrecuencias(apuestas, n);
-    if (!o.json) {
-        out << FinesDeLineaLF(TextoAnalisis(f, o.idioma, QLocale::system())) << '\n';
-        return kSalidaBien;
-    }
-    QJsonObject parejas;
-    for (int p = 0; p < kParejasEstrellas; ++p) {
-        const auto [a, b] = ParejaEstrellas(p);
-        parejas[DosCifras(a) + u'-' + DosCifras(b)] = f.parejas[static_cast<size_t>(p)];
-    }
-    const QJsonObject j{{u"bets"_s, n},
-                        {u"numbers"_s, Cuentas(f.numeros.data(), 50)},
-                        {u"stars"_s, Cuentas(f.estrellas.data(), 11)},
-                        {u"pairs"_s, parejas}};
-    SacarJson(out, j);
-    return kSalidaBien;
+Subcomando SubcomandoAnalyze() {
+    return {u"analyze"_s,
+            {},
+            u"--bets FILE"_s,
+            {u"frecuencias de números, estrellas y parejas de estrellas de un fichero"_s,
+             u"frequencies of the numbers, stars and star pairs of a bet file"_s},
+            {u"Cuenta cuántas apuestas del fichero (ASCII con estrellas) llevan cada número y "
+             u"cada estrella, con su porcentaje, luego lo mismo de más a menos frecuente, y "
+             u"las 55 parejas de estrellas con sus cuentas."_s,
+             u"Counts how many bets of the file (an ASCII bet file with stars) hold each "
+             u"number and each star, with the percentage of the bets, then the same sorted "
+             u"from the most to the least frequent, and the 55 pairs of stars with their "
+             u"counts."_s},
+            [] {
+                static QString ruta;
+                return TablaAnalyze(ruta);
+            },
+            EjecutarAnalyze};
 }
 
 }  // namespace zorvandia::cli

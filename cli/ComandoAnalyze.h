@@ -1,15 +1,11 @@
-// `zorvandia-cli analyze --bets FILE [--lang es|en] [--json]`: the frequency
-// of every number and star in a bet file, from most to least frequent too,
-// and the 55 star pairs, as the analysis window counts them.
+// `zorvandia-cli analyze --bets FILE`: the frequencies of the numbers, the
+// stars and the pairs of stars in a bet file, as the analysis window counts them.
 #pragma once
 
-#include <QStringList>
-#include <QTextStream>
+#include "cli/Subcomando.h"
 
 namespace zorvandia::cli {
 
-int EjecutarAnalyze(const QStringList& args, QTextStream& out, QTextStream& err);
-
-QString AyudaAnalyze();
+Subcomando SubcomandoAnalyze();
 
 }  // namespace zorvandia::cli

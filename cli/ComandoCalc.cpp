@@ -2,12 +2,10 @@
 
 #include <QElapsedTimer>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <atomic>
-#include <csignal>
+#include <cmath>
 
-#include "cli/ComandoFicheros.h"
+#include "cli/ObservadoresCalc.h"
 #include "core/Formatos.h"
 #include "engine/Optimizador.h"
 #include "engine/Reduccion.h"
@@ -19,44 +17,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::atomic<bool> interrumpido{false};
-
-extern "C" void AlInterrumpir(int) {
-    interrumpido = true;
-}
-
-// The stop button of the command line: a number of cycles, a time, or Ctrl-C.
-class ObservadorCli : public ObservadorReduccion {
-  public:
-    ObservadorCli(const OpcionesCalc& o, bool ciclos) {
-        if (ciclos && !o.maxCiclos && !o.segundos)
-            maxCiclos_ = 1;
-        else if (o.maxCiclos)
-            maxCiclos_ = static_cast<double>(*o.maxCiclos);
-        if (o.segundos) segundos_ = *o.segundos;
-        reloj_.start();
-    }
-    void CicloTerminado(double ciclos) override { ciclos_ = ciclos; }
-    bool Detenido() override {
-        if (interrumpido) return true;
-        if (maxCiclos_ > 0 && ciclos_ >= maxCiclos_) return true;
-        return segundos_ > 0 && reloj_.elapsed() >= segundos_ * 1000.0;
-    }
-    double ciclos() const { return ciclos_; }
-
-  private:
-    double maxCiclos_ = 0;
-    double segundos_ = 0;
-    double ciclos_ = 0;
-    QElapsedTimer reloj_;
-};
-
 class VistaCli : public VistaCalculo {
   public:
-    explicit VistaCli(const OpcionesCalc& o) : opciones_(o) {}
+    VistaCli(const PeticionCalc& p, LineaProgreso* progreso, int16_t idioma)
+        : peticion_(p), progreso_(progreso), idioma_(idioma) {}
     int32_t EjecutarReduccion(Estado& estado, OpcionesReduccionTexto& texto) override {
         const AjustesReduccion ajustes = LeerAjustesReduccion(texto);
-        ObservadorCli observador(opciones_, ajustes.CiclosActivados);
+        ObservadorCiclos observador(peticion_, ajustes.CiclosActivados, progreso_, idioma_);
         const int32_t r = Reducir(estado, ajustes, observador);
         ciclos = observador.ciclos();
         return r;
@@ -64,10 +31,12 @@ class VistaCli : public VistaCalculo {
     double ciclos = 0;
 
   private:
-    const OpcionesCalc& opciones_;
+    const PeticionCalc& peticion_;
+    LineaProgreso* progreso_;
+    int16_t idioma_;
 };
 
-QJsonArray Marcas(const auto& marcas) {
+QJsonArray Marcadas(const auto& marcas) {
     QJsonArray a;
     for (size_t i = 0; i < marcas.size(); ++i)
         if (marcas.test(i)) a.append(static_cast<int>(i + 1));
@@ -76,102 +45,152 @@ QJsonArray Marcas(const auto& marcas) {
 
 QJsonObject Resumen(const SesionCalc& s, const ResultadoCalculo& r, double ciclos,
                     double segundos) {
-    const auto& e = s.opciones.entrada;
+    const auto& e = s.peticion.entrada;
     const int64_t mult = r.recuentos.multiplicador.value_or(0);
     const int64_t lineas = r.recuentos.reducidas.apuestas * mult;
-    QJsonArray eliminadas;
-    for (const auto& v : r.eliminadas) eliminadas.append(v ? QJsonValue(*v) : QJsonValue());
+    QJsonArray eliminadas;  // the active filters only
+    for (size_t f = 0; f < r.eliminadas.size(); ++f)
+        if (r.eliminadas[f])
+            eliminadas.append(
+                QJsonObject{{u"filter"_s, static_cast<int>(f)}, {u"count"_s, *r.eliminadas[f]}});
     return QJsonObject{
-        {u"numbers"_s, Marcas(e.numeros)},
-        {u"stars"_s, Marcas(e.estrellas)},
-        {u"initial"_s, static_cast<qint64>(r.recuentos.iniciales.apuestas)},
-        {u"conditioned"_s, static_cast<qint64>(r.recuentos.condicionadas.apuestas)},
-        {u"reduced"_s, static_cast<qint64>(r.recuentos.reducidas.apuestas)},
+        {u"numbers"_s, Marcadas(e.numeros)},
+        {u"stars"_s, Marcadas(e.estrellas)},
+        {u"initial_count"_s, static_cast<qint64>(r.recuentos.iniciales.apuestas)},
+        {u"conditioned_count"_s, static_cast<qint64>(r.recuentos.condicionadas.apuestas)},
+        {u"reduced_count"_s, static_cast<qint64>(r.recuentos.reducidas.apuestas)},
         {u"multiplier"_s, static_cast<qint64>(mult)},
-        {u"lines"_s, static_cast<qint64>(lineas)},
+        {u"lines_count"_s, static_cast<qint64>(lineas)},
         {u"price"_s, static_cast<double>(lineas * kPrecioApuesta)},
         {u"eliminated"_s, eliminadas},
-        {u"cycles"_s, ciclos},
+        {u"cycles_count"_s, ciclos},
         {u"seconds"_s, segundos},
     };
 }
 
-void EscribirLegible(QTextStream& out, const QJsonObject& j) {
+void EscribirLegible(Contexto& c, const QJsonObject& j) {
     auto lista = [](const QJsonArray& a) {
         QStringList l;
-        for (const auto& v : a) l.append(v.isNull() ? u"-"_s : QString::number(v.toInteger()));
+        for (const auto& v : a)
+            l.append(v.isObject() ? QString::number(v[u"filter"_s].toInt()) + u':' +
+                                        QString::number(v[u"count"_s].toInteger())
+                                  : QString::number(v.toInteger()));
         return l.join(u' ');
     };
-    out << "numbers:     " << lista(j[u"numbers"_s].toArray()) << '\n'
-        << "stars:       " << lista(j[u"stars"_s].toArray()) << '\n'
-        << "initial:     " << j[u"initial"_s].toInteger() << '\n'
-        << "conditioned: " << j[u"conditioned"_s].toInteger() << '\n'
-        << "reduced:     " << j[u"reduced"_s].toInteger() << '\n'
-        << "multiplier:  " << j[u"multiplier"_s].toInteger() << '\n'
-        << "lines:       " << j[u"lines"_s].toInteger() << '\n'
-        << "price:       " << QString::number(j[u"price"_s].toDouble(), 'f', 2) << " Euros\n"
-        << "eliminated:  " << lista(j[u"eliminated"_s].toArray()) << '\n'
-        << "cycles:      " << j[u"cycles"_s].toDouble() << '\n'
-        << "seconds:     " << QString::number(j[u"seconds"_s].toDouble(), 'f', 3) << '\n';
-    if (j.contains(u"optimized"_s)) out << "optimized:   " << j[u"optimized"_s].toInteger() << '\n';
+    const auto linea = [&c](const QString& es, const QString& en, const QString& valor) {
+        c.out << (c.T(es, en) + u':').leftJustified(14) << valor << '\n';
+    };
+    const auto n = [&j](const QString& clave) { return QString::number(j[clave].toInteger()); };
+    linea(u"números"_s, u"numbers"_s, lista(j[u"numbers"_s].toArray()));
+    linea(u"estrellas"_s, u"stars"_s, lista(j[u"stars"_s].toArray()));
+    linea(u"iniciales"_s, u"initial"_s, n(u"initial_count"_s));
+    linea(u"condicionadas"_s, u"conditioned"_s, n(u"conditioned_count"_s));
+    linea(u"reducidas"_s, u"reduced"_s, n(u"reduced_count"_s));
+    linea(u"multiplicador"_s, u"multiplier"_s, n(u"multiplier"_s));
+    linea(u"líneas"_s, u"lines"_s, n(u"lines_count"_s));
+    linea(u"precio"_s, u"price"_s, QString::number(j[u"price"_s].toDouble(), 'f', 2) + u" Euros"_s);
+    linea(u"eliminadas"_s, u"eliminated"_s, lista(j[u"eliminated"_s].toArray()));
+    linea(u"ciclos"_s, u"cycles"_s, QString::number(j[u"cycles_count"_s].toDouble()));
+    linea(u"segundos"_s, u"seconds"_s, QString::number(j[u"seconds"_s].toDouble(), 'f', 3));
+    if (!j.contains(u"optimized_count"_s)) return;
+    linea(u"optimizadas"_s, u"optimized"_s, n(u"optimized_count"_s));
+    linea(u"líneas opt."_s, u"opt. lines"_s, n(u"optimized_lines_count"_s));
 }
 
 // Why --optimize cannot run on these options; empty when it can.
-QString RechazoOptimizar(const OpcionesCalc& o) {
-    if (!o.optimizar) return {};
-    if (o.entrada.desdeFichero) return u"--optimize works on a calculation from zero"_s;
-    if (!PuedeOptimizar(o.entrada.reduccion.tipo, false, 1))
-        return u"--optimize needs a guarantee other than 5 (n): --type 1, 2 or 3"_s;
+QString RechazoOptimizar(const PeticionCalc& p, int16_t idioma) {
+    if (!p.optimizar)
+        return p.movimientos ? Texto(idioma, u"--moves va con --optimize"_s,
+                                     u"--moves goes with --optimize"_s)
+                             : QString();
+    if (p.entrada.desdeFichero)
+        return Texto(idioma, u"--optimize trabaja sobre un cálculo desde cero"_s,
+                     u"--optimize works on a calculation from zero"_s);
+    if (!PuedeOptimizar(p.entrada.reduccion.tipo, false, 1))
+        return Texto(idioma,
+                     u"--optimize necesita una garantía distinta de 5 (n): --type 1, 2 o 3"_s,
+                     u"--optimize needs a guarantee other than 5 (n): --type 1, 2 or 3"_s);
     return {};
 }
 
-// The stop of the optimizer on the command line: its time limit or Ctrl-C.
-class ObservadorOptimizacionCli : public ObservadorReduccion {
-  public:
-    bool Detenido() override { return interrumpido; }
-};
-
 // Runs --optimize on the calculated final system; the bets it leaves (the
 // reduced count when there was nothing to run). nullopt without --optimize.
-std::optional<int64_t> OptimizarSesion(SesionCalc& sesion, const ResultadoCalculo& r) {
-    const OpcionesCalc& o = sesion.opciones;
-    if (!o.optimizar) return std::nullopt;
+std::optional<int64_t> OptimizarSesion(SesionCalc& sesion, const ResultadoCalculo& r,
+                                       LineaProgreso& progreso, int16_t idioma) {
+    const PeticionCalc& p = sesion.peticion;
+    if (!p.optimizar) return std::nullopt;
     const int64_t reducidas = r.recuentos.reducidas.apuestas;
-    if (r.atajo || !PuedeOptimizar(o.entrada.reduccion.tipo, o.entrada.desdeFichero, reducidas))
+    if (r.atajo || !PuedeOptimizar(p.entrada.reduccion.tipo, p.entrada.desdeFichero, reducidas))
         return reducidas;
     AjustesOptimizador ajustes;
-    ajustes.TipoReduccion = o.entrada.reduccion.tipo;
-    ajustes.segundos = *o.optimizar;
-    ajustes.semilla = o.semilla;
-    ObservadorOptimizacionCli observador;
+    ajustes.TipoReduccion = p.entrada.reduccion.tipo;
+    ajustes.segundos = *p.optimizar;
+    ajustes.maxMovimientos = p.movimientos.value_or(0);
+    ajustes.semilla = p.semilla;
+    ObservadorOptimizacion observador(*p.optimizar, progreso.activa() ? &progreso : nullptr,
+                                      idioma);
     Aleatorio aleatorio;
-    interrumpido = false;
-    auto anterior = std::signal(SIGINT, AlInterrumpir);
-    const auto resultado = OptimizarFinales(sesion.estado, ajustes, observador, o.entrada.estrellas,
-                                            o.entrada.modoEstrellas, aleatorio);
-    std::signal(SIGINT, anterior);
+    InterrupcionCtrlC ctrlC;
+    const auto resultado = OptimizarFinales(sesion.estado, ajustes, observador, p.entrada.estrellas,
+                                            p.entrada.modoEstrellas, aleatorio);
+    progreso.Borrar();
     return resultado ? static_cast<int64_t>(resultado->apuestas.size()) : reducidas;
+}
+
+int EjecutarCalc(const QStringList& args, Contexto& c) {
+    SesionCalc sesion;
+    FicherosCli ficheros;
+    sesion.estado.Idioma = c.idioma();
+    c.Conectar(sesion.plataforma);
+    if (const auto fin = Leer(args, TablaCalc(sesion, ficheros), c)) return *fin;
+    sesion.estado.Idioma = c.idioma();
+    const PeticionCalc& p = sesion.peticion;
+    QString rechazo = ImportadasFueraDeNumeros(sesion);
+    if (rechazo.isEmpty()) rechazo = RechazoOptimizar(p, c.idioma());
+    if (!rechazo.isEmpty()) return c.Error(rechazo);
+    LineaProgreso progreso(c);
+    double segundos = 0, ciclos = 0;
+    const ResultadoCalculo r = CalcularSesion(sesion, segundos, ciclos, &progreso);
+    if (r.fin != FinCalculo::Hecho) return CodigoSalida(r.fin);
+    const std::optional<int64_t> optimizadas = OptimizarSesion(sesion, r, progreso, c.idioma());
+    QString motivo;
+    if (!p.salida.isEmpty() &&
+        !GuardarListadoApuestas(p.salida, sesion.estado.ApuestasFinales, true, motivo))
+        return c.NoEscrito(p.salida, motivo);
+    QJsonObject j = Resumen(sesion, r, ciclos, segundos);
+    if (optimizadas) {
+        const auto lineas =
+            static_cast<qint64>(sesion.estado.ApuestasFinales.size() / kAnchoApuestaFinal);
+        j.insert(u"optimized_count"_s, static_cast<qint64>(*optimizadas));
+        j.insert(u"optimized_lines_count"_s, lineas);
+        j.insert(u"optimized_price"_s, static_cast<double>(lineas * kPrecioApuesta));
+    }
+    if (c.comunes.json)
+        c.Json(j);
+    else
+        EscribirLegible(c, j);
+    return kSalidaBien;
 }
 
 }  // namespace
 
-ResultadoCalculo CalcularSesion(SesionCalc& sesion, double& segundos, double& ciclos) {
-    VistaCli vista(sesion.opciones);
+ResultadoCalculo CalcularSesion(SesionCalc& sesion, double& segundos, double& ciclos,
+                                LineaProgreso* progreso) {
+    const bool conLinea = progreso && progreso->activa();
+    VistaCli vista(sesion.peticion, conLinea ? progreso : nullptr, sesion.estado.Idioma);
+    if (conLinea)
+        sesion.plataforma.alProgreso = [progreso](const QString& t) { progreso->Mostrar(t); };
     Aleatorio aleatorio;
     QElapsedTimer reloj;
     reloj.start();
-    interrumpido = false;
-    auto anterior = std::signal(SIGINT, AlInterrumpir);
+    InterrupcionCtrlC ctrlC;
     ResultadoCalculo r =
-        Calcular(sesion.estado, sesion.opciones.entrada, sesion.plataforma, vista, aleatorio);
-    std::signal(SIGINT, anterior);
+        Calcular(sesion.estado, sesion.peticion.entrada, sesion.plataforma, vista, aleatorio);
+    sesion.plataforma.alProgreso = {};
+    if (progreso) progreso->Borrar();
     segundos = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
     ciclos = vista.ciclos;
     return r;
-}
-
-void SacarJson(QTextStream& out, const QJsonObject& j) {
-    out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
 }
 
 int CodigoSalida(FinCalculo fin) {
@@ -185,44 +204,26 @@ int CodigoSalida(FinCalculo fin) {
     }
 }
 
-int EjecutarCalc(const QStringList& args, SesionCalc& sesion, QTextStream& out, QTextStream& err,
-                 const LectorExtra& extra) {
-    sesion.plataforma.alMostrar = [&err](const QString& texto, Icono) { err << texto << Qt::endl; };
-    QString error = LeerOpcionesCalc(args, sesion, extra);
-    if (error.isEmpty()) error = ImportadasFueraDeNumeros(sesion);
-    if (!error.isEmpty()) {
-        err << "zorvandia-cli calc: " << error << Qt::endl;
-        return kSalidaRechazo;
-    }
-    if (sesion.opciones.ayuda) {
-        out << AyudaCalc();
-        return kSalidaBien;
-    }
-    if (const QString rechazo = RechazoOptimizar(sesion.opciones); !rechazo.isEmpty()) {
-        err << "zorvandia-cli calc: " << rechazo << Qt::endl;
-        return kSalidaRechazo;
-    }
-    double segundos = 0, ciclos = 0;
-    const ResultadoCalculo r = CalcularSesion(sesion, segundos, ciclos);
-    if (r.fin != FinCalculo::Hecho) return CodigoSalida(r.fin);
-    const std::optional<int64_t> optimizadas = OptimizarSesion(sesion, r);
-    if (!sesion.opciones.salida.isEmpty()) {
-        QString motivo;
-        // The listing of the window, streamed, with the LF line ends of the command line.
-        if (!GuardarListadoApuestas(sesion.opciones.salida, sesion.estado.ApuestasFinales, true,
-                                    motivo, FinLinea::LF)) {
-            err << "zorvandia-cli calc: cannot write " << ValorLegible(sesion.opciones.salida, 200)
-                << ": " << motivo << Qt::endl;
-            return kSalidaFallo;
-        }
-    }
-    QJsonObject j = Resumen(sesion, r, ciclos, segundos);
-    if (optimizadas) j.insert(u"optimized"_s, static_cast<qint64>(*optimizadas));
-    if (sesion.opciones.json)
-        SacarJson(out, j);
-    else
-        EscribirLegible(out, j);
-    return kSalidaBien;
+Subcomando SubcomandoCalc() {
+    return {u"calc"_s,
+            {},
+            {},
+            {u"un cálculo: combinar, filtrar, reducir y poner estrellas"_s,
+             u"one calculation: combine, filter, reduce and give stars"_s},
+            {u"Forma todas las combinaciones de 5 de los números marcados, aplica los filtros "
+             u"activos, reduce con la garantía elegida y da a cada apuesta sus estrellas. "
+             u"Los ficheros --base y --ascii se leen donde aparecen: las opciones posteriores "
+             u"mandan. Ctrl-C detiene los ciclos y la optimización y conserva lo mejor."_s,
+             u"Builds every 5-number combination of the marked numbers, runs the active "
+             u"filters, reduces under the chosen guarantee and gives every bet its stars. "
+             u"The files of --base and --ascii are read where they appear: later options "
+             u"override them. Ctrl-C stops the cycles and the optimization, keeping the best."_s},
+            [] {
+                static SesionCalc s;
+                static FicherosCli f;
+                return TablaCalc(s, f);
+            },
+            EjecutarCalc};
 }
 
 }  // namespace zorvandia::cli

@@ -3,9 +3,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLocale>
+#include <optional>
 
-#include "cli/ComandoCalc.h"
-#include "cli/ComandoCheckOpciones.h"
+#include "cli/ApuestasCli.h"
+#include "cli/Progreso.h"
 #include "core/Formatos.h"
 #include "tools/Escrutar.h"
 #include "tools/EscrutarCombinacion.h"
@@ -14,25 +15,6 @@
 namespace zorvandia::cli {
 
 using namespace Qt::StringLiterals;
-
-QString AyudaCheck() {
-    return uR"AYUDA(usage: zorvandia-cli check --bets FILE (--winning "N,N,N,N,N+S,S" | --draws FILE)
-                          [--lang es|en] [--json]
-
-Scores the bets of FILE (an ASCII bet file with stars, any accepted line
-format) as the checker does.
-  --winning "1,2,3,4,5+6,7"  the winning combination; prints the summary of
-                   prizes. "" means nothing marked (every bet scores 0 + 0);
-                   any other count of numbers or stars is refused (exit 2).
-  --draws FILE     a file of past draws, one a line "date,n1,..,n5,s1,s2"
-                   (commas or semicolons, stars 1..12, an optional header
-                   line); prints the totals of every category over all draws,
-                   the draws with a prize and the best prize reached.
-  --lang es|en     language of the texts and messages (default es)
-  --json           one JSON object on stdout
-Exit codes: 0 done, 2 input refused, 1 internal failure.
-)AYUDA"_s;
-}
 
 int LeerGanadora(const QString& texto, std::array<uint8_t, 7>& ganadora) {
     MarcasNumeros numeros;
@@ -60,11 +42,37 @@ int LeerGanadora(const QString& texto, std::array<uint8_t, 7>& ganadora) {
 
 namespace {
 
-QJsonObject Categorias(const std::array<int64_t, kCategorias>& cuentas) {
-    QJsonObject j;
+struct OpcionesCheck {
+    QString apuestas, sorteos;
+    std::optional<QString> ganadora;
+};
+
+TablaOpciones TablaCheck(OpcionesCheck& o) {
+    return {
+        Fichero(u"--bets"_s, o.apuestas,
+                {u"las apuestas (fichero ASCII con estrellas)"_s,
+                 u"the bets (an ASCII bet file with stars)"_s}),
+        {u"--winning"_s,
+         u"N,N,N,N,N+S,S"_s,
+         {u"la combinación ganadora; \"\" = nada marcado"_s,
+          u"the winning combination; \"\" = nothing marked"_s},
+         [&o](const QString& v, int16_t) {
+             o.ganadora = v;
+             return QString();
+         },
+         true},
+        Fichero(u"--draws"_s, o.sorteos,
+                {u"sorteos pasados, uno por línea \"fecha,n1,..,n5,e1,e2\""_s,
+                 u"past draws, one a line \"date,n1,..,n5,s1,s2\""_s}),
+    };
+}
+
+QJsonArray Categorias(const auto& cuentas) {
+    QJsonArray a;
     for (int i = 0; i < kCategorias; ++i)
-        j[NombreCategoria(i)] = static_cast<qint64>(cuentas[static_cast<size_t>(i)]);
-    return j;
+        a.append(QJsonObject{{u"category"_s, NombreCategoria(i)},
+                             {u"count"_s, static_cast<qint64>(cuentas[static_cast<size_t>(i)])}});
+    return a;
 }
 
 QJsonArray Valores(const auto& valores) {
@@ -73,46 +81,39 @@ QJsonArray Valores(const auto& valores) {
     return a;
 }
 
-int Escrutinio(const std::vector<uint8_t>& apuestas, const OpcionesHerramienta& o, QTextStream& out,
-               QTextStream& err, PlataformaGrabadora& plataforma) {
+int Escrutinio(const std::vector<uint8_t>& apuestas, const QString& texto, Contexto& c,
+               PlataformaGrabadora& plataforma) {
     std::array<uint8_t, 7> ganadora{};
-    const int leida = LeerGanadora(o.valores.value(u"--winning"_s), ganadora);
-    if (leida < 0) {
-        err << "zorvandia-cli check: bad value for --winning: "
-            << ValorLegible(o.valores[u"--winning"_s]) << Qt::endl;
-        return kSalidaRechazo;
-    }
+    const int leida = LeerGanadora(texto, ganadora);
+    if (leida < 0) return c.Error(u"--winning: "_s + ValorNoValido(texto, c.idioma()));
     if (leida == 0) {
-        plataforma.MostrarMensaje(Mensaje(62, o.idioma), Icono::Aviso);
+        plataforma.MostrarMensaje(Mensaje(62, c.idioma()), Icono::Aviso);
         return kSalidaRechazo;
     }
     const zorvandia::Escrutinio r = Escrutar(apuestas, ganadora);
     const auto n = static_cast<int32_t>(apuestas.size() / 7);
-    if (!o.json) {
-        out << FinesDeLineaLF(TextoResumenPremios(n, r.contadores, o.idioma, QLocale::system()))
-            << '\n';
+    if (!c.comunes.json) {
+        c.out << ConLF(TextoResumenPremios(n, r.contadores, c.idioma(), QLocale::system())) << '\n';
         return kSalidaBien;
     }
-    std::array<int64_t, kCategorias> cuentas{};
-    std::copy(r.contadores.begin(), r.contadores.end(), cuentas.begin());
-    const QJsonObject j{{u"bets"_s, n},
-                        {u"slips"_s, NumeroBoletos(n)},
-                        {u"price"_s, static_cast<double>(n) * kPrecioApuesta},
-                        {u"categories"_s, Categorias(cuentas)}};
-    SacarJson(out, j);
+    c.Json({{u"bets_count"_s, n},
+            {u"slips_count"_s, NumeroBoletos(n)},
+            {u"price"_s, static_cast<double>(n) * kPrecioApuesta},
+            {u"categories"_s, Categorias(r.contadores)}});
     return kSalidaBien;
 }
 
-int Retrospectiva(const std::vector<uint8_t>& apuestas, const OpcionesHerramienta& o,
-                  QTextStream& out, QTextStream& err) {
-    const LecturaSorteos lectura = LeerSorteos(o.valores.value(u"--draws"_s), o.idioma);
-    if (!lectura.error.isEmpty()) {
-        err << "zorvandia-cli check: " << lectura.error << Qt::endl;
-        return kSalidaRechazo;
-    }
-    const ResultadoHistorial r = Historial(apuestas, lectura.sorteos);
-    if (!o.json) {
-        out << FinesDeLineaLF(TextoHistorial(r, lectura.sorteos, o.idioma)) << '\n';
+int Retrospectiva(const std::vector<uint8_t>& apuestas, const QString& ruta, Contexto& c) {
+    const LecturaSorteos lectura = LeerSorteos(ruta, c.idioma());
+    if (!lectura.error.isEmpty()) return c.Error(lectura.error);
+    LineaProgreso progreso(c);
+    const auto total = static_cast<qsizetype>(lectura.sorteos.size());
+    const ResultadoHistorial r = Historial(apuestas, lectura.sorteos, [&](int32_t hechos) {
+        progreso.Mostrar(c.T(u"sorteos: %1 de %2"_s, u"draws: %1 of %2"_s).arg(hechos).arg(total));
+    });
+    progreso.Borrar();
+    if (!c.comunes.json) {
+        c.out << ConLF(TextoHistorial(r, lectura.sorteos, c.idioma())) << '\n';
         return kSalidaBien;
     }
     QJsonArray mejores;
@@ -122,41 +123,54 @@ int Retrospectiva(const std::vector<uint8_t>& apuestas, const OpcionesHerramient
                                    {u"numbers"_s, Valores(s.numeros)},
                                    {u"stars"_s, Valores(s.estrellas)}});
     }
-    const QJsonValue categoria =
-        r.mejorCategoria < 0 ? QJsonValue() : QJsonValue(NombreCategoria(r.mejorCategoria));
-    const QJsonObject j{
-        {u"draws"_s, r.sorteos},
-        {u"categories"_s, Categorias(r.totales)},
-        {u"draws_with_prize"_s, r.sorteosConPremio},
-        {u"best"_s, QJsonObject{{u"category"_s, categoria}, {u"draws"_s, mejores}}}};
-    SacarJson(out, j);
+    // No prize at all: an empty category and no draws.
+    const QString categoria = r.mejorCategoria < 0 ? QString() : NombreCategoria(r.mejorCategoria);
+    c.Json({{u"draws_count"_s, r.sorteos},
+            {u"categories"_s, Categorias(r.totales)},
+            {u"draws_with_prize_count"_s, r.sorteosConPremio},
+            {u"best"_s, QJsonObject{{u"category"_s, categoria}, {u"draws"_s, mejores}}}});
     return kSalidaBien;
+}
+
+int EjecutarCheck(const QStringList& args, Contexto& c) {
+    OpcionesCheck o;
+    if (const auto fin = Leer(args, TablaCheck(o), c)) return *fin;
+    if (o.apuestas.isEmpty())
+        return c.Error(c.T(u"falta --bets FILE"_s, u"--bets FILE is required"_s));
+    if (o.ganadora.has_value() == !o.sorteos.isEmpty())
+        return c.Error(c.T(u"dé --winning o --draws"_s, u"give either --winning or --draws"_s));
+    PlataformaGrabadora plataforma;
+    c.Conectar(plataforma);
+    std::vector<uint8_t> apuestas;
+    if (LeerApuestasConEstrellas(o.apuestas, apuestas, c.idioma(), plataforma) == 0)
+        return kSalidaRechazo;
+    return o.ganadora ? Escrutinio(apuestas, *o.ganadora, c, plataforma)
+                      : Retrospectiva(apuestas, o.sorteos, c);
 }
 
 }  // namespace
 
-int EjecutarCheck(const QStringList& args, QTextStream& out, QTextStream& err) {
-    OpcionesHerramienta o;
-    QString error = LeerOpcionesHerramienta(args, {u"--bets"_s, u"--winning"_s, u"--draws"_s}, o);
-    if (o.ayuda && error.isEmpty()) {
-        out << AyudaCheck();
-        return kSalidaBien;
-    }
-    const bool ganadora = o.valores.contains(u"--winning"_s);
-    if (error.isEmpty() && !o.valores.contains(u"--bets"_s)) error = u"--bets FILE is required"_s;
-    if (error.isEmpty() && ganadora == o.valores.contains(u"--draws"_s))
-        error = u"give either --winning or --draws"_s;
-    if (!error.isEmpty()) {
-        err << "zorvandia-cli check: " << error << Qt::endl;
-        return kSalidaRechazo;
-    }
-    PlataformaGrabadora plataforma;
-    MensajesAError(plataforma, err);
-    std::vector<uint8_t> apuestas;
-    if (LeerApuestasConEstrellas(o.valores[u"--bets"_s], apuestas, o.idioma, plataforma) == 0)
-        return kSalidaRechazo;
-    return ganadora ? Escrutinio(apuestas, o, out, err, plataforma)
-                    : Retrospectiva(apuestas, o, out, err);
+Subcomando SubcomandoCheck() {
+    return {u"check"_s,
+            {},
+            u"--bets FILE (--winning COMB | --draws FILE)"_s,
+            {u"escrutar un fichero de apuestas contra una combinación o sorteos pasados"_s,
+             u"score a bet file against a winning combination or past draws"_s},
+            {u"Escruta las apuestas del fichero como el escrutador: contra la combinación "
+             u"ganadora (el resumen de premios; \"\" = nada marcado, otra cantidad de números "
+             u"o estrellas se rechaza) o contra un fichero de sorteos pasados (comas o punto "
+             u"y coma, estrellas 1..12, cabecera opcional): totales de cada categoría, "
+             u"sorteos con premio y el mejor premio."_s,
+             u"Scores the bets of the file as the checker does: against the winning "
+             u"combination (the summary of prizes; \"\" = nothing marked, any other count of "
+             u"numbers or stars is refused) or against a file of past draws (commas or "
+             u"semicolons, stars 1..12, an optional header): the totals of every category, "
+             u"the draws with a prize and the best prize."_s},
+            [] {
+                static OpcionesCheck o;
+                return TablaCheck(o);
+            },
+            EjecutarCheck};
 }
 
 }  // namespace zorvandia::cli

@@ -1,19 +1,16 @@
-// `zorvandia-cli check --bets FILE (--winning "N,N,N,N,N+S,S" | --draws FILE)
-// [--lang es|en] [--json]`: scores a bet file against a winning combination
-// (the checker's summary) or against a file of past draws (the back-test
-// table).
+// `zorvandia-cli check --bets FILE (--winning "N,N,N,N,N+S,S" | --draws FILE)`:
+// scores a bet file against a winning combination (the checker's summary) or
+// against a file of past draws (the back-test table).
 #pragma once
 
-#include <QStringList>
-#include <QTextStream>
 #include <array>
 #include <cstdint>
 
+#include "cli/Subcomando.h"
+
 namespace zorvandia::cli {
 
-int EjecutarCheck(const QStringList& args, QTextStream& out, QTextStream& err);
-
-QString AyudaCheck();
+Subcomando SubcomandoCheck();
 
 // Parses "N,N,N,N,N+S,S" (or "" for nothing marked) into the marks of the
 // checker's grid and reads them as the checker does. Returns 1 when scoring

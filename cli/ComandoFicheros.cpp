@@ -12,12 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// --lang may come after the file options: its language is taken first.
-void IdiomaAnticipado(const QStringList& args, SesionCalc& sesion) {
-    const qsizetype i = args.lastIndexOf(u"--lang"_s);
-    if (i >= 0 && i + 1 < args.size()) LeerIdioma(args[i + 1], sesion.estado.Idioma);
-}
-
 void CopiarAEntrada(const VistaBase& v, EntradaCalculo& e, FicherosCli& f) {
     e.numeros = v.numeros;
     e.estrellas = v.estrellas;
@@ -28,77 +22,75 @@ void CopiarAEntrada(const VistaBase& v, EntradaCalculo& e, FicherosCli& f) {
     f.rutaASCII = v.rutaASCII;
 }
 
-bool LeerBase(const QString& ruta, VistaBase& vista, SesionCalc& s, QString& error) {
-    if (!AvisarLecturaBase(CargarBase(ruta, vista, s.estado), s.estado.Idioma, s.plataforma)) {
-        error = u"cannot use the BASE file "_s + ValorLegible(ruta, 200);
-        return false;
-    }
+QString LeerBase(const QString& ruta, VistaBase& vista, SesionCalc& s) {
+    if (!AvisarLecturaBase(CargarBase(ruta, vista, s.estado), s.estado.Idioma, s.plataforma))
+        return Texto(s.estado.Idioma, u"no se puede usar el fichero BASE "_s,
+                     u"cannot use the BASE file "_s) +
+               ValorLegible(ruta, 200);
     vista.ficheroBASE = QFileInfo(ruta).fileName();
-    return true;
+    return {};
 }
 
-bool Importar(const QString& ruta, VistaBase& vista, SesionCalc& s, FicherosCli& f,
-              QString& error) {
+QString Importar(const QString& ruta, VistaBase& vista, SesionCalc& s, FicherosCli& f) {
     ObservadorImportacion observador;
     vista.desdeFichero = true;
     s.plataforma.respuestas.enqueue(Respuesta::Si);  // the star question
     const ResultadoDesdeFichero r =
         ImportarSistemaPrincipal(ruta, s.estado, vista, f.contadores, s.plataforma, observador);
     s.plataforma.respuestas.clear();
-    if (r.importadas == 0) {
-        error = u"no bet imported from "_s + ValorLegible(ruta, 200);
-        return false;
-    }
+    if (r.importadas == 0)
+        return Texto(s.estado.Idioma, u"ninguna apuesta importada de "_s,
+                     u"no bet imported from "_s) +
+               ValorLegible(ruta, 200);
     // With the origin from file the stars go sequentially, one pair a bet.
     vista.modoEstrellas = kEstrellasSecuencial;
-    return true;
+    return {};
+}
+
+// Reads one of the files into the session, through the window's view of it.
+std::function<QString(const QString&, int16_t)> LeerFichero(SesionCalc& s, FicherosCli& f,
+                                                            bool base) {
+    return [&s, &f, base](const QString& ruta, int16_t) {
+        VistaBase vista = VistaDeEntrada(s.peticion.entrada, f);
+        QString error = base ? LeerBase(ruta, vista, s) : Importar(ruta, vista, s, f);
+        if (!error.isEmpty()) return error;
+        f.baseLeida = f.baseLeida || base;
+        CopiarAEntrada(vista, s.peticion.entrada, f);
+        return QString();
+    };
 }
 
 }  // namespace
 
-LectorExtra LectorFicheros(FicherosCli& ficheros) {
-    return [&ficheros](const QStringList& args, int i, SesionCalc& s, QString& error) -> int {
-        const QString& opcion = args[i];
-        const bool base = opcion == u"--base"_s;
-        if (!base && opcion != u"--ascii"_s) return 0;
-        if (i + 1 >= args.size() || PareceOpcion(args[i + 1])) {
-            error = u"missing value after "_s + opcion;
-            return -1;
-        }
-        IdiomaAnticipado(args, s);
-        VistaBase vista = VistaDeEntrada(s.opciones.entrada, ficheros);
-        const bool hecho = base ? LeerBase(args[i + 1], vista, s, error)
-                                : Importar(args[i + 1], vista, s, ficheros, error);
-        if (!hecho) return -1;
-        ficheros.baseLeida = ficheros.baseLeida || base;
-        CopiarAEntrada(vista, s.opciones.entrada, ficheros);
-        return 2;
-    };
+TablaOpciones OpcionesFicheros(SesionCalc& s, FicherosCli& f) {
+    return {{u"--base"_s,
+             u"FILE.xml"_s,
+             {u"un fichero BASE: números, estrellas, filtros, reducción; con errores se rechaza"_s,
+              u"a BASE file: numbers, stars, filters, reduction; one with errors is refused"_s},
+             LeerFichero(s, f, true),
+             false,
+             Completar::Fichero},
+            {u"--ascii"_s,
+             u"FILE"_s,
+             {u"partir de las apuestas de un fichero ASCII, como \"Desde fichero\""_s,
+              u"start from the bets of an ASCII file, as \"Desde fichero\""_s},
+             LeerFichero(s, f, false),
+             false,
+             Completar::Fichero}};
 }
 
 QString ImportadasFueraDeNumeros(const SesionCalc& s) {
-    const EntradaCalculo& e = s.opciones.entrada;
+    const EntradaCalculo& e = s.peticion.entrada;
     if (!e.desdeFichero) return {};
     std::bitset<kMaxNumeros + 1> vistos;
     for (const uint8_t v : s.estado.ApuestasImportadas) vistos.set(v);
     for (int v = 1; v <= kMaxNumeros; ++v)
         if (vistos.test(v) && !e.numeros.test(v - 1))
-            return u"the imported bets hold %1, which --numbers does not mark"_s.arg(v);
+            return Texto(s.estado.Idioma,
+                         u"las apuestas importadas tienen el %1, que --numbers no marca"_s,
+                         u"the imported bets hold %1, which --numbers does not mark"_s)
+                .arg(v);
     return {};
-}
-
-QString AyudaFicheros() {
-    return uR"AYUDA(
-Setting files (read where they appear; options given after them override):
-  --base FILE.xml  a BASE file: numbers, stars, filters with their switches and
-                   settings, reduction options, star mode. A file with errors
-                   is refused (exit 2) after its error list.
-  --ascii FILE     start from the bets of an ASCII file, as "Desde fichero":
-                   repeats removed, lexicographic order, the numbers and stars
-                   found marked; the bets' own stars are not kept, the star
-                   mode is "Secuential" (multiplier 1). The question about more
-                   than two stars is answered Yes. Nothing imported: exit 2.
-)AYUDA"_s;
 }
 
 VistaBase VistaDeEntrada(const EntradaCalculo& e, const FicherosCli& f) {

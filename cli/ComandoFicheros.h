@@ -3,13 +3,13 @@
 // `--ascii FILE` starts from an imported system as the main window's
 // "Desde fichero" does. Both are read where they appear among the options, so
 // options given after them override what they set. The program's messages go
-// to stderr in the language of --lang (wherever it appears); the import's star
-// question is answered Yes.
+// to stderr in the run's language; the import's star question is answered Yes.
 #pragma once
 
 #include <QString>
 
-#include "cli/OpcionesCalc.h"
+#include "cli/Opciones.h"
+#include "cli/SesionCalc.h"
 #include "files/ImportarASCII.h"
 #include "files/VistaBase.h"
 
@@ -23,9 +23,9 @@ struct FicherosCli {
     ContadoresASCII contadores;
 };
 
-// The reader of --base and --ascii for LeerOpcionesCalc. A BASE file with
-// error lines, or an import that keeps no bet, refuses the input.
-LectorExtra LectorFicheros(FicherosCli& ficheros);
+// The options --base and --ascii. A BASE file with error lines, or an import
+// that keeps no bet, refuses the input.
+TablaOpciones OpcionesFicheros(SesionCalc& sesion, FicherosCli& ficheros);
 
 // The main window's view of a command-line setting (for the BASE reader and the reports).
 VistaBase VistaDeEntrada(const EntradaCalculo& entrada, const FicherosCli& ficheros);
@@ -33,8 +33,5 @@ VistaBase VistaDeEntrada(const EntradaCalculo& entrada, const FicherosCli& fiche
 // With an imported system, every number of its bets must stay marked (a
 // --numbers after --ascii may unmark some): the refusal's text, or empty.
 QString ImportadasFueraDeNumeros(const SesionCalc& sesion);
-
-// The help lines of the two options.
-QString AyudaFicheros();
 
 }  // namespace zorvandia::cli

@@ -1,48 +1,47 @@
 #include "cli/ComandoGenerate.h"
 
-#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <optional>
 
-#include "cli/ComandoCalc.h"
-#include "cli/ComandoCheckOpciones.h"
+#include "cli/ApuestasCli.h"
+#include "cli/Progreso.h"
 #include "core/Combinatoria.h"
-#include "files/ListadoApuestas.h"
 #include "tools/Generador.h"
 
 namespace zorvandia::cli {
 
 using namespace Qt::StringLiterals;
 
-QString AyudaGenerate() {
-    return uR"AYUDA(usage: zorvandia-cli generate --numbers LIST --stars S,S --count N [--seed X]
-                             [--out FILE] [--lang es|en] [--json]
-
-Draws N different bets at random from all 5-number combinations of the
-numbers of LIST (for example 1-10,15), each with the two stars given.
-  --seed X         a whole number 0..4294967295: the same seed gives the same
-                   bets (without it the clock seeds the draw)
-  --out FILE       write the bets there ("01 02 03 04 05 06 07" lines, CR LF);
-                   without it they go to stdout in the same format
-  --lang es|en     language of the messages (default es)
-  --json           one JSON object: count, total, and the bets (or the file)
-Refusals (exit 2, the message on stderr): fewer than 5 numbers, a count
-below 1, stars other than 2, a count above the total system.
-)AYUDA"_s;
-}
-
 namespace {
 
-QString LeerPeticion(const OpcionesHerramienta& o, PeticionGenerador& p) {
-    std::bitset<64> marcas;
-    if (!LeerLista(o.valores.value(u"--numbers"_s), 50, marcas))
-        return u"bad value for --numbers: "_s + ValorLegible(o.valores.value(u"--numbers"_s));
-    for (size_t i = 0; i < 50; ++i) p.numeros[i] = marcas[i];
-    if (!LeerLista(o.valores.value(u"--stars"_s), 11, marcas))
-        return u"bad value for --stars: "_s + ValorLegible(o.valores.value(u"--stars"_s));
-    for (size_t i = 0; i < 11; ++i) p.estrellas[i] = marcas[i];
-    p.cantidad = o.valores.value(u"--count"_s);
-    return {};
+struct OpcionesGenerate {
+    PeticionGenerador peticion;
+    std::optional<uint32_t> semilla;
+    QString salida;
+};
+
+TablaOpciones TablaGenerate(OpcionesGenerate& o) {
+    return {
+        {u"--numbers"_s,
+         u"LIST"_s,
+         {u"los números, p. ej. 1-10,15 (1..50)"_s, u"the numbers, e.g. 1-10,15 (1..50)"_s},
+         Marcas(o.peticion.numeros)},
+        {u"--stars"_s,
+         u"S,S"_s,
+         {u"las dos estrellas de cada apuesta"_s, u"the two stars of every bet"_s},
+         Marcas(o.peticion.estrellas)},
+        {u"--count"_s,
+         u"N"_s,
+         {u"cuántas apuestas distintas"_s, u"how many different bets"_s},
+         Guardar(o.peticion.cantidad)},
+        {u"--seed"_s,
+         u"X"_s,
+         {u"0..4294967295: la misma semilla da las mismas apuestas"_s,
+          u"0..4294967295: the same seed gives the same bets"_s},
+         Entero(o.semilla, 0, 0xFFFFFFFFLL)},
+        SalidaApuestas(o.salida),
+    };
 }
 
 QJsonArray ApuestasJson(const std::vector<uint8_t>& apuestas) {
@@ -55,60 +54,62 @@ QJsonArray ApuestasJson(const std::vector<uint8_t>& apuestas) {
     return a;
 }
 
-}  // namespace
-
-int EjecutarGenerate(const QStringList& args, QTextStream& out, QTextStream& err) {
-    OpcionesHerramienta o;
-    QString error = LeerOpcionesHerramienta(
-        args, {u"--numbers"_s, u"--stars"_s, u"--count"_s, u"--seed"_s, u"--out"_s}, o);
-    if (o.ayuda && error.isEmpty()) {
-        out << AyudaGenerate();
-        return kSalidaBien;
-    }
-    PeticionGenerador peticion;
-    if (error.isEmpty()) error = LeerPeticion(o, peticion);
+int EjecutarGenerate(const QStringList& args, Contexto& c) {
+    OpcionesGenerate o;
+    if (const auto fin = Leer(args, TablaGenerate(o), c)) return *fin;
     Aleatorio aleatorio;
-    if (error.isEmpty() && o.valores.contains(u"--seed"_s)) {
-        bool ok = false;
-        const uint32_t semilla = o.valores[u"--seed"_s].toUInt(&ok);
-        if (!ok) error = u"bad value for --seed: "_s + ValorLegible(o.valores[u"--seed"_s]);
-        aleatorio.Sembrar(semilla);
-    } else {
+    if (o.semilla)
+        aleatorio.Sembrar(*o.semilla);
+    else
         aleatorio.SembrarReloj();
-    }
-    if (!error.isEmpty()) {
-        err << "zorvandia-cli generate: " << error << Qt::endl;
-        return kSalidaRechazo;
-    }
-    const ResultadoGenerador r = GenerarApuestas(peticion, o.idioma, aleatorio);
+    LineaProgreso progreso(c);
+    const ResultadoGenerador r =
+        GenerarApuestas(o.peticion, c.idioma(), aleatorio, {}, [&](double f) {
+            progreso.Mostrar(c.T(u"generando: %1 %"_s, u"generating: %1 %"_s).arg(qRound(f * 100)));
+        });
+    progreso.Borrar();
     if (!r.hecho) {
-        err << r.mensaje << Qt::endl;
+        c.Mensaje(r.mensaje);
         return kSalidaRechazo;
     }
-    const QString salida = o.valores.value(u"--out"_s);
-    QByteArray listado;
-    if (!salida.isEmpty()) {
-        if (!GuardarListadoApuestas(salida, r.apuestas, true, error)) {
-            err << "zorvandia-cli generate: cannot write " << salida << ": " << error << Qt::endl;
-            return kSalidaFallo;
-        }
-    } else if (!o.json) {
-        QBuffer buffer(&listado);
-        buffer.open(QIODevice::WriteOnly);
-        if (!EscribirListadoApuestas(buffer, r.apuestas, true)) return kSalidaFallo;
-        out << QString::fromLatin1(listado);
-        return kSalidaBien;
-    }
-    if (o.json) {
-        QJsonObject j{{u"count"_s, static_cast<qint64>(r.apuestas.size() / 7)},
-                      {u"total"_s, COMBINAT(static_cast<int16_t>(peticion.numeros.count()), 5)}};
-        if (salida.isEmpty())
+    if (o.salida.isEmpty() && !c.comunes.json) return SacarApuestas({}, r.apuestas, true, c);
+    if (!o.salida.isEmpty())
+        if (const int codigo = SacarApuestas(o.salida, r.apuestas, true, c); codigo != kSalidaBien)
+            return codigo;
+    if (c.comunes.json) {
+        QJsonObject j{
+            {u"count"_s, static_cast<qint64>(r.apuestas.size() / 7)},
+            {u"total_count"_s, COMBINAT(static_cast<int16_t>(o.peticion.numeros.count()), 5)}};
+        if (o.salida.isEmpty())
             j[u"bets"_s] = ApuestasJson(r.apuestas);
         else
-            j[u"out"_s] = salida;
-        SacarJson(out, j);
+            j[u"out"_s] = o.salida;
+        c.Json(j);
     }
     return kSalidaBien;
+}
+
+}  // namespace
+
+Subcomando SubcomandoGenerate() {
+    return {u"generate"_s,
+            {},
+            u"--numbers LIST --stars S,S --count N"_s,
+            {u"N apuestas distintas al azar de los números dados"_s,
+             u"N different random bets from the given numbers"_s},
+            {u"Saca N apuestas distintas al azar de todas las combinaciones de 5 de los "
+             u"números de la lista, cada una con las dos estrellas dadas. Sin --seed el reloj "
+             u"siembra el sorteo. Se rechaza (salida 2): menos de 5 números, una cantidad "
+             u"menor que 1, estrellas distintas de 2, más apuestas que el sistema total."_s,
+             u"Draws N different bets at random from all 5-number combinations of the "
+             u"numbers of the list, each with the two stars given. Without --seed the clock "
+             u"seeds the draw. Refused (exit 2): fewer than 5 numbers, a count below 1, "
+             u"stars other than 2, a count above the total system."_s},
+            [] {
+                static OpcionesGenerate o;
+                return TablaGenerate(o);
+            },
+            EjecutarGenerate};
 }
 
 }  // namespace zorvandia::cli

@@ -1,15 +1,11 @@
-// `zorvandia-cli generate --numbers LIST --stars S,S --count N [--seed X]
-// [--out FILE] [--lang es|en] [--json]`: the random generator's draw, with its
-// refusals, written in the bet listing's line format.
+// `zorvandia-cli generate --numbers LIST --stars S,S --count N`: the random
+// bet generator without a window.
 #pragma once
 
-#include <QStringList>
-#include <QTextStream>
+#include "cli/Subcomando.h"
 
 namespace zorvandia::cli {
 
-int EjecutarGenerate(const QStringList& args, QTextStream& out, QTextStream& err);
-
-QString AyudaGenerate();
+Subcomando SubcomandoGenerate();
 
 }  // namespace zorvandia::cli

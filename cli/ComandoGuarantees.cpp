@@ -4,34 +4,17 @@
 #include <QJsonObject>
 #include <optional>
 
-#include "cli/ComandoCalc.h"
-#include "cli/OpcionesCalc.h"
+#include "cli/ApuestasCli.h"
+#include "cli/Progreso.h"
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
 #include "files/DesdeFichero.h"
 #include "files/ImportarASCII.h"
-#include "files/ListadoApuestas.h"
 #include "tools/GarantiasAcciones.h"
 
 namespace zorvandia::cli {
 
 using namespace Qt::StringLiterals;
-
-QString AyudaGarantias() {
-    return u"usage: zorvandia-cli guarantees --bets FINAL (--numbers LIST [--level 0..5] | "
-           u"--reference FILE)\n"
-           u"                               [--holes FILE [--below B]] [--lang es|en] [--json]\n\n"
-           u"For every case of the reference set, the most numbers any bet of the final system\n"
-           u"shares with it, and how many final bets share each number of them.\n\n"
-           u"  --bets FILE       the final system, a bet file (only the numbers count)\n"
-           u"  --numbers LIST    reference: every combination of these numbers (\"1-10,15\")\n"
-           u"  --level K         numbers per case of --numbers: 1..5, 0 = all (as 5); default 5\n"
-           u"  --reference FILE  reference: the bets of a file, read as an imported system\n"
-           u"  --holes FILE      write the cases whose best result is below B as bet lines\n"
-           u"  --below B         0..6, default the level (5 for level 0); 6 writes every case\n"
-           u"  --lang es|en      language of the summary and the messages\n"
-           u"  --json            one JSON object on stdout instead of the summary\n"_s;
-}
 
 namespace {
 
@@ -39,66 +22,53 @@ struct OpcionesGarantias {
     QString bets, reference, holes;
     std::optional<std::bitset<64>> numeros;
     std::optional<int> nivel, debajoDe;
-    int16_t idioma = kEspanol;
-    bool json = false, ayuda = false;
 };
 
-// The options that take a value.
-const QStringList kConValor{u"--bets"_s,  u"--reference"_s, u"--holes"_s, u"--numbers"_s,
-                            u"--level"_s, u"--below"_s,     u"--lang"_s};
-
-bool LeerEnteroEn(const QString& texto, int minimo, int maximo, std::optional<int>& valor) {
-    long long v = 0;
-    if (!LeerEntero(texto, minimo, maximo, v)) return false;
-    valor = static_cast<int>(v);
-    return true;
+TablaOpciones TablaGarantias(OpcionesGarantias& o) {
+    const auto numeros = [&o](const QString& v, int16_t idioma) {
+        std::bitset<64> marcas;
+        QString error = LeerLista(v, kMaxNumeros, marcas, idioma);
+        o.numeros = marcas;
+        return error;
+    };
+    return {
+        Fichero(u"--bets"_s, o.bets,
+                {u"el sistema final (solo cuentan los números)"_s,
+                 u"the final system (only the numbers count)"_s}),
+        {u"--numbers"_s,
+         u"LIST"_s,
+         {u"referencia: todas las combinaciones de estos números"_s,
+          u"reference: every combination of these numbers"_s},
+         numeros},
+        {u"--level"_s,
+         u"K"_s,
+         {u"números por caso de --numbers: 1..5, 0 = todos; por defecto 5"_s,
+          u"numbers per case of --numbers: 1..5, 0 = all; default 5"_s},
+         Entero(o.nivel, 0, kMaxAciertos)},
+        Fichero(u"--reference"_s, o.reference,
+                {u"referencia: las apuestas de un fichero importado"_s,
+                 u"reference: the bets of a file, read as an import"_s}),
+        Fichero(u"--holes"_s, o.holes,
+                {u"escribir los casos cuyo mejor resultado queda bajo B"_s,
+                 u"write the cases whose best result is below B"_s}),
+        {u"--below"_s,
+         u"B"_s,
+         {u"0..6, por defecto el nivel; 6 escribe todos los casos"_s,
+          u"0..6, default the level; 6 writes every case"_s},
+         Entero(o.debajoDe, 0, kTodosLosCasos)},
+    };
 }
 
-// Parses the options; returns the reason of a refusal, empty on success.
-QString LeerOpciones(const QStringList& args, OpcionesGarantias& o) {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == u"--help"_s || a == u"-h"_s) {
-            o.ayuda = true;
-            continue;
-        }
-        if (a == u"--json"_s) {
-            o.json = true;
-            continue;
-        }
-        if (i + 1 >= args.size() || PareceOpcion(args[i + 1])) {
-            if (kConValor.contains(a)) return u"missing value after "_s + a;
-            return u"unknown option: "_s + ValorLegible(a);
-        }
-        const QString valor = args[++i];
-        bool bien = true;
-        if (a == u"--bets"_s) {
-            o.bets = valor;
-        } else if (a == u"--reference"_s) {
-            o.reference = valor;
-        } else if (a == u"--holes"_s) {
-            o.holes = valor;
-        } else if (a == u"--numbers"_s) {
-            std::bitset<64> marcas;
-            bien = LeerLista(valor, kMaxNumeros, marcas);
-            o.numeros = marcas;
-        } else if (a == u"--level"_s) {
-            bien = LeerEnteroEn(valor, 0, kMaxAciertos, o.nivel);
-        } else if (a == u"--below"_s) {
-            bien = LeerEnteroEn(valor, 0, kTodosLosCasos, o.debajoDe);
-        } else if (a == u"--lang"_s) {
-            bien = LeerIdioma(valor, o.idioma);
-        } else {
-            return u"unknown option: "_s + ValorLegible(a);
-        }
-        if (!bien) return u"bad value for "_s + a + u": "_s + ValorLegible(valor);
-    }
-    if (o.ayuda) return {};
-    if (o.bets.isEmpty()) return u"--bets FILE is required"_s;
+// The combinations the options allow; the reason of a refusal, or empty.
+QString Combinaciones(const OpcionesGarantias& o, const Contexto& c) {
+    if (o.bets.isEmpty()) return c.T(u"falta --bets FILE"_s, u"--bets FILE is required"_s);
     if (o.numeros.has_value() == !o.reference.isEmpty())
-        return u"give either --numbers LIST or --reference FILE"_s;
-    if (o.nivel && !o.numeros) return u"--level applies to --numbers only"_s;
-    if (o.debajoDe && o.holes.isEmpty()) return u"--below applies to --holes only"_s;
+        return c.T(u"dé --numbers LIST o --reference FILE"_s,
+                   u"give either --numbers LIST or --reference FILE"_s);
+    if (o.nivel && !o.numeros)
+        return c.T(u"--level va solo con --numbers"_s, u"--level applies to --numbers only"_s);
+    if (o.debajoDe && o.holes.isEmpty())
+        return c.T(u"--below va solo con --holes"_s, u"--below applies to --holes only"_s);
     return {};
 }
 
@@ -107,18 +77,17 @@ QJsonObject Json(const ResultadoGarantias& r, int nivel) {
     QJsonArray filas;
     for (int b = kMaxAciertos; b >= 0; --b) {
         if (!visibles[b]) continue;
-        QJsonObject fila{
-            {u"best"_s, b}, {u"cases"_s, r.contadores[b]}, {u"percent"_s, r.porcentajes[b]}};
-        if (r.contadores[b] > 0) {
-            QJsonArray celdas;
+        QJsonArray celdas;  // empty when no case has this best result
+        if (r.contadores[b] > 0)
             for (int j = b; j >= 0; --j)
                 celdas.append(QJsonObject{
                     {u"hits"_s, j}, {u"min"_s, r.minimos[b][j]}, {u"max"_s, r.maximos[b][j]}});
-            fila.insert(u"cells"_s, celdas);
-        }
-        filas.append(fila);
+        filas.append(QJsonObject{{u"best"_s, b},
+                                 {u"cases_count"_s, r.contadores[b]},
+                                 {u"percent"_s, r.porcentajes[b]},
+                                 {u"cells"_s, celdas}});
     }
-    return {{u"cases"_s, r.casos}, {u"level"_s, nivel}, {u"rows"_s, filas}};
+    return {{u"cases_count"_s, r.casos}, {u"level"_s, nivel}, {u"rows"_s, filas}};
 }
 
 // The reference set into the state: the selected numbers, or the imported
@@ -142,23 +111,25 @@ bool PrepararReferencia(const OpcionesGarantias& o, Estado& e, PlataformaGrabado
     return r.importadas > 0;
 }
 
-}  // namespace
+// The guarantees' progress on the progress line.
+class ObservadorCli : public ObservadorGarantias {
+  public:
+    ObservadorCli(LineaProgreso& linea, const QString& texto) : linea_(linea), texto_(texto) {}
+    void Progreso(int32_t porcentaje) override { linea_.Mostrar(texto_.arg(porcentaje)); }
 
-int EjecutarGarantias(const QStringList& args, QTextStream& out, QTextStream& err) {
+  private:
+    LineaProgreso& linea_;
+    QString texto_;
+};
+
+int EjecutarGarantias(const QStringList& args, Contexto& c) {
     OpcionesGarantias o;
-    const QString error = LeerOpciones(args, o);
-    if (!error.isEmpty()) {
-        err << "zorvandia-cli guarantees: " << error << Qt::endl;
-        return kSalidaRechazo;
-    }
-    if (o.ayuda) {
-        out << AyudaGarantias();
-        return kSalidaBien;
-    }
+    if (const auto fin = Leer(args, TablaGarantias(o), c)) return *fin;
+    if (const QString error = Combinaciones(o, c); !error.isEmpty()) return c.Error(error);
     Estado e;
-    e.Idioma = o.idioma;
+    e.Idioma = c.idioma();
     PlataformaGrabadora plataforma;
-    plataforma.alMostrar = [&err](const QString& texto, Icono) { err << texto << Qt::endl; };
+    c.Conectar(plataforma);
 
     std::vector<uint8_t> finales;
     ContadoresASCII contadores;
@@ -175,7 +146,8 @@ int EjecutarGarantias(const QStringList& args, QTextStream& out, QTextStream& er
         return kSalidaRechazo;
     }
 
-    ObservadorGarantias observador;
+    LineaProgreso linea(c);
+    ObservadorCli observador(linea, c.T(u"garantías: %1 %"_s, u"guarantees: %1 %"_s));
     const ResultadoGarantias r = CalcularGarantias(e, sistema, nivel, finales, observador);
     QJsonObject j = Json(r, nivel);
     if (!o.holes.isEmpty()) {
@@ -183,20 +155,37 @@ int EjecutarGarantias(const QStringList& args, QTextStream& out, QTextStream& er
         const std::vector<uint8_t> agujeros =
             AgujerosGarantias(e, sistema, nivel, finales,
                               o.debajoDe.value_or(NumerosPorCaso(nivel)), observador, detenido);
-        QString motivo;
-        if (!GuardarListadoApuestas(o.holes, agujeros, true, motivo)) {
-            plataforma.MostrarMensaje(Mensaje(7, e.Idioma) + u" ("_s + motivo + u')', Icono::Error);
-            return kSalidaFallo;
-        }
-        j.insert(u"holes"_s, static_cast<qint64>(agujeros.size() / kAnchoApuestaFinal));
+        linea.Borrar();
+        if (const int codigo = SacarApuestas(o.holes, agujeros, true, c); codigo != kSalidaBien)
+            return codigo;
+        j.insert(u"holes_count"_s, static_cast<qint64>(agujeros.size() / kAnchoApuestaFinal));
     }
-    if (o.json) {
-        SacarJson(out, j);
-    } else {
-        QString resumen = MostrarGarantias(r, nivel, e.Idioma, QLocale::system()).resumen;
-        out << resumen.replace(u"\r\n"_s, u"\n"_s) << '\n';
-    }
+    linea.Borrar();
+    if (c.comunes.json)
+        c.Json(j);
+    else
+        c.out << ConLF(MostrarGarantias(r, nivel, e.Idioma, QLocale::system()).resumen) << '\n';
     return kSalidaBien;
+}
+
+}  // namespace
+
+Subcomando SubcomandoGarantias() {
+    return {u"guarantees"_s,
+            {},
+            u"--bets FINAL (--numbers LIST | --reference FILE)"_s,
+            {u"qué garantiza un sistema final frente a un conjunto de referencia"_s,
+             u"what a final system guarantees over a reference set"_s},
+            {u"Para cada caso del conjunto de referencia, cuántos números como mucho comparte "
+             u"con él alguna apuesta del sistema final, y cuántas apuestas finales comparten "
+             u"cada número de ellos."_s,
+             u"For every case of the reference set, the most numbers any bet of the final "
+             u"system shares with it, and how many final bets share each number of them."_s},
+            [] {
+                static OpcionesGarantias o;
+                return TablaGarantias(o);
+            },
+            EjecutarGarantias};
 }
 
 }  // namespace zorvandia::cli

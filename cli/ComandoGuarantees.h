@@ -5,13 +5,10 @@
 // can save the cases the final system does not guarantee as bet lines.
 #pragma once
 
-#include <QStringList>
-#include <QTextStream>
+#include "cli/Subcomando.h"
 
 namespace zorvandia::cli {
 
-int EjecutarGarantias(const QStringList& args, QTextStream& out, QTextStream& err);
-
-QString AyudaGarantias();
+Subcomando SubcomandoGarantias();
 
 }  // namespace zorvandia::cli

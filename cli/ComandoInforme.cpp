@@ -1,7 +1,6 @@
 #include "cli/ComandoInforme.h"
 
 #include "cli/ComandoCalc.h"
-#include "cli/ComandoFicheros.h"
 #include "core/DireccionWeb.h"
 #include "files/InformeEliminadas.h"
 #include "files/InformeResumen.h"
@@ -10,53 +9,65 @@ namespace zorvandia::cli {
 
 using namespace Qt::StringLiterals;
 
-QString AyudaInforme() {
-    return u"usage: zorvandia-cli report summary|eliminated --base FILE.xml [--ascii FILE]\n"
-           u"                           [--lang es|en] [calc options]\n\n"
-           u"Calculates the setting of the BASE file (see zorvandia-cli calc --help) and\n"
-           u"prints the summary of numbers, stars and filters, or the report of the bets\n"
-           u"eliminated by each filter, in the chosen language.\n"_s +
-           AyudaFicheros();
-}
+namespace {
 
-int EjecutarInforme(const QStringList& args, SesionCalc& sesion, QTextStream& out,
-                    QTextStream& err) {
-    sesion.plataforma.alMostrar = [&err](const QString& texto, Icono) { err << texto << Qt::endl; };
-    const QString tipo = args.value(0);
-    if (tipo == u"--help"_s || tipo == u"-h"_s) {
-        out << AyudaInforme();
-        return kSalidaBien;
-    }
-    if (tipo != u"summary"_s && tipo != u"eliminated"_s) {
-        err << "zorvandia-cli report: say summary or eliminated\n" << AyudaInforme();
-        return kSalidaRechazo;
-    }
+int EjecutarInforme(const QStringList& argumentos, Contexto& c) {
+    QStringList args = argumentos;
+    const QString tipo = TomarPalabra(args);
+    SesionCalc sesion;
     FicherosCli ficheros;
-    QString error = LeerOpcionesCalc(args.mid(1), sesion, LectorFicheros(ficheros));
-    if (error.isEmpty()) error = ImportadasFueraDeNumeros(sesion);
-    if (!error.isEmpty() || (!ficheros.baseLeida && !sesion.opciones.ayuda)) {
-        err << "zorvandia-cli report: "
-            << (error.isEmpty() ? u"--base FILE.xml is required"_s : error) << Qt::endl;
-        return kSalidaRechazo;
+    sesion.estado.Idioma = c.idioma();
+    c.Conectar(sesion.plataforma);
+    if (tipo.isEmpty() || tipo == u"summary"_s || tipo == u"eliminated"_s) {
+        if (const auto fin = Leer(args, TablaCalc(sesion, ficheros), c)) return *fin;
     }
-    if (sesion.opciones.ayuda) {
-        out << AyudaInforme();
-        return kSalidaBien;
-    }
+    if (tipo != u"summary"_s && tipo != u"eliminated"_s)
+        return c.Error(c.T(u"diga summary o eliminated"_s, u"say summary or eliminated"_s));
+    if (!ficheros.baseLeida)
+        return c.Error(c.T(u"falta --base FILE.xml"_s, u"--base FILE.xml is required"_s));
+    sesion.estado.Idioma = c.idioma();
+    if (const QString rechazo = ImportadasFueraDeNumeros(sesion); !rechazo.isEmpty())
+        return c.Error(rechazo);
+    LineaProgreso progreso(c);
     double segundos = 0, ciclos = 0;
-    const ResultadoCalculo r = CalcularSesion(sesion, segundos, ciclos);
+    const ResultadoCalculo r = CalcularSesion(sesion, segundos, ciclos, &progreso);
     if (r.fin != FinCalculo::Hecho) return CodigoSalida(r.fin);
 
-    const VistaBase vista = VistaDeEntrada(sesion.opciones.entrada, ficheros);
+    const VistaBase vista = VistaDeEntrada(sesion.peticion.entrada, ficheros);
     const CuentasVista cuentas{r.recuentos.iniciales.apuestas, r.recuentos.condicionadas.apuestas,
                                r.recuentos.reducidas.apuestas,
                                r.recuentos.multiplicador.value_or(0)};
     const QLocale locale = QLocale::system();
-    QString texto = tipo == u"summary"_s
-                        ? TextoInformeResumen(vista, sesion.estado, cuentas, DireccionWeb(), locale)
-                        : TextoInformeEliminadas(sesion.estado, cuentas, locale);
-    out << texto.replace(u"\r\n"_s, u"\n"_s);
+    // The web address the desktop program saved, as its report prints it.
+    const QString texto =
+        ConLF(tipo == u"summary"_s
+                  ? TextoInformeResumen(vista, sesion.estado, cuentas, DireccionWeb(), locale)
+                  : TextoInformeEliminadas(sesion.estado, cuentas, locale));
+    if (c.comunes.json)
+        c.Json({{u"report"_s, tipo}, {u"text"_s, texto}});
+    else
+        c.out << texto;
     return kSalidaBien;
+}
+
+}  // namespace
+
+Subcomando SubcomandoInforme() {
+    return {u"report"_s,
+            {u"summary"_s, u"eliminated"_s},
+            u"summary|eliminated --base FILE.xml"_s,
+            {u"el informe resumen o el de eliminadas de un fichero BASE"_s,
+             u"the summary or the eliminated-bets report of a BASE file"_s},
+            {u"Calcula el ajuste del fichero BASE (con las opciones de calc) e imprime el "
+             u"resumen de números, estrellas y filtros, o el informe de las apuestas "
+             u"eliminadas por cada filtro, en el idioma elegido. El resumen lleva la "
+             u"dirección web guardada por el programa."_s,
+             u"Calculates the setting of the BASE file (with calc's options) and prints the "
+             u"summary of numbers, stars and filters, or the report of the bets eliminated by "
+             u"each filter, in the chosen language. The summary carries the web address the "
+             u"program saved."_s},
+            SubcomandoCalc().tabla,
+            EjecutarInforme};
 }
 
 }  // namespace zorvandia::cli

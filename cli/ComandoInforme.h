@@ -1,18 +1,12 @@
-// `zorvandia-cli report summary|eliminated --base FILE.xml [--ascii FILE]
-// [--lang es|en] [calc options]`: runs the calculation of the setting and
-// prints the summary or the eliminated-bets report on stdout (LF line ends).
+// `zorvandia-cli report summary|eliminated --base FILE.xml [calc options]`:
+// runs the calculation of the setting and prints the summary or the
+// eliminated-bets report on stdout.
 #pragma once
 
-#include <QStringList>
-#include <QTextStream>
-
-#include "cli/OpcionesCalc.h"
+#include "cli/Subcomando.h"
 
 namespace zorvandia::cli {
 
-int EjecutarInforme(const QStringList& args, SesionCalc& sesion, QTextStream& out,
-                    QTextStream& err);
-
-QString AyudaInforme();
+Subcomando SubcomandoInforme();
 
 }  // namespace zorvandia::cli

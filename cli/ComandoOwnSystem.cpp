@@ -1,32 +1,17 @@
 #include "cli/ComandoOwnSystem.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <bitset>
+#include <optional>
 
-#include "cli/ComandoAlgebra.h"
-#include "cli/ComandoCalc.h"
-#include "cli/ComandoCheckOpciones.h"
+#include "cli/ApuestasCli.h"
 #include "core/Mensajes.h"
 #include "tools/SistemasPropiosSesion.h"
 
 namespace zorvandia::cli {
 
 using namespace Qt::StringLiterals;
-
-QString AyudaSistemaPropio() {
-    return u"usage: zorvandia-cli own-system --source FILE\n"
-           u"          (--numbers LIST --stars LIST | --base FILE.xml)\n"
-           u"          [--map S:D,S:D,...] [--map-stars S:D,...] [--out FILE]\n"
-           u"          [--lang es|en] [--json]\n\n"
-           u"Translates every bet of the source file onto the target numbers and stars:\n"
-           u"by default the k-th smallest source number becomes the k-th smallest\n"
-           u"target, and likewise for stars. --map (--map-stars) chooses instead, for\n"
-           u"every target D, the source S it replaces; then every target number (star)\n"
-           u"needs one pair (the family without a map keeps the default order).\n"
-           u"Bets go to --out or stdout; --json prints\n"
-           u"{\"bets\": M, \"numbers\": {source: target}, \"stars\": {...}} instead.\n"
-           u"Exit 0 done, 2 input refused, 1 failure.\n"_s;
-}
 
 namespace {
 
@@ -35,50 +20,70 @@ struct OpcionesPropio {
     std::optional<MarcasNumeros> numeros;
     std::optional<MarcasEstrellas> estrellas;
     std::optional<QString> mapa, mapaEstrellas;
-    int16_t idioma = kEspanol;
-    bool json = false, ayuda = false;
 };
 
-QString LeerOpciones(const QStringList& args, OpcionesPropio& o) {
-    const auto ayuda = [&o](const QString&) { return o.ayuda = true; };
-    const auto texto = [](QString& t) { return [&t](const QString& v) { return t = v, true; }; };
-    const auto opcional = [](std::optional<QString>& t) {
-        return [&t](const QString& v) { return t = v, true; };
+template <typename M>
+std::function<QString(const QString&, int16_t)> Lista(std::optional<M>& marcas) {
+    return [&marcas](const QString& v, int16_t idioma) {
+        std::bitset<64> m;
+        QString error = LeerLista(v, static_cast<int>(M().size()), m, idioma);
+        marcas = M(m.to_ullong());
+        return error;
     };
-    const auto lista = [](auto& marcas, int maximo) {
-        return [&marcas, maximo](const QString& v) {
-            std::bitset<64> m;
-            if (!LeerLista(v, maximo, m)) return false;
-            marcas = std::remove_reference_t<decltype(*marcas)>(m.to_ullong());
-            return true;
-        };
+}
+
+std::function<QString(const QString&, int16_t)> Opcional(std::optional<QString>& t) {
+    return [&t](const QString& v, int16_t) {
+        t = v;
+        return QString();
     };
-    const QString error = RecorrerOpciones(
-        args, {{u"--help"_s, false, ayuda},
-               {u"-h"_s, false, ayuda},
-               {u"--json"_s, false, [&o](const QString&) { return o.json = true; }},
-               {u"--source"_s, true, texto(o.origen)},
-               {u"--base"_s, true, texto(o.base)},
-               {u"--out"_s, true, texto(o.salida)},
-               {u"--map"_s, true, opcional(o.mapa)},
-               {u"--map-stars"_s, true, opcional(o.mapaEstrellas)},
-               {u"--lang"_s, true, [&o](const QString& v) { return LeerIdioma(v, o.idioma); }},
-               {u"--numbers"_s, true, lista(o.numeros, kMaxNumeros)},
-               {u"--stars"_s, true, lista(o.estrellas, kMaxEstrellas)}});
-    if (!error.isEmpty()) return error;
-    if (o.ayuda) return {};
-    if (o.origen.isEmpty()) return u"--source FILE is required"_s;
+}
+
+TablaOpciones TablaPropio(OpcionesPropio& o) {
+    return {
+        Fichero(u"--source"_s, o.origen,
+                {u"el sistema a traducir"_s, u"the system to translate"_s}),
+        {u"--numbers"_s,
+         u"LIST"_s,
+         {u"los números destino"_s, u"the target numbers"_s},
+         Lista(o.numeros)},
+        {u"--stars"_s,
+         u"LIST"_s,
+         {u"las estrellas destino"_s, u"the target stars"_s},
+         Lista(o.estrellas)},
+        Fichero(u"--base"_s, o.base,
+                {u"los destinos de un fichero BASE"_s, u"the targets from a BASE file"_s},
+                u"FILE.xml"_s),
+        {u"--map"_s,
+         u"S:D,..."_s,
+         {u"para cada número destino D, el número origen S que lo da"_s,
+          u"for every target number D, the source S it replaces"_s},
+         Opcional(o.mapa)},
+        {u"--map-stars"_s,
+         u"S:D,..."_s,
+         {u"lo mismo para las estrellas"_s, u"the same for the stars"_s},
+         Opcional(o.mapaEstrellas)},
+        SalidaApuestas(o.salida),
+    };
+}
+
+// The combinations the options allow; the reason of a refusal, or empty.
+QString Combinaciones(const OpcionesPropio& o, const Contexto& c) {
+    if (o.origen.isEmpty()) return c.T(u"falta --source FILE"_s, u"--source FILE is required"_s);
     const bool listas = o.numeros.has_value() || o.estrellas.has_value();
     if (listas == !o.base.isEmpty())
-        return u"give the targets either as --numbers LIST --stars LIST or as --base FILE.xml"_s;
-    if (listas && !(o.numeros && o.estrellas)) return u"--numbers and --stars go together"_s;
+        return c.T(
+            u"dé los destinos como --numbers LIST --stars LIST o como --base FILE.xml"_s,
+            u"give the targets either as --numbers LIST --stars LIST or as --base FILE.xml"_s);
+    if (listas && !(o.numeros && o.estrellas))
+        return c.T(u"--numbers y --stars van juntas"_s, u"--numbers and --stars go together"_s);
     return {};
 }
 
 // Reads "S:D,S:D" into the chosen order (entry D-1 = S). Values outside
 // 1..maximo, or a target given twice, are refused with an error text.
 template <size_t N>
-QString LeerMapa(const QString& texto, std::array<uint8_t, N>& orden) {
+QString LeerMapa(const QString& texto, std::array<uint8_t, N>& orden, int16_t idioma) {
     for (const QString& par : texto.split(u',', Qt::SkipEmptyParts)) {
         const QStringList sd = par.trimmed().split(u':');
         bool ok1 = false, ok2 = false;
@@ -86,8 +91,10 @@ QString LeerMapa(const QString& texto, std::array<uint8_t, N>& orden) {
         const int d = sd.value(1).toInt(&ok2);
         if (sd.size() != 2 || !ok1 || !ok2 || s < 1 || d < 1 || s > static_cast<int>(N) ||
             d > static_cast<int>(N))
-            return u"bad pair "_s + par;
-        if (orden[static_cast<size_t>(d - 1)] != 0) return u"target given twice in "_s + par;
+            return Texto(idioma, u"pareja no válida: "_s, u"bad pair: "_s) + ValorLegible(par);
+        if (orden[static_cast<size_t>(d - 1)] != 0)
+            return Texto(idioma, u"destino repetido en "_s, u"target given twice in "_s) +
+                   ValorLegible(par);
         orden[static_cast<size_t>(d - 1)] = static_cast<uint8_t>(s);
     }
     return {};
@@ -125,39 +132,44 @@ void OrdenPorDefectoDondeFalte(SesionSistemasPropios& sesion, bool mapaNumeros,
     if (!mapaEstrellas) InvertirTabla(t.TablaEstrellas, sesion.orden.estrellas);
 }
 
+// The translation as source -> target pairs, in the order of the sources.
 template <size_t N>
-QJsonObject Tabla(const std::array<uint8_t, N>& tabla) {
-    QJsonObject j;
+QJsonArray Tabla(const std::array<uint8_t, N>& tabla) {
+    QJsonArray a;
     for (size_t s = 1; s < N; ++s)
-        if (tabla[s] != 0) j.insert(QString::number(s), tabla[s]);
-    return j;
+        if (tabla[s] != 0)
+            a.append(QJsonObject{{u"source"_s, static_cast<int>(s)}, {u"target"_s, tabla[s]}});
+    return a;
 }
 
-}  // namespace
+// Reads --map and --map-stars into the chosen order; the refusal, or empty.
+QString LeerMapas(const OpcionesPropio& o, OrdenElegido& orden, int16_t idioma) {
+    if (o.mapa)
+        if (const QString error = LeerMapa(*o.mapa, orden.numeros, idioma); !error.isEmpty())
+            return u"--map: "_s + error;
+    if (o.mapaEstrellas)
+        if (const QString error = LeerMapa(*o.mapaEstrellas, orden.estrellas, idioma);
+            !error.isEmpty())
+            return u"--map-stars: "_s + error;
+    return {};
+}
 
-int EjecutarSistemaPropio(const QStringList& args, QTextStream& out, QTextStream& err) {
+int EjecutarSistemaPropio(const QStringList& args, Contexto& c) {
     OpcionesPropio o;
-    QString error = LeerOpciones(args, o);
-    if (error.isEmpty() && o.ayuda) {
-        out << AyudaSistemaPropio();
-        return kSalidaBien;
-    }
+    if (const auto fin = Leer(args, TablaPropio(o), c)) return *fin;
+    if (const QString error = Combinaciones(o, c); !error.isEmpty()) return c.Error(error);
     SesionSistemasPropios sesion;
-    if (error.isEmpty() && o.mapa) error = LeerMapa(*o.mapa, sesion.orden.numeros);
-    if (error.isEmpty() && o.mapaEstrellas)
-        error = LeerMapa(*o.mapaEstrellas, sesion.orden.estrellas);
-    if (!error.isEmpty()) {
-        err << "zorvandia-cli own-system: " << error << Qt::endl;
-        return kSalidaRechazo;
-    }
+    if (const QString error = LeerMapas(o, sesion.orden, c.idioma()); !error.isEmpty())
+        return c.Error(error);
     PlataformaGrabadora plataforma;
-    MensajesAError(plataforma, err);
+    c.Conectar(plataforma);
+    const int16_t idioma = c.idioma();
     const OrdenElegido orden = sesion.orden;
-    sesion.CargarOrigen(o.origen, o.idioma, plataforma);
+    sesion.CargarOrigen(o.origen, idioma, plataforma);
     if (o.numeros) {
         sesion.numerosDestino = *o.numeros;
         sesion.estrellasDestino = *o.estrellas;
-    } else if (!sesion.DestinosDesdeBase(o.base, o.idioma, plataforma)) {
+    } else if (!sesion.DestinosDesdeBase(o.base, idioma, plataforma)) {
         return kSalidaRechazo;
     }
     sesion.eligeOrden = o.mapa || o.mapaEstrellas;
@@ -165,26 +177,44 @@ int EjecutarSistemaPropio(const QStringList& args, QTextStream& out, QTextStream
     if (sesion.eligeOrden)
         OrdenPorDefectoDondeFalte(sesion, o.mapa.has_value(), o.mapaEstrellas.has_value());
     if (!DestinosMarcados(orden.numeros, sesion.numerosDestino) ||
-        !DestinosMarcados(orden.estrellas, sesion.estrellasDestino)) {
-        err << "zorvandia-cli own-system: a --map target is not a target number or star"
-            << Qt::endl;
-        return kSalidaRechazo;
-    }
-    const std::optional<Traduccion> traduccion = sesion.PrepararTraduccion(o.idioma, plataforma);
-    if (!traduccion || !sesion.Traducir(o.idioma, plataforma)) return kSalidaRechazo;
-    if (o.json) {
-        if (!o.salida.isEmpty() &&
-            !SacarApuestas(u"own-system"_s, o.salida, sesion.ApuestasDestino(), true, out, err))
-            return kSalidaFallo;
-        const QJsonObject j{{u"bets"_s, sesion.origen.cantidad},
-                            {u"numbers"_s, Tabla(traduccion->TablaNumeros)},
-                            {u"stars"_s, Tabla(traduccion->TablaEstrellas)}};
-        SacarJson(out, j);
-        return kSalidaBien;
-    }
-    return SacarApuestas(u"own-system"_s, o.salida, sesion.ApuestasDestino(), true, out, err)
-               ? kSalidaBien
-               : kSalidaFallo;
+        !DestinosMarcados(orden.estrellas, sesion.estrellasDestino))
+        return c.Error(c.T(u"un destino de --map no es un número o estrella destino"_s,
+                           u"a --map target is not a target number or star"_s));
+    const std::optional<Traduccion> traduccion = sesion.PrepararTraduccion(idioma, plataforma);
+    if (!traduccion || !sesion.Traducir(idioma, plataforma)) return kSalidaRechazo;
+    if (!c.comunes.json || !o.salida.isEmpty())
+        if (const int codigo = SacarApuestas(o.salida, sesion.ApuestasDestino(), true, c);
+            codigo != kSalidaBien || !c.comunes.json)
+            return codigo;
+    c.Json({{u"bets_count"_s, sesion.origen.cantidad},
+            {u"numbers"_s, Tabla(traduccion->TablaNumeros)},
+            {u"stars"_s, Tabla(traduccion->TablaEstrellas)}});
+    return kSalidaBien;
+}
+
+}  // namespace
+
+Subcomando SubcomandoSistemaPropio() {
+    return {u"own-system"_s,
+            {},
+            u"--source FILE (--numbers LIST --stars LIST | --base FILE.xml)"_s,
+            {u"traducir un sistema a otros números y estrellas"_s,
+             u"translate a system onto other numbers and stars"_s},
+            {u"Traduce cada apuesta del fichero origen a los números y estrellas destino: por "
+             u"defecto el k-ésimo número origen menor pasa a ser el k-ésimo destino menor, y "
+             u"lo mismo con las estrellas. --map (--map-stars) elige en cambio, para cada "
+             u"destino D, el origen S al que sustituye; entonces cada número (estrella) destino "
+             u"necesita su pareja. Las apuestas van a --out o a stdout."_s,
+             u"Translates every bet of the source file onto the target numbers and stars: by "
+             u"default the k-th smallest source number becomes the k-th smallest target, and "
+             u"likewise for stars. --map (--map-stars) chooses instead, for every target D, "
+             u"the source S it replaces; then every target number (star) needs one pair. "
+             u"Bets go to --out or stdout."_s},
+            [] {
+                static OpcionesPropio o;
+                return TablaPropio(o);
+            },
+            EjecutarSistemaPropio};
 }
 
 }  // namespace zorvandia::cli

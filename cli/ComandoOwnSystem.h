@@ -1,15 +1,12 @@
-// `zorvandia-cli own-system`: translates a stored system (a bet file) onto
-// target numbers and stars given as lists or taken from a BASE file, by the
-// default order or by chosen source:target pairs; the window's refusals
-// (messages 32 to 37) exit 2.
+// `zorvandia-cli own-system --source FILE (--numbers LIST --stars LIST |
+// --base FILE.xml)`: translates a system onto other numbers and stars as the
+// own-systems window does.
 #pragma once
 
-#include <QStringList>
-#include <QTextStream>
+#include "cli/Subcomando.h"
 
 namespace zorvandia::cli {
 
-int EjecutarSistemaPropio(const QStringList& args, QTextStream& out, QTextStream& err);
-QString AyudaSistemaPropio();
+Subcomando SubcomandoSistemaPropio();
 
 }  // namespace zorvandia::cli

@@ -1,8 +1,6 @@
 #include "cli/ComandoPrint.h"
 
 #include <QDate>
-#include <QGuiApplication>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPageLayout>
 #include <QPageSize>
@@ -10,8 +8,7 @@
 #include <QPrinterInfo>
 #include <memory>
 
-#include "cli/ComandoCalc.h"
-#include "cli/OpcionesCalc.h"
+#include "cli/Progreso.h"
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
 #include "files/ImportarASCII.h"
@@ -33,84 +30,90 @@ struct OpcionesPrint {
     ModoBoletos modo = ModoBoletos::Todos;
     TextosBoletos textos;
     ConfiguracionImpresion config;
-    bool cabecera = true, marcas = true, estrellas = true, resumen = false, ayuda = false,
-         json = false;
-    int16_t idioma = kEspanol;
+    bool cabecera = true, marcas = true, estrellas = true, resumen = false;
 };
 
-// Parses the options; returns an error text, empty on success.
-QString LeerOpciones(const QStringList& args, OpcionesPrint& o) {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        auto bandera = [&](const char16_t* nombre, bool& destino, bool valor) {
-            if (a != QStringView(nombre)) return false;
-            destino = valor;
-            return true;
-        };
-        if (a == u"--help"_s || a == u"-h"_s) {
-            o.ayuda = true;
-            continue;
-        }
-        if (bandera(u"--no-header", o.cabecera, false) || bandera(u"--no-marks", o.marcas, false) ||
-            bandera(u"--no-stars", o.estrellas, false) || bandera(u"--summary", o.resumen, true) ||
-            bandera(u"--json", o.json, true))
-            continue;
-        if (i + 1 >= args.size() || PareceOpcion(args[i + 1]))
-            return u"missing value after "_s + ValorLegible(a);
-        const QString v = args[++i];
-        const QString mal = u"bad value for "_s + a + u": "_s + ValorLegible(v);
-        long long n = 0;
-        if (a == u"--bets"_s) {
-            o.apuestas = v;
-        } else if (a == u"--pdf"_s) {
-            o.pdf = v;
-        } else if (a == u"--printer"_s) {
-            o.impresora = v;
-        } else if (a == u"--name"_s) {
-            o.nombre = v;
-        } else if (a == u"--model"_s) {
-            if (v != u"820"_s && v != u"830"_s) return mal;
-            o.modelo = v == u"820"_s ? ModeloBoleto::Sorteo820 : ModeloBoleto::MartesViernes830;
-        } else if (a == u"--per-slip"_s) {
-            if (!LeerEntero(v, 1, kMaxApuestasPorBoleto, n)) return mal;
-            o.porBoleto = static_cast<int>(n);
-        } else if (a == u"--slips"_s) {
-            const QStringList partes = v.split(u'-');
-            if (partes.size() != 2) return mal;
-            o.modo = ModoBoletos::Intervalo;
-            o.textos.primero = partes[0].trimmed();
-            o.textos.ultimo = partes[1].trimmed();
-        } else if (a == u"--slip"_s) {
-            o.modo = ModoBoletos::Uno;
-            o.textos.numero = v.trimmed();
-        } else if (a == u"--left"_s || a == u"--top"_s) {
-            if (!LeerEntero(v, INT32_MIN, INT32_MAX, n)) return mal;
-            (a == u"--left"_s ? o.config.MargenIzquierdo : o.config.MargenSuperior) =
-                static_cast<int32_t>(n);
-        } else if (a == u"--orientation"_s) {
-            if (!LeerEntero(v, 0, 1, n)) return mal;
-            o.config.OrientacionImpresion = static_cast<int16_t>(n);
-        } else if (a == u"--lang"_s) {
-            if (!LeerIdioma(v, o.idioma)) return mal;
-        } else {
-            return u"unknown option: "_s + ValorLegible(a);
-        }
-    }
-    if (o.ayuda) return {};
-    if (o.apuestas.isEmpty()) return u"--bets FILE is required"_s;
-    if (o.pdf.isEmpty() == o.impresora.isEmpty())
-        return u"give either --pdf FILE or --printer NAME"_s;
+QString LeerModelo(const QString& v, ModeloBoleto& modelo, int16_t idioma) {
+    if (v != u"820"_s && v != u"830"_s) return ValorNoValido(v, idioma);
+    modelo = v == u"820"_s ? ModeloBoleto::Sorteo820 : ModeloBoleto::MartesViernes830;
     return {};
+}
+
+TablaOpciones TablaPrint(OpcionesPrint& o) {
+    const auto tramo = [&o](const QString& v, int16_t idioma) {
+        const QStringList partes = v.split(u'-');
+        if (partes.size() != 2) return ValorNoValido(v, idioma);
+        o.modo = ModoBoletos::Intervalo;
+        o.textos.primero = partes[0].trimmed();
+        o.textos.ultimo = partes[1].trimmed();
+        return QString();
+    };
+    const auto uno = [&o](const QString& v, int16_t) {
+        o.modo = ModoBoletos::Uno;
+        o.textos.numero = v.trimmed();
+        return QString();
+    };
+    return {
+        Fichero(u"--bets"_s, o.apuestas,
+                {u"las apuestas (con estrellas)"_s, u"the bets (with stars)"_s}),
+        Fichero(u"--pdf"_s, o.pdf, {u"escribir un PDF A4"_s, u"write an A4 PDF"_s}),
+        {u"--printer"_s,
+         u"NAME"_s,
+         {u"imprimir en esa cola"_s, u"print to that queue"_s},
+         Guardar(o.impresora)},
+        {u"--model"_s,
+         u"820|830"_s,
+         {u"modelo de boleto"_s, u"slip model"_s},
+         [&o](const QString& v, int16_t idioma) { return LeerModelo(v, o.modelo, idioma); },
+         false,
+         Completar::Lista,
+         {u"820"_s, u"830"_s}},
+        {u"--per-slip"_s,
+         u"1..5"_s,
+         {u"apuestas por boleto"_s, u"bets per slip"_s},
+         Entero(o.porBoleto, 1, kMaxApuestasPorBoleto)},
+        {u"--slips"_s, u"A-B"_s, {u"solo los boletos A a B"_s, u"only slips A to B"_s}, tramo},
+        {u"--slip"_s, u"N"_s, {u"solo el boleto N"_s, u"only slip N"_s}, uno},
+        {u"--left"_s,
+         u"L"_s,
+         {u"margen izquierdo en twips (por defecto el guardado)"_s,
+          u"left margin in twips (default the saved one)"_s},
+         Entero(o.config.MargenIzquierdo, INT32_MIN, INT32_MAX)},
+        {u"--top"_s,
+         u"T"_s,
+         {u"margen superior en twips (por defecto el guardado)"_s,
+          u"top margin in twips (default the saved one)"_s},
+         Entero(o.config.MargenSuperior, INT32_MIN, INT32_MAX)},
+        {u"--orientation"_s,
+         u"0|1"_s,
+         {u"0 vertical, 1 apaisado"_s, u"0 portrait, 1 landscape"_s},
+         Entero(o.config.OrientacionImpresion, 0, 1)},
+        {u"--no-header"_s, {}, {u"sin cabecera"_s, u"no header"_s}, Bandera(o.cabecera, false)},
+        {u"--no-marks"_s,
+         {},
+         {u"sin marcas de lectura"_s, u"no reading marks"_s},
+         Bandera(o.marcas, false)},
+        {u"--no-stars"_s, {}, {u"sin estrellas"_s, u"no stars"_s}, Bandera(o.estrellas, false)},
+        {u"--name"_s,
+         u"TEXT"_s,
+         {u"nombre del trabajo y del resumen"_s, u"name of the job and of the summary"_s},
+         Guardar(o.nombre)},
+        {u"--summary"_s,
+         {},
+         {u"imprimir la página resumen del trabajo"_s, u"print the job's summary page"_s},
+         Bandera(o.resumen)},
+    };
 }
 
 // Where the job goes: an A4 PDF whose origin is the paper's corner, written
 // through the safe path, or the named system queue.
-DestinoImpresion Destino(const OpcionesPrint& o) {
+DestinoImpresion Destino(const OpcionesPrint& o, int16_t idioma) {
     if (!o.pdf.isEmpty()) return DestinoPdf(o.pdf);
-    return DestinoDispositivo([&o](QString& error) -> std::unique_ptr<QPagedPaintDevice> {
+    return DestinoDispositivo([&o, idioma](QString& error) -> std::unique_ptr<QPagedPaintDevice> {
         const QPrinterInfo info = QPrinterInfo::printerInfo(o.impresora);
         if (info.isNull()) {
-            error = u"no printer named "_s + o.impresora;
+            error = Texto(idioma, u"no hay ninguna impresora llamada "_s, u"no printer named "_s) +
+                    ValorLegible(o.impresora);
             return nullptr;
         }
         auto impresora = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
@@ -119,115 +122,113 @@ DestinoImpresion Destino(const OpcionesPrint& o) {
     });
 }
 
-}  // namespace
-
-QString AyudaPrint() {
-    return u"usage: zorvandia-cli print --bets FILE [--model 820|830] [--per-slip 1..5]\n"
-           u"         [--slips A-B | --slip N] [--left L] [--top T] [--orientation 0|1]\n"
-           u"         [--no-header] [--no-marks] [--no-stars] [--name TEXT] [--summary]\n"
-           u"         (--pdf FILE | --printer NAME) [--lang es|en] [--json]\n\n"
-           u"Prints the bets of the file (with stars) as lottery slips, one page a slip,\n"
-           u"or with --summary the summary page of the job. Margins are in twips (1/1440\n"
-           u"inch) from the page origin and default to the saved print settings;\n"
-           u"orientation 0 prints in portrait, 1 in landscape. --pdf writes an A4 PDF\n"
-           u"whose origin is the paper's top-left corner. --json prints what was printed\n"
-           u"(bets, slips, first, last, pages, summary, output) as one JSON object.\n"
-           u"Exit 0 done, 2 input refused (bad option, no bets, a slip range out of\n"
-           u"bounds), 1 printer failure.\n"_s;
+// The slips the job prints (the summary is one page); nullopt when the asked
+// range is refused (its message shown).
+std::optional<TramoBoletos> Tramo(const OpcionesPrint& o, int32_t boletos, int16_t idioma,
+                                  PlataformaGrabadora& plataforma) {
+    if (o.resumen) return TramoBoletos{1, 1, 0};
+    // Asking is the window's business: all slips are printed without message 48.
+    if (o.modo == ModoBoletos::Todos) return TramoBoletos{1, boletos, 0};
+    RechazoTramo rechazo;
+    return PedirTramo(o.modo, o.textos, boletos, o.porBoleto, idioma, plataforma, rechazo);
 }
 
-int EjecutarPrint(const QStringList& args, QTextStream& out, QTextStream& err) {
-    // The same program folder, and so the same print settings, as the window.
-    QCoreApplication::setOrganizationName(u"Kestrova"_s);
-    QCoreApplication::setApplicationName(u"ZORVANDIA"_s);
-    OpcionesPrint o;
-    o.config = LeerConfiguracionImpresion(RutaConfiguracionImpresion());
-    const QString error = LeerOpciones(args, o);
-    if (o.ayuda) {
-        out << AyudaPrint();
-        return kSalidaBien;
-    }
-    if (!error.isEmpty()) {
-        err << "zorvandia-cli print: " << error << Qt::endl;
-        return kSalidaRechazo;
-    }
-    PlataformaGrabadora plataforma;
-    plataforma.alMostrar = [&err](const QString& texto, Icono) { err << texto << Qt::endl; };
-
-    std::vector<uint8_t> apuestas;
-    ContadoresASCII contadores;
-    const int32_t leidas =
-        ImportarASCII(o.apuestas, apuestas, true, contadores, o.idioma, plataforma);
-    if (leidas == 0) return kSalidaRechazo;
+// Draws the job, the summary page or the slips of `tramo`, on a device.
+DibujoPaginas Dibujo(const OpcionesPrint& o, const std::vector<uint8_t>& apuestas, int32_t leidas,
+                     const TramoBoletos& tramo, int16_t idioma) {
     const int32_t boletos = NumeroBoletos(leidas, o.porBoleto);
-
-    QString fallo;
-    bool hecho = false;
-    TramoBoletos impreso{1, 1, 0};  // the summary is one page
-    if (o.resumen) {
-        DatosResumen datos{QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
-                           DireccionWeb(),
-                           o.nombre,
-                           kOrigenSistemasPropios,
-                           {},
-                           TextoTipoBoleto(o.modelo),
-                           o.porBoleto,
-                           boletos,
-                           leidas};
-        const QStringList lineas = LineasResumen(datos, o.idioma, QLocale::system());
-        hecho = Destino(o)(
-            [&](QPagedPaintDevice& dispositivo, QString& motivo) {
-                OrientarPagina(dispositivo, o.config.OrientacionImpresion);
-                return ImprimirResumen(dispositivo, lineas, motivo);
-            },
-            fallo);
-    } else {
-        RechazoTramo rechazo;
-        // Asking is the window's business: all slips are printed without message 48.
-        const auto tramo =
-            o.modo == ModoBoletos::Todos
-                ? std::optional<TramoBoletos>(TramoBoletos{1, boletos, 0})
-                : PedirTramo(o.modo, o.textos, boletos, o.porBoleto, o.idioma, plataforma, rechazo);
-        if (!tramo) return kSalidaRechazo;
-        TrabajoBoletos trabajo{
+    return [&o, &apuestas, leidas, tramo, idioma, boletos](QPagedPaintDevice& dispositivo,
+                                                           QString& motivo) {
+        OrientarPagina(dispositivo, o.config.OrientacionImpresion);
+        if (o.resumen) {
+            const DatosResumen datos{
+                QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
+                DireccionWeb(),
+                o.nombre,
+                kOrigenSistemasPropios,
+                {},
+                TextoTipoBoleto(o.modelo),
+                o.porBoleto,
+                boletos,
+                leidas};
+            return ImprimirResumen(dispositivo, LineasResumen(datos, idioma, QLocale::system()),
+                                   motivo);
+        }
+        const TrabajoBoletos trabajo{
             {o.modelo, o.cabecera, o.marcas, o.estrellas, o.nombre, DireccionWeb(), boletos},
             o.porBoleto,
             o.config.MargenIzquierdo,
             o.config.MargenSuperior,
             leidas,
             &apuestas};
-        hecho = Destino(o)(
-            [&](QPagedPaintDevice& dispositivo, QString& motivo) {
-                OrientarPagina(dispositivo, o.config.OrientacionImpresion);
-                return ImprimirBoletos(dispositivo, trabajo, *tramo, motivo);
-            },
-            fallo);
-        impreso = *tramo;
-    }
+        return ImprimirBoletos(dispositivo, trabajo, tramo, motivo);
+    };
+}
+
+int EjecutarPrint(const QStringList& args, Contexto& c) {
+    OpcionesPrint o;
+    // The print settings of the window (the application has its names).
+    o.config = LeerConfiguracionImpresion(RutaConfiguracionImpresion());
+    if (const auto fin = Leer(args, TablaPrint(o), c)) return *fin;
+    if (o.apuestas.isEmpty())
+        return c.Error(c.T(u"falta --bets FILE"_s, u"--bets FILE is required"_s));
+    if (o.pdf.isEmpty() == o.impresora.isEmpty())
+        return c.Error(c.T(u"dé --pdf FILE o --printer NAME"_s,
+                           u"give either --pdf FILE or --printer NAME"_s));
+    PlataformaGrabadora plataforma;
+    c.Conectar(plataforma);
+    std::vector<uint8_t> apuestas;
+    ContadoresASCII contadores;
+    const int32_t leidas =
+        ImportarASCII(o.apuestas, apuestas, true, contadores, c.idioma(), plataforma);
+    if (leidas == 0) return kSalidaRechazo;
+    const int32_t boletos = NumeroBoletos(leidas, o.porBoleto);
+    const std::optional<TramoBoletos> tramo = Tramo(o, boletos, c.idioma(), plataforma);
+    if (!tramo) return kSalidaRechazo;
+
+    QString fallo;
+    LineaProgreso progreso(c);
+    progreso.Mostrar(c.T(u"imprimiendo…"_s, u"printing…"_s));
+    const bool hecho =
+        Destino(o, c.idioma())(Dibujo(o, apuestas, leidas, *tramo, c.idioma()), fallo);
+    progreso.Borrar();
     if (!hecho) {
-        err << Mensaje(45, o.idioma) << " (" << fallo << ")" << Qt::endl;
+        c.Mensaje(Mensaje(45, c.idioma()) + u" ("_s + fallo + u')');
         return kSalidaFallo;
     }
-    if (o.json)
-        out << QJsonDocument(QJsonObject{{u"bets"_s, leidas},
-                                         {u"slips"_s, boletos},
-                                         {u"first"_s, impreso.primero},
-                                         {u"last"_s, impreso.ultimo},
-                                         {u"pages"_s, impreso.ultimo - impreso.primero + 1},
-                                         {u"summary"_s, o.resumen},
-                                         {u"output"_s, o.pdf.isEmpty() ? o.impresora : o.pdf}})
-                   .toJson(QJsonDocument::Compact)
-            << Qt::endl;
+    if (c.comunes.json)
+        c.Json({{u"bets_count"_s, leidas},
+                {u"slips_count"_s, boletos},
+                {u"first"_s, tramo->primero},
+                {u"last"_s, tramo->ultimo},
+                {u"pages_count"_s, tramo->ultimo - tramo->primero + 1},
+                {u"summary"_s, o.resumen},
+                {u"output"_s, o.pdf.isEmpty() ? o.impresora : o.pdf}});
     return kSalidaBien;
 }
 
-std::unique_ptr<QCoreApplication> Aplicacion(int& argc, char** argv) {
-    if (argc < 2 || QByteArrayView(argv[1]) != "print")
-        return std::make_unique<QCoreApplication>(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
+}  // namespace
+
+Subcomando SubcomandoPrint() {
+    return {u"print"_s,
+            {},
+            u"--bets FILE (--pdf FILE | --printer NAME)"_s,
+            {u"imprimir un fichero de apuestas en boletos, a PDF o a una impresora"_s,
+             u"print a bet file as lottery slips, to a PDF or a printer"_s},
+            {u"Imprime las apuestas del fichero (con estrellas) en boletos, un boleto por "
+             u"página, o con --summary la página resumen del trabajo. Los márgenes van en "
+             u"twips (1/1440 de pulgada) desde el origen de la página y por defecto son los "
+             u"de la configuración de impresión guardada. --pdf escribe un PDF A4 cuyo origen "
+             u"es la esquina superior izquierda del papel."_s,
+             u"Prints the bets of the file (with stars) as lottery slips, one page a slip, or "
+             u"with --summary the summary page of the job. Margins are in twips (1/1440 inch) "
+             u"from the page origin and default to the saved print settings. --pdf writes an "
+             u"A4 PDF whose origin is the paper's top-left corner."_s},
+            [] {
+                static OpcionesPrint o;
+                return TablaPrint(o);
+            },
+            EjecutarPrint};
 }
 
 }  // namespace zorvandia::cli

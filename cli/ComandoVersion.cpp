@@ -2,10 +2,8 @@
 
 #include <QJsonObject>
 
-#include "cli/ComandoCalc.h"
-#include "core/Mensajes.h"
+#include "core/DireccionWeb.h"
 #include "ui/ComprobarVersion.h"
-#include "ui/Enlaces.h"
 
 namespace zorvandia::cli {
 
@@ -13,86 +11,59 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct OpcionesVersion {
-    QString sitio;
-    int16_t idioma = kEspanol;
-    bool json = false;
-    bool ayuda = false;
-};
-
-// Reads the options; returns an error text, empty on success.
-QString LeerOpciones(const QStringList& args, OpcionesVersion& o) {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool hayValor = i + 1 < args.size();
-        if (a == u"--help"_s || a == u"-h"_s) {
-            o.ayuda = true;
-        } else if (a == u"--json"_s) {
-            o.json = true;
-        } else if (a == u"--site"_s || a == u"--lang"_s) {
-            if (!hayValor) return u"missing value after "_s + a;
-            const QString valor = args[++i];
-            if (a == u"--site"_s) {
-                o.sitio = valor;
-            } else if (!LeerIdioma(valor, o.idioma)) {
-                return u"bad value for --lang: "_s + valor;
-            }
-        } else {
-            return u"unknown option: "_s + a;
-        }
-    }
-    return {};
+TablaOpciones TablaVersion(QString& sitio) {
+    return {{u"--site"_s,
+             u"URL"_s,
+             {u"el sitio web al que preguntar (por defecto la dirección guardada)"_s,
+              u"the web site to ask (default the saved web address)"_s},
+             Guardar(sitio)}};
 }
 
-QString ConSaltosLF(QString texto) {
-    return texto.replace(u"\r\n"_s, u"\n"_s);
+int EjecutarVersion(const QStringList& args, Contexto& c) {
+    QString sitio;
+    if (const auto fin = Leer(args, TablaVersion(sitio), c)) return *fin;
+    const ResultadoVersion r =
+        ComprobarVersion(sitio.isEmpty() ? DireccionWeb() : sitio, c.idioma());
+    if (!r.Hecha()) {
+        c.Mensaje(r.estado);  // the program's failure text, with its number
+        return kSalidaFallo;
+    }
+    if (c.comunes.json) {
+        c.Json({
+            {u"current"_s, QString::fromUtf16(kVersionPrograma)},
+            {u"latest"_s, r.ultima},
+            {u"newer"_s, r.resultado == Comprobacion::VersionNueva},
+            {u"news"_s, ConLF(r.novedades)},
+            {u"state"_s, r.estado},
+        });
+    } else {
+        c.out << r.estado << '\n';
+        if (!r.novedades.isEmpty()) c.out << '\n' << ConLF(r.novedades) << '\n';
+    }
+    return kSalidaBien;
 }
 
 }  // namespace
 
-QString AyudaVersion() {
-    return u"usage: zorvandia-cli version [--site URL] [--lang es|en] [--json]\n\n"
-           u"Asks the web site (--site, or the program's web address setting) for its\n"
-           u"file xml/kestrovaversion.xml and says whether a newer version than "_s +
-           QString::fromUtf16(kVersionPrograma) +
-           u"\n"
-           u"exists, with the news. Exit 0 when the check ran, 1 when it failed\n"
-           u"(the reason and its number on stderr).\n\n"
-           u"  --site URL     the web site to ask (http:// or https://)\n"
-           u"  --lang es|en   language of the state text\n"
-           u"  --json         one object: current, latest, newer, news, state\n"_s;
-}
-
-int EjecutarVersion(const QStringList& args, QTextStream& out, QTextStream& err) {
-    OpcionesVersion o;
-    if (const QString error = LeerOpciones(args, o); !error.isEmpty()) {
-        err << "zorvandia-cli version: " << error << '\n' << AyudaVersion();
-        return kSalidaRechazo;
-    }
-    if (o.ayuda) {
-        out << AyudaVersion();
-        return kSalidaBien;
-    }
-    const QString sitio = o.sitio.isEmpty() ? DireccionWeb() : o.sitio;
-    const ResultadoVersion r = ComprobarVersion(sitio, o.idioma);
-    if (!r.Hecha()) {
-        err << r.estado << Qt::endl;
-        return kSalidaFallo;
-    }
-    if (o.json) {
-        const QJsonObject j{
-            {u"current"_s, QString::fromUtf16(kVersionPrograma)},
-            {u"latest"_s, r.ultima},
-            {u"newer"_s, r.resultado == Comprobacion::VersionNueva},
-            {u"news"_s, ConSaltosLF(r.novedades)},
-            {u"state"_s, r.estado},
-        };
-        SacarJson(out, j);
-    } else {
-        out << r.estado << '\n';
-        if (!r.novedades.isEmpty()) out << '\n' << ConSaltosLF(r.novedades) << '\n';
-    }
-    return kSalidaBien;
+Subcomando SubcomandoVersion() {
+    return {u"version"_s,
+            {},
+            {},
+            {u"comprobar si hay una versión más nueva del programa"_s,
+             u"check whether a newer version of the program exists"_s},
+            {u"Pide al sitio web (--site, o la dirección web guardada por el programa) su "
+             u"fichero xml/kestrovaversion.xml y dice si existe una versión más nueva que "
+             u"la del programa, con las novedades. Sale con 1 cuando la comprobación falla "
+             u"(el motivo en stderr)."_s,
+             u"Asks the web site (--site, or the web address the program saved) for its file "
+             u"xml/kestrovaversion.xml and says whether a newer version than the program's "
+             u"exists, with the news. Exits with 1 when the check fails (the reason on "
+             u"stderr)."_s},
+            [] {
+                static QString sitio;
+                return TablaVersion(sitio);
+            },
+            EjecutarVersion};
 }
 
 }  // namespace zorvandia::cli

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "core/Juego.h"
+
 namespace zorvandia {
 
 namespace {
@@ -133,10 +135,10 @@ int32_t RangoCincoDeCincuenta(const uint8_t* c) {
     // in RangoCombinacion: the sum over w = 1..v-1 of C(50 - w, 4 - i).
     static const auto prefijos = [] {
         const auto& C = Binomios();
-        std::array<std::array<int32_t, 52>, 4> t{};
+        std::array<std::array<int32_t, kMaxNumeros + 2>, 4> t{};
         for (int i = 0; i < 4; ++i)
-            for (int v = 2; v <= 51; ++v)
-                t[i][v] = t[i][v - 1] + static_cast<int32_t>(C(50 - (v - 1), 4 - i));
+            for (int v = 2; v <= kMaxNumeros + 1; ++v)
+                t[i][v] = t[i][v - 1] + static_cast<int32_t>(C(kMaxNumeros - (v - 1), 4 - i));
         return t;
     }();
     int32_t S = 0;

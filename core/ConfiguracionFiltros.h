@@ -8,11 +8,13 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Juego.h"
+
 namespace zorvandia {
 
-using Flags6 = std::array<uint8_t, 6>;         // counts 0..5
-using Figuras = std::array<uint8_t, 8>;        // figures 1..7 (index 0 unused)
-using FlagsNumeros = std::array<uint8_t, 51>;  // numbers 1..50 (index 0 unused)
+using Flags6 = std::array<uint8_t, kAnchoApuesta + 1>;      // counts 0..5
+using Figuras = std::array<uint8_t, 8>;                     // figures 1..7 (index 0 unused)
+using FlagsNumeros = std::array<uint8_t, kMaxNumeros + 1>;  // numbers 1..50 (index 0 unused)
 
 inline constexpr int kNumFiltros = 10;
 inline constexpr int kNumGrupos = 120;
@@ -59,7 +61,7 @@ struct ConfiguracionFiltros {
     std::array<Flags6, kNumSlotsRelacionados + 1> CondicionesAciertos{};
     int16_t BloqueGruposRelacionados = 1;
     // 9: positions (balls 1..5)
-    std::array<FlagsNumeros, 6> Posiciones{};
+    std::array<FlagsNumeros, kAnchoApuesta + 1> Posiciones{};
 
     bool operator==(const ConfiguracionFiltros&) const = default;
 };

@@ -12,13 +12,9 @@
 #include <vector>
 
 #include "core/ConfiguracionFiltros.h"
+#include "core/Juego.h"
 
 namespace zorvandia {
-
-inline constexpr int kAnchoApuesta = 5;       // numbers (or indices) per bet
-inline constexpr int kAnchoApuestaFinal = 7;  // numbers + stars per final bet
-inline constexpr int kMaxNumeros = 50;
-inline constexpr int kMaxEstrellas = 11;
 
 struct ParEstrellas {
     uint8_t primera = 0;
@@ -32,7 +28,7 @@ struct Estado {
     int16_t NumNumeros = 0;
     std::vector<uint8_t> NumerosBase;  // n marked numbers, ascending
     bool BaseGuardada = true;
-    std::array<uint8_t, 7> CombinacionGanadora{1, 2, 3, 4, 5, 6, 7};
+    std::array<uint8_t, kAnchoApuestaFinal> CombinacionGanadora{1, 2, 3, 4, 5, 6, 7};
 
     // Total system and filter verdicts.
     std::vector<uint8_t> ApuestasTotales;  // N x 5 indices
@@ -70,7 +66,7 @@ struct Estado {
     // Main-window state shared with the engine.
     bool Calculando = false;
     std::array<int32_t, 10> EliminadasPorFiltro{};
-    std::array<ParEstrellas, 55> ParesEstrellas{};
+    std::array<ParEstrellas, kMaxParesEstrellas> ParesEstrellas{};
     int16_t NumParesEstrellas = 0;
 
     // Filter settings, activation flags and the hit picker's exchange buffer.
@@ -81,9 +77,7 @@ struct Estado {
     int32_t NumApuestasCondicionadas() const {
         return static_cast<int32_t>(ApuestasCondicionadas.size() / kAnchoApuesta);
     }
-    int32_t NumApuestasFinales() const {
-        return static_cast<int32_t>(ApuestasFinales.size() / kAnchoApuestaFinal);
-    }
+    int32_t NumApuestasFinales() const { return NumFilas(ApuestasFinales); }
 };
 
 }  // namespace zorvandia

@@ -8,11 +8,11 @@ namespace zorvandia {
 namespace {
 
 // Pairs of the consecutive-pairs mode: marked stars two by two; an odd count
-// below 11 closes with (last, first); with all 11 the eleventh is unused.
+// below the game's 11 closes with (last, first); with all 11 the eleventh is unused.
 std::vector<ParEstrellas> ParesConsecutivos(const std::vector<uint8_t>& s) {
     std::vector<ParEstrellas> pares;
     const size_t total = s.size();
-    const size_t m = total == 11 ? 5 : (total + 1) / 2;
+    const size_t m = int(total) == NumEstrellas() ? total / 2 : (total + 1) / 2;
     for (size_t p = 0; p < m; ++p) {
         const size_t a = 2 * p, b = 2 * p + 1;
         pares.push_back({s[a], b < total ? s[b] : s[0]});
@@ -80,7 +80,7 @@ std::optional<int32_t> MultiplicadorEstrellas(int numEstrellas, int16_t modo, bo
         case kEstrellasTodosLosPares:
             return numEstrellas * (numEstrellas - 1) / 2;
         case kEstrellasConsecutivas:
-            return numEstrellas == 11 ? 5 : (numEstrellas + 1) / 2;
+            return numEstrellas == NumEstrellas() ? numEstrellas / 2 : (numEstrellas + 1) / 2;
         default:
             return 1;
     }

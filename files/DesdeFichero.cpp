@@ -69,8 +69,8 @@ int32_t OrdenarSinRepetidas(Estado& estado, const std::vector<uint8_t>& leidas, 
     int32_t unicas = 0;
     for (int32_t i = 1; i <= n; ++i) {
         if (i % kCederCada == 0) plataforma.Ceder();
-        if (tabla.Marcar(
-                RangoCombinacion(5, 50, &leidas[static_cast<size_t>(i - 1) * kAnchoImportada])))
+        if (tabla.Marcar(RangoCombinacion(kAnchoApuesta, kMaxNumeros,
+                                          &leidas[static_cast<size_t>(i - 1) * kAnchoImportada])))
             ++unicas;
     }
     estado.NumApuestasImportadas = unicas;
@@ -81,7 +81,7 @@ int32_t OrdenarSinRepetidas(Estado& estado, const std::vector<uint8_t>& leidas, 
     for (int32_t r = 1; r <= kMaxApuestasImportadas; ++r) {
         if (r % kCederCada == 0) plataforma.Ceder();
         if (!tabla.Marcada(r)) continue;
-        CombinacionDeRango(r, 5, 50, importada);
+        CombinacionDeRango(r, kAnchoApuesta, kMaxNumeros, importada);
         std::copy(importada, importada + kAnchoApuesta, destinoFinal);
         importada += kAnchoApuesta;
         destinoFinal += kAnchoApuestaFinal;

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/CamposFiltros.h"
 #include "files/LecturaFiltros.h"
 #include "files/ListasXML.h"
 
@@ -51,107 +52,106 @@ QString Numero(int valor) {
     return QString::number(valor);
 }
 
+// The related groups in use: for each, its subgroups up to the last one with
+// numbers and its conditions in use.
+void EscribirRelacionados(Escritor& e, const ConfiguracionFiltros& f) {
+    for (int g = 1; g <= kNumBloques; ++g) {
+        // Subgroups are read back by position, so an empty subgroup before the
+        // last one with numbers is written too (as an empty list): skipping it
+        // would move the later ones up on loading.
+        int ultimo = 0;
+        for (int s = 1; s <= 4; ++s)
+            if (!ListaIndices(f.SubgruposNumeros[(g - 1) * 4 + s], 1, kMaxNumeros).isEmpty())
+                ultimo = s;
+        if (ultimo == 0) continue;
+        e.Abrir(u"grupo"_s, {{u"numero"_s, Numero(g)}});
+        e.Abrir(u"subgrupos"_s);
+        for (int s = 1; s <= ultimo; ++s) {
+            const int slot = (g - 1) * 4 + s;
+            e.Vacio(u"subgrupo"_s,
+                    {{u"numero"_s, Numero(slot)},
+                     {u"numeros"_s, ListaIndices(f.SubgruposNumeros[slot], 1, kMaxNumeros)}});
+        }
+        e.Cerrar(u"subgrupos"_s);
+        e.Abrir(u"condiciones"_s);
+        for (int b = 1; b <= 4; ++b) {
+            const QString aciertos = ListaIndices(f.CondicionesAciertos[(g - 1) * 4 + b], 0, 5);
+            if (!aciertos.isEmpty())
+                e.Vacio(u"aciertos"_s, {{u"bloque"_s, Numero(b)}, {u"valores"_s, aciertos}});
+        }
+        e.Cerrar(u"condiciones"_s);
+        e.Cerrar(u"grupo"_s);
+    }
+}
+
+// The elements of one field at index i, after the attributes `indice`.
+void EscribirElementos(Escritor& e, const CampoFiltro& c, const ConfiguracionFiltros& f, int i,
+                       const Atributos& indice) {
+    const QString elemento = c.elemento ? QString::fromUtf16(c.elemento) : QString();
+    const auto con = [&](const QString& nombre, const QString& valor) {
+        Atributos a = indice;
+        a.emplace_back(nombre, valor);
+        return a;
+    };
+    switch (c.forma) {
+        case Forma::Cuentas:
+        case Forma::ParesImpares:
+            e.Vacio(elemento, con(u"valores"_s, ListaIndices(c.cuentas.deConst(f, i), 0, 5)));
+            break;
+        case Forma::Numeros:
+            e.Vacio(elemento,
+                    con(u"valores"_s, ListaIndices(c.numeros.deConst(f, i), 1, kMaxNumeros)));
+            break;
+        case Forma::SieteFiguras:
+            e.Vacio(elemento, con(u"valores"_s, ListaSieteValores(c.figuras.deConst(f, i))), true);
+            break;
+        case Forma::MinimoMaximo:
+            e.Vacio(elemento + u"Minima"_s, con(u"valor"_s, Numero(c.minimo.leer(f, i))));
+            e.Vacio(elemento + u"Maxima"_s, con(u"valor"_s, Numero(c.maximo.leer(f, i))));
+            break;
+        case Forma::SiNo:
+            e.Vacio(elemento, con(u"valor"_s, Numero(c.minimo.leer(f, i))));
+            break;
+        case Forma::Suma:
+            e.Vacio(
+                elemento,
+                con(u"suma"_s, Numero(c.minimo.leer(f, i)) + u'-' + Numero(c.maximo.leer(f, i))),
+                true);
+            break;
+        case Forma::Relacionados:
+            EscribirRelacionados(e, f);
+            break;
+        case Forma::Linea:
+            break;
+    }
+}
+
+// A field: once, or once per index (inside its container when it has one).
+void EscribirCampo(Escritor& e, const CampoFiltro& c, const ConfiguracionFiltros& f, int g) {
+    if (!c.indice) return EscribirElementos(e, c, f, g, {});
+    if (c.contenedor) e.Abrir(QString::fromUtf16(c.contenedor));
+    for (int i = c.desde; i <= c.hasta; ++i)
+        EscribirElementos(e, c, f, i, {{QString::fromUtf16(c.indice), Numero(i)}});
+    if (c.contenedor) e.Cerrar(QString::fromUtf16(c.contenedor));
+}
+
 void EscribirFiltro(Escritor& e, const Estado& estado, int k) {
     const ConfiguracionFiltros& f = estado.Filtros;
+    const TablaFiltro& tabla = CamposDe(FiltroDe(k));
     e.Abrir(u"Filtro"_s, {{u"nombre"_s, NombreFiltroXML(FiltroDe(k))},
                           {u"activado"_s, Numero(estado.Activados[k])}});
-    const auto valores = [](const auto& tabla, int desde, int hasta) {
-        return Atributos{{u"valores"_s, ListaIndices(tabla, desde, hasta)}};
-    };
-    switch (FiltroDe(k)) {
-        case Filtro::BajosAltos:
-            e.Vacio(u"Bajos"_s, valores(f.Bajos, 0, 5));
-            e.Vacio(u"Altos"_s, valores(f.Altos, 0, 5));
-            break;
-        case Filtro::Decenas:
-            e.Vacio(u"Decena0109"_s, valores(f.Decena0109, 0, 5));
-            e.Vacio(u"Decena1019"_s, valores(f.Decena1019, 0, 5));
-            e.Vacio(u"Decena2029"_s, valores(f.Decena2029, 0, 5));
-            e.Vacio(u"Decena3039"_s, valores(f.Decena3039, 0, 5));
-            e.Vacio(u"Decena4050"_s, valores(f.Decena4050, 0, 5));
-            e.Vacio(u"FigurasDecenas"_s, {{u"valores"_s, ListaSieteValores(f.FigurasDecenas)}},
-                    true);
-            break;
-        case Filtro::Distancias:
-            for (const auto& [nombre, campo] : kCamposDistancias)
-                e.Vacio(QString::fromUtf16(nombre), {{u"valor"_s, Numero(f.*campo)}});
-            break;
-        case Filtro::Grupos:
-            // Only the groups in use (with a hit count) are written.
-            for (int g = 1; g <= kNumGrupos; ++g) {
-                if (ListaIndices(f.GruposAciertos[g], 0, 5).isEmpty()) continue;
-                e.Abrir(u"grupo"_s, {{u"numero"_s, Numero(g)}});
-                e.Vacio(u"numeros"_s, valores(f.GruposNumeros[g], 1, kMaxNumeros));
-                e.Vacio(u"aciertos"_s, valores(f.GruposAciertos[g], 0, 5));
-                e.Cerrar(u"grupo"_s);
-            }
-            break;
-        case Filtro::ParesImpares:
-            e.Vacio(u"ParesActivos"_s, valores(f.ParesActivos, 0, 5));
-            break;
-        case Filtro::Seguidos:
-            e.Vacio(u"NumerosSeguidos"_s, valores(f.NumerosSeguidos, 0, 5));
-            e.Vacio(u"FigurasSeguidos"_s, {{u"valores"_s, ListaSieteValores(f.FigurasSeguidos)}},
-                    true);
-            break;
-        case Filtro::Sumas:
-            e.Abrir(u"intervalos"_s);
-            for (int i = 1; i <= 6; ++i)
-                e.Vacio(u"intervalo"_s,
-                        {{u"numero"_s, Numero(i)},
-                         {u"suma"_s, Numero(f.SumaMinima[i]) + u'-' + Numero(f.SumaMaxima[i])}},
-                        true);
-            e.Cerrar(u"intervalos"_s);
-            break;
-        case Filtro::Terminaciones:
-            for (int d = 0; d <= 9; ++d)
-                e.Vacio(u"TerminadosEn"_s, {{u"id"_s, Numero(d)},
-                                            {u"valores"_s, ListaIndices(f.TerminadosEn[d], 0, 5)}});
-            e.Vacio(u"SumaTerminaciones"_s,
-                    {{u"suma"_s, Numero(f.SumaTerminacionesMinimo) + u'-' +
-                                     Numero(f.SumaTerminacionesMaximo)}},
-                    true);
-            e.Vacio(u"FigurasTerminaciones"_s,
-                    {{u"valores"_s, ListaSieteValores(f.FigurasTerminaciones)}}, true);
-            break;
-        case Filtro::GruposRelacionados:
-            for (int g = 1; g <= kNumBloques; ++g) {
-                // Subgroups are read back by position, so an empty subgroup
-                // before the last one with numbers is written too (as an empty
-                // list): skipping it would move the later ones up on loading.
-                int ultimo = 0;
-                for (int s = 1; s <= 4; ++s)
-                    if (!ListaIndices(f.SubgruposNumeros[(g - 1) * 4 + s], 1, kMaxNumeros)
-                             .isEmpty())
-                        ultimo = s;
-                if (ultimo == 0) continue;
-                e.Abrir(u"grupo"_s, {{u"numero"_s, Numero(g)}});
-                e.Abrir(u"subgrupos"_s);
-                for (int s = 1; s <= ultimo; ++s) {
-                    const int slot = (g - 1) * 4 + s;
-                    e.Vacio(
-                        u"subgrupo"_s,
-                        {{u"numero"_s, Numero(slot)},
-                         {u"numeros"_s, ListaIndices(f.SubgruposNumeros[slot], 1, kMaxNumeros)}});
-                }
-                e.Cerrar(u"subgrupos"_s);
-                e.Abrir(u"condiciones"_s);
-                for (int b = 1; b <= 4; ++b) {
-                    const QString aciertos =
-                        ListaIndices(f.CondicionesAciertos[(g - 1) * 4 + b], 0, 5);
-                    if (!aciertos.isEmpty())
-                        e.Vacio(u"aciertos"_s,
-                                {{u"bloque"_s, Numero(b)}, {u"valores"_s, aciertos}});
-                }
-                e.Cerrar(u"condiciones"_s);
-                e.Cerrar(u"grupo"_s);
-            }
-            break;
-        case Filtro::Posiciones:
-            for (int i = 1; i <= 5; ++i)
-                e.Vacio(u"Bola"_s, {{u"id"_s, Numero(i)},
-                                    {u"valores"_s, ListaIndices(f.Posiciones[i], 1, kMaxNumeros)}});
-            break;
+    const GruposDeFiltro& grupos = tabla.grupos;
+    if (!grupos.elemento) {
+        for (const CampoFiltro& c : tabla.campos) EscribirCampo(e, c, f, 0);
+    } else {
+        // Only the groups in use are written.
+        for (int g = 1; g <= grupos.cuantos; ++g) {
+            if (!GrupoEnUso(tabla, f, g)) continue;
+            e.Abrir(QString::fromUtf16(grupos.elemento),
+                    {{QString::fromUtf16(grupos.numero), Numero(g)}});
+            for (const CampoFiltro& c : tabla.campos) EscribirCampo(e, c, f, g);
+            e.Cerrar(QString::fromUtf16(grupos.elemento));
+        }
     }
     e.Cerrar(u"Filtro"_s);
 }

@@ -68,7 +68,7 @@ bool LeerNumero(std::string_view texto, double& valor) {
 // line that can hold the values is one character less ("1 2 3 4 5 6 7"), so
 // bets written with single-digit values are not dropped.
 size_t LongitudMinima(bool compacto, bool conEstrellas) {
-    const size_t minimo = conEstrellas ? 14 : 10;
+    const size_t minimo = 2 * size_t(conEstrellas ? kAnchoApuestaFinal : kAnchoApuesta);
     return compacto ? minimo : minimo - 1;
 }
 
@@ -81,22 +81,23 @@ class LectorLineas {
           minimo_(LongitudMinima(compacto, conEstrellas)) {}
 
     Fallo Leer(std::string_view linea, uint8_t* apuesta) {
-        std::array<std::string_view, 7> valores;
+        std::array<std::string_view, kAnchoApuestaFinal> valores;
         size_t piezas = 0;
         if (compacto_) {
             QuitarSeparadores(linea, buffer_);
             if (buffer_.size() < minimo_) return Fallo::Saltada;
-            for (size_t j = 0; j < (conEstrellas_ ? 7u : 5u); ++j)
-                valores[j] = std::string_view(buffer_).substr(2 * j, 2);
-            piezas = 7;
+            const int columnas = conEstrellas_ ? kAnchoApuestaFinal : kAnchoApuesta;
+            for (int j = 0; j < columnas; ++j)
+                valores[size_t(j)] = std::string_view(buffer_).substr(2 * size_t(j), 2);
+            piezas = kAnchoApuestaFinal;
         } else {
             SeparadoresAEspacios(linea, buffer_);
             if (buffer_.size() < minimo_) return Fallo::Saltada;
             piezas = Partir(valores);
-            if (piezas < 5) return Fallo::Menos5;
+            if (piezas < kAnchoApuesta) return Fallo::Menos5;
         }
         int anterior = 0;
-        for (int j = 0; j < 5; ++j) {
+        for (int j = 0; j < kAnchoApuesta; ++j) {
             double v = 0;
             if (!LeerNumero(valores[j], v)) return NoNumero(valores[j]);
             if (v < 1 || v > kMaxNumeros) return Fallo::Fuera50;
@@ -104,10 +105,10 @@ class LectorLineas {
             if (entero <= anterior) return Fallo::NoAscendente;
             apuesta[j] = static_cast<uint8_t>(anterior = entero);
         }
-        apuesta[5] = apuesta[6] = 0;
+        std::fill(apuesta + kAnchoApuesta, apuesta + kAnchoApuestaFinal, 0);
         if (!conEstrellas_) return Fallo::Ninguno;
-        if (piezas < 7) return Fallo::Menos7;
-        for (int j = 5; j < 7; ++j) {
+        if (piezas < kAnchoApuestaFinal) return Fallo::Menos7;
+        for (int j = kAnchoApuesta; j < kAnchoApuestaFinal; ++j) {
             double v = 0;
             if (!LeerNumero(valores[j], v)) return NoNumero(valores[j]);
             if (v < 1 || v > kMaxEstrellas) return Fallo::EstrellaFuera;
@@ -119,12 +120,9 @@ class LectorLineas {
     const std::string& ValorNoNumerico() const { return noNumero_; }
 
   private:
-    static constexpr int kMaxNumeros = 50;
-    static constexpr int kMaxEstrellas = 11;
-
     // Splits the buffer at spaces, dropping empty pieces; keeps the first seven
     // and returns how many there are.
-    size_t Partir(std::array<std::string_view, 7>& valores) const {
+    size_t Partir(std::array<std::string_view, kAnchoApuestaFinal>& valores) const {
         size_t piezas = 0;
         const std::string_view texto(buffer_);
         size_t i = 0;

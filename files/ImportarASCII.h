@@ -17,18 +17,19 @@
 #include <functional>
 #include <vector>
 
+#include "core/Juego.h"
 #include "core/Plataforma.h"
 
 namespace zorvandia {
 
 // The most bets an import keeps: the 5-number combinations of 50.
-inline constexpr int32_t kMaxApuestasImportadas = 2118760;
-inline constexpr int kAnchoImportada = 7;  // columns of the imported matrix
+inline constexpr int32_t kMaxApuestasImportadas = kCombinacionesJuego;
+inline constexpr int kAnchoImportada = kAnchoApuestaFinal;  // columns of the imported matrix
 
 // Counters of the last import (of any window).
 struct ContadoresASCII {
-    std::array<int32_t, 51> ContadorNumeros{};    // 1..50: stored bets holding the number
-    std::array<int32_t, 12> ContadorEstrellas{};  // 1..11: stars stored
+    std::array<int32_t, kMaxNumeros + 1> ContadorNumeros{};      // 1..50: bets holding it
+    std::array<int32_t, kMaxEstrellas + 1> ContadorEstrellas{};  // 1..11: stars stored
     bool FormatoCompacto = false;
     void Vaciar() {
         ContadorNumeros.fill(0);

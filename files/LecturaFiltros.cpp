@@ -1,6 +1,7 @@
 #include "files/LecturaFiltros.h"
 
 #include "core/Mensajes.h"
+#include "files/CamposFiltros.h"
 #include "files/DocumentoXML.h"
 
 namespace zorvandia {
@@ -9,9 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kMaxInt16 = 32767;
-constexpr int kMinInt16 = -32768;
-
 // Children of a node that are elements, with their upper-cased names.
 template <typename F>
 void PorCadaElemento(const QDomNode& nodo, F&& f) {
@@ -19,128 +17,102 @@ void PorCadaElemento(const QDomNode& nodo, F&& f) {
         if (hijo.isElement()) f(hijo, NombreNodo(hijo).toUpper());
 }
 
+// Whether the (upper-cased) element name is the table's `nombre`.
+bool Es(const QString& elemento, QStringView nombre) {
+    return !nombre.isNull() && elemento == nombre.toString().toUpper();
+}
+
 class LectorFiltro {
   public:
     LectorFiltro(ConfiguracionFiltros& f, RegistroErroresXML& r) : f_(f), r_(r) {}
 
     void Leer(int k, const QDomNode& filtro) {
+        const TablaFiltro& tabla = CamposDe(FiltroDe(k));
         PorCadaElemento(filtro, [&](const QDomNode& hijo, const QString& nombre) {
-            switch (FiltroDe(k)) {
-                case Filtro::BajosAltos:
-                    AltosBajos(hijo, nombre);
-                    break;
-                case Filtro::Decenas:
-                    Decenas(hijo, nombre);
-                    break;
-                case Filtro::Distancias:
-                    Distancias(hijo, nombre);
-                    break;
-                case Filtro::Grupos:
-                    Grupos(hijo, nombre);
-                    break;
-                case Filtro::ParesImpares:
-                    if (nombre == u"PARESACTIVOS"_s) Cuentas(hijo, f_.ParesActivos);
-                    break;
-                case Filtro::Seguidos:
-                    Seguidos(hijo, nombre);
-                    break;
-                case Filtro::Sumas:
-                    Sumas(hijo, nombre);
-                    break;
-                case Filtro::Terminaciones:
-                    Terminaciones(hijo, nombre);
-                    break;
-                case Filtro::GruposRelacionados:
-                    Relacionados(hijo, nombre);
-                    break;
-                case Filtro::Posiciones:
-                    Posiciones(hijo, nombre);
-                    break;
-            }
+            if (tabla.grupos.elemento)
+                Grupo(tabla, hijo, nombre);
+            else
+                for (const CampoFiltro& c : tabla.campos) Campo(c, hijo, nombre, 0);
         });
     }
 
   private:
-    void Cuentas(const QDomNode& n, Flags6& tabla) {
-        r_.Banderas(n, u"valores"_s, tabla.data(), 0, 5);
-    }
-    void Numeros(const QDomNode& n, FlagsNumeros& tabla, const QString& atributo) {
-        r_.Banderas(n, atributo, tabla.data(), 1, kMaxNumeros);
-    }
-
-    void AltosBajos(const QDomNode& n, const QString& nombre) {
-        if (nombre == u"BAJOS"_s)
-            Cuentas(n, f_.Bajos);
-        else if (nombre == u"ALTOS"_s)
-            Cuentas(n, f_.Altos);
-    }
-
-    void Decenas(const QDomNode& n, const QString& nombre) {
-        if (nombre == u"DECENA0109"_s)
-            Cuentas(n, f_.Decena0109);
-        else if (nombre == u"DECENA1019"_s)
-            Cuentas(n, f_.Decena1019);
-        else if (nombre == u"DECENA2029"_s)
-            Cuentas(n, f_.Decena2029);
-        else if (nombre == u"DECENA3039"_s)
-            Cuentas(n, f_.Decena3039);
-        else if (nombre == u"DECENA4050"_s)
-            Cuentas(n, f_.Decena4050);
-        else if (nombre == u"FIGURASDECENAS"_s)
-            r_.SieteValores(n, u"valores"_s, f_.FigurasDecenas);
-    }
-
-    void Distancias(const QDomNode& n, const QString& nombre) {
-        for (const auto& [clave, campo] : kCamposDistancias) {
-            if (nombre.compare(QStringView(clave), Qt::CaseInsensitive) != 0) continue;
-            if (const auto v = r_.Entero(n, u"valor"_s, kMinInt16, kMaxInt16))
-                f_.*campo = static_cast<int16_t>(*v);
-        }
-    }
-
-    void Grupos(const QDomNode& n, const QString& nombre) {
-        if (nombre != u"GRUPO"_s) return;
-        // Without a valid group number the children have nowhere to go.
-        const auto g = r_.Entero(n, u"numero"_s, 1, kNumGrupos);
+    // A group element: without a valid number its children have nowhere to go.
+    void Grupo(const TablaFiltro& tabla, const QDomNode& n, const QString& nombre) {
+        const GruposDeFiltro& grupos = tabla.grupos;
+        if (!Es(nombre, grupos.elemento)) return;
+        const auto g = r_.Entero(n, QString::fromUtf16(grupos.numero), 1, grupos.cuantos);
         if (!g) return;
         PorCadaElemento(n, [&](const QDomNode& hijo, const QString& sub) {
-            if (sub == u"NUMEROS"_s)
-                Numeros(hijo, f_.GruposNumeros[*g], u"valores"_s);
-            else if (sub == u"ACIERTOS"_s)
-                Cuentas(hijo, f_.GruposAciertos[*g]);
+            for (const CampoFiltro& c : tabla.campos) Campo(c, hijo, sub, *g);
         });
     }
 
-    void Seguidos(const QDomNode& n, const QString& nombre) {
-        if (nombre == u"NUMEROSSEGUIDOS"_s)
-            Cuentas(n, f_.NumerosSeguidos);
-        else if (nombre == u"FIGURASSEGUIDOS"_s)
-            r_.SieteValores(n, u"valores"_s, f_.FigurasSeguidos);
-    }
-
-    void Sumas(const QDomNode& n, const QString& nombre) {
-        if (nombre != u"INTERVALOS"_s) return;
-        PorCadaElemento(n, [&](const QDomNode& intervalo, const QString&) {
-            const auto i = r_.Entero(intervalo, u"numero"_s, 1, 6);
-            if (!i) return;
-            if (const auto suma = r_.Rango(intervalo, u"suma"_s, kMinInt16, kMaxInt16)) {
-                f_.SumaMinima[*i] = static_cast<int16_t>(suma->first);
-                f_.SumaMaxima[*i] = static_cast<int16_t>(suma->second);
-            }
-        });
-    }
-
-    void Terminaciones(const QDomNode& n, const QString& nombre) {
-        if (nombre == u"TERMINADOSEN"_s) {
-            if (const auto d = r_.Entero(n, u"id"_s, 0, 9)) Cuentas(n, f_.TerminadosEn[*d]);
-        } else if (nombre == u"SUMATERMINACIONES"_s) {
-            if (const auto suma = r_.Rango(n, u"suma"_s, 0, 255)) {
-                f_.SumaTerminacionesMinimo = static_cast<uint8_t>(suma->first);
-                f_.SumaTerminacionesMaximo = static_cast<uint8_t>(suma->second);
-            }
-        } else if (nombre == u"FIGURASTERMINACIONES"_s) {
-            r_.SieteValores(n, u"valores"_s, f_.FigurasTerminaciones);
+    // The element `n` if it is field c's (at index g when not repeated).
+    void Campo(const CampoFiltro& c, const QDomNode& n, const QString& nombre, int g) {
+        if (c.forma == Forma::Relacionados) return Relacionados(n, nombre);
+        if (c.forma == Forma::MinimoMaximo) {
+            const QString base = QString::fromUtf16(c.elemento);
+            if (Es(nombre, base + u"Minima"_s))
+                Entero(n, u"valor"_s, c, c.minimo, g);
+            else if (Es(nombre, base + u"Maxima"_s))
+                Entero(n, u"valor"_s, c, c.maximo, g);
+            return;
         }
+        if (c.contenedor) {
+            // The children of the container count by their index, whatever their names.
+            if (Es(nombre, c.contenedor))
+                PorCadaElemento(n,
+                                [&](const QDomNode& hijo, const QString&) { Repetido(c, hijo); });
+        } else if (Es(nombre, c.elemento)) {
+            if (c.indice)
+                Repetido(c, n);
+            else
+                Valor(c, n, g);
+        }
+    }
+
+    void Repetido(const CampoFiltro& c, const QDomNode& n) {
+        if (const auto i = r_.Entero(n, QString::fromUtf16(c.indice), c.desde, c.hasta))
+            Valor(c, n, *i);
+    }
+
+    void Valor(const CampoFiltro& c, const QDomNode& n, int i) {
+        switch (c.forma) {
+            case Forma::Cuentas:
+            case Forma::ParesImpares:
+                r_.Banderas(n, u"valores"_s, c.cuentas.de(f_, i).data(), 0, 5);
+                break;
+            case Forma::Numeros:
+                r_.Banderas(n, u"valores"_s, c.numeros.de(f_, i).data(), 1, kMaxNumeros);
+                break;
+            case Forma::SieteFiguras:
+                r_.SieteValores(n, u"valores"_s, c.figuras.de(f_, i));
+                break;
+            case Forma::SiNo:
+                Entero(n, u"valor"_s, c, c.minimo, i);
+                break;
+            case Forma::Suma:
+                if (const auto suma = r_.Rango(n, u"suma"_s, c.limiteMinimo, c.limiteMaximo)) {
+                    c.minimo.fijar(f_, i, suma->first);
+                    c.maximo.fijar(f_, i, suma->second);
+                }
+                break;
+            case Forma::MinimoMaximo:
+            case Forma::Relacionados:
+            case Forma::Linea:
+                break;
+        }
+    }
+
+    void Entero(const QDomNode& n, const QString& atributo, const CampoFiltro& c,
+                const AccesoEntero& campo, int i) {
+        if (const auto v = r_.Entero(n, atributo, c.limiteMinimo, c.limiteMaximo))
+            campo.fijar(f_, i, *v);
+    }
+
+    void Cuentas(const QDomNode& n, Flags6& tabla) {
+        r_.Banderas(n, u"valores"_s, tabla.data(), 0, 5);
     }
 
     // Subgroups are placed by their position among the children of
@@ -162,7 +134,8 @@ class LectorFiltro {
                                      .arg(*g));
                         return;
                     }
-                    Numeros(subgrupo, f_.SubgruposNumeros[base + posicion], u"numeros"_s);
+                    r_.Banderas(subgrupo, u"numeros"_s, f_.SubgruposNumeros[base + posicion].data(),
+                                1, kMaxNumeros);
                 });
             } else if (sub == u"CONDICIONES"_s) {
                 PorCadaElemento(hijo, [&](const QDomNode& aciertos, const QString& nombreAciertos) {
@@ -172,11 +145,6 @@ class LectorFiltro {
                 });
             }
         });
-    }
-
-    void Posiciones(const QDomNode& n, const QString& nombre) {
-        if (nombre != u"BOLA"_s) return;
-        if (const auto i = r_.Entero(n, u"id"_s, 1, 5)) Numeros(n, f_.Posiciones[*i], u"valores"_s);
     }
 
     ConfiguracionFiltros& f_;

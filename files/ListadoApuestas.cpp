@@ -15,12 +15,11 @@ bool EscribirListadoApuestas(QIODevice& destino, const std::vector<uint8_t>& apu
     QByteArray bloque(kBloque + kLineaMaxima, Qt::Uninitialized);
     char* const inicio = bloque.data();
     char* p = inicio;
-    const uint8_t* fila = apuestas.data();
-    const uint8_t* const ultima = fila + apuestas.size() / kAnchoApuestaFinal * kAnchoApuestaFinal;
-    for (; fila != ultima; fila += kAnchoApuestaFinal) {
-        for (int j = 0; j < columnas; ++j) {
-            *p++ = static_cast<char>('0' + fila[j] / 10);
-            *p++ = static_cast<char>('0' + fila[j] % 10);
+    const int32_t filas = NumFilas(apuestas);
+    for (int32_t k = 0; k < filas; ++k) {
+        for (const uint8_t v : Fila(apuestas, k).Valores().first(size_t(columnas))) {
+            *p++ = static_cast<char>('0' + v / 10);
+            *p++ = static_cast<char>('0' + v % 10);
             *p++ = ' ';
         }
         // The space after the last value becomes the line end.
@@ -33,12 +32,12 @@ bool EscribirListadoApuestas(QIODevice& destino, const std::vector<uint8_t>& apu
         if (p - inicio >= kBloque) {
             if (!EscribirTodo(destino, QByteArray::fromRawData(inicio, p - inicio))) return false;
             p = inicio;
-            if (progreso) progreso((fila - apuestas.data()) / kAnchoApuestaFinal + 1);
+            if (progreso) progreso(k + 1);
         }
     }
     if (p != inicio && !EscribirTodo(destino, QByteArray::fromRawData(inicio, p - inicio)))
         return false;
-    if (progreso) progreso(static_cast<int64_t>(apuestas.size() / kAnchoApuestaFinal));
+    if (progreso) progreso(filas);
     return true;
 }
 

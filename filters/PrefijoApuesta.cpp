@@ -3,7 +3,7 @@
 namespace zorvandia::filtros {
 
 uint64_t CodigoNumero(int v) {
-    if (v < 1 || v > 50) return 0;
+    if (v < 1 || v > kMaxNumeros) return 0;
     uint64_t c = 0;
     if (v > 24) c += uint64_t{1} << kCampoAltos;
     if (v % 2 == 0) c += uint64_t{1} << kCampoPares;
@@ -24,7 +24,7 @@ CamposAciertos::Posicion CamposAciertos::Reservar(int campos) {
 }
 
 void CamposAciertos::Contar(Posicion inicio, int campo, uint64_t numeros) {
-    for (int v = 1; v <= 50; ++v)
+    for (int v = 1; v <= kMaxNumeros; ++v)
         if (numeros >> v & 1)
             codigos_[v * kMaxPalabrasAciertos + inicio.palabra] +=
                 uint64_t{1} << (inicio.desplazamiento + 3 * campo);

@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Juego.h"
+
 namespace zorvandia::filtros {
 
 // Bit fields of the main packed code.
@@ -48,7 +50,7 @@ inline constexpr uint64_t Hasta(int d) {
 template <class Cumple>
 constexpr uint64_t NumerosQue(Cumple cumple) {
     uint64_t m = 0;
-    for (int v = 1; v <= 50; ++v)
+    for (int v = 1; v <= kMaxNumeros; ++v)
         if (cumple(v)) m |= uint64_t{1} << v;
     return m;
 }

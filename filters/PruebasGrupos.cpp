@@ -80,8 +80,8 @@ PruebaGruposRelacionados::PruebaGruposRelacionados(const ConfiguracionFiltros& c
         Bloque bloque{campos.Reservar(k), 3 * k, std::vector<uint64_t>(size_t{1} << (3 * k))};
         for (int j = 0; j < k; ++j) campos.Contar(bloque.campos, j, subgrupos[j]);
         // The hits the last number v adds: 1 in the field of each subgroup holding it.
-        int suma[51] = {};
-        for (int v = 1; v <= 50; ++v)
+        int suma[kMaxNumeros + 1] = {};
+        for (int v = 1; v <= kMaxNumeros; ++v)
             for (int j = 0; j < k; ++j) suma[v] |= int((subgrupos[j] >> v) & 1) << (3 * j);
         for (int clave = 0; clave < (1 << (3 * k)); ++clave) {
             bool alcanzable = true;  // four numbers: at most 4 hits a subgroup

@@ -31,7 +31,7 @@ TablasIndices::TablasIndices(const std::vector<uint8_t>& numerosBase, const Camp
     : aciertos_(256 * kMaxPalabrasAciertos), palabras_(campos.Palabras()) {
     for (size_t i = 0; i < numerosBase.size() && i + 1 < numero_.size(); ++i) {
         const int v = numerosBase[i];
-        if (v < 1 || v > 50) continue;
+        if (v < 1 || v > kMaxNumeros) continue;
         numero_[i + 1] = static_cast<uint8_t>(v);
         bit_[i + 1] = uint64_t{1} << v;
         marcados_ |= bit_[i + 1];

@@ -125,7 +125,7 @@ template <int kFiltros, class Juzgar>
     // Never walk past the tables, whatever the count says.
     const int32_t n = static_cast<int32_t>(std::min<int64_t>(
         {estado.NumApuestasTotales, static_cast<int64_t>(estado.ApuestaEliminada.size()),
-         static_cast<int64_t>(estado.ApuestasTotales.size() / 5)}));
+         static_cast<int64_t>(estado.ApuestasTotales.size() / kAnchoApuesta)}));
     const uint8_t* tabla = estado.ApuestasTotales.data();
     uint8_t* eliminada = estado.ApuestaEliminada.data();
     auto primeros = [&](int32_t i) {

@@ -18,6 +18,13 @@ QUrl UrlFicheroVersion(const QString& direccionWeb) {
     return base.resolved(QUrl(u"xml/kestrovaversion.xml"_s));
 }
 
+int LimiteTiempoVersion() {
+    constexpr int kDiezSegundos = 10000;
+    bool valido = false;
+    const int ms = qEnvironmentVariableIntValue("ZORVANDIA_LIMITE_VERSION_MS", &valido);
+    return valido && ms >= 1 && ms <= kDiezSegundos ? ms : kDiezSegundos;
+}
+
 RespuestaDescarga Descargar(const QUrl& url, const LimitesDescarga& limites) {
     RespuestaDescarga r;
     const QString esquema = url.scheme().toLower();

@@ -16,8 +16,13 @@
 
 namespace zorvandia {
 
+// The time limit of a check: 10 s. Test hook: the environment variable
+// ZORVANDIA_LIMITE_VERSION_MS (whole milliseconds, 1..10000) shortens it, so
+// that a test of a server that never answers (the CLI's) need not wait 10 s.
+int LimiteTiempoVersion();
+
 struct LimitesDescarga {
-    int milisegundos = 10000;
+    int milisegundos = LimiteTiempoVersion();
     qint64 bytes = 1 << 20;
 };
 

@@ -1,6 +1,6 @@
-// Helpers of the window tests: find a control by objectName, read its caption
-// or tooltip whatever its kind, save a screenshot into $ZORVANDIA_SHOTS, and
-// ConVentanaPrincipal, the main window that each test function gets anew.
+// Helpers of the window tests: read a control's caption or tooltip whatever
+// its kind (controls are found with Control, AyudaModal.h), save a screenshot into
+// $ZORVANDIA_SHOTS, and ConVentanaPrincipal, the main window that each test function gets anew.
 // Modal windows are answered with EnModal (AyudaModal.h).
 #pragma once
 
@@ -27,17 +27,9 @@ namespace zorvandia::prueba {
 
 using namespace Qt::StringLiterals;
 
-template <typename T = QWidget>
-T* Control(QObject* raiz, const QString& nombre) {
-    T* c = raiz->findChild<T*>(nombre);
-    if (!c) qFatal("control not found: %s", qPrintable(nombre));
-    return c;
-}
-
 // The caption or tooltip of a control as the user sees it.
 inline QString LeerTexto(QObject* raiz, const QString& nombre, Propiedad propiedad) {
-    QObject* o = raiz->findChild<QObject*>(nombre);
-    if (!o) qFatal("control not found: %s", qPrintable(nombre));
+    QObject* o = Control<QObject>(raiz, nombre);
     const bool caption = propiedad == Propiedad::Caption;
     if (auto* m = qobject_cast<QMenu*>(o)) return caption ? m->title() : m->toolTip();
     if (auto* a = qobject_cast<QAction*>(o)) return caption ? a->text() : a->toolTip();
@@ -129,14 +121,12 @@ class ConVentanaPrincipal {
                         }
 
         Marcar(numeros, {1, 2});
-        bool cerrado = false;
-        prueba::EnModal(editor, [&](QWidget* w) {
-            editar(w);
-            prueba::Pulsar(w, u"cmdVolver"_s);
-            cerrado = !w->isVisible();
-        });
-        Clic(NombreIndexado(u"lblFiltro"_s, filtro));
-        QVERIFY(cerrado);
+        QVERIFY(prueba::EnModal(
+            editor, [&] { Clic(NombreIndexado(u"lblFiltro"_s, filtro)); },
+            [&](QWidget* w) {
+                editar(w);
+                prueba::Pulsar(w, u"cmdVolver"_s);
+            }));
         QVERIFY(Control(ventana.get(), NombreIndexado(u"chkFiltros"_s, filtro))
                     ->property("checked")
                     .toBool());

@@ -6,7 +6,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include "cli/OpcionesCalc.h"
+#include "cli/Opciones.h"
 #include "core/Mensajes.h"
 #include "tests/apoyo/EjecutarCli.h"
 
@@ -19,16 +19,16 @@ TEST(Cli, AtajoDeSieteNumeros) {
         EjecutarCli({u"calc"_s, u"--numbers"_s, u"1-7"_s, u"--stars"_s, u"1,2"_s, u"--json"_s});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
     const QJsonObject j = Json(s);
-    EXPECT_EQ(j[u"initial"_s].toInt(), 21);
-    EXPECT_EQ(j[u"conditioned"_s].toInt(), 21);
-    EXPECT_EQ(j[u"reduced"_s].toInt(), 21);
+    EXPECT_EQ(j[u"initial_count"_s].toInt(), 21);
+    EXPECT_EQ(j[u"conditioned_count"_s].toInt(), 21);
+    EXPECT_EQ(j[u"reduced_count"_s].toInt(), 21);
     EXPECT_EQ(j[u"multiplier"_s].toInt(), 1);
-    EXPECT_EQ(j[u"lines"_s].toInt(), 21);
+    EXPECT_EQ(j[u"lines_count"_s].toInt(), 21);
     EXPECT_EQ(j[u"price"_s].toDouble(), 42.0);
     EXPECT_EQ(j[u"numbers"_s].toArray().size(), 7);
-    const QJsonArray eliminadas = j[u"eliminated"_s].toArray();
-    ASSERT_EQ(eliminadas.size(), 10);
-    for (const auto& v : eliminadas) EXPECT_TRUE(v.isNull());
+    // No filter is active: no entry, and never a null.
+    EXPECT_TRUE(j[u"eliminated"_s].isArray());
+    EXPECT_TRUE(j[u"eliminated"_s].toArray().isEmpty());
 }
 
 TEST(Cli, RechazosConSuMensajeYCodigo2) {
@@ -40,20 +40,29 @@ TEST(Cli, RechazosConSuMensajeYCodigo2) {
         {{u"calc"_s, u"--numbers"_s, u"1-4"_s, u"--stars"_s, u"1,2"_s}, Mensaje(9, kEspanol)},
         {{u"calc"_s, u"--numbers"_s, u"1-4"_s, u"--lang"_s, u"en"_s}, Mensaje(9, kIngles)},
         {{u"calc"_s, u"--numbers"_s, u"1-9"_s, u"--stars"_s, u"3"_s}, Mensaje(11, kEspanol)},
-        {{u"calc"_s, u"--numbers"_s, u"1-60"_s}, u"bad value for --numbers"_s},
-        {{u"calc"_s, u"--type"_s, u"4"_s}, u"bad value for --type"_s},
-        {{u"calc"_s, u"--frobnicate"_s}, u"unknown option"_s},
-        {{u"calc"_s, u"--out"_s}, u"missing value"_s},
+        // Errors name the command, the option and, for a range, the range.
+        {{u"calc"_s, u"--numbers"_s, u"1-60"_s, u"--lang"_s, u"en"_s},
+         u"zorvandia-cli calc: --numbers: 60 is outside 1..50\n"_s},
+        {{u"calc"_s, u"--numbers"_s, u"1-60"_s}, u"--numbers: 60 está fuera de 1..50"_s},
+        {{u"calc"_s, u"--lang"_s, u"en"_s, u"--type"_s, u"4"_s}, u"--type: 4 is outside 0..3"_s},
+        {{u"calc"_s, u"--frobnicate"_s, u"--lang"_s, u"en"_s},
+         u"zorvandia-cli calc: unknown option: --frobnicate"_s},
+        {{u"calc"_s, u"--out"_s, u"--lang"_s, u"en"_s}, u"--out: missing value"_s},
         // An option is never taken as a value: no file named "--json".
-        {{u"calc"_s, u"--numbers"_s, u"1-7"_s, u"--out"_s, u"--json"_s},
-         u"missing value after --out"_s},
+        {{u"calc"_s, u"--numbers"_s, u"1-7"_s, u"--out"_s, u"--quiet"_s},
+         u"--out: falta el valor"_s},
         // NaN would switch the time limit off; infinity never ends.
-        {{u"calc"_s, u"--seconds"_s, u"nan"_s}, u"bad value for --seconds: nan"_s},
-        {{u"calc"_s, u"--seconds"_s, u"inf"_s}, u"bad value for --seconds: inf"_s},
-        {{u"calc"_s, u"--seconds"_s, u"-1"_s}, u"bad value for --seconds"_s},
+        {{u"calc"_s, u"--seconds"_s, u"nan"_s, u"--lang"_s, u"en"_s},
+         u"--seconds: bad value: nan"_s},
+        {{u"calc"_s, u"--seconds"_s, u"inf"_s, u"--lang"_s, u"en"_s},
+         u"--seconds: bad value: inf"_s},
+        {{u"calc"_s, u"--seconds"_s, u"-1"_s, u"--lang"_s, u"en"_s},
+         u"--seconds: -1 is outside (0, 1000000000]"_s},
+        {{u"calc"_s, u"--threads"_s, u"300"_s, u"--lang"_s, u"en"_s},
+         u"--threads: 300 is outside 0..256"_s},
         // An echoed value is cut to a readable length.
-        {{u"calc"_s, u"--type"_s, QString(5000, u'9')},
-         u"bad value for --type: "_s + QString(40, u'9') + u"…\n"_s},
+        {{u"calc"_s, u"--lang"_s, u"en"_s, u"--type"_s, QString(5000, u'9')},
+         u"--type: bad value: "_s + QString(40, u'9') + u"…\n"_s},
     };
     for (const Caso& c : casos) {
         const SalidaCli s = EjecutarCli(c.args);
@@ -63,20 +72,35 @@ TEST(Cli, RechazosConSuMensajeYCodigo2) {
     }
 }
 
+// --threads sets the worker threads of the run; the result does not depend on them.
+TEST(Cli, HilosNoCambianElResultado) {
+    const QStringList calculo{u"calc"_s, u"--numbers"_s, u"1-16"_s, u"--stars"_s,
+                              u"1,2"_s,  u"--type"_s,    u"2"_s,    u"--max-cycles"_s,
+                              u"2"_s,    u"--json"_s};
+    QJsonObject uno = Json(EjecutarCli(calculo + QStringList{u"--threads"_s, u"1"_s}));
+    QJsonObject todos = Json(EjecutarCli(calculo + QStringList{u"--threads"_s, u"0"_s}));
+    ASSERT_TRUE(uno.contains(u"reduced_count"_s));
+    uno.remove(u"seconds"_s);
+    todos.remove(u"seconds"_s);
+    EXPECT_EQ(uno, todos);
+}
+
 TEST(Cli, EscribeLasApuestasConSusEstrellas) {
     QTemporaryDir dir;
     const QString ruta = dir.filePath(u"apuestas.txt"_s);
     const SalidaCli s = EjecutarCli(
         {u"calc"_s, u"--numbers"_s, u"1-6"_s, u"--stars"_s, u"1-3"_s, u"--out"_s, ruta});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
-    EXPECT_TRUE(s.out.contains(u"reduced:     6"_s));
+    EXPECT_TRUE(s.out.contains(u"reducidas:    6"_s)) << s.out.toStdString();
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    // Bet files have the CR LF line ends of the program's windows.
     const QList<QByteArray> lineas = f.readAll().split('\n');
-    // 6 bets x 3 star pairs, then the empty piece after the last LF.
+    // 6 bets x 3 star pairs, then the empty piece after the last line end.
     ASSERT_EQ(lineas.size(), 19);
-    EXPECT_EQ(lineas[0], "01 02 03 04 05 01 02");
-    EXPECT_EQ(lineas[17], "02 03 04 05 06 02 03");
+    for (qsizetype i = 0; i < 18; ++i) EXPECT_TRUE(lineas[i].endsWith('\r')) << i;
+    EXPECT_EQ(lineas[0], "01 02 03 04 05 01 02\r");
+    EXPECT_EQ(lineas[17], "02 03 04 05 06 02 03\r");
 }
 
 // A failed output is an internal failure (exit 1) with its reason; a device
@@ -87,10 +111,11 @@ TEST(Cli, FallosDeSalidaSalenCon1) {
 
     const SalidaCli lleno = EjecutarCli(calculo, u"/dev/full"_s);
     EXPECT_EQ(lleno.codigo, 1);
-    EXPECT_TRUE(lleno.err.contains(u"cannot write the standard output"_s))
+    EXPECT_TRUE(lleno.err.contains(u"no se puede escribir la salida estándar"_s))
         << lleno.err.toStdString();
 
-    const SalidaCli carpeta = EjecutarCli(calculo + QStringList{u"--out"_s, dir.path()});
+    const SalidaCli carpeta =
+        EjecutarCli(calculo + QStringList{u"--out"_s, dir.path(), u"--lang"_s, u"en"_s});
     EXPECT_EQ(carpeta.codigo, 1);
     EXPECT_TRUE(carpeta.err.contains(u"cannot write "_s + dir.path() + u": "_s))
         << carpeta.err.toStdString();
@@ -98,15 +123,31 @@ TEST(Cli, FallosDeSalidaSalenCon1) {
     const SalidaCli nulo = EjecutarCli(calculo + QStringList{u"--out"_s, u"/dev/null"_s});
     EXPECT_EQ(nulo.codigo, 0) << nulo.err.toStdString();
     EXPECT_FALSE(QFileInfo(u"/dev/null"_s).isFile());
+
+    // The build's man page and completion go through the same safe writer.
+    for (const QString& opcion : {u"--write-man"_s, u"--write-completion"_s}) {
+        for (const QString& destino : {dir.path(), u"/dev/full"_s}) {
+            const SalidaCli s = EjecutarCli({opcion, destino});
+            EXPECT_EQ(s.codigo, 1) << opcion.toStdString() << ' ' << destino.toStdString();
+            EXPECT_TRUE(s.err.startsWith(u"zorvandia-cli "_s + opcion + u": "_s + destino))
+                << s.err.toStdString();
+        }
+    }
 }
 
 TEST(Cli, ListasDeNumeros) {
     std::bitset<64> m;
-    ASSERT_TRUE(cli::LeerLista(u"1-3,7, 9-10"_s, 50, m));
+    ASSERT_EQ(cli::LeerLista(u"1-3,7, 9-10"_s, 50, m, kIngles), QString());
     EXPECT_EQ(m.to_ullong(), 0b1101000111ull);
-    EXPECT_FALSE(cli::LeerLista(u"0-3"_s, 50, m));
-    EXPECT_FALSE(cli::LeerLista(u"5-2"_s, 50, m));
-    EXPECT_FALSE(cli::LeerLista(u"1-2-3"_s, 50, m));
-    EXPECT_FALSE(cli::LeerLista(u"a"_s, 50, m));
-    EXPECT_FALSE(cli::LeerLista(u"12"_s, 11, m));
+    const struct {
+        QString lista;
+        int maximo;
+        QString error;
+    } casos[] = {
+        {u"0-3"_s, 50, u"0 is outside 1..50"_s}, {u"5-2"_s, 50, u"bad value: 5-2"_s},
+        {u"1-2-3"_s, 50, u"bad value: 1-2-3"_s}, {u"a"_s, 50, u"bad value: a"_s},
+        {u"12"_s, 11, u"12 is outside 1..11"_s}, {u"3,60"_s, 50, u"60 is outside 1..50"_s},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(cli::LeerLista(c.lista, c.maximo, m, kIngles), c.error) << c.lista.toStdString();
 }

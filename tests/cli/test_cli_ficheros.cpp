@@ -33,7 +33,7 @@ cli::SesionCalc SesionDirecta() {
     f.SumaTerminacionesMinimo = 40;  // switched off
     for (int v = 1; v <= 6; ++v) f.Posiciones[1][v] = 1;
     s.estado.Activados = {1, 0, 0, 1, 1, 1, 1, 0, 0, 1};
-    EntradaCalculo& e = s.opciones.entrada;
+    EntradaCalculo& e = s.peticion.entrada;
     for (int v : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50})
         e.numeros.set(v - 1);
     e.estrellas = MarcasEstrellas().set(0).set(1).set(2);
@@ -53,27 +53,29 @@ TEST(CliFicheros, CalcConBaseAplicaSusFiltrosComoUnCalculoDirecto) {
         EjecutarCli({u"calc"_s, u"--base"_s, Datos("base_calculo.xml"), u"--json"_s});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
     const QJsonObject j = Json(s);
-    EXPECT_EQ(j[u"initial"_s].toInteger(), r.recuentos.iniciales.apuestas);
-    EXPECT_EQ(j[u"conditioned"_s].toInteger(), r.recuentos.condicionadas.apuestas);
-    EXPECT_EQ(j[u"reduced"_s].toInteger(), r.recuentos.reducidas.apuestas);
+    EXPECT_EQ(j[u"initial_count"_s].toInteger(), r.recuentos.iniciales.apuestas);
+    EXPECT_EQ(j[u"conditioned_count"_s].toInteger(), r.recuentos.condicionadas.apuestas);
+    EXPECT_EQ(j[u"reduced_count"_s].toInteger(), r.recuentos.reducidas.apuestas);
     EXPECT_EQ(j[u"multiplier"_s].toInteger(), r.recuentos.multiplicador.value_or(-1));
     EXPECT_LT(r.recuentos.condicionadas.apuestas, r.recuentos.iniciales.apuestas);
+    // One entry per active filter, in filter order.
     const QJsonArray eliminadas = j[u"eliminated"_s].toArray();
-    ASSERT_EQ(eliminadas.size(), kNumFiltros);
+    qsizetype e = 0;
     for (int k = 0; k < kNumFiltros; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(r.eliminadas[k].has_value(), directa.estado.Activados[k] == 1);
-        EXPECT_EQ(eliminadas[k].isNull(), !r.eliminadas[k].has_value());
-        if (r.eliminadas[k]) {
-            EXPECT_EQ(eliminadas[k].toInt(), *r.eliminadas[k]);
-        }
+        if (!r.eliminadas[k]) continue;
+        ASSERT_LT(e, eliminadas.size());
+        EXPECT_EQ(eliminadas[e][u"filter"_s].toInt(), k);
+        EXPECT_EQ(eliminadas[e++][u"count"_s].toInt(), *r.eliminadas[k]);
     }
+    EXPECT_EQ(e, eliminadas.size());
 
     // Options given after the file override it: the shortcut keeps every candidate.
     const SalidaCli atajo = EjecutarCli(
         {u"calc"_s, u"--base"_s, Datos("base_calculo.xml"), u"--type"_s, u"0"_s, u"--json"_s});
     ASSERT_EQ(atajo.codigo, 0) << atajo.err.toStdString();
-    EXPECT_EQ(Json(atajo)[u"reduced"_s].toInteger(), r.recuentos.condicionadas.apuestas);
+    EXPECT_EQ(Json(atajo)[u"reduced_count"_s].toInteger(), r.recuentos.condicionadas.apuestas);
 
     // All ten filters of base_completa.xml together leave no bet of its ten numbers.
     const SalidaCli vacia = EjecutarCli({u"calc"_s, u"--base"_s, Datos("base_completa.xml")});
@@ -102,9 +104,10 @@ TEST(CliFicheros, FicherosRechazadosSalenCon2YSusMensajesEnElIdioma) {
     EXPECT_EQ(sinBase.codigo, cli::kSalidaRechazo);
 
     // An option where the file name should be is no file name.
-    const SalidaCli opcion = EjecutarCli({u"calc"_s, u"--base"_s, u"--json"_s});
+    const SalidaCli opcion =
+        EjecutarCli({u"calc"_s, u"--base"_s, u"--json"_s, u"--lang"_s, u"en"_s});
     EXPECT_EQ(opcion.codigo, cli::kSalidaRechazo);
-    EXPECT_TRUE(opcion.err.contains(u"missing value after --base"_s)) << opcion.err.toStdString();
+    EXPECT_TRUE(opcion.err.contains(u"--base: missing value"_s)) << opcion.err.toStdString();
 
     // A later --numbers that leaves out a number of the imported bets is a
     // refused input, for the calculation and the reports alike.
@@ -112,7 +115,8 @@ TEST(CliFicheros, FicherosRechazadosSalenCon2YSusMensajesEnElIdioma) {
         QStringList args{comando};
         if (comando == u"report"_s)
             args << u"summary"_s << u"--base"_s << Datos("base_calculo.xml");
-        args << u"--ascii"_s << Datos("ascii_espacios.txt") << u"--numbers"_s << u"1-10"_s;
+        args << u"--ascii"_s << Datos("ascii_espacios.txt") << u"--numbers"_s << u"1-10"_s
+             << u"--lang"_s << u"en"_s;
         const SalidaCli s = EjecutarCli(args);
         EXPECT_EQ(s.codigo, cli::kSalidaRechazo) << s.err.toStdString();
         EXPECT_TRUE(s.err.contains(u"which --numbers does not mark"_s)) << s.err.toStdString();
@@ -124,8 +128,8 @@ TEST(CliFicheros, CalcDesdeUnFicheroASCII) {
         EjecutarCli({u"calc"_s, u"--ascii"_s, Datos("ascii_espacios.txt"), u"--json"_s});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
     const QJsonObject j = Json(s);
-    EXPECT_EQ(j[u"initial"_s].toInt(), 4);  // five bets, one repeated
-    EXPECT_EQ(j[u"reduced"_s].toInt(), 4);
+    EXPECT_EQ(j[u"initial_count"_s].toInt(), 4);  // five bets, one repeated
+    EXPECT_EQ(j[u"reduced_count"_s].toInt(), 4);
     EXPECT_EQ(j[u"multiplier"_s].toInt(), 1);
     EXPECT_EQ(j[u"numbers"_s].toArray().size(), 18);
     // The star question was asked and answered Yes; the repeat warning follows.
@@ -142,10 +146,11 @@ TEST(CliFicheros, InformesTrasElCalculo) {
     Estado estado;
     CargarBase(Datos("base_calculo.xml"), vista, estado);
     vista.ficheroBASE = u"base_calculo.xml"_s;
-    const CuentasVista cuentas{j[u"initial"_s].toInteger(), j[u"conditioned"_s].toInteger(),
-                               j[u"reduced"_s].toInteger(), j[u"multiplier"_s].toInt()};
-    const QJsonArray porFiltro = j[u"eliminated"_s].toArray();
-    for (int k = 0; k < kNumFiltros; ++k) estado.EliminadasPorFiltro[k] = porFiltro[k].toInt();
+    const CuentasVista cuentas{j[u"initial_count"_s].toInteger(),
+                               j[u"conditioned_count"_s].toInteger(),
+                               j[u"reduced_count"_s].toInteger(), j[u"multiplier"_s].toInt()};
+    for (const QJsonValue& f : j[u"eliminated"_s].toArray())
+        estado.EliminadasPorFiltro[f[u"filter"_s].toInt()] = f[u"count"_s].toInt();
     const QLocale locale = QLocale::system();
 
     for (const int16_t idioma : {kEspanol, kIngles}) {

@@ -1,5 +1,7 @@
 // `calc --optimize`: the optimized system in the JSON summary and the bet
-// file, its coverage checked from the file itself; refused options.
+// file, its coverage checked from the file itself; refused options. The
+// search is bounded by a move budget (--moves), never by the clock, so the
+// same seed gives the same system on any machine.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -50,32 +52,50 @@ bool CubreTodo(int n, int k, const std::vector<std::set<int>>& apuestas) {
 TEST(CliOptimizar, SistemaMenorEnElResumenYElFichero) {
     QTemporaryDir dir;
     const QString ruta = dir.filePath(u"optimizadas.txt"_s);
-    const SalidaCli s = EjecutarCli({u"calc"_s, u"--numbers"_s, u"1-12"_s, u"--stars"_s, u"1,2"_s,
-                                     u"--type"_s, u"1"_s, u"--no-cycles"_s, u"--optimize"_s, u"2"_s,
-                                     u"--seed"_s, u"7"_s, u"--out"_s, ruta, u"--json"_s});
+    const QStringList args{
+        u"calc"_s,   u"--numbers"_s,   u"1-12"_s,       u"--stars"_s, u"1,2"_s,     u"--type"_s,
+        u"1"_s,      u"--no-cycles"_s, u"--optimize"_s, u"86400"_s,   u"--moves"_s, u"200000"_s,
+        u"--seed"_s, u"7"_s,           u"--out"_s,      ruta,         u"--json"_s};
+    const SalidaCli s = EjecutarCli(args);
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
     const QJsonObject j = Json(s);
-    EXPECT_EQ(j[u"reduced"_s].toInt(), 42);
-    const int optimizadas = j[u"optimized"_s].toInt();
+    EXPECT_EQ(j[u"reduced_count"_s].toInt(), 42);
+    const int optimizadas = j[u"optimized_count"_s].toInt();
     EXPECT_GT(optimizadas, 0);
     EXPECT_LT(optimizadas, 42);
+    EXPECT_EQ(j[u"optimized_lines_count"_s].toInt(), optimizadas);  // one star pair
+    EXPECT_EQ(j[u"optimized_price"_s].toDouble(), 2.0 * optimizadas);
     const auto apuestas = LeerApuestas(ruta);
     EXPECT_EQ(static_cast<int>(apuestas.size()), optimizadas);
     EXPECT_TRUE(CubreTodo(12, 4, apuestas));
+
+    // The same moves and seed give the same system.
+    QFile primero(ruta);
+    ASSERT_TRUE(primero.open(QIODevice::ReadOnly));
+    const QByteArray bytes = primero.readAll();
+    primero.close();
+    ASSERT_EQ(EjecutarCli(args).codigo, 0);
+    QFile segundo(ruta);
+    ASSERT_TRUE(segundo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(segundo.readAll(), bytes);
 }
 
 TEST(CliOptimizar, OpcionesRechazadas) {
-    const QStringList base = {u"calc"_s, u"--numbers"_s, u"1-9"_s, u"--stars"_s, u"1,2"_s};
+    const QStringList base = {u"calc"_s, u"--numbers"_s, u"1-9"_s, u"--stars"_s,
+                              u"1,2"_s,  u"--lang"_s,    u"en"_s};
     const struct {
         QStringList extra;
         QString error;
     } casos[] = {
         {{u"--optimize"_s, u"1"_s}, u"guarantee other than 5 (n)"_s},
-        {{u"--type"_s, u"2"_s, u"--optimize"_s, u"0"_s}, u"bad value for --optimize"_s},
-        {{u"--type"_s, u"2"_s, u"--optimize"_s, u"soon"_s}, u"bad value for --optimize"_s},
+        {{u"--type"_s, u"2"_s, u"--optimize"_s, u"0"_s}, u"--optimize: 0 is outside (0, 86400]"_s},
+        {{u"--type"_s, u"2"_s, u"--optimize"_s, u"soon"_s}, u"--optimize: bad value: soon"_s},
         {{u"--type"_s, u"2"_s, u"--optimize"_s, u"1"_s, u"--seed"_s, u"-4"_s},
-         u"bad value for --seed"_s},
-        {{u"--type"_s, u"2"_s, u"--optimize"_s}, u"missing value after --optimize"_s},
+         u"--seed: -4 is outside 0..4294967295"_s},
+        {{u"--type"_s, u"2"_s, u"--optimize"_s}, u"--optimize: missing value"_s},
+        {{u"--type"_s, u"2"_s, u"--moves"_s, u"100"_s}, u"--moves goes with --optimize"_s},
+        {{u"--type"_s, u"2"_s, u"--optimize"_s, u"1"_s, u"--moves"_s, u"0"_s},
+         u"--moves: 0 is outside 1..1000000000000"_s},
     };
     for (const auto& c : casos) {
         const SalidaCli s = EjecutarCli(base + c.extra);

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/Combinatoria.h"
+#include "core/Juego.h"
 
 using namespace zorvandia;
 
@@ -93,4 +95,20 @@ TEST(Combinatoria, OrdenarRapido) {
     std::array<double, 6> c{45, 1, 30, 2, 2, 9};
     OrdenarRapido(c.data(), 0, 5);
     EXPECT_TRUE(std::is_sorted(c.begin(), c.end()));
+}
+
+// The game's sizes agree with each other, and a row of final bets reads as
+// its five numbers and its two stars.
+TEST(Juego, TamanosYFilaDeApuesta) {
+    EXPECT_EQ(COMBINAT(kMaxNumeros, kAnchoApuesta), kCombinacionesJuego);
+    EXPECT_EQ(COMBINAT(kMaxEstrellas, kEstrellasApuesta), kMaxParesEstrellas);
+    EXPECT_EQ(NumEstrellas(), kMaxEstrellas);
+    const std::vector<uint8_t> tabla = {1, 2, 3, 4, 5, 6, 7, 10, 20, 30, 40, 50, 1, 11, 9};
+    ASSERT_EQ(NumFilas(tabla), 2);  // the two bytes of an unfinished row are not a row
+    const FilaApuesta fila = Fila(tabla, 1);
+    EXPECT_EQ(std::vector<uint8_t>(fila.Numeros().begin(), fila.Numeros().end()),
+              (std::vector<uint8_t>{10, 20, 30, 40, 50}));
+    EXPECT_EQ(std::vector<uint8_t>(fila.Estrellas().begin(), fila.Estrellas().end()),
+              (std::vector<uint8_t>{1, 11}));
+    EXPECT_EQ(Fila(tabla, 0).Valores()[6], 7);
 }

@@ -42,9 +42,9 @@ TEST_F(CliPrint, LasCrucesDelPdfEstanDondeDiceLaGeometria) {
                                 u"--top"_s, u"400"_s, u"--no-stars"_s, u"--json"_s});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
     const QJsonObject json = prueba::Json(s);
-    EXPECT_EQ(json[u"bets"_s].toInt(), 3);
-    EXPECT_EQ(json[u"slips"_s].toInt(), 2);
-    EXPECT_EQ(json[u"pages"_s].toInt(), 2);
+    EXPECT_EQ(json[u"bets_count"_s].toInt(), 3);
+    EXPECT_EQ(json[u"slips_count"_s].toInt(), 2);
+    EXPECT_EQ(json[u"pages_count"_s].toInt(), 2);
     EXPECT_EQ(json[u"output"_s].toString(), pdf);
     ASSERT_EQ(prueba::PaginasPdf(pdf), 2);
 
@@ -87,9 +87,9 @@ TEST_F(CliPrint, LasEntradasRechazadasSalenConDosYNoEscribenPdf) {
     const std::vector<std::pair<QStringList, QString>> casos{
         {{u"--slip"_s, u"4"_s}, u"ERROR: EL NUMERO DE BOLETO DEBE ESTAR ENTRE 1 y 3"_s},
         {{u"--slips"_s, u"3-2"_s}, u"ERROR: EL INTERVALO DE BOLETOS DEBE ESTAR ENTRE 1 y 3"_s},
-        {{u"--per-slip"_s, u"6"_s}, u"bad value for --per-slip"_s},
-        {{u"--model"_s, u"840"_s}, u"bad value for --model"_s},
-        {{u"--name"_s, u"--summary"_s}, u"missing value after --name"_s},
+        {{u"--per-slip"_s, u"6"_s}, u"--per-slip: 6 está fuera de 1..5"_s},
+        {{u"--model"_s, u"840"_s}, u"--model: valor no válido: 840"_s},
+        {{u"--name"_s, u"--summary"_s}, u"--name: falta el valor"_s},
     };
     for (const auto& [extra, mensaje] : casos) {
         const auto s = EjecutarCli(QStringList{u"print"_s, u"--bets"_s, apuestas, u"--pdf"_s, pdf,

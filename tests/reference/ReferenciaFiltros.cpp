@@ -1,9 +1,8 @@
 #include "ReferenciaFiltros.h"
 
 #include <QString>
+#include <algorithm>
 #include <vector>
-
-#include "core/Combinatoria.h"
 
 using namespace Qt::StringLiterals;
 
@@ -95,7 +94,7 @@ int32_t FiltrarDistancias(Estado& e, Plataforma& p) {
         double d[5] = {0, double(x[2] - x[1]), double(x[3] - x[2]), double(x[4] - x[3]),
                        double(x[5] - x[4])};
         const int g = x[5] - x[1];
-        if (c.DistanciasOrdenadas == 1) OrdenarRapido(d, 1, 4);
+        if (c.DistanciasOrdenadas == 1) std::sort(d + 1, d + 5);
         for (int k = 1; k <= 4; ++k)
             if (on[k] && !(minima[k] <= d[k] && d[k] <= maxima[k])) return true;
         return on[5] && (g < minima[5] || g > maxima[5]);

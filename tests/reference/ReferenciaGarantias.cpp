@@ -3,8 +3,6 @@
 #include <array>
 #include <functional>
 
-#include "core/Combinatoria.h"
-
 namespace zorvandia::referencia {
 
 namespace {
@@ -20,14 +18,20 @@ void Recorrer(const Estado& estado, SistemaReferencia sistema, int nivel,
     int k = 5;
     if (sistema == SistemaReferencia::Total) {
         k = (nivel >= 1 && nivel <= 5) ? nivel : 5;
-        // The combination generator, positions past k holding 99 (no number).
-        std::vector<uint8_t> tabla;
-        const int16_t n = static_cast<int16_t>(estado.NumerosBase.size());
-        const int32_t total = GenerarCombinaciones(n, static_cast<int16_t>(k), 5, tabla);
-        for (int32_t t = 0; t < total; ++t) {
+        // Every k-subset of the selected numbers' positions in lexicographic
+        // order, counted up like an odometer; positions past k hold 0.
+        const int n = static_cast<int>(estado.NumerosBase.size());
+        std::array<int, 5> p{};
+        for (int i = 0; i < k; ++i) p[i] = i;
+        while (k <= n) {
             std::array<uint8_t, 5> c{};
-            for (int i = 0; i < k; ++i) c[i] = estado.NumerosBase[tabla[t * 5 + i] - 1];
+            for (int i = 0; i < k; ++i) c[i] = estado.NumerosBase[p[i]];
             casos.push_back(c);
+            int i = k - 1;
+            while (i >= 0 && p[i] == n - k + i) --i;
+            if (i < 0) break;
+            ++p[i];
+            for (int j = i + 1; j < k; ++j) p[j] = p[j - 1] + 1;
         }
     } else {
         const auto& filas = sistema == SistemaReferencia::Importado ? estado.ApuestasImportadas

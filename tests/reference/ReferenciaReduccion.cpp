@@ -105,8 +105,8 @@ class Literal {
         e_.PesosCobertura.assign(ranuras, 0);
         if (e_.SistemaCompleto) {
             int32_t t = 1;
-            if (Radio >= 2) t += COMBINAT(5, 4) * COMBINAT(n_ - 5, 1);
-            if (Radio == 4) t += COMBINAT(5, 3) * COMBINAT(n_ - 5, 2);
+            if (Radio >= 2) t += 5 * (n_ - 5);
+            if (Radio == 4) t += 10 * (n_ - 5) * (n_ - 6) / 2;
             std::fill(e_.PesosCobertura.begin() + 1, e_.PesosCobertura.end(), t);
             return true;
         }

@@ -14,6 +14,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The categories array of a check as an object keyed by the category's name.
+QJsonObject Categorias(const QJsonObject& j) {
+    QJsonObject c;
+    for (const QJsonValue& v : j[u"categories"_s].toArray())
+        c[v[u"category"_s].toString()] = v[u"count"_s];
+    return c;
+}
+
 QString Apuestas() {
     return Datos("apuestas_historial.txt");
 }
@@ -31,7 +39,7 @@ TEST(CliEscrutar, CodigosDeSalida) {
     const Caso casos[] = {
         {{u"check"_s, u"--help"_s}, 0, {}},
         {{u"check"_s, u"--winning"_s, u"1,2,3,4,5+6,7"_s}, 2, u"--bets"_s},
-        {{u"check"_s, u"--bets"_s, Apuestas()}, 2, u"either"_s},
+        {{u"check"_s, u"--bets"_s, Apuestas(), u"--lang"_s, u"en"_s}, 2, u"either"_s},
         {{u"check"_s, u"--bets"_s, Apuestas(), u"--winning"_s, u"1,2,3,4+6,7"_s},
          2,
          Mensaje(62, kEspanol)},
@@ -41,7 +49,7 @@ TEST(CliEscrutar, CodigosDeSalida) {
          Mensaje(62, kIngles)},
         {{u"check"_s, u"--bets"_s, Apuestas(), u"--winning"_s, u"1,2,3,4,60+6,7"_s},
          2,
-         u"bad value"_s},
+         u"--winning: valor no válido"_s},
         {{u"check"_s, u"--bets"_s, u"/no/existe.txt"_s, u"--winning"_s, u""_s},
          2,
          Mensaje(1, kEspanol)},
@@ -50,7 +58,7 @@ TEST(CliEscrutar, CodigosDeSalida) {
          u"line 2"_s},
         {{u"check"_s, u"--bets"_s, Apuestas(), u"--winning"_s, u""_s, u"--draws"_s, malo},
          2,
-         u"either"_s},
+         u"dé --winning o --draws"_s},
         {{u"analyze"_s}, 2, u"--bets"_s},
         {{u"analyze"_s, u"--help"_s}, 0, {}},
         {{u"generate"_s, u"--numbers"_s, u"1-4"_s, u"--stars"_s, u"1,2"_s, u"--count"_s, u"1"_s},
@@ -64,11 +72,11 @@ TEST(CliEscrutar, CodigosDeSalida) {
           u"--lang"_s, u"en"_s},
          2,
          Mensaje(18, kIngles) + u"1"_s + Mensaje(19, kIngles)},
-        {{u"generate"_s, u"--numbers"_s, u"1-60"_s}, 2, u"bad value for --numbers"_s},
+        {{u"generate"_s, u"--numbers"_s, u"1-60"_s}, 2, u"--numbers: 60 está fuera de 1..50"_s},
         {{u"generate"_s, u"--numbers"_s, u"1-5"_s, u"--count"_s, u"1"_s, u"--stars"_s, u"1,2"_s,
           u"--out"_s, u"/no/existe/x.txt"_s},
          1,
-         u"cannot write"_s},
+         u"no se puede escribir /no/existe/x.txt"_s},
     };
     for (const Caso& c : casos) {
         const SalidaCli s = EjecutarCli(c.args);
@@ -92,10 +100,10 @@ TEST(CliEscrutar, CheckResumenYJson) {
         EjecutarCli({u"check"_s, u"--bets"_s, Apuestas(), u"--winning"_s, u""_s, u"--json"_s});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
     const QJsonObject j = Json(s);
-    EXPECT_EQ(j[u"bets"_s].toInt(), 3);
-    EXPECT_EQ(j[u"slips"_s].toInt(), 1);
+    EXPECT_EQ(j[u"bets_count"_s].toInt(), 3);
+    EXPECT_EQ(j[u"slips_count"_s].toInt(), 1);
     EXPECT_EQ(j[u"price"_s].toDouble(), 6.0);
-    const QJsonObject c = j[u"categories"_s].toObject();
+    const QJsonObject c = Categorias(j);
     EXPECT_EQ(c.size(), 18);
     EXPECT_EQ(c[u"0+0"_s].toInt(), 3);
 }
@@ -105,9 +113,9 @@ TEST(CliEscrutar, CheckHistorialJson) {
                                      Datos("sorteos_historial.txt"), u"--json"_s});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
     const QJsonObject j = Json(s);
-    EXPECT_EQ(j[u"draws"_s].toInt(), 5);
-    EXPECT_EQ(j[u"draws_with_prize"_s].toInt(), 4);
-    EXPECT_EQ(j[u"categories"_s].toObject()[u"3+0"_s].toInt(), 3);
+    EXPECT_EQ(j[u"draws_count"_s].toInt(), 5);
+    EXPECT_EQ(j[u"draws_with_prize_count"_s].toInt(), 4);
+    EXPECT_EQ(Categorias(j)[u"3+0"_s].toInt(), 3);
     const QJsonObject mejor = j[u"best"_s].toObject();
     EXPECT_EQ(mejor[u"category"_s].toString(), u"5+2"_s);
     const QJsonArray sorteos = mejor[u"draws"_s].toArray();
@@ -120,12 +128,17 @@ TEST(CliEscrutar, AnalyzeJsonYTexto) {
     const SalidaCli s = EjecutarCli({u"analyze"_s, u"--bets"_s, Apuestas(), u"--json"_s});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
     const QJsonObject j = Json(s);
-    EXPECT_EQ(j[u"bets"_s].toInt(), 3);
-    EXPECT_EQ(j[u"numbers"_s].toObject()[u"1"_s].toInt(), 2);
-    EXPECT_EQ(j[u"numbers"_s].toObject().size(), 50);
-    EXPECT_EQ(j[u"stars"_s].toObject()[u"11"_s].toInt(), 0);
-    EXPECT_EQ(j[u"pairs"_s].toObject().size(), 55);
-    EXPECT_EQ(j[u"pairs"_s].toObject()[u"03-04"_s].toInt(), 1);
+    EXPECT_EQ(j[u"bets_count"_s].toInt(), 3);
+    // Arrays indexed by the number: element k is number k + 1.
+    EXPECT_EQ(j[u"numbers"_s].toArray()[0].toInt(), 2);
+    EXPECT_EQ(j[u"numbers"_s].toArray().size(), 50);
+    EXPECT_EQ(j[u"stars"_s].toArray()[10].toInt(), 0);
+    const QJsonArray parejas = j[u"pairs"_s].toArray();
+    ASSERT_EQ(parejas.size(), 55);
+    int tresCuatro = -1;
+    for (const QJsonValue& p : parejas)
+        if (p[u"stars"_s].toArray() == QJsonArray{3, 4}) tresCuatro = p[u"count"_s].toInt();
+    EXPECT_EQ(tresCuatro, 1);
     const SalidaCli t = EjecutarCli({u"analyze"_s, u"--bets"_s, Apuestas(), u"--lang"_s, u"en"_s});
     EXPECT_TRUE(t.out.contains(u"\n 1. 01 - 02: 1\n"_s));
     EXPECT_TRUE(
@@ -139,7 +152,8 @@ TEST(CliEscrutar, GenerateRepetibleConSemillaEnFormatoDeListado) {
                            u"--count"_s,  u"21"_s,        u"--seed"_s, u"42"_s};
     const SalidaCli a = EjecutarCli(args);
     ASSERT_EQ(a.codigo, 0) << a.err.toStdString();
-    const QStringList lineas = a.out.split(u"\r\n"_s, Qt::SkipEmptyParts);
+    // stdout has LF line ends, the file the CR LF of the windows.
+    const QStringList lineas = a.out.split(u'\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lineas.size(), 21);
     EXPECT_EQ(QSet<QString>(lineas.begin(), lineas.end()).size(), 21);
     for (const QString& l : lineas) EXPECT_TRUE(l.endsWith(u" 03 11"_s)) << l.toStdString();
@@ -147,6 +161,6 @@ TEST(CliEscrutar, GenerateRepetibleConSemillaEnFormatoDeListado) {
     const SalidaCli f = EjecutarCli(args + QStringList{u"--out"_s, ruta, u"--json"_s});
     ASSERT_EQ(f.codigo, 0) << f.err.toStdString();
     EXPECT_EQ(Json(f)[u"count"_s].toInt(), 21);
-    EXPECT_EQ(Json(f)[u"total"_s].toInt(), 21);
-    EXPECT_EQ(QString::fromLatin1(Leer(ruta)), a.out);
+    EXPECT_EQ(Json(f)[u"total_count"_s].toInt(), 21);
+    EXPECT_EQ(QString::fromLatin1(Leer(ruta)), QString(a.out).replace(u"\n"_s, u"\r\n"_s));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
 #include <QTemporaryDir>
 
 #include "core/Mensajes.h"
@@ -30,7 +31,9 @@ TEST_F(CliHerramientas, AlgebraJsonYApuestas) {
     SalidaCli s = EjecutarCli(
         {u"algebra"_s, u"intersect"_s, u"--system1"_s, s1, u"--system2"_s, s2, u"--json"_s});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
-    EXPECT_EQ(Json(s), (QJsonObject{{u"system1"_s, 3}, {u"system2"_s, 2}, {u"result"_s, 1}}));
+    EXPECT_EQ(
+        Json(s),
+        (QJsonObject{{u"system1_count"_s, 3}, {u"system2_count"_s, 2}, {u"result_count"_s, 1}}));
 
     s = EjecutarCli({u"algebra"_s, u"subtract"_s, u"--system1"_s, s1, u"--system2"_s, s2,
                      u"--result-stars"_s, u"3,9"_s});
@@ -41,9 +44,10 @@ TEST_F(CliHerramientas, AlgebraJsonYApuestas) {
     s = EjecutarCli({u"algebra"_s, u"sort"_s, u"--system1"_s, s1, u"--descending"_s,
                      u"--star-rule"_s, u"none"_s, u"--result-stars"_s, u""_s, u"--out"_s, salida});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
+    // Files get the CR LF line ends of the windows; stdout above got LF.
     QFile f(salida);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("10 20 30 40 50\n01 02 03 04 05\n01 02 03 04 05\n"));
+    EXPECT_EQ(f.readAll(), QByteArray("10 20 30 40 50\r\n01 02 03 04 05\r\n01 02 03 04 05\r\n"));
 }
 
 TEST_F(CliHerramientas, AlgebraAlAzarRepetibleConSemilla) {
@@ -69,8 +73,8 @@ TEST_F(CliHerramientas, RechazosSalenCon2YElMensajeEnSuIdioma) {
          Mensaje(66, kEspanol)},
         {{u"algebra"_s, u"sort"_s, u"--system1"_s, s1, u"--star-rule"_s, u"none"_s},
          Mensaje(68, kEspanol)},
-        {{u"algebra"_s, u"merge"_s, u"--system1"_s, s1}, u"say sort"_s},
-        {{u"algebra"_s, u"sort"_s}, u"--system1 FILE is required"_s},
+        {{u"algebra"_s, u"merge"_s, u"--system1"_s, s1, u"--lang"_s, u"en"_s}, u"say sort"_s},
+        {{u"algebra"_s, u"sort"_s}, u"falta --system1 FILE"_s},
         {{u"own-system"_s, u"--source"_s, s1, u"--numbers"_s, u"1-5"_s, u"--stars"_s, u"1-6"_s},
          Mensaje(33, kEspanol)},
         {{u"own-system"_s, u"--source"_s, s1, u"--numbers"_s, u"1-10"_s, u"--stars"_s, u"1"_s,
@@ -87,7 +91,8 @@ TEST_F(CliHerramientas, RechazosSalenCon2YElMensajeEnSuIdioma) {
          Mensaje(37, kEspanol)},
         {{u"own-system"_s, u"--source"_s, s1, u"--base"_s, Fichero(u"m.xml"_s, "<XML>")},
          Mensaje(30, kEspanol)},
-        {{u"own-system"_s, u"--source"_s, s1, u"--numbers"_s, u"1-6"_s}, u"go together"_s},
+        {{u"own-system"_s, u"--source"_s, s1, u"--numbers"_s, u"1-6"_s, u"--lang"_s, u"en"_s},
+         u"go together"_s},
     };
     for (const Caso& c : casos) {
         const SalidaCli s = EjecutarCli(c.args);
@@ -102,11 +107,18 @@ TEST_F(CliHerramientas, SistemaPropioPorDefectoYElegido) {
     SalidaCli s = EjecutarCli({u"own-system"_s, u"--source"_s, origen, u"--numbers"_s,
                                u"1,2,5,9,10,12"_s, u"--stars"_s, u"4,6,9"_s, u"--json"_s});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
-    const QJsonObject numeros{{u"3"_s, 1},  {u"8"_s, 2},   {u"15"_s, 5},
-                              {u"22"_s, 9}, {u"40"_s, 10}, {u"41"_s, 12}};
-    const QJsonObject estrellas{{u"1"_s, 4}, {u"2"_s, 6}, {u"3"_s, 9}};
-    EXPECT_EQ(Json(s),
-              (QJsonObject{{u"bets"_s, 2}, {u"numbers"_s, numeros}, {u"stars"_s, estrellas}}));
+    // Source -> target pairs, in the numeric order of the sources.
+    const auto pares = [](std::initializer_list<std::pair<int, int>> l) {
+        QJsonArray a;
+        for (const auto& [origen, destino] : l)
+            a.append(QJsonObject{{u"source"_s, origen}, {u"target"_s, destino}});
+        return a;
+    };
+    EXPECT_EQ(
+        Json(s),
+        (QJsonObject{{u"bets_count"_s, 2},
+                     {u"numbers"_s, pares({{3, 1}, {8, 2}, {15, 5}, {22, 9}, {40, 10}, {41, 12}})},
+                     {u"stars"_s, pares({{1, 4}, {2, 6}, {3, 9}})}}));
 
     // A chosen number order; the stars keep the default one.
     s = EjecutarCli({u"own-system"_s, u"--source"_s, origen, u"--numbers"_s, u"1,2,5,9,10,12"_s,
@@ -117,7 +129,7 @@ TEST_F(CliHerramientas, SistemaPropioPorDefectoYElegido) {
 
 TEST(CliAyuda, CadaSubcomandoTieneAyuda) {
     for (const QString& c : {u"algebra"_s, u"own-system"_s}) {
-        const SalidaCli s = EjecutarCli({c, u"--help"_s});
+        const SalidaCli s = EjecutarCli({c, u"--help"_s, u"--lang"_s, u"en"_s});
         EXPECT_EQ(s.codigo, 0);
         EXPECT_TRUE(s.out.startsWith(u"usage: zorvandia-cli "_s + c)) << s.out.toStdString();
     }

@@ -52,25 +52,25 @@ TEST(GarantiasCli, JsonConAgujerosQueSirvenDeReferencia) {
                      u"--holes"_s, agujeros, u"--below"_s, u"4"_s});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
     const QJsonObject j = Json(s);
-    EXPECT_EQ(j[u"cases"_s].toInt(), 21);
+    EXPECT_EQ(j[u"cases_count"_s].toInt(), 21);
     EXPECT_EQ(j[u"level"_s].toInt(), 5);
-    EXPECT_EQ(j[u"holes"_s].toInt(), 10);
+    EXPECT_EQ(j[u"holes_count"_s].toInt(), 10);
     const QJsonArray filas = j[u"rows"_s].toArray();
     ASSERT_EQ(filas.size(), 6);
     const QJsonObject b3 = filas[2].toObject();
     EXPECT_EQ(b3[u"best"_s].toInt(), 3);
-    EXPECT_EQ(b3[u"cases"_s].toInt(), 10);
+    EXPECT_EQ(b3[u"cases_count"_s].toInt(), 10);
     EXPECT_DOUBLE_EQ(b3[u"percent"_s].toDouble(), 100.0);
     EXPECT_EQ(b3[u"cells"_s].toArray()[0].toObject(),
               (QJsonObject{{u"hits"_s, 3}, {u"min"_s, 1}, {u"max"_s, 1}}));
-    EXPECT_FALSE(filas[3].toObject().contains(u"cells"_s));  // best 2: no cases
+    EXPECT_TRUE(filas[3][u"cells"_s].toArray().isEmpty());  // best 2: no cases
 
     // The holes read back as an imported reference: ten cases, all at best 3.
     const SalidaCli r = EjecutarCli(
         {u"guarantees"_s, u"--bets"_s, f.finales, u"--reference"_s, agujeros, u"--json"_s});
     ASSERT_EQ(r.codigo, 0) << r.err.toStdString();
-    EXPECT_EQ(Json(r)[u"cases"_s].toInt(), 10);
-    EXPECT_EQ(Json(r)[u"rows"_s].toArray()[2].toObject()[u"cases"_s].toInt(), 10);
+    EXPECT_EQ(Json(r)[u"cases_count"_s].toInt(), 10);
+    EXPECT_EQ(Json(r)[u"rows"_s].toArray()[2].toObject()[u"cases_count"_s].toInt(), 10);
 }
 
 TEST(GarantiasCli, NivelOcultaFilasYReferenciaSinRepetidas) {
@@ -85,7 +85,7 @@ TEST(GarantiasCli, NivelOcultaFilasYReferenciaSinRepetidas) {
     const SalidaCli r = EjecutarCli(
         {u"guarantees"_s, u"--bets"_s, f.finales, u"--reference"_s, f.referencia, u"--json"_s});
     ASSERT_EQ(r.codigo, 0) << r.err.toStdString();
-    EXPECT_EQ(Json(r)[u"cases"_s].toInt(), 2);  // the repeated bet is removed, as on import
+    EXPECT_EQ(Json(r)[u"cases_count"_s].toInt(), 2);  // the repeated bet is removed, as on import
 }
 
 TEST(GarantiasCli, Rechazos) {
@@ -99,11 +99,12 @@ TEST(GarantiasCli, Rechazos) {
     const Caso casos[] = {
         {{u"--numbers"_s, u"1-7"_s}, 2, u"--bets"_s},
         {{u"--bets"_s, f.finales}, 2, u"--numbers"_s},
-        {{u"--bets"_s, u"--json"_s, u"--numbers"_s, u"1-7"_s}, 2, u"missing value after --bets"_s},
+        {{u"--bets"_s, u"--quiet"_s, u"--numbers"_s, u"1-7"_s}, 2, u"--bets: falta el valor"_s},
         {{u"--bets"_s, f.finales, u"--numbers"_s, u"1-7"_s, u"--frobnicate"_s},
          2,
-         u"unknown option: --frobnicate"_s},
-        {{u"--bets"_s, f.finales, u"--numbers"_s, u"1-7"_s, u"--reference"_s, f.referencia},
+         u"opción desconocida: --frobnicate"_s},
+        {{u"--bets"_s, f.finales, u"--numbers"_s, u"1-7"_s, u"--reference"_s, f.referencia,
+          u"--lang"_s, u"en"_s},
          2,
          u"either"_s},
         {{u"--bets"_s, f.finales, u"--reference"_s, f.referencia, u"--level"_s, u"3"_s},
@@ -111,7 +112,7 @@ TEST(GarantiasCli, Rechazos) {
          u"--level"_s},
         {{u"--bets"_s, f.finales, u"--numbers"_s, u"1-7"_s, u"--level"_s, u"6"_s},
          2,
-         u"bad value"_s},
+         u"--level: 6 está fuera de 0..5"_s},
         {{u"--bets"_s, f.finales, u"--numbers"_s, u"1-4"_s, u"--lang"_s, u"en"_s},
          2,
          u"MINIMUM 5 NUMBERS"_s},
@@ -125,7 +126,7 @@ TEST(GarantiasCli, Rechazos) {
         {{u"--bets"_s, f.finales, u"--numbers"_s, u"1-7"_s, u"--holes"_s,
           f.carpeta.filePath(u"no/such/folder.txt"_s), u"--lang"_s, u"en"_s},
          1,
-         u"ERROR WHEN SAVING THE FILE"_s},
+         u"cannot write "_s + f.carpeta.filePath(u"no/such/folder.txt"_s)},
     };
     for (const Caso& c : casos) {
         const SalidaCli s = EjecutarCli(QStringList{u"guarantees"_s} + c.args);

@@ -1,13 +1,17 @@
 // zorvandia-cli version against a real HTTP server on 127.0.0.1: the state
 // text and news, the JSON object, the failure text with its number and the
-// exit codes. The server that never answers costs the real time limit (10 s).
+// exit codes. The server that never answers costs the time limit, shortened
+// for the test through ZORVANDIA_LIMITE_VERSION_MS.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 
+#include "core/DireccionWeb.h"
+#include "tests/apoyo/AyudaPruebas.h"
 #include "tests/apoyo/CasosVersion.h"
 #include "tests/apoyo/EjecutarCli.h"
 #include "tests/apoyo/ServidorHttp.h"
+#include "tests/cli/DocumentoCli.h"
 
 using namespace zorvandia;
 using namespace zorvandia::prueba;
@@ -50,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Version, VersionCli, testing::ValuesIn(CasosVersion()),
                          [](const auto& p) { return std::string(p.param.nombre); });
 
 TEST(VersionCliOpciones, AyudaYOpcionesRechazadas) {
-    const SalidaCli ayuda = EjecutarCli({u"version"_s, u"--help"_s});
+    const SalidaCli ayuda = EjecutarCli({u"version"_s, u"--help"_s, u"--lang"_s, u"en"_s});
     EXPECT_EQ(ayuda.codigo, 0);
     EXPECT_TRUE(ayuda.out.startsWith(u"usage: zorvandia-cli version"_s));
     for (const QStringList& args :
@@ -62,8 +66,33 @@ TEST(VersionCliOpciones, AyudaYOpcionesRechazadas) {
     }
 }
 
+// Without --site, version asks the web address the desktop program saved, and
+// the summary report prints it; the JSON has the documented shape.
+TEST(VersionCliOpciones, DireccionGuardadaPorElPrograma) {
+    const CasoVersion c = CasosVersion().front();
+    ServidorHttp servidor(c.respuesta);
+    ASSERT_NE(servidor.Puerto(), 0) << "the test server could not listen";
+    GuardarAjusteCli(QString::fromUtf16(kClaveDireccionWeb), servidor.Direccion());
+    const SalidaCli version = EjecutarCli({u"version"_s, u"--json"_s});
+    const SalidaCli resumen =
+        EjecutarCli({u"report"_s, u"summary"_s, u"--base"_s, Datos("base_calculo.xml")});
+    GuardarAjusteCli(QString::fromUtf16(kClaveDireccionWeb), QVariant());
+
+    ASSERT_EQ(version.codigo, 0) << version.err.toStdString();
+    EXPECT_EQ(Json(version)[u"latest"_s].toString(), c.ultima);
+    const auto secciones = LeerDocumentoCli(QString::fromUtf8(ZORVANDIA_DOC_CLI));
+    ASSERT_TRUE(secciones.contains(u"version"_s));
+    QString diferencia;
+    EXPECT_TRUE(MismaForma(secciones.at(u"version"_s).ejemplos.at(0), Json(version), diferencia))
+        << diferencia.toStdString();
+    ASSERT_EQ(resumen.codigo, 0) << resumen.err.toStdString();
+    EXPECT_TRUE(resumen.out.contains(servidor.Direccion())) << resumen.out.toStdString();
+}
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // The CLI runs inherit it: no case waits the real 10 s.
+    qputenv("ZORVANDIA_LIMITE_VERSION_MS", QByteArray::number(kLimitesPrueba.milisegundos));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

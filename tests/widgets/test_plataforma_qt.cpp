@@ -37,25 +37,45 @@ class TestPlataformaQt : public QObject {
         QString titulo, texto;
         int visto = -1;
         QStringList botones;
-        EnModal(QString(), [&](QWidget* w) {
-            auto* caja = qobject_cast<QMessageBox*>(w);
-            QVERIFY(caja);
-            titulo = caja->windowTitle();
-            texto = caja->text();
-            visto = caja->icon();
-            for (QAbstractButton* b : caja->buttons()) botones << b->text();
-            if (pulsarSi)
-                caja->button(QMessageBox::Yes)->click();
-            else
-                QTest::keyClick(caja, Qt::Key_Return);  // the default button
-        });
-        const Respuesta r =
-            plataforma.MostrarMensaje(u"AVISO: prueba"_s, static_cast<Icono>(icono));
+        Respuesta r{};
+        QVERIFY(EnModal(
+            QString(),
+            [&] { r = plataforma.MostrarMensaje(u"AVISO: prueba"_s, static_cast<Icono>(icono)); },
+            [&](QWidget* w) {
+                auto* caja = qobject_cast<QMessageBox*>(w);
+                QVERIFY(caja);
+                titulo = caja->windowTitle();
+                texto = caja->text();
+                visto = caja->icon();
+                for (QAbstractButton* b : caja->buttons()) botones << b->text();
+                if (pulsarSi)
+                    caja->button(QMessageBox::Yes)->click();
+                else
+                    QTest::keyClick(caja, Qt::Key_Return);  // the default button
+            }));
         QCOMPARE(titulo, u"ZORVAN"_s);
         QCOMPARE(texto, u"AVISO: prueba"_s);
         QCOMPARE(visto, iconoQt);
         QCOMPARE(botones.size(), icono == int(Icono::Pregunta) ? 2 : 1);
         QCOMPARE(int(r), respuesta);
+    }
+
+    // The modal helper itself: false when the click opens nothing, and when
+    // the action leaves the dialog open (which it then hides, ending exec()).
+    void ElAyudanteDeModalesFallaSinElDialogo() {
+        QWidget ventana;
+        QVERIFY(!EnModal(
+            u"nada"_s, [] {}, [](QWidget*) {}));
+        QMessageBox caja(QMessageBox::Information, u"ZORVAN"_s, u"texto"_s, QMessageBox::Ok,
+                         &ventana);
+        caja.setObjectName(u"caja"_s);
+        int vista = 0;
+        QVERIFY(!EnModal(
+            u"caja"_s, [&] { caja.exec(); }, [&](QWidget*) { ++vista; }));
+        QCOMPARE(vista, 1);
+        QVERIFY(!caja.isVisible());
+        QVERIFY(EnModal(
+            u"caja"_s, [&] { caja.exec(); }, [](QWidget* w) { w->close(); }));
     }
 
     void FiltrosDeLosDialogos() {

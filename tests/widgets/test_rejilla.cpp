@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/apoyo/AyudaModal.h"
 #include "widgets/RejillaNumeros.h"
 
 using namespace zorvandia;
@@ -11,8 +12,8 @@ class TestRejilla : public QObject {
   private Q_SLOTS:
     void NombresYDisposicionPorColumnas() {
         RejillaNumeros r(u"lblNumero"_s, 50, 9, 6, true, EstiloNumeros());
-        QCOMPARE(r.findChild<QLabel*>(u"lblNumero(0)"_s)->text(), u"1"_s);
-        QCOMPARE(r.findChild<QLabel*>(u"lblNumero(49)"_s)->text(), u"50"_s);
+        QCOMPARE(prueba::Control<QLabel>(&r, u"lblNumero(0)"_s)->text(), u"1"_s);
+        QCOMPARE(prueba::Control<QLabel>(&r, u"lblNumero(49)"_s)->text(), u"50"_s);
         r.resize(400, 400);
         r.show();
         QVERIFY(QTest::qWaitForWindowExposed(&r));

@@ -35,11 +35,11 @@ std::bitset<kMaxNumeros> Marcados(std::initializer_list<int> numeros) {
 
 QString Texto(QWidget* w, const QString& nombre) {
     if (auto* caja = w->findChild<QLineEdit*>(nombre)) return caja->text();
-    return Hijo<QLabel>(w, nombre)->text();
+    return Control<QLabel>(w, nombre)->text();
 }
 
 void Escribir(QWidget* w, const QString& nombre, const QString& texto) {
-    auto* caja = Hijo<QLineEdit>(w, nombre);
+    auto* caja = Control<QLineEdit>(w, nombre);
     caja->clear();
     QTest::keyClicks(caja, texto);
 }
@@ -110,7 +110,7 @@ class TestEditoresGrupos : public QObject {
         QCOMPARE(Texto(&f, u"txtDistancia12Min"_s), u"1"_s);
         QCOMPARE(Texto(&f, u"txtDistancia34Max"_s), u"0"_s);
         QCOMPARE(Texto(&f, u"txtDistancia15Max"_s), u"45"_s);
-        QVERIFY(Hijo<QCheckBox>(&f, u"chkOrdenadas"_s)->isChecked());
+        QVERIFY(Control<QCheckBox>(&f, u"chkOrdenadas"_s)->isChecked());
         const QStringList anchos{u"4"_s, u"7"_s, u"0"_s, u"-4"_s};
         for (int k = 0; k < 4; ++k)
             QCOMPARE(Texto(&f, NombreIndexado(u"lblDiferencia"_s, k)), anchos[k]);
@@ -124,7 +124,7 @@ class TestEditoresGrupos : public QObject {
         QCOMPARE(g.windowTitle(), u"DISTANCES"_s);
         QCOMPARE(Texto(&g, u"lbl15"_s), u"General(numbers from 1 to 5) :       - "_s);
         QCOMPARE(Texto(&g, u"lblDistanciasOrdenadas"_s), u"Ordered Distances :"_s);
-        QCOMPARE(Hijo<QPushButton>(&g, u"cmdVolver"_s)->text(), u"&Back"_s);
+        QCOMPARE(Control<QPushButton>(&g, u"cmdVolver"_s)->text(), u"&Back"_s);
     }
 
     void DistanciasTeclasSoloDigitosYActivanElFiltro() {
@@ -134,7 +134,7 @@ class TestEditoresGrupos : public QObject {
         int pitidos = 0;
         f.FijarPitido([&] { ++pitidos; });
         f.show();
-        auto* caja = Hijo<QLineEdit>(&f, u"txtDistancia34Min"_s);
+        auto* caja = Control<QLineEdit>(&f, u"txtDistancia34Min"_s);
         caja->clear();
         QTest::keyClick(caja, Qt::Key_A);
         QCOMPARE(caja->text(), QString());
@@ -165,8 +165,8 @@ class TestEditoresGrupos : public QObject {
         frmFiltroDISTANCIAS f(e, p);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        auto* minimo = Hijo<QLineEdit>(&f, u"txtDistancia23Min"_s);
-        auto* maximo = Hijo<QLineEdit>(&f, u"txtDistancia23Max"_s);
+        auto* minimo = Control<QLineEdit>(&f, u"txtDistancia23Min"_s);
+        auto* maximo = Control<QLineEdit>(&f, u"txtDistancia23Max"_s);
         Escribir(&f, u"txtDistancia23Min"_s, u"3"_s);
         Escribir(&f, u"txtDistancia23Max"_s, u"11"_s);
         QCOMPARE(Texto(&f, u"lblDiferencia(1)"_s), u"0"_s);  // not before leaving
@@ -189,7 +189,7 @@ class TestEditoresGrupos : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         Escribir(&f, u"txtDistancia23Min"_s, u"5"_s);
         Escribir(&f, u"txtDistancia23Max"_s, u"3"_s);
-        Hijo<QCheckBox>(&f, u"chkOrdenadas"_s)->setChecked(true);
+        Control<QCheckBox>(&f, u"chkOrdenadas"_s)->setChecked(true);
 
         Pulsar(&f, u"cmdVolver"_s);
         QCOMPARE(p.Textos(), QStringList{Mensaje(52, kEspanol) + u"(números 2 y 3)"_s});
@@ -205,7 +205,7 @@ class TestEditoresGrupos : public QObject {
         QCOMPARE(e.Filtros.DistanciasOrdenadas, 1);  // stored before the ordered checks
         QCOMPARE(e.Filtros.Distancia23Maxima, 0);
 
-        Hijo<QCheckBox>(&f, u"chkOrdenadas"_s)->setChecked(false);
+        Control<QCheckBox>(&f, u"chkOrdenadas"_s)->setChecked(false);
         QVERIFY(f.close());
         QCOMPARE(e.Filtros.DistanciasOrdenadas, 0);
         QCOMPARE(e.Filtros.Distancia23Minima, 5);
@@ -319,8 +319,8 @@ class TestEditoresGrupos : public QObject {
         PlataformaGrabadora p;
         auto f = editor.crear(e, p, Marcados({1}));
         f->show();
-        auto* menos = Hijo<QPushButton>(f.get(), u"cmdMENOSBloque"_s);
-        auto* mas = Hijo<QPushButton>(f.get(), u"cmdMASBloque"_s);
+        auto* menos = Control<QPushButton>(f.get(), u"cmdMENOSBloque"_s);
+        auto* mas = Control<QPushButton>(f.get(), u"cmdMASBloque"_s);
         const int16_t& bloque =
             editor.filtro == 3 ? e.Filtros.BloqueGrupos : e.Filtros.BloqueGruposRelacionados;
         QVERIFY(!menos->isEnabled() && mas->isEnabled());
@@ -367,8 +367,8 @@ class TestEditoresGrupos : public QObject {
                 editor.filtro == 3 ? e.Filtros.BloqueGrupos : e.Filtros.BloqueGruposRelacionados;
             // Out-of-range blocks are brought back to 1..40.
             QCOMPARE(bloque, std::clamp<int16_t>(inicial, 1, 40));
-            QCOMPARE(Hijo<QPushButton>(f.get(), u"cmdMENOSBloque"_s)->isEnabled(), bloque != 1);
-            QCOMPARE(Hijo<QPushButton>(f.get(), u"cmdMASBloque"_s)->isEnabled(), bloque != 40);
+            QCOMPARE(Control<QPushButton>(f.get(), u"cmdMENOSBloque"_s)->isEnabled(), bloque != 1);
+            QCOMPARE(Control<QPushButton>(f.get(), u"cmdMASBloque"_s)->isEnabled(), bloque != 40);
         }
     }
 
@@ -382,18 +382,19 @@ class TestEditoresGrupos : public QObject {
         auto f = editor.crear(e, p, Marcados({1}));
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-        QCOMPARE(Hijo<QPushButton>(f.get(), u"cmdModificar(1)"_s)->text(), u"Modificar"_s);
+        QCOMPARE(Control<QPushButton>(f.get(), u"cmdModificar(1)"_s)->text(), u"Modificar"_s);
         QCOMPARE(Texto(f.get(), u"txtAciertos(1)"_s), u"1"_s);
 
         QStringList vistos;
-        EnModal(u"frmAciertos"_s, [&](QWidget* w) {
-            auto* r0 = Hijo<QLabel>(w, u"lblAciertos(0)"_s);
-            vistos << QString::number(r0->isEnabled());
-            Pulsar(w, u"lblAciertos(0)"_s);
-            Pulsar(w, u"lblAciertos(4)"_s);
-            Pulsar(w, u"cmdVolver"_s);
-        });
-        Pulsar(f.get(), u"cmdModificar(1)"_s);
+        QVERIFY(EnModal(
+            u"frmAciertos"_s, [&] { Pulsar(f.get(), u"cmdModificar(1)"_s); },
+            [&](QWidget* w) {
+                auto* r0 = Control<QLabel>(w, u"lblAciertos(0)"_s);
+                vistos << QString::number(r0->isEnabled());
+                Pulsar(w, u"lblAciertos(0)"_s);
+                Pulsar(w, u"lblAciertos(4)"_s);
+                Pulsar(w, u"cmdVolver"_s);
+            }));
         QCOMPARE(vistos, QStringList{u"1"_s});  // range 0..5
         QCOMPARE(editor.aciertos(e, 2, 1), (Flags6{1, 1, 0, 0, 1, 0}));
         QCOMPARE(Texto(f.get(), u"txtAciertos(1)"_s), u"0,1,4"_s);
@@ -421,7 +422,7 @@ class TestEditoresGrupos : public QObject {
         frmFiltroGRUPOS g(e, p, Marcados({1}));
         QCOMPARE(g.windowTitle(), u"GROUPS OF NUMBERS (2/120)"_s);
         QCOMPARE(Texto(&g, u"lblTitGrupo(1)"_s), u"GROUP 2"_s);
-        QCOMPARE(Hijo<QPushButton>(&g, u"cmdModificar(0)"_s)->text(), u"Modify"_s);
+        QCOMPARE(Control<QPushButton>(&g, u"cmdModificar(0)"_s)->text(), u"Modify"_s);
     }
 
     void GruposCierreValidaTodosLosGrupos() {

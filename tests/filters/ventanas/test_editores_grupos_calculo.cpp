@@ -60,12 +60,13 @@ class TestEditoresGruposCalculo : public QObject, public prueba::ConVentanaPrinc
             3, u"frmFiltroGRUPOS"_s, kMarcados,
             [this](QWidget* w) {
                 for (int i = 0; i < 3; ++i) Clic(w, NombreIndexado(u"lblNumero"_s, i));
-                EnModal(u"frmAciertos"_s, [](QWidget* picker) {
-                    Pulsar(picker, u"lblAciertos(0)"_s);
-                    Pulsar(picker, u"lblAciertos(1)"_s);
-                    Pulsar(picker, u"cmdVolver"_s);
-                });
-                Clic(w, u"cmdModificar(0)"_s);
+                QVERIFY(EnModal(
+                    u"frmAciertos"_s, [&] { Clic(w, u"cmdModificar(0)"_s); },
+                    [](QWidget* picker) {
+                        Pulsar(picker, u"lblAciertos(0)"_s);
+                        Pulsar(picker, u"lblAciertos(1)"_s);
+                        Pulsar(picker, u"cmdVolver"_s);
+                    }));
             },
             [](const Apuesta& x) {
                 return Cuantos(x, {1, 2, 3}) <= 1;
@@ -77,11 +78,12 @@ class TestEditoresGruposCalculo : public QObject, public prueba::ConVentanaPrinc
         // any of them. The editor moves subgroup 3 to slot 2 on closing, so
         // both subgroups take part.
         auto elegir = [this](QWidget* w, const QString& boton, const QString& acierto) {
-            EnModal(u"frmAciertos"_s, [acierto](QWidget* picker) {
-                Pulsar(picker, acierto);
-                Pulsar(picker, u"cmdVolver"_s);
-            });
-            Clic(w, boton);
+            QVERIFY(EnModal(
+                u"frmAciertos"_s, [&] { Clic(w, boton); },
+                [acierto](QWidget* picker) {
+                    Pulsar(picker, acierto);
+                    Pulsar(picker, u"cmdVolver"_s);
+                }));
         };
         ComprobarEditor(
             8, u"frmFiltroGRURELACIONADOS"_s, kMarcados,

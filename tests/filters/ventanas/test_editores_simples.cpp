@@ -27,20 +27,23 @@ using namespace zorvandia::prueba;
 using namespace Qt::StringLiterals;
 
 namespace {
-// In the picker that opens next: checks the range shown, clicks the given
-// labels and closes it with cmdVolver.
-void ElegirEnSelector(QList<int> pulsar, int minimoEsperado = 0) {
-    EnModal(u"frmAciertos"_s, [pulsar, minimoEsperado](QWidget* w) {
-        auto* selector = static_cast<frmAciertos*>(w);
-        QCOMPARE(selector->MinimoAcierto, minimoEsperado);
-        QCOMPARE(selector->MaximoAcierto, 5);
-        for (int v : pulsar) Pulsar(w, NombreIndexado(u"lblAciertos"_s, v));
-        Pulsar(w, u"cmdVolver"_s);
-    });
+// Clicks `boton` of `w`, then in the picker it opens: checks the range
+// shown, clicks the given labels and closes it with cmdVolver.
+[[nodiscard]] bool ElegirEnSelector(QWidget* w, const QString& boton, QList<int> pulsar,
+                                    int minimoEsperado = 0) {
+    return EnModal(
+        u"frmAciertos"_s, [&] { Pulsar(w, boton); },
+        [pulsar, minimoEsperado](QWidget* selector) {
+            auto* s = static_cast<frmAciertos*>(selector);
+            QCOMPARE(s->MinimoAcierto, minimoEsperado);
+            QCOMPARE(s->MaximoAcierto, 5);
+            for (int v : pulsar) Pulsar(selector, NombreIndexado(u"lblAciertos"_s, v));
+            Pulsar(selector, u"cmdVolver"_s);
+        });
 }
 
 QLineEdit* Caja(QWidget* w, const QString& nombre) {
-    return Hijo<QLineEdit>(w, nombre);
+    return Control<QLineEdit>(w, nombre);
 }
 }  // namespace
 
@@ -66,7 +69,7 @@ class TestEditoresSimples : public QObject {
         QCOMPARE(p.color(QPalette::WindowText), QColor(255, 255, 255));
         QCOMPARE(f.Etiqueta(1)->palette().color(QPalette::Window), QColor(255, 255, 255));
         QCOMPARE(f.Etiqueta(1)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-        QCOMPARE(Hijo<QToolButton>(&f, u"imgTodos"_s)->toolTip(),
+        QCOMPARE(Control<QToolButton>(&f, u"imgTodos"_s)->toolTip(),
                  u"Selecciona todos los aciertos"_s);
     }
 
@@ -79,7 +82,7 @@ class TestEditoresSimples : public QObject {
         f.MaximoAcierto = 5;
         f.show();
         QCOMPARE(f.windowTitle(), u"SUCCESSES"_s);
-        QCOMPARE(Hijo<QToolButton>(&f, u"imgNinguno"_s)->toolTip(), u"Ini all"_s);
+        QCOMPARE(Control<QToolButton>(&f, u"imgNinguno"_s)->toolTip(), u"Ini all"_s);
         Pulsar(&f, u"lblAciertos(3)"_s);
         QCOMPARE(e.AciertosSeleccionados, (Flags6{1, 0, 0, 1, 0, 0}));
         QVERIFY(f.Seleccionada(3));
@@ -107,23 +110,25 @@ class TestEditoresSimples : public QObject {
         QVERIFY(f.isVisible());
         Pulsar(&f, u"cmdVolver"_s);
         QVERIFY(!f.isVisible());
-        QCOMPARE(Hijo<QPushButton>(&f, u"cmdVolver"_s)->text(), u"&Volver"_s);
+        QCOMPARE(Control<QPushButton>(&f, u"cmdVolver"_s)->text(), u"&Volver"_s);
     }
 
     void ElegirAciertosCopiaIdaYVueltaYActivaSinCambios() {
         Estado e;
         e.AciertosSeleccionados = {1, 1, 1, 1, 1, 1};  // stale buffer from an earlier pick
         Flags6 tabla{0, 0, 1, 0, 0, 0};
-        EnModal(u"frmAciertos"_s, [](QWidget* w) { Pulsar(w, u"cmdVolver"_s); });
-        ElegirAciertos(e, tabla, 0, 5, 4, nullptr);
+        QVERIFY(EnModal(
+            u"frmAciertos"_s, [&] { ElegirAciertos(e, tabla, 0, 5, 4, nullptr); },
+            [](QWidget* w) { Pulsar(w, u"cmdVolver"_s); }));
         QCOMPARE(tabla, (Flags6{0, 0, 1, 0, 0, 0}));
         QCOMPARE(e.Activados[4], 1);
-        EnModal(u"frmAciertos"_s, [](QWidget* w) {
-            Pulsar(w, u"lblAciertos(2)"_s);
-            Pulsar(w, u"lblAciertos(4)"_s);
-            Pulsar(w, u"cmdVolver"_s);
-        });
-        ElegirAciertos(e, tabla, 0, 5, 4, nullptr);
+        QVERIFY(EnModal(
+            u"frmAciertos"_s, [&] { ElegirAciertos(e, tabla, 0, 5, 4, nullptr); },
+            [](QWidget* w) {
+                Pulsar(w, u"lblAciertos(2)"_s);
+                Pulsar(w, u"lblAciertos(4)"_s);
+                Pulsar(w, u"cmdVolver"_s);
+            }));
         QCOMPARE(tabla, (Flags6{0, 0, 0, 0, 1, 0}));
     }
 
@@ -158,18 +163,16 @@ class TestEditoresSimples : public QObject {
         QVERIFY(texto->isReadOnly());
         QCOMPARE(texto->text(), u"0,2"_s);
 
-        ElegirEnSelector({});
-        Pulsar(w.get(), u"cmdModificar"_s + fila);
+        QVERIFY(ElegirEnSelector(w.get(), u"cmdModificar"_s + fila, {}));
         QCOMPARE(e.Activados[static_cast<size_t>(filtro)], 1);
         QCOMPARE(tabla, (Flags6{1, 0, 1, 0, 0, 0}));
 
-        ElegirEnSelector({2, 5});
-        Pulsar(w.get(), u"cmdModificar"_s + fila);
+        QVERIFY(ElegirEnSelector(w.get(), u"cmdModificar"_s + fila, {2, 5}));
         QCOMPARE(tabla, (Flags6{1, 0, 0, 0, 0, 1}));
         QCOMPARE(texto->text(), u"0,5"_s);
 
-        ElegirEnSelector({0, 5});  // clearing every count: empty text, table not in use
-        Pulsar(w.get(), u"cmdModificar"_s + fila);
+        QVERIFY(ElegirEnSelector(w.get(), u"cmdModificar"_s + fila,
+                                 {0, 5}));  // clearing every count: empty text, table not in use
         QCOMPARE(tabla, Flags6{});
         QCOMPARE(texto->text(), QString());
     }
@@ -180,13 +183,13 @@ class TestEditoresSimples : public QObject {
         es.show();
         prueba::Captura(&es, u"frmFiltroALTOSBAJOS"_s);
         QCOMPARE(es.windowTitle(), u"BAJOS Y ALTOS"_s);
-        QCOMPARE(Hijo<QLabel>(&es, u"lbl0124"_s)->text(), u"01 al 24 : "_s);
-        QCOMPARE(Hijo<QPushButton>(&es, u"cmdModificar2550"_s)->text(), u"M"_s);
+        QCOMPARE(Control<QLabel>(&es, u"lbl0124"_s)->text(), u"01 al 24 : "_s);
+        QCOMPARE(Control<QPushButton>(&es, u"cmdModificar2550"_s)->text(), u"M"_s);
         e.Idioma = kIngles;
         frmFiltroALTOSBAJOS en(e);
         QCOMPARE(en.windowTitle(), u"LOW AND HIGH NUMBERS"_s);
-        QCOMPARE(Hijo<QLabel>(&en, u"lbl2550"_s)->text(), u"25 to 50 : "_s);
-        QCOMPARE(Hijo<QPushButton>(&en, u"cmdVolver"_s)->text(), u"&Back"_s);
+        QCOMPARE(Control<QLabel>(&en, u"lbl2550"_s)->text(), u"25 to 50 : "_s);
+        QCOMPARE(Control<QPushButton>(&en, u"cmdVolver"_s)->text(), u"&Back"_s);
         QVERIFY(en.close());  // nothing to validate: the title bar closes it
     }
 
@@ -199,10 +202,10 @@ class TestEditoresSimples : public QObject {
         w.show();
         prueba::Captura(&w, u"frmFiltroDECENAS"_s);
         QCOMPARE(e.Activados[1], 1);
-        QVERIFY(Hijo<QCheckBox>(&w, u"chkFigura(2)"_s)->isChecked());
-        QCOMPARE(Hijo<QCheckBox>(&w, u"chkFigura(6)"_s)->text(), u"7."_s);
-        QCOMPARE(Hijo<QLabel>(&w, u"lblFigura(6)"_s)->text(), u"1-1-1-1-1"_s);
-        QCOMPARE(Hijo<QLabel>(&w, u"lblTitDecenas"_s)->text(), u"DECENAS"_s);
+        QVERIFY(Control<QCheckBox>(&w, u"chkFigura(2)"_s)->isChecked());
+        QCOMPARE(Control<QCheckBox>(&w, u"chkFigura(6)"_s)->text(), u"7."_s);
+        QCOMPARE(Control<QLabel>(&w, u"lblFigura(6)"_s)->text(), u"1-1-1-1-1"_s);
+        QCOMPARE(Control<QLabel>(&w, u"lblTitDecenas"_s)->text(), u"DECENAS"_s);
         Pulsar(&w, u"chkFigura(0)"_s);
         Pulsar(&w, u"chkFigura(2)"_s);
         QCOMPARE(e.Filtros.FigurasDecenas, (Figuras{0, 0, 0, 1, 0, 0, 0, 0}));
@@ -226,8 +229,8 @@ class TestEditoresSimples : public QObject {
         prueba::Captura(&w, u"frmFiltroPARESIMPARES"_s);
         QCOMPARE(e.Activados[4], 1);
         QCOMPARE(e.Filtros.ParesActivos, Flags6{});
-        QCOMPARE(Hijo<QCheckBox>(&w, u"chkParesImpares(0)"_s)->text(), u"  0            5"_s);
-        QCOMPARE(Hijo<QLabel>(&w, u"lblImpares"_s)->text(), u"Impares"_s);
+        QCOMPARE(Control<QCheckBox>(&w, u"chkParesImpares(0)"_s)->text(), u"  0            5"_s);
+        QCOMPARE(Control<QLabel>(&w, u"lblImpares"_s)->text(), u"Impares"_s);
         Pulsar(&w, u"chkParesImpares(2)"_s);
         QCOMPARE(e.Filtros.ParesActivos, (Flags6{0, 0, 1, 0, 0, 0}));
 
@@ -236,7 +239,7 @@ class TestEditoresSimples : public QObject {
         frmFiltroPARESIMPARES t(todos);
         QCOMPARE(todos.Activados[4], 0);
         for (int i = 0; i <= 5; ++i)
-            QVERIFY(Hijo<QCheckBox>(&t, NombreIndexado(u"chkParesImpares"_s, i))->isChecked());
+            QVERIFY(Control<QCheckBox>(&t, NombreIndexado(u"chkParesImpares"_s, i))->isChecked());
     }
 
     // The runs window picks over 1..5: "0" disabled, "select all" sets 1..5
@@ -248,20 +251,22 @@ class TestEditoresSimples : public QObject {
         w.show();
         prueba::Captura(&w, u"frmFiltroSEGUIDOS"_s);
         QCOMPARE(Caja(&w, u"txtNumero"_s)->text(), u"0"_s);
-        EnModal(u"frmAciertos"_s, [](QWidget* s) {
-            QVERIFY(!Hijo<QLabel>(s, u"lblAciertos(0)"_s)->isEnabled());
-            Pulsar(s, u"imgNinguno"_s);
-            Pulsar(s, u"imgTodos"_s);
-            Pulsar(s, u"cmdVolver"_s);
-        });
-        Pulsar(&w, u"cmdModificar"_s);
+        QVERIFY(EnModal(
+            u"frmAciertos"_s, [&] { Pulsar(&w, u"cmdModificar"_s); },
+            [](QWidget* s) {
+                QVERIFY(!Control<QLabel>(s, u"lblAciertos(0)"_s)->isEnabled());
+                Pulsar(s, u"imgNinguno"_s);
+                Pulsar(s, u"imgTodos"_s);
+                Pulsar(s, u"cmdVolver"_s);
+            }));
         QCOMPARE(e.Filtros.NumerosSeguidos, (Flags6{1, 1, 1, 1, 1, 1}));
         QCOMPARE(e.Activados[5], 1);
-        EnModal(u"frmAciertos"_s, [](QWidget* s) {
-            Pulsar(s, u"imgNinguno"_s);
-            Pulsar(s, u"cmdVolver"_s);
-        });
-        Pulsar(&w, u"cmdModificar"_s);
+        QVERIFY(EnModal(
+            u"frmAciertos"_s, [&] { Pulsar(&w, u"cmdModificar"_s); },
+            [](QWidget* s) {
+                Pulsar(s, u"imgNinguno"_s);
+                Pulsar(s, u"cmdVolver"_s);
+            }));
         QCOMPARE(e.Filtros.NumerosSeguidos, (Flags6{1, 0, 0, 0, 0, 0}));
         QCOMPARE(Caja(&w, u"txtNumero"_s)->text(), u"0"_s);
     }
@@ -361,7 +366,7 @@ class TestEditoresSimples : public QObject {
         w.show();
         prueba::Captura(&w, u"frmFiltroTERMINACIONES-en"_s);
         QCOMPARE(w.windowTitle(), u"COMPLETIONS"_s);
-        QCOMPARE(Hijo<QLabel>(&w, u"lblTitTerminados(3)"_s)->text(), u"Completions to 3 :"_s);
+        QCOMPARE(Control<QLabel>(&w, u"lblTitTerminados(3)"_s)->text(), u"Completions to 3 :"_s);
         QLineEdit* minimo = Caja(&w, u"txtSumaTerminacionesMinimo"_s);
         QLineEdit* maximo = Caja(&w, u"txtSumaTerminacionesMaximo"_s);
         QCOMPARE(minimo->text(), u"0"_s);
@@ -409,14 +414,14 @@ class TestEditoresSimples : public QObject {
         w.show();
         prueba::Captura(&w, u"frmFiltroPOSICIONES"_s);
         QCOMPARE(w.windowTitle(), u"POSICIONES"_s);
-        QCOMPARE(Hijo<QLabel>(&w, u"lblTitBola(4)"_s)->text(), u"BOLA 5"_s);
+        QCOMPARE(Control<QLabel>(&w, u"lblTitBola(4)"_s)->text(), u"BOLA 5"_s);
         QCOMPARE(e.Filtros.Posiciones[1][4], 0);
         QCOMPARE(e.Filtros.Posiciones[1][3], 1);
         QCOMPARE(e.Activados[9], 0);
         for (int p = 1; p <= 5; ++p) {
             const QString prefijo = p == 1 ? u"lblNumero"_s : u"lblNumero_G"_s + QString::number(p);
             for (int v = 1; v <= kMaxNumeros; ++v) {
-                auto* etiqueta = Hijo<QLabel>(&w, NombreIndexado(prefijo, v - 1));
+                auto* etiqueta = Control<QLabel>(&w, NombreIndexado(prefijo, v - 1));
                 QCOMPARE(etiqueta->text(), QString::number(v));
                 QCOMPARE(etiqueta->isEnabled(), marcados.test(static_cast<size_t>(v - 1)));
             }

@@ -32,13 +32,16 @@ int Contar(const Apuesta& x, const std::function<bool(int)>& cumple) {
     return n;
 }
 
-// Picks the given counts in the picker that opens next and closes it.
-void Elegir(std::initializer_list<int> aciertos) {
+// Clicks `boton` of `w`, picks the given counts in the picker it opens and
+// closes it.
+[[nodiscard]] bool Elegir(QWidget* w, const QString& boton, std::initializer_list<int> aciertos) {
     QList<int> lista(aciertos);
-    EnModal(u"frmAciertos"_s, [lista](QWidget* selector) {
-        for (int v : lista) Pulsar(selector, u"lblAciertos("_s + QString::number(v) + u')');
-        Pulsar(selector, u"cmdVolver"_s);
-    });
+    return EnModal(
+        u"frmAciertos"_s, [&] { Pulsar(w, boton); },
+        [lista](QWidget* selector) {
+            for (int v : lista) Pulsar(selector, u"lblAciertos("_s + QString::number(v) + u')');
+            Pulsar(selector, u"cmdVolver"_s);
+        });
 }
 
 void Escribir(QWidget* w, const QString& caja, const QString& texto) {
@@ -64,9 +67,8 @@ class TestEditoresSimplesCalculo : public QObject, public prueba::ConVentanaPrin
     void BajosDosOTres() {
         ComprobarEditor(
             0, u"frmFiltroALTOSBAJOS"_s, kMarcados,
-            [this](QWidget* w) {
-                Elegir({2, 3});
-                Clic(w, u"cmdModificar0124"_s);
+            [](QWidget* w) {
+                QVERIFY(Elegir(w, u"cmdModificar0124"_s, {2, 3}));
             },
             [](const Apuesta& x) {
                 const int bajos = Contar(x, [](int v) { return v <= 24; });

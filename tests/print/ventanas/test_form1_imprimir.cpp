@@ -39,7 +39,7 @@ class TestForm1Imprimir : public QObject, public ConVentanaPrincipal {
             QCOMPARE(plataforma.Textos(), QStringList{Mensaje(2, kEspanol)});
             QCOMPARE(plataforma.mensajes[0].icono, Icono::Error);
         }
-        ventana->findChild<QAction*>(u"menuImprimirCombinacion"_s)->trigger();
+        Control<QAction>(ventana.get(), u"menuImprimirCombinacion"_s)->trigger();
         QCOMPARE(plataforma.mensajes.size(), 2);
     }
 
@@ -47,13 +47,15 @@ class TestForm1Imprimir : public QObject, public ConVentanaPrincipal {
         CalcularSeis();
         Control<QLineEdit>(ventana.get(), u"txtFicheroBASE"_s)->setText(u"  mi_base.xml "_s);
         QString boletos, nombre, tipo;
-        EnModal(u"frmImprimir"_s, [&](QWidget* w) {
-            boletos = Control<QLabel>(w, u"lblBoletos"_s)->text();
-            nombre = Control<QLineEdit>(w, u"txtNombreQuinielaBase"_s)->text();
-            Captura(w, u"frmImprimir-desde-Form1"_s);
-            Pulsar(w, u"cmdVolver"_s);
-        });
-        ventana->findChild<QAction*>(u"menuImprimirCombinacion"_s)->trigger();
+        QVERIFY(EnModal(
+            u"frmImprimir"_s,
+            [&] { Control<QAction>(ventana.get(), u"menuImprimirCombinacion"_s)->trigger(); },
+            [&](QWidget* w) {
+                boletos = Control<QLabel>(w, u"lblBoletos"_s)->text();
+                nombre = Control<QLineEdit>(w, u"txtNombreQuinielaBase"_s)->text();
+                Captura(w, u"frmImprimir-desde-Form1"_s);
+                Pulsar(w, u"cmdVolver"_s);
+            }));
         QCOMPARE(boletos, u"2 (6 Apuestas)"_s);
         QCOMPARE(nombre, u"mi_base.xml"_s);
     }

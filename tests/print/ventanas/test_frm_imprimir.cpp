@@ -214,13 +214,15 @@ class PruebaFrmImprimir : public QObject {
         QFETCH(int, idioma);
         Abrir(static_cast<int16_t>(idioma));
         QString titulo;
-        prueba::EnModal(u"frmGraficoAyudaReverso"_s, [&](QWidget* ayuda) {
-            titulo = ayuda->windowTitle();
-            Captura(ayuda, u"frmGraficoAyudaReverso-"_s +
-                               QString::fromUtf8(idioma == kEspanol ? "es" : "en"));
-            prueba::Pulsar(ayuda, u"cmdCerrar"_s);
-        });
-        QTest::mouseClick(C(u"cmdGraficoAyudaImpresionReverso"_s), Qt::LeftButton);
+        QVERIFY(prueba::EnModal(
+            u"frmGraficoAyudaReverso"_s,
+            [&] { QTest::mouseClick(C(u"cmdGraficoAyudaImpresionReverso"_s), Qt::LeftButton); },
+            [&](QWidget* ayuda) {
+                titulo = ayuda->windowTitle();
+                Captura(ayuda, u"frmGraficoAyudaReverso-"_s +
+                                   QString::fromUtf8(idioma == kEspanol ? "es" : "en"));
+                prueba::Pulsar(ayuda, u"cmdCerrar"_s);
+            }));
         QCOMPARE(titulo,
                  Texto(static_cast<int16_t>(idioma), u"Gráfico de Ayuda Reverso de los boletos"_s,
                        u"Graphics Help reverse of the tickets"_s));

@@ -20,11 +20,12 @@ class TestForm1Algebra : public QObject, private ConVentanaPrincipal {
     void ComprobarApertura(const std::function<void()>& lanzador, const QString& nombre,
                            const QString& titulo) {
         QString visto;
-        EnModal(nombre, [&visto](QWidget* w) {
-            visto = w->windowTitle();
-            Pulsar(w, u"cmdVolver"_s);
-        });
-        lanzador();
+        QVERIFY(EnModal(
+            nombre, [&] { lanzador(); },
+            [&visto](QWidget* w) {
+                visto = w->windowTitle();
+                Pulsar(w, u"cmdVolver"_s);
+            }));
         QCOMPARE(visto, titulo);
         QCOMPARE(plataforma.Textos(), QStringList{});
     }

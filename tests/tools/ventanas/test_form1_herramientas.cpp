@@ -35,12 +35,13 @@ class TestForm1Herramientas : public QObject, public ConVentanaPrincipal {
         QCOMPARE(plataforma.Textos(), QStringList{Mensaje(2, kEspanol)});
 
         bool modoFichero = false;
-        EnModal(u"frmEscrutar"_s, [&modoFichero](QWidget* w) {
-            modoFichero = Hijo<QRadioButton>(w, u"optModo(1)"_s)->isChecked() &&
-                          !Hijo<QWidget>(w, u"optModo(0)"_s)->isEnabled();
-            Pulsar(w, u"cmdVolver"_s);
-        });
-        Clic(u"imgEscrutador"_s);
+        QVERIFY(EnModal(
+            u"frmEscrutar"_s, [&] { Clic(u"imgEscrutador"_s); },
+            [&modoFichero](QWidget* w) {
+                modoFichero = Control<QRadioButton>(w, u"optModo(1)"_s)->isChecked() &&
+                              !Control<QWidget>(w, u"optModo(0)"_s)->isEnabled();
+                Pulsar(w, u"cmdVolver"_s);
+            }));
         QVERIFY(modoFichero);
     }
 
@@ -48,21 +49,23 @@ class TestForm1Herramientas : public QObject, public ConVentanaPrincipal {
         Marcar({1, 2, 3, 4, 5, 6, 7}, {1, 2});
         Clic(u"lblCalcular"_s);  // 21 bets, no reduction window
         QString premios;
-        EnModal(u"frmEscrutar"_s, [&premios](QWidget* w) {
-            premios = Hijo<QPlainTextEdit>(w, u"txtPremios"_s)->toPlainText();
-            Pulsar(w, u"cmdVolver"_s);
-        });
-        Clic(u"imgEscrutador"_s);
+        QVERIFY(EnModal(
+            u"frmEscrutar"_s, [&] { Clic(u"imgEscrutador"_s); },
+            [&premios](QWidget* w) {
+                premios = Control<QPlainTextEdit>(w, u"txtPremios"_s)->toPlainText();
+                Pulsar(w, u"cmdVolver"_s);
+            }));
         // Winning 1 2 3 4 5 + 6 7 against the 21 bets of 1..7 with stars 1 2.
         QVERIFY(premios.startsWith(u"Boletos : 5\nApuestas : 21\n"_s));
         QVERIFY(premios.contains(u"De 5 + 0 :  1\n"_s));
 
         QString uno;
-        EnModal(u"frmAnalisis"_s, [&uno](QWidget* w) {
-            uno = Hijo<QLabel>(w, u"lblN(0)"_s)->text();
-            Pulsar(w, u"cmdVolver"_s);
-        });
-        Clic(u"imgAnalisis"_s);
+        QVERIFY(EnModal(
+            u"frmAnalisis"_s, [&] { Clic(u"imgAnalisis"_s); },
+            [&uno](QWidget* w) {
+                uno = Control<QLabel>(w, u"lblN(0)"_s)->text();
+                Pulsar(w, u"cmdVolver"_s);
+            }));
         QCOMPARE(uno, u"15"_s);  // number 1 is in C(6, 4) = 15 of the 21 bets
     }
 
@@ -78,18 +81,20 @@ class TestForm1Herramientas : public QObject, public ConVentanaPrincipal {
         });
         QString boletos;
         bool habilitados = false;
-        EnModal(u"frmEscrutar"_s, [&](QWidget* w) {
-            habilitados = Hijo<QAbstractButton>(w, u"cmdImprimir"_s)->isEnabled() &&
-                          Hijo<QAbstractButton>(w, u"cmdImprimirPDF"_s)->isEnabled();
-            EnModal(u"frmImprimir"_s, [&boletos](QWidget* v) {
-                boletos = Hijo<QLabel>(v, u"lblBoletos"_s)->text();
-                Pulsar(v, u"cmdVolver"_s);
-            });
-            Pulsar(w, u"cmdImprimir"_s);
-            Pulsar(w, u"cmdImprimirPDF"_s);
-            Pulsar(w, u"cmdVolver"_s);
-        });
-        Clic(u"imgEscrutador"_s);
+        QVERIFY(EnModal(
+            u"frmEscrutar"_s, [&] { Clic(u"imgEscrutador"_s); },
+            [&](QWidget* w) {
+                habilitados = Control<QAbstractButton>(w, u"cmdImprimir"_s)->isEnabled() &&
+                              Control<QAbstractButton>(w, u"cmdImprimirPDF"_s)->isEnabled();
+                QVERIFY(EnModal(
+                    u"frmImprimir"_s, [&] { Pulsar(w, u"cmdImprimir"_s); },
+                    [&boletos](QWidget* v) {
+                        boletos = Control<QLabel>(v, u"lblBoletos"_s)->text();
+                        Pulsar(v, u"cmdVolver"_s);
+                    }));
+                Pulsar(w, u"cmdImprimirPDF"_s);
+                Pulsar(w, u"cmdVolver"_s);
+            }));
         QVERIFY(habilitados);
         QCOMPARE(boletos, u"5 (21 Apuestas)"_s);  // origin 1: the checked bets
         // The only message allowed: a machine without printers says so when
@@ -101,15 +106,16 @@ class TestForm1Herramientas : public QObject, public ConVentanaPrincipal {
     }
 
     void GeneradorEnviaSusApuestasComoSistemaImportado() {
-        EnModal(u"frmGeneradorApuestas"_s, [](QWidget* w) {
-            for (int i : {0, 1, 2, 3, 4, 5}) Pulsar(w, NombreIndexado(u"lblNumero"_s, i));
-            for (int i : {0, 1}) Pulsar(w, NombreIndexado(u"lblEstrella"_s, i));
-            Hijo<QLineEdit>(w, u"txtApuestas"_s)->setText(u"4"_s);
-            Pulsar(w, u"cmdGenerar"_s);
-            Pulsar(w, u"cmdEnviarPrincipal"_s);
-            Pulsar(w, u"cmdVolver"_s);
-        });
-        Clic(u"cmdGeneradorApuestas"_s);
+        QVERIFY(EnModal(
+            u"frmGeneradorApuestas"_s, [&] { Clic(u"cmdGeneradorApuestas"_s); },
+            [](QWidget* w) {
+                for (int i : {0, 1, 2, 3, 4, 5}) Pulsar(w, NombreIndexado(u"lblNumero"_s, i));
+                for (int i : {0, 1}) Pulsar(w, NombreIndexado(u"lblEstrella"_s, i));
+                Control<QLineEdit>(w, u"txtApuestas"_s)->setText(u"4"_s);
+                Pulsar(w, u"cmdGenerar"_s);
+                Pulsar(w, u"cmdEnviarPrincipal"_s);
+                Pulsar(w, u"cmdVolver"_s);
+            }));
         QVERIFY(Control<QRadioButton>(ventana.get(), u"optBase(1)"_s)->isChecked());
         QCOMPARE(Control<QLineEdit>(ventana.get(), u"txtFicheroASCII"_s)->text(),
                  u"ZORVAN_GENERADAS.txt"_s);

@@ -182,13 +182,15 @@ class TestLanzarGarantias : public QObject, public ConVentanaPrincipal {
         Marcar({1, 2, 3, 4, 5, 6}, {1, 2});
         Clic(u"lblCalcular"_s);
         int casos = -1;
-        EnModal(u"frmGarantiasTOTAL"_s, [&](QWidget* w) {
-            auto* g = static_cast<frmGarantiasTOTAL*>(w);
-            Pulsar(w, u"cmdCalcularGarantias"_s);
-            casos = g->Sesion().Resultado().casos;
-            Pulsar(w, u"cmdVolver"_s);
-        });
-        ventana->findChild<QAction*>(u"menuGarantiasYPremios"_s)->trigger();
+        QVERIFY(EnModal(
+            u"frmGarantiasTOTAL"_s,
+            [&] { Control<QAction>(ventana.get(), u"menuGarantiasYPremios"_s)->trigger(); },
+            [&](QWidget* w) {
+                auto* g = static_cast<frmGarantiasTOTAL*>(w);
+                Pulsar(w, u"cmdCalcularGarantias"_s);
+                casos = g->Sesion().Resultado().casos;
+                Pulsar(w, u"cmdVolver"_s);
+            }));
         QCOMPARE(casos, 6);
         QCOMPARE(plataforma.mensajes.size(), 1);
     }

@@ -44,11 +44,11 @@ QString Texto(QWidget* w, const QString& nombre) {
 }
 
 QColor Fondo(QWidget* w, const QString& nombre) {
-    return Hijo<QLabel>(w, nombre)->palette().color(QPalette::Window);
+    return Control<QLabel>(w, nombre)->palette().color(QPalette::Window);
 }
 
 bool Habilitado(QWidget* w, const QString& nombre) {
-    return Hijo<QWidget>(w, nombre)->isEnabled();
+    return Control<QWidget>(w, nombre)->isEnabled();
 }
 
 }  // namespace
@@ -71,11 +71,11 @@ class TestVentanasHerramientas : public QObject {
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QCOMPARE(f.windowTitle(), es ? u"ESCRUTADOR"_s : u"CHECKER"_s);
-        const QString premios = Hijo<QPlainTextEdit>(&f, u"txtPremios"_s)->toPlainText();
+        const QString premios = Control<QPlainTextEdit>(&f, u"txtPremios"_s)->toPlainText();
         QVERIFY(premios.startsWith(es ? u"Boletos : 2\nApuestas : 6\n"_s
                                       : u"Tickets/5 : 2\nTickets : 6\n"_s));
         QVERIFY(premios.contains(u"De 5 + 2 :  1"_s));
-        QCOMPARE(Hijo<QLineEdit>(&f, u"txtApuCombinacionActual"_s)->text(), u"6"_s);
+        QCOMPARE(Control<QLineEdit>(&f, u"txtApuCombinacionActual"_s)->text(), u"6"_s);
         // Row 0 is the winning bet: white cells, green hits.
         QCOMPARE(Fondo(&f, u"lblColumna(0)"_s), QColor(Qt::white));
         QCOMPARE(Fondo(&f, u"lblAciertosN(0)"_s), QColor(192, 255, 192));
@@ -101,7 +101,7 @@ class TestVentanasHerramientas : public QObject {
         QCOMPARE(Texto(&f, u"lblNumeroBoleto"_s), (es ? u"Boleto : 2"_s : u"Tickets/5 : 2"_s));
 
         // A go-to slip out of range: message 42 with the number of pages.
-        auto* ir = Hijo<QLineEdit>(&f, u"txtIrBoleto"_s);
+        auto* ir = Control<QLineEdit>(&f, u"txtIrBoleto"_s);
         ir->setText(u"3"_s);
         QTest::keyClick(ir, Qt::Key_Return);
         QCOMPARE(plataforma.Textos().value(0), Mensaje(42, e.Idioma) + u"2"_s);
@@ -110,7 +110,7 @@ class TestVentanasHerramientas : public QObject {
         Pulsar(&f, u"lblEstrella(6)"_s);
         Pulsar(&f, u"cmdEscrutar"_s);
         QCOMPARE(plataforma.Textos().value(1), Mensaje(62, e.Idioma));
-        QCOMPARE(Hijo<QPlainTextEdit>(&f, u"txtPremios"_s)->toPlainText(), premios);
+        QCOMPARE(Control<QPlainTextEdit>(&f, u"txtPremios"_s)->toPlainText(), premios);
 
         QVERIFY(!f.close());  // the title bar cannot close it
         Pulsar(&f, u"cmdVolver"_s);
@@ -126,29 +126,30 @@ class TestVentanasHerramientas : public QObject {
         frmEscrutar f(e, plataforma, dialogos, 0, {});
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        QVERIFY(Hijo<QRadioButton>(&f, u"optModo(1)"_s)->isChecked());
+        QVERIFY(Control<QRadioButton>(&f, u"optModo(1)"_s)->isChecked());
         QVERIFY(!Habilitado(&f, u"optModo(0)"_s));
         QVERIFY(Habilitado(&f, u"cmdDesdeFichero"_s));
         QVERIFY(
-            Hijo<QPlainTextEdit>(&f, u"txtPremios"_s)->toPlainText().contains(u"Tickets : 0"_s));
+            Control<QPlainTextEdit>(&f, u"txtPremios"_s)->toPlainText().contains(u"Tickets : 0"_s));
 
         plataforma.rutasAbrir.enqueue(Datos("apuestas_historial.txt"));
         Pulsar(&f, u"cmdDesdeFichero"_s);
-        QCOMPARE(Hijo<QLineEdit>(&f, u"txtApuCombinacionNueva"_s)->text(), u"3"_s);
-        QCOMPARE(Hijo<QLineEdit>(&f, u"txtFicheroASCII"_s)->text(), u"apuestas_historial.txt"_s);
+        QCOMPARE(Control<QLineEdit>(&f, u"txtApuCombinacionNueva"_s)->text(), u"3"_s);
+        QCOMPARE(Control<QLineEdit>(&f, u"txtFicheroASCII"_s)->text(), u"apuestas_historial.txt"_s);
         QVERIFY(
-            Hijo<QPlainTextEdit>(&f, u"txtPremios"_s)->toPlainText().contains(u"Tickets : 3"_s));
+            Control<QPlainTextEdit>(&f, u"txtPremios"_s)->toPlainText().contains(u"Tickets : 3"_s));
         QCOMPARE(Fondo(&f, u"lblNumero(0)"_s), QColor(255, 192, 192));
 
         // The back-test of the file's bets against the fixture of draws.
         plataforma.rutasAbrir.enqueue(Datos("sorteos_historial.txt"));
         QString tabla;
-        EnModal(u"frmHistorial"_s, [&tabla](QWidget* w) {
-            prueba::Captura(w, u"frmHistorial-en"_s);
-            tabla = Hijo<QPlainTextEdit>(w, u"txtHistorial"_s)->toPlainText();
-            w->close();
-        });
-        Pulsar(&f, u"cmdHistorial"_s);
+        QVERIFY(EnModal(
+            u"frmHistorial"_s, [&] { Pulsar(&f, u"cmdHistorial"_s); },
+            [&tabla](QWidget* w) {
+                prueba::Captura(w, u"frmHistorial-en"_s);
+                tabla = Control<QPlainTextEdit>(w, u"txtHistorial"_s)->toPlainText();
+                w->close();
+            }));
         QVERIFY(tabla.startsWith(u"Draws : 5\nDraws with a prize : 4\n"_s));
         QVERIFY(tabla.contains(u"Best prize : 5 + 2 (2 draws)"_s));
         prueba::Captura(&f, u"frmEscrutar-fichero-en"_s);
@@ -180,15 +181,15 @@ class TestVentanasHerramientas : public QObject {
         Pulsar(&f, u"cmdSwitch"_s);
         QCOMPARE(Texto(&f, u"lblN(9)"_s), u"1"_s);
 
-        QVERIFY(!Hijo<QWidget>(&f, u"picParejasEstrellas"_s)->isVisible());
+        QVERIFY(!Control<QWidget>(&f, u"picParejasEstrellas"_s)->isVisible());
         Pulsar(&f, u"cmdVerParejas"_s);
-        QVERIFY(Hijo<QWidget>(&f, u"picParejasEstrellas"_s)->isVisible());
-        QVERIFY(Hijo<QPlainTextEdit>(&f, u"txtParejas"_s)
+        QVERIFY(Control<QWidget>(&f, u"picParejasEstrellas"_s)->isVisible());
+        QVERIFY(Control<QPlainTextEdit>(&f, u"txtParejas"_s)
                     ->toPlainText()
                     .startsWith(u" 1. 01 - 02: 3\n"_s));
         prueba::Captura(&f, es ? u"frmAnalisis-parejas-es"_s : u"frmAnalisis-parejas-en"_s);
         Pulsar(&f, u"cmdCerrar"_s);
-        QVERIFY(!Hijo<QWidget>(&f, u"picParejasEstrellas"_s)->isVisible());
+        QVERIFY(!Control<QWidget>(&f, u"picParejasEstrellas"_s)->isVisible());
 
         Pulsar(&f, u"cmdVerAnalisis"_s);
         QCOMPARE(plataforma.editados.size(), 1);
@@ -220,16 +221,16 @@ class TestVentanasHerramientas : public QObject {
         for (int i : {4, 5}) Pulsar(&f, NombreIndexado(u"lblNumero"_s, i));
         for (int i : {2, 8}) Pulsar(&f, NombreIndexado(u"lblEstrella"_s, i));
         QCOMPARE(Texto(&f, u"lblApuestasIniciales"_s), es ? u"6 Apuestas"_s : u"6 Tickets"_s);
-        auto* cuenta = Hijo<QLineEdit>(&f, u"txtApuestas"_s);
+        auto* cuenta = Control<QLineEdit>(&f, u"txtApuestas"_s);
         cuenta->setText(u"6"_s);
         Pulsar(&f, u"cmdGenerar"_s);
-        const QStringList lineas = Hijo<QPlainTextEdit>(&f, u"txtApuestasGeneradas"_s)
+        const QStringList lineas = Control<QPlainTextEdit>(&f, u"txtApuestasGeneradas"_s)
                                        ->toPlainText()
                                        .split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lineas.size(), 6);
         QCOMPARE(QSet<QString>(lineas.begin(), lineas.end()).size(), 6);
         QVERIFY(lineas[0].endsWith(u" 03 09"_s));
-        QCOMPARE(Hijo<BarraProgreso>(&f, u"picFondoProgressBar"_s)->Porcentaje(), 0);
+        QCOMPARE(Control<BarraProgreso>(&f, u"picFondoProgressBar"_s)->Porcentaje(), 0);
         prueba::Captura(&f, es ? u"frmGeneradorApuestas-es"_s : u"frmGeneradorApuestas-en"_s);
 
         Pulsar(&f, u"cmdEnviarPrincipal"_s);

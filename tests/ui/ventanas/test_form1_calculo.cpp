@@ -73,7 +73,7 @@ class TestForm1Calculo : public QObject, public ConVentanaPrincipal {
         plataforma.alCeder = [&] {
             if (W(u"picVentanaEspera"_s)->isVisible() && !esperaVista) {
                 esperaVista = true;
-                entradasApagadas = !ventana->findChild<QMenu*>(u"menuArchivo"_s)->isEnabled();
+                entradasApagadas = !Control<QMenu>(ventana.get(), u"menuArchivo"_s)->isEnabled();
                 for (const QString& n : ControlesCalculo())
                     if (auto* w = ventana->findChild<QWidget*>(n))
                         entradasApagadas = entradasApagadas && !w->isEnabled();
@@ -126,7 +126,7 @@ class TestForm1Calculo : public QObject, public ConVentanaPrincipal {
         QCOMPARE(W(u"txtTOTALInicialesAUX"_s)->toolTip(), u"1584.00 Euros"_s);
         // After the run: inputs back, wait panel gone, the reduction's lists erased.
         QVERIFY(W(u"lblNumero(0)"_s)->isEnabled());
-        QVERIFY(ventana->findChild<QMenu*>(u"menuArchivo"_s)->isEnabled());
+        QVERIFY(Control<QMenu>(ventana.get(), u"menuArchivo"_s)->isEnabled());
         QVERIFY(!W(u"picVentanaEspera"_s)->isVisible());
         QVERIFY(!Control<QTimer>(ventana.get(), u"Timer1"_s)->isActive());
         QVERIFY(!estado.Calculando);
@@ -221,7 +221,7 @@ class TestForm1Calculo : public QObject, public ConVentanaPrincipal {
     void SeleccionIncompleta() {
         Marcar({1, 2, 3, 4}, {1, 2});
         const QString antes = TextoDe(u"txtApuestasReducidas"_s);
-        ventana->findChild<QAction*>(u"menuCalcularCombinacion"_s)->trigger();
+        Control<QAction>(ventana.get(), u"menuCalcularCombinacion"_s)->trigger();
         Marcar({5}, {2});
         Clic(u"imgCalcular"_s);
         QCOMPARE(plataforma.Textos(), (QStringList{Mensaje(9, 1), Mensaje(11, 1)}));

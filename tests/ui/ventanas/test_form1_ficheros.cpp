@@ -97,7 +97,7 @@ class TestForm1Ficheros : public QObject, public ConVentanaPrincipal {
         QVERIFY(Instantanea() != guardada);
         plataforma.respuestas.enqueue(Respuesta::Si);  // message 10: not saved
         plataforma.rutasAbrir.enqueue(carpeta.filePath(u"mi base.xml"_s));
-        ventana->findChild<QAction*>(u"menuAbrirBaseXML"_s)->trigger();
+        Control<QAction>(ventana.get(), u"menuAbrirBaseXML"_s)->trigger();
         QCOMPARE(plataforma.Textos(), QStringList{Mensaje(10, 1)});
         QCOMPARE(Instantanea(), guardada);
         QVERIFY(estado.Filtros == filtros);
@@ -183,7 +183,7 @@ class TestForm1Ficheros : public QObject, public ConVentanaPrincipal {
         Clic(u"lblCalcular"_s);  // 6 numbers: 6 bets by the shortcut
         Clic(u"cmdVerenBlocdeNotas"_s);
         Clic(u"cmdVerResumenFiltros"_s);
-        ventana->findChild<QAction*>(u"menuInformeApuestasEliminadas"_s)->trigger();
+        Control<QAction>(ventana.get(), u"menuInformeApuestasEliminadas"_s)->trigger();
         QCOMPARE(plataforma.editados.size(), 3);
         QVERIFY(plataforma.editados[0].endsWith(u"ZORVAN_APUESTAS.txt"_s));
         QVERIFY(plataforma.editados[1].endsWith(u"ZORVAN_INFORME.txt"_s));

@@ -36,7 +36,7 @@ QStringList TodosLosTextos(QObject* raiz) {
     for (const TextoControl& t : TextosPrincipal()) l << LeerTexto(raiz, t.control, t.propiedad);
     for (const QString& c : {u"txtApuestasIniciales"_s, u"txtTOTALInicialesAUX"_s,
                              u"lblEstrellasInicialesAUX"_s, u"lblTipoCombinacion"_s})
-        l << raiz->findChild<QWidget*>(c)->property("text").toString();
+        l << Control(raiz, c)->property("text").toString();
     return l;
 }
 

@@ -51,12 +51,13 @@ class TestForm1Optimizar : public QObject, public ConVentanaPrincipal {
         CalcularDoce();
         QCOMPARE(LeerTexto(ventana.get(), u"cmdOptimizar"_s, Propiedad::Caption), boton);
         bool abierta = false;
-        EnModal(u"frmOptimizar"_s, [&](QWidget* w) {
-            abierta = true;
-            Hijo<QLineEdit>(w, u"txtSegundos"_s)->setText(u"1"_s);
-            Pulsar(w, u"cmdEmpezar"_s);
-        });
-        Clic(u"cmdOptimizar"_s);
+        QVERIFY(EnModal(
+            u"frmOptimizar"_s, [&] { Clic(u"cmdOptimizar"_s); },
+            [&](QWidget* w) {
+                abierta = true;
+                Control<QLineEdit>(w, u"txtSegundos"_s)->setText(u"1"_s);
+                Pulsar(w, u"cmdEmpezar"_s);
+            }));
         QVERIFY(abierta);
         QVERIFY(plataforma.Textos().isEmpty());
         const int reducidas = TextoDe(u"txtApuestasReducidas"_s).toInt();

@@ -219,7 +219,7 @@ class TestForm1Seleccion : public QObject, public ConVentanaPrincipal {
         QCOMPARE(TextoDe(u"txtFicheroBASE"_s), u"Sin guardar.xml"_s);
         QVERIFY(estado.BaseGuardada);
         // A saved base is started anew without a question.
-        ventana->findChild<QAction*>(u"menuNuevaBaseXML"_s)->trigger();
+        Control<QAction>(ventana.get(), u"menuNuevaBaseXML"_s)->trigger();
         QCOMPARE(plataforma.mensajes.size(), 2);
     }
 
@@ -293,7 +293,7 @@ class TestForm1Seleccion : public QObject, public ConVentanaPrincipal {
 
     void Salir() {
         Clic(Numero(1));  // unsaved
-        auto* salir = ventana->findChild<QAction*>(u"menuSalir"_s);
+        auto* salir = Control<QAction>(ventana.get(), u"menuSalir"_s);
         salir->trigger();  // No
         QCOMPARE(plataforma.Textos(), QStringList{Mensaje(39, 1)});
         QVERIFY(ventana->isVisible());

@@ -33,26 +33,6 @@ void FijarSitio(const QString& sitio) {
     QSettings().setValue(QString::fromUtf16(kClaveDireccionWeb), sitio);
 }
 
-// Watches for `nombre` becoming the active modal window during `accion`; when
-// it does, runs `enModal` on it (which must close it). Returns whether it came.
-bool AbreModal(const QString& nombre, const std::function<void()>& accion,
-               const std::function<void(QWidget*)>& enModal) {
-    bool vino = false;
-    QTimer vigia;
-    vigia.setInterval(5);
-    QObject::connect(&vigia, &QTimer::timeout, &vigia, [&] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (m && m->objectName() == nombre && m->isVisible() && !vino) {
-            vino = true;
-            enModal(m);
-        }
-    });
-    vigia.start();
-    accion();
-    QTest::qWait(150);  // time for a window that would open late
-    return vino;
-}
-
 }  // namespace
 
 class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
@@ -122,10 +102,10 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
         FijarSitio(servidor.Direccion());
         QVERIFY(AbrirVentana());
         ventana->CambiarIdioma(kIngles);
-        auto* menu = ventana->findChild<QAction*>(u"menuComprobarVersion"_s);
+        auto* menu = Control<QAction>(ventana.get(), u"menuComprobarVersion"_s);
         QVERIFY(menu->isEnabled());
         QString caption, textoEstado;
-        QVERIFY(AbreModal(
+        QVERIFY(EnModal(
             u"frmComprobarVersion"_s, [&] { menu->trigger(); },
             [&](QWidget* w) {
                 caption = w->windowTitle();
@@ -146,9 +126,9 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
         QVERIFY(QDir().mkpath(QFileInfo(RutaAyuda()).path()));
         QVERIFY(QFile::copy(QString::fromUtf8(ZORVANDIA_MANUAL_PDF), RutaAyuda()));
         QVERIFY(AbrirVentana());
-        ventana->findChild<QAction*>(u"menuManual"_s)->trigger();
+        Control<QAction>(ventana.get(), u"menuManual"_s)->trigger();
         Clic(u"imgAyuda"_s);
-        ventana->findChild<QAction*>(u"menuWeb"_s)->trigger();
+        Control<QAction>(ventana.get(), u"menuWeb"_s)->trigger();
         QCOMPARE(plataforma.Textos(), QStringList{});
         QCOMPARE(plataforma.abiertos,
                  (QStringList{RutaAyuda(), RutaAyuda(), u"http://127.0.0.1:9/"_s}));
@@ -183,8 +163,9 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
 
         w.close();
         QVERIFY(!w.Animando());
+        // With the timer stopped, what is still pending moves nothing.
         const int64_t pasos = w.Campo().Pasos(), dibujos = w.Dibujos();
-        QTest::qWait(10 * frmAcercaDe::kIntervaloMs);
+        QCoreApplication::processEvents();
         QCOMPARE(w.Campo().Pasos(), pasos);
         QCOMPARE(w.Dibujos(), dibujos);
     }
@@ -225,7 +206,7 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
         QFETCH(bool, abre);
         QVERIFY(AbrirVentana());
         QWidget* azar = W(u"cmdAlazar"_s);
-        const bool abrio = AbreModal(
+        const bool abrio = EnModal(
             u"frmAutor"_s,
             [&] { QTest::mouseClick(azar, Qt::MouseButton(boton), Qt::KeyboardModifiers(teclas)); },
             [this](QWidget* w) { Clic(Control(w, u"cmdVolver(0)"_s)); });

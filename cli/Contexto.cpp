@@ -1,0 +1,54 @@
+#include "cli/Contexto.h"
+
+#include <QJsonDocument>
+
+#include "cli/Progreso.h"
+
+namespace zorvandia::cli {
+
+using namespace Qt::StringLiterals;
+
+void SacarJson(QTextStream& out, const QJsonObject& j) {
+    out << QJsonDocument(j).toJson(QJsonDocument::Compact) << '\n';
+}
+
+QString ConLF(QString texto) {
+    return texto.replace(u"\r\n"_s, u"\n"_s);
+}
+
+int Contexto::Error(const QString& texto, int codigo) {
+    ultimo_ = (comando.isEmpty() ? u"zorvandia-cli: "_s : u"zorvandia-cli "_s + comando + u": "_s) +
+              texto;
+    if (progreso) progreso->Borrar();
+    err << ultimo_ << Qt::endl;
+    return codigo;
+}
+
+void Contexto::Mensaje(const QString& texto) {
+    ultimo_ = ConLF(texto);
+    if (progreso) progreso->Borrar();
+    err << ultimo_ << Qt::endl;
+}
+
+void Contexto::Conectar(PlataformaGrabadora& plataforma) {
+    plataforma.alMostrar = [this](const QString& texto, Icono) { Mensaje(texto); };
+}
+
+void Contexto::Json(const QJsonObject& j) {
+    SacarJson(out, j);
+    respondido_ = true;
+}
+
+int Contexto::NoEscrito(const QString& ruta, const QString& motivo) {
+    const QString destino = ruta.isEmpty() ? T(u"la salida estándar"_s, u"the standard output"_s)
+                                           : ValorLegible(ruta, 200);
+    return Error(T(u"no se puede escribir "_s, u"cannot write "_s) + destino + u": "_s + motivo,
+                 kSalidaFallo);
+}
+
+void Contexto::JsonDeFallo(int codigo) {
+    if (!comunes.json || codigo == kSalidaBien || respondido_) return;
+    Json(QJsonObject{{u"error"_s, QJsonObject{{u"code"_s, codigo}, {u"message"_s, ultimo_}}}});
+}
+
+}  // namespace zorvandia::cli

@@ -1,0 +1,148 @@
+#include "cli/Opciones.h"
+
+#include <algorithm>
+
+#include "core/Hilos.h"
+
+namespace zorvandia::cli {
+
+using namespace Qt::StringLiterals;
+
+bool PareceOpcion(const QString& valor) {
+    return valor.startsWith(u"--"_s) || valor == u"-h"_s;
+}
+
+bool LeerIdioma(const QString& valor, int16_t& idioma) {
+    if (valor == u"es"_s)
+        idioma = kEspanol;
+    else if (valor == u"en"_s)
+        idioma = kIngles;
+    else
+        return false;
+    return true;
+}
+
+QString ValorNoValido(const QString& valor, int16_t idioma) {
+    return Texto(idioma, u"valor no válido: "_s, u"bad value: "_s) + ValorLegible(valor);
+}
+
+namespace {
+
+QString FueraDe(const QString& valor, long long minimo, long long maximo, int16_t idioma) {
+    return ValorLegible(valor) + Texto(idioma, u" está fuera de "_s, u" is outside "_s) +
+           QString::number(minimo) + u".."_s + QString::number(maximo);
+}
+
+}  // namespace
+
+QString LeerEntero(const QString& texto, long long minimo, long long maximo, long long& valor,
+                   int16_t idioma) {
+    bool ok = false;
+    valor = texto.trimmed().toLongLong(&ok);
+    if (!ok) return ValorNoValido(texto, idioma);
+    if (valor < minimo || valor > maximo) return FueraDe(texto.trimmed(), minimo, maximo, idioma);
+    return {};
+}
+
+QString LeerLista(const QString& texto, int maximo, std::bitset<64>& marcas, int16_t idioma) {
+    marcas.reset();
+    if (texto.trimmed().isEmpty()) return {};
+    for (const QString& trozo : texto.split(u',')) {
+        const QStringList extremos = trozo.trimmed().split(u'-');
+        bool ok1 = false, ok2 = true;
+        const int desde = extremos[0].toInt(&ok1);
+        const int hasta = extremos.size() == 2 ? extremos[1].toInt(&ok2) : desde;
+        if (extremos.size() > 2 || !ok1 || !ok2 || desde > hasta)
+            return ValorNoValido(texto, idioma);
+        for (const int v : {desde, hasta})
+            if (v < 1 || v > maximo) return FueraDe(QString::number(v), 1, maximo, idioma);
+        for (int v = desde; v <= hasta; ++v) marcas.set(static_cast<size_t>(v - 1));
+    }
+    return {};
+}
+
+std::function<QString(const QString&, int16_t)> Bandera(bool& destino, bool valor) {
+    return [&destino, valor](const QString&, int16_t) {
+        destino = valor;
+        return QString();
+    };
+}
+
+std::function<QString(const QString&, int16_t)> Guardar(QString& destino) {
+    return [&destino](const QString& v, int16_t) {
+        destino = v;
+        return QString();
+    };
+}
+
+Opcion Fichero(const QString& nombre, QString& destino, const Bilingue& ayuda,
+               const QString& valor) {
+    return {nombre, valor, ayuda, Guardar(destino), false, Completar::Fichero};
+}
+
+Opcion SalidaApuestas(QString& destino) {
+    return Fichero(u"--out"_s, destino,
+                   {u"escribir las apuestas ahí en vez de en stdout"_s,
+                    u"write the bets there instead of stdout"_s});
+}
+
+TablaOpciones OpcionesComunes(Comunes& c) {
+    const auto hilos = [](const QString& v, int16_t idioma) {
+        long long n = 0;
+        QString error = LeerEntero(v, 0, kMaximoHilos, n, idioma);
+        if (error.isEmpty()) FijarHilosProceso(static_cast<int32_t>(n));
+        return error;
+    };
+    return {
+        {u"--help"_s, {}, {u"esta ayuda"_s, u"this help"_s}, Bandera(c.ayuda)},
+        {u"--json"_s,
+         {},
+         {u"un objeto JSON en stdout (también los fallos)"_s,
+          u"one JSON object on stdout (failures too)"_s},
+         Bandera(c.json)},
+        {u"--lang"_s,
+         u"es|en"_s,
+         {u"idioma de los textos (por defecto el del programa, si no es)"_s,
+          u"language of the texts (default the program's, else es)"_s},
+         [&c](const QString& v, int16_t idioma) {
+             return LeerIdioma(v, c.idioma) ? QString() : ValorNoValido(v, idioma);
+         },
+         false,
+         Completar::Lista,
+         {u"es"_s, u"en"_s}},
+        {u"--quiet"_s,
+         {},
+         {u"sin línea de progreso"_s, u"no progress line"_s},
+         Bandera(c.silencio)},
+        {u"--threads"_s,
+         u"N"_s,
+         {u"hilos de trabajo: 0 todos los núcleos, 1 uno solo"_s,
+          u"worker threads: 0 every core, 1 a single one"_s},
+         hilos},
+    };
+}
+
+QString LeerOpciones(const QStringList& args, const TablaOpciones& tabla, int16_t idioma) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const QString nombre = a == u"-h"_s ? u"--help"_s : a;
+        const auto o = std::find_if(tabla.begin(), tabla.end(),
+                                    [&nombre](const Opcion& x) { return x.nombre == nombre; });
+        if (o == tabla.end())
+            return Texto(idioma, u"opción desconocida: "_s, u"unknown option: "_s) +
+                   ValorLegible(a);
+        QString valor;
+        if (o->conValor()) {
+            if (i + 1 >= args.size() || PareceOpcion(args[i + 1]))
+                return a + Texto(idioma, u": falta el valor"_s, u": missing value"_s);
+            valor = args[++i];
+            if (valor.isEmpty() && !o->admiteVacio)
+                return a + Texto(idioma, u": valor vacío"_s, u": empty value"_s);
+        }
+        if (const QString error = o->aplicar(valor, idioma); !error.isEmpty())
+            return a + u": "_s + error;
+    }
+    return {};
+}
+
+}  // namespace zorvandia::cli

@@ -1,0 +1,41 @@
+// What `zorvandia-cli calc` and `report` work on: the program state, what the
+// options asked for and the platform whose messages go to stderr.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "core/PlataformaGrabadora.h"
+#include "engine/Calculo.h"
+
+namespace zorvandia::cli {
+
+struct PeticionCalc {
+    EntradaCalculo entrada;  // marks, origin, reduction options, star mode
+    std::optional<long long> maxCiclos;
+    std::optional<double> segundos;
+    QString salida;                        // --out FILE
+    std::optional<double> optimizar;       // --optimize SECONDS
+    std::optional<long long> movimientos;  // --moves N, the optimizer's move budget
+    uint32_t semilla = 1234;               // --seed X, of the optimizer
+};
+
+// The platform of the command line: what it records, and the progress texts
+// of the filter pass handed on to the progress line.
+class PlataformaCli : public PlataformaGrabadora {
+  public:
+    std::function<void(const QString&)> alProgreso;
+    void TextoProgreso(const QString& texto) override {
+        if (alProgreso) alProgreso(texto);
+    }
+};
+
+struct SesionCalc {
+    Estado estado;
+    PeticionCalc peticion;
+    PlataformaCli plataforma;
+};
+
+}  // namespace zorvandia::cli

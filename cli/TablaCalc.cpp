@@ -1,0 +1,120 @@
+// The option table of a calculation, shared by calc and report.
+#include "cli/ComandoCalc.h"
+
+#include <cmath>
+
+namespace zorvandia::cli {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A number of seconds in (0, maximo]: NaN would turn a limit off and infinity
+// never ends it.
+std::function<QString(const QString&, int16_t)> Segundos(std::optional<double>& destino,
+                                                         double maximo) {
+    return [&destino, maximo](const QString& v, int16_t idioma) {
+        bool ok = false;
+        const double s = v.toDouble(&ok);
+        if (!ok || !std::isfinite(s)) return ValorNoValido(v, idioma);
+        if (s <= 0 || s > maximo)
+            return ValorLegible(v) +
+                   Texto(idioma, u" está fuera de (0, %1]"_s, u" is outside (0, %1]"_s)
+                       .arg(QString::number(maximo, 'f', 0));
+        destino = s;
+        return QString();
+    };
+}
+
+// --percent P or --bets K: the value and which of the two aims the reduction.
+std::function<QString(const QString&, int16_t)> Meta(OpcionesReduccionTexto& r, bool apuestas) {
+    return [&r, apuestas](const QString& v, int16_t idioma) {
+        long long n = 0;
+        QString error = LeerEntero(v, apuestas ? 1 : 0, apuestas ? 2118760 : 100, n, idioma);
+        if (!error.isEmpty()) return error;
+        (apuestas ? r.nColumnas : r.porcentaje) = QString::number(n);
+        r.modoNumApuestas = apuestas;
+        return QString();
+    };
+}
+
+}  // namespace
+
+TablaOpciones TablaCalc(SesionCalc& s, FicherosCli& f) {
+    PeticionCalc& p = s.peticion;
+    EntradaCalculo& e = p.entrada;
+    TablaOpciones t{
+        {u"--numbers"_s,
+         u"LIST"_s,
+         {u"números marcados, p. ej. 1-10,15,20 (1..50)"_s,
+          u"marked numbers, e.g. 1-10,15,20 (1..50)"_s},
+         Marcas(e.numeros)},
+        {u"--stars"_s,
+         u"LIST"_s,
+         {u"estrellas marcadas (1..11)"_s, u"marked stars (1..11)"_s},
+         Marcas(e.estrellas)},
+        {u"--type"_s,
+         u"T"_s,
+         {u"garantía: 0 \"5 (n)\", 1 \"4 (n-1)\", 2 \"3 (n-2)\", 3 \"2 (n-3)\""_s,
+          u"guarantee: 0 \"5 (n)\", 1 \"4 (n-1)\", 2 \"3 (n-2)\", 3 \"2 (n-3)\""_s},
+         Entero(e.reduccion.tipo, 0, 3)},
+        {u"--percent"_s,
+         u"P"_s,
+         {u"cubrir el P % de las candidatas (por defecto 100)"_s,
+          u"cover P % of the candidates (default 100)"_s},
+         Meta(e.reduccion, false)},
+        {u"--bets"_s,
+         u"K"_s,
+         {u"apuntar a K apuestas en vez de un porcentaje"_s,
+          u"aim at K bets instead of a percentage"_s},
+         Meta(e.reduccion, true)},
+        {u"--cycles"_s,
+         {},
+         {u"repetir la búsqueda con nuevos órdenes (por defecto)"_s,
+          u"repeat the search with new orders (default)"_s},
+         Bandera(e.reduccion.ciclos, true)},
+        {u"--no-cycles"_s,
+         {},
+         {u"una sola pasada"_s, u"one pass only"_s},
+         Bandera(e.reduccion.ciclos, false)},
+        {u"--random"_s,
+         {},
+         {u"órdenes de los ciclos según el reloj"_s, u"orders of the cycles from the clock"_s},
+         Bandera(e.reduccion.aleatorio, true)},
+        {u"--star-mode"_s,
+         u"M"_s,
+         {u"estrellas: 0 \"2 (n)\", 1 \"1 (n-1)\", 2 \"Al azar\", 3 \"Secuencial\""_s,
+          u"stars: 0 \"2 (n)\", 1 \"1 (n-1)\", 2 \"Random\", 3 \"Secuential\""_s},
+         Entero(e.modoEstrellas, 0, 3)},
+        {u"--max-cycles"_s,
+         u"C"_s,
+         {u"con ciclos: parar tras C ciclos (1 sin --seconds)"_s,
+          u"with cycles: stop after C cycles (1 without --seconds)"_s},
+         Entero(p.maxCiclos, 1, 1'000'000'000)},
+        {u"--seconds"_s,
+         u"S"_s,
+         {u"con ciclos: parar tras S segundos"_s, u"with cycles: stop after S seconds"_s},
+         Segundos(p.segundos, 1e9)},
+        {u"--optimize"_s,
+         u"S"_s,
+         {u"después buscar S segundos un sistema menor (garantías 1..3)"_s,
+          u"then search S seconds for a smaller system (guarantees 1..3)"_s},
+         Segundos(p.optimizar, 86400)},
+        {u"--moves"_s,
+         u"N"_s,
+         {u"con --optimize: parar tras N movimientos"_s, u"with --optimize: stop after N moves"_s},
+         Entero(p.movimientos, 1, 1'000'000'000'000LL)},
+        {u"--seed"_s,
+         u"X"_s,
+         {u"semilla de la optimización (por defecto 1234)"_s,
+          u"seed of the optimization (default 1234)"_s},
+         Entero(p.semilla, 0, 0xFFFFFFFFLL)},
+        Fichero(u"--out"_s, p.salida,
+                {u"escribir las apuestas finales, una por línea"_s,
+                 u"write the final bets, one a line"_s}),
+    };
+    for (Opcion& o : OpcionesFicheros(s, f)) t.push_back(std::move(o));
+    return t;
+}
+
+}  // namespace zorvandia::cli

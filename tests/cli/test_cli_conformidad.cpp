@@ -1,0 +1,136 @@
+// Every subcommand answers the same way: --help, an unknown option, a
+// missing value (also followed by --json), a bad --lang, an empty path and a
+// full stdout, each with its exit code, its message on stderr and, with
+// --json, one object on stdout.
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+
+#include "cli/Subcomando.h"
+#include "tests/apoyo/EjecutarCli.h"
+
+using namespace zorvandia;
+using namespace zorvandia::prueba;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Subcomando {
+    QStringList nombre;  // with its word, if any
+    QString conValor;    // an option that takes a value
+    QString ruta;        // an option that takes a path
+};
+
+const Subcomando kSubcomandos[] = {
+    {{u"calc"_s}, u"--out"_s, u"--out"_s},
+    {{u"report"_s, u"summary"_s}, u"--base"_s, u"--base"_s},
+    {{u"check"_s}, u"--winning"_s, u"--bets"_s},
+    {{u"analyze"_s}, u"--bets"_s, u"--bets"_s},
+    {{u"generate"_s}, u"--count"_s, u"--out"_s},
+    {{u"guarantees"_s}, u"--level"_s, u"--holes"_s},
+    {{u"algebra"_s, u"sort"_s}, u"--system1"_s, u"--out"_s},
+    {{u"own-system"_s}, u"--map"_s, u"--source"_s},
+    {{u"print"_s}, u"--printer"_s, u"--pdf"_s},
+    {{u"version"_s}, u"--site"_s, u"--site"_s},
+};
+
+struct Caso {
+    const char* nombre;
+    QStringList extra;  // after the subcommand
+    bool lleno;         // stdout to /dev/full
+    int codigo;
+    QString enError;  // on stderr, after "zorvandia-cli NAME: " unless empty
+    bool json;        // one error object on stdout
+};
+
+std::vector<Caso> Casos(const Subcomando& s) {
+    const QStringList en{u"--lang"_s, u"en"_s};
+    return {
+        {"ayuda", QStringList{u"--help"_s} + en, false, 0, {}, false},
+        {"desconocida", QStringList{u"--x\x1by"_s} + en, false, 2, u"unknown option: --x?y"_s,
+         false},
+        {"sin_valor", en + QStringList{s.conValor}, false, 2, s.conValor + u": missing value"_s,
+         false},
+        {"sin_valor_json", en + QStringList{s.conValor, u"--json"_s}, false, 2,
+         s.conValor + u": missing value"_s, true},
+        {"idioma_malo", {u"--lang"_s, u"fr"_s}, false, 2, u"--lang: valor no válido: fr"_s, false},
+        {"ruta_vacia", QStringList{s.ruta, QString()} + en, false, 2, s.ruta + u": empty value"_s,
+         false},
+        {"salida_llena", QStringList{u"--help"_s} + en, true, 1,
+         u"cannot write the standard output"_s, false},
+    };
+}
+
+TEST(CliConformidad, CadaSubcomandoRespondeIgual) {
+    // The table covers every subcommand the program declares.
+    QStringList declarados, probados;
+    for (const cli::Subcomando& s : cli::Subcomandos()) declarados << s.nombre;
+    for (const Subcomando& s : kSubcomandos) probados << s.nombre.first();
+    EXPECT_EQ(probados, declarados);
+
+    for (const Subcomando& s : kSubcomandos) {
+        for (const Caso& c : Casos(s)) {
+            SCOPED_TRACE(s.nombre.join(u' ').toStdString() + " / " + c.nombre);
+            const SalidaCli r =
+                EjecutarCli(s.nombre + c.extra, c.lleno ? u"/dev/full"_s : QString());
+            EXPECT_EQ(r.codigo, c.codigo) << r.err.toStdString();
+            if (c.codigo == 0) {
+                EXPECT_TRUE(r.out.startsWith(u"usage: zorvandia-cli "_s + s.nombre.first()));
+                EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+                continue;
+            }
+            const QString prefijo = u"zorvandia-cli "_s + s.nombre.first() + u": "_s;
+            EXPECT_TRUE(r.err.contains(prefijo + c.enError)) << r.err.toStdString();
+            if (!c.json) {
+                EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+                continue;
+            }
+            // One object on one line: the code and the message of stderr.
+            ASSERT_EQ(r.out.count(u'\n'), 1) << r.out.toStdString();
+            const QJsonObject error = Json(r)[u"error"_s].toObject();
+            EXPECT_EQ(error[u"code"_s].toInt(), c.codigo);
+            EXPECT_EQ(error[u"message"_s].toString() + u'\n', r.err);
+        }
+    }
+}
+
+// A failure the program reports with its own message also answers in JSON.
+TEST(CliConformidad, FalloDelProgramaEnJson) {
+    const SalidaCli s =
+        EjecutarCli({u"calc"_s, u"--numbers"_s, u"1-4"_s, u"--stars"_s, u"1,2"_s, u"--json"_s});
+    EXPECT_EQ(s.codigo, 2);
+    const QJsonObject error = Json(s)[u"error"_s].toObject();
+    EXPECT_EQ(error[u"code"_s].toInt(), 2);
+    EXPECT_EQ(error[u"message"_s].toString(), Mensaje(9, kEspanol));
+    EXPECT_EQ(s.err, Mensaje(9, kEspanol) + u'\n');
+}
+
+// The usage lists every subcommand on one line with what it does; --version
+// prints the program's version; an unknown command is refused.
+TEST(CliConformidad, UsoVersionYOrdenDesconocida) {
+    const SalidaCli uso = EjecutarCli({u"--help"_s, u"--lang"_s, u"en"_s});
+    EXPECT_EQ(uso.codigo, 0);
+    for (const cli::Subcomando& s : cli::Subcomandos())
+        EXPECT_TRUE(
+            uso.out.contains(u"\n  "_s + s.nombre.leftJustified(12) + u' ' + s.resumen.en + u'\n'))
+            << s.nombre.toStdString();
+    const SalidaCli version = EjecutarCli({u"--version"_s});
+    EXPECT_EQ(version.codigo, 0);
+    EXPECT_EQ(version.out, u"zorvandia-cli 3.8\n"_s);
+    const SalidaCli desconocida = EjecutarCli({u"frobnicate"_s, u"--json"_s});
+    EXPECT_EQ(desconocida.codigo, 2);
+    EXPECT_EQ(Json(desconocida)[u"error"_s][u"message"_s].toString(),
+              u"zorvandia-cli: orden desconocida: frobnicate"_s);
+}
+
+// Without --lang the texts follow the language the desktop program saved.
+TEST(CliConformidad, IdiomaGuardadoPorElPrograma) {
+    GuardarAjusteCli(u"interfaz/idioma"_s, 2);
+    const SalidaCli ingles = EjecutarCli({u"calc"_s, u"--nope"_s});
+    GuardarAjusteCli(u"interfaz/idioma"_s, QVariant());
+    EXPECT_TRUE(ingles.err.contains(u"unknown option: --nope"_s)) << ingles.err.toStdString();
+    const SalidaCli espanol = EjecutarCli({u"calc"_s, u"--nope"_s});
+    EXPECT_TRUE(espanol.err.contains(u"opción desconocida: --nope"_s)) << espanol.err.toStdString();
+}
+
+}  // namespace
