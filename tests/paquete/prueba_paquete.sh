@@ -48,7 +48,7 @@ for programa in zorvandia-cli zorvandia; do
   salida=$(timeout 60 "$raiz/usr/bin/$programa" --version) || falla "$programa --version failed"
   grep -q "$version" <<<"$salida" || falla "$programa --version says: $salida"
   salida=$(timeout 60 "$raiz/usr/bin/$programa" --help) || falla "$programa --help failed"
-  grep -qi "usage" <<<"$salida" || falla "$programa --help says: $salida"
+  grep -qiE "usage|uso" <<<"$salida" || falla "$programa --help says: $salida"
 done
 
 desktop-file-validate "$raiz/usr/share/applications/$id.desktop" || falla "desktop-file-validate"

@@ -115,7 +115,7 @@ TEST(Manual, CapitulosEnEspanolYLuegoEnIngles) {
     for (const char* orden : {"calc", "check", "print", "version"})
         EXPECT_GE(texto.indexOf(u"zorvandia-cli "_s + QString::fromLatin1(orden), referencia), 0)
             << orden;
-    EXPECT_GE(texto.indexOf(u"usage: zorvandia-cli"_s, referencia), 0);
+    EXPECT_GE(texto.indexOf(u"zorvandia-cli calc ["_s, referencia), 0);  // the usage line
     const QString paginas = Poppler(u"pdfinfo"_s, {});
     std::printf("manual: %s\n",
                 qPrintable(QRegularExpression(u"Pages:\\s+\\d+"_s).match(paginas).captured()));

@@ -56,47 +56,50 @@ class TestTraduccionQt : public QObject {
         ventana.CambiarIdioma(idioma == kEspanol ? kIngles : kEspanol);
         ventana.CambiarIdioma(int16_t(idioma));
 
+        // The message boxes have no object name; a dialog that is not a
+        // message box leaves `vistos` empty and the comparison fails.
         QStringList vistos;
-        EnModal(QString(), [&](QWidget* m) {
-            auto* caja = qobject_cast<QMessageBox*>(m);
-            if (!caja) {  // not the box asked for: closed, and the comparison fails
-                m->close();
-                return;
-            }
-            vistos << SinAcelerador(caja->button(QMessageBox::Yes)->text())
-                   << SinAcelerador(caja->button(QMessageBox::No)->text());
-            Captura(caja, u"qt-pregunta-"_s + sufijo);
-            caja->button(QMessageBox::No)->click();
-        });
-        QCOMPARE(plataforma.MostrarMensaje(u"ZORVANDIA"_s, Icono::Pregunta), Respuesta::No);
+        Respuesta respuesta = Respuesta::Si;
+        QVERIFY(EnModal(
+            QString(),
+            [&] { respuesta = plataforma.MostrarMensaje(u"ZORVANDIA"_s, Icono::Pregunta); },
+            [&](QWidget* m) {
+                auto* caja = qobject_cast<QMessageBox*>(m);
+                QVERIFY(caja);
+                vistos << SinAcelerador(caja->button(QMessageBox::Yes)->text())
+                       << SinAcelerador(caja->button(QMessageBox::No)->text());
+                Captura(caja, u"qt-pregunta-"_s + sufijo);
+                caja->button(QMessageBox::No)->click();
+            }));
+        QCOMPARE(respuesta, Respuesta::No);
         QCOMPARE(vistos, pregunta);
 
         vistos.clear();
-        EnModal(QString(), [&](QWidget* m) {
-            auto* caja = qobject_cast<QMessageBox*>(m);
-            if (!caja) {  // not the box asked for: closed, and the comparison fails
-                m->close();
-                return;
-            }
-            vistos << SinAcelerador(caja->button(QMessageBox::Ok)->text());
-            Captura(caja, u"qt-aviso-"_s + sufijo);
-            caja->button(QMessageBox::Ok)->click();
-        });
-        plataforma.MostrarMensaje(u"ZORVANDIA"_s, Icono::Aviso);
+        QVERIFY(EnModal(
+            QString(), [&] { plataforma.MostrarMensaje(u"ZORVANDIA"_s, Icono::Aviso); },
+            [&](QWidget* m) {
+                auto* caja = qobject_cast<QMessageBox*>(m);
+                QVERIFY(caja);
+                vistos << SinAcelerador(caja->button(QMessageBox::Ok)->text());
+                Captura(caja, u"qt-aviso-"_s + sufijo);
+                caja->button(QMessageBox::Ok)->click();
+            }));
         QCOMPARE(vistos, QStringList{aceptar});
 
         vistos.clear();
-        EnModal(u"QFileDialog"_s, [&](QWidget* m) {
-            for (const QString& nombre : {u"fileNameLabel"_s, u"fileTypeLabel"_s})
-                if (auto* etiqueta = m->findChild<QLabel*>(nombre))
-                    vistos << SinAcelerador(etiqueta->text());
-            Captura(m, u"qt-abrir-fichero-"_s + sufijo);
-            qobject_cast<QDialog*>(m)->reject();
-        });
         PeticionDialogo peticion;
         peticion.titulo = u"ZORVANDIA"_s;
         peticion.filtros = u"Texto (*.txt)|*.txt|"_s;
-        QVERIFY(plataforma.DialogoAbrir(peticion).ruta.isEmpty());
+        QString elegido = u"-"_s;
+        QVERIFY(EnModal(
+            u"QFileDialog"_s, [&] { elegido = plataforma.DialogoAbrir(peticion).ruta; },
+            [&](QWidget* m) {
+                for (const QString& nombre : {u"fileNameLabel"_s, u"fileTypeLabel"_s})
+                    vistos << SinAcelerador(Control<QLabel>(m, nombre)->text());
+                Captura(m, u"qt-abrir-fichero-"_s + sufijo);
+                qobject_cast<QDialog*>(m)->reject();
+            }));
+        QVERIFY(elegido.isEmpty());
         QCOMPARE(vistos, etiquetasFichero);
     }
 };
