@@ -1,6 +1,7 @@
 // A console reporter of Google Benchmark that also remembers each benchmark's
-// real time per iteration, in seconds, so a program can print ratios between
-// benchmarks measured in the same run.
+// real and processor time per iteration, in seconds, so a program can print
+// ratios between benchmarks measured in the same run (on processor time too:
+// the machine may be shared).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -13,7 +14,10 @@ namespace zorvandia {
 class RecogedorTiempos : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) tiempos_[r.benchmark_name()] = r.GetAdjustedRealTime() / 1000.0;
+        for (const Run& r : runs) {
+            tiempos_[r.benchmark_name()] = r.GetAdjustedRealTime() / 1000.0;
+            cpu_[r.benchmark_name()] = r.GetAdjustedCPUTime() / 1000.0;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     // Seconds per iteration of the named run ("BM_X/iterations:5"); 0 when absent.
@@ -22,8 +26,13 @@ class RecogedorTiempos : public benchmark::ConsoleReporter {
         return it == tiempos_.end() ? 0 : it->second;
     }
 
+    double SegundosCPU(const std::string& nombre) const {
+        const auto it = cpu_.find(nombre);
+        return it == cpu_.end() ? 0 : it->second;
+    }
+
   private:
-    std::map<std::string, double> tiempos_;
+    std::map<std::string, double> tiempos_, cpu_;
 };
 
 }  // namespace zorvandia

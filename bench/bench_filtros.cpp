@@ -1,7 +1,7 @@
 // Speed of the filter pass on the largest total system (50 marked numbers,
 // 2,118,760 bets), against a baseline that only reads every byte of the
 // generated table once. After the runs it prints the ratio of generation +
-// filter pass to that baseline (goal: at most 4) and the share of the pass.
+// filter pass to that baseline (goal: at most 2) and the share of the pass.
 //
 // Settings, all ten filters on, chosen as a user would:
 //   low and high      2 or 3 low numbers
@@ -21,6 +21,7 @@
 #include <map>
 #include <numeric>
 #include <string>
+#include <utility>
 
 #include "core/Combinatoria.h"
 #include "core/PlataformaGrabadora.h"
@@ -108,8 +109,8 @@ void BM_GeneracionYFiltros(benchmark::State& state) {
         state.counters["f" + std::to_string(i)] = e.EliminadasPorFiltro[i];
 }
 
-void BM_SoloFiltros(benchmark::State& state) {
-    Estado e = EstadoDe50();
+// The pass alone over the generated table, every flag cleared before each run.
+void PasarSobreTabla(benchmark::State& state, Estado e) {
     Generar(e);
     PlataformaGrabadora p;
     for (auto _ : state) {
@@ -120,10 +121,27 @@ void BM_SoloFiltros(benchmark::State& state) {
     }
 }
 
+void BM_SoloFiltros(benchmark::State& state) {
+    PasarSobreTabla(state, EstadoDe50());
+}
+
+// One filter alone (the argument, 0..9) on the same settings: its share of
+// the pass.
+void BM_UnFiltro(benchmark::State& state) {
+    Estado e = EstadoDe50();
+    e.Activados.fill(0);
+    e.Activados[static_cast<size_t>(state.range(0))] = 1;
+    PasarSobreTabla(state, std::move(e));
+}
+
 BENCHMARK(BM_LecturaTabla)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_Generacion)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_GeneracionYFiltros)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_SoloFiltros)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_UnFiltro)
+    ->DenseRange(0, kNumFiltros - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3);
 
 // Keeps the smallest CPU time per iteration over the repetitions of every
 // benchmark so main() can print the ratios. CPU time and the best repetition,
@@ -134,7 +152,8 @@ class ReporteConRazones : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
-                const std::string nombre = r.run_name.function_name;
+                const std::string nombre = r.run_name.function_name +
+                                           (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
                 const double t = r.GetAdjustedCPUTime();
                 if (!tiempos.count(nombre) || t < tiempos[nombre]) tiempos[nombre] = t;
             }
@@ -158,11 +177,17 @@ int main(int argc, char** argv) {
     std::printf("CPU ms: read %.2f, generation %.2f, filters %.2f, generation + filters %.2f\n",
                 base, generacion, filtros, todo);
     if (base > 0 && todo > 0)
-        std::printf("generation + filters / read baseline = %.2fx (goal <= 4x)\n", todo / base);
+        std::printf("generation + filters / read baseline = %.2fx (goal <= 2x)\n", todo / base);
     if (base > 0 && generacion > 0)
         std::printf("generation alone / read baseline     = %.2fx\n", generacion / base);
     if (base > 0 && todo > 0 && filtros > 0)
         std::printf("filter pass alone = %.2fx baseline, %.0f%% of generation + filters\n",
                     filtros / base, 100.0 * filtros / todo);
+    for (int i = 0; i < kNumFiltros; ++i) {
+        const double uno = tiempo(("BM_UnFiltro/" + std::to_string(i)).c_str());
+        if (base > 0 && uno > 0)
+            std::printf("filter %d alone: %.2fx baseline (the walk included)\n", i, uno / base);
+    }
+    std::printf("single-threaded: the worker-thread setting does not apply\n");
     benchmark::Shutdown();
 }

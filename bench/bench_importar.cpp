@@ -1,12 +1,13 @@
 // Speed of the main window's import of an ASCII system ("Desde fichero") on
 // the largest possible file: every 5-number combination of 50 once (2,118,760
 // bets, "01 02 03 04 05 01 02" lines with CR LF), shuffled, written to a
-// temporary file. The import reads and checks every line, removes repeats
-// through the rank bitmap and rewrites the system in lexicographic order.
+// temporary file. The import reads and checks every line, marking its rank in
+// a bitmap as it goes (repeats found on the way), and writes the system in
+// lexicographic order.
 //
 // Baseline in the same run: reading the file's bytes once and counting its
 // lines. After the runs it prints the absolute time of the import (goal: under
-// 2 s) and its ratio to the baseline.
+// 0.3 s) and its ratio to the baseline, on wall and on processor time.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -94,9 +95,14 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&recogedor);
     const double base = recogedor.Segundos("BM_LeerFichero/iterations:5");
     const double importar = recogedor.Segundos("BM_DesdeFichero/iterations:5");
-    if (base > 0 && importar > 0)
-        std::printf("import of 2,118,760 bets: %.3f s (goal < 2 s), %.1f x reading the file\n",
-                    importar, importar / base);
+    const double baseCPU = recogedor.SegundosCPU("BM_LeerFichero/iterations:5");
+    const double importarCPU = recogedor.SegundosCPU("BM_DesdeFichero/iterations:5");
+    if (base > 0 && importar > 0 && baseCPU > 0)
+        std::printf(
+            "import of 2,118,760 bets: wall %.3f s (goal < 0.3 s), %.1f x reading the file; "
+            "cpu %.3f s, %.1f x\n"
+            "single-threaded: the worker-thread setting does not apply\n",
+            importar, importar / base, importarCPU, importarCPU / baseCPU);
     benchmark::Shutdown();
     return 0;
 }

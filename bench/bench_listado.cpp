@@ -6,8 +6,19 @@
 // Baseline in the same run: importing the same file back (the ASCII import
 // the listing is read by). After the runs it prints the time of each and the
 // ratio listing / import (goal: at most about 1).
+//
+// The same bets as one JSON object (`zorvandia-cli generate --json`): streamed
+// by EscribirJsonConApuestas against building the whole QJsonDocument first,
+// the command line's former way; the growth of the peak resident memory of
+// each is printed (the streamed case runs first, so its peak is its own).
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -16,7 +27,9 @@
 #include "core/Estado.h"
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
+#include "files/EscrituraSegura.h"
 #include "files/ImportarASCII.h"
+#include "files/JsonApuestas.h"
 #include "files/ListadoApuestas.h"
 
 using namespace zorvandia;
@@ -71,8 +84,55 @@ void BM_ImportarListado(benchmark::State& state) {
     state.counters["apuestas"] = leidas;
 }
 
+// Peak resident memory of the process so far, in MB.
+double PicoMB() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return static_cast<double>(uso.ru_maxrss) / 1024.0;
+}
+
+double g_picoAntes = 0, g_picoFlujo = 0, g_picoDocumento = 0;
+
+QJsonObject Cabecera() {
+    const auto n = static_cast<qint64>(Apuestas().size() / kAnchoApuestaFinal);
+    return {{QStringLiteral("count"), n}, {QStringLiteral("total"), n}};
+}
+
+void BM_JsonEnFlujo(benchmark::State& state) {
+    const QString ruta = Carpeta().filePath(QStringLiteral("flujo.json"));
+    for (auto _ : state) {
+        QFile f(ruta);
+        if (!f.open(QIODevice::WriteOnly) ||
+            !EscribirJsonConApuestas(f, Cabecera(), QStringLiteral("bets"), Apuestas()))
+            state.SkipWithError("write failed");
+    }
+    g_picoFlujo = PicoMB();
+}
+
+void BM_JsonDocumento(benchmark::State& state) {
+    const QString ruta = Carpeta().filePath(QStringLiteral("documento.json"));
+    for (auto _ : state) {
+        QJsonObject j = Cabecera();
+        QJsonArray a;
+        const std::vector<uint8_t>& v = Apuestas();
+        for (size_t i = 0; i + kAnchoApuestaFinal <= v.size(); i += kAnchoApuestaFinal) {
+            QJsonArray b;
+            for (int k = 0; k < kAnchoApuestaFinal; ++k) b.append(v[i + static_cast<size_t>(k)]);
+            a.append(b);
+        }
+        j[QStringLiteral("bets")] = a;
+        QFile f(ruta);
+        if (!f.open(QIODevice::WriteOnly) ||
+            !EscribirTodo(f, QJsonDocument(j).toJson(QJsonDocument::Compact)))
+            state.SkipWithError("write failed");
+    }
+    g_picoDocumento = PicoMB();
+}
+
 BENCHMARK(BM_EscribirListado)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ImportarListado)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_JsonEnFlujo)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_JsonDocumento)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
@@ -82,6 +142,7 @@ int main(int argc, char** argv) {
     QString error;
     GuardarListadoApuestas(RutaListado(), Apuestas(), true, error, FinLinea::LF);
     RecogedorTiempos recogedor;
+    g_picoAntes = PicoMB();
     benchmark::RunSpecifiedBenchmarks(&recogedor);
     const double escribir = recogedor.Segundos("BM_EscribirListado/iterations:5");
     const double importar = recogedor.Segundos("BM_ImportarListado/iterations:5");
@@ -89,6 +150,15 @@ int main(int argc, char** argv) {
         std::printf(
             "listing of 2,118,760 bets: %.3f s; import of it: %.3f s; ratio %.2f (goal <= ~1)\n",
             escribir, importar, escribir / importar);
+    const double flujo = recogedor.Segundos("BM_JsonEnFlujo/iterations:3");
+    const double documento = recogedor.Segundos("BM_JsonDocumento/iterations:1");
+    if (flujo > 0 && documento > 0)
+        std::printf(
+            "JSON of 2,118,760 bets: streamed %.3f s, +%.0f MB peak; whole document "
+            "%.3f s, +%.0f MB peak; time ratio %.1fx\n",
+            flujo, g_picoFlujo - g_picoAntes, documento, g_picoDocumento - g_picoAntes,
+            documento / flujo);
+    std::printf("single-threaded: the worker-thread setting does not apply\n");
     benchmark::Shutdown();
     return 0;
 }

@@ -113,6 +113,11 @@ int EjecutarAlgebra(const QStringList& argumentos, Contexto& c) {
     else
         aleatorio.SembrarReloj();
     if (!o.sesion.Calcular(c.idioma(), plataforma, aleatorio)) return kSalidaRechazo;
+    // As the window: an empty result is never saved over a file (message 65).
+    if (!o.salida.isEmpty() && o.sesion.NumApuestasResultado() == 0) {
+        plataforma.MostrarMensaje(Mensaje(65, c.idioma()), Icono::Error);
+        return kSalidaRechazo;
+    }
 
     const bool conEstrellas = o.sesion.regla != ReglaEstrellas::SinEstrellas;
     if (!c.comunes.json || !o.salida.isEmpty())

@@ -16,30 +16,6 @@ namespace zorvandia::cli {
 
 using namespace Qt::StringLiterals;
 
-int LeerGanadora(const QString& texto, std::array<uint8_t, 7>& ganadora) {
-    MarcasNumeros numeros;
-    MarcasEstrellas estrellas;
-    const QString limpio = texto.trimmed();
-    if (!limpio.isEmpty()) {
-        const QStringList partes = limpio.split(u'+');
-        if (partes.size() > 2) return -1;
-        for (qsizetype p = 0; p < partes.size(); ++p) {
-            const int maximo = p == 0 ? 50 : 11;
-            if (partes[p].trimmed().isEmpty()) continue;
-            for (const QString& v : partes[p].split(u',')) {
-                bool ok = false;
-                const int n = v.trimmed().toInt(&ok);
-                if (!ok || n < 1 || n > maximo) return -1;
-                if (p == 0)
-                    numeros.set(static_cast<size_t>(n - 1));
-                else
-                    estrellas.set(static_cast<size_t>(n - 1));
-            }
-        }
-    }
-    return LeerCombinacionGanadora(numeros, estrellas, ganadora) ? 1 : 0;
-}
-
 namespace {
 
 struct OpcionesCheck {
@@ -54,8 +30,9 @@ TablaOpciones TablaCheck(OpcionesCheck& o) {
                  u"the bets (an ASCII bet file with stars)"_s}),
         {u"--winning"_s,
          u"N,N,N,N,N+S,S"_s,
-         {u"la combinación ganadora; \"\" = nada marcado"_s,
-          u"the winning combination; \"\" = nothing marked"_s},
+         {u"la combinación ganadora: 5 números y 2 estrellas distintos; none = nada marcado"_s,
+          u"the winning combination: 5 different numbers, 2 different stars; none = nothing "
+          u"marked"_s},
          [&o](const QString& v, int16_t) {
              o.ganadora = v;
              return QString();
@@ -81,15 +58,10 @@ QJsonArray Valores(const auto& valores) {
     return a;
 }
 
-int Escrutinio(const std::vector<uint8_t>& apuestas, const QString& texto, Contexto& c,
-               PlataformaGrabadora& plataforma) {
+int Escrutinio(const std::vector<uint8_t>& apuestas, const QString& texto, Contexto& c) {
     std::array<uint8_t, 7> ganadora{};
-    const int leida = LeerGanadora(texto, ganadora);
-    if (leida < 0) return c.Error(u"--winning: "_s + ValorNoValido(texto, c.idioma()));
-    if (leida == 0) {
-        plataforma.MostrarMensaje(Mensaje(62, c.idioma()), Icono::Aviso);
-        return kSalidaRechazo;
-    }
+    const QString fallo = LeerGanadoraEscrita(texto, c.idioma(), ganadora);
+    if (!fallo.isEmpty()) return c.Error(u"--winning: "_s + fallo);
     const zorvandia::Escrutinio r = Escrutar(apuestas, ganadora);
     const auto n = static_cast<int32_t>(apuestas.size() / 7);
     if (!c.comunes.json) {
@@ -144,7 +116,7 @@ int EjecutarCheck(const QStringList& args, Contexto& c) {
     std::vector<uint8_t> apuestas;
     if (LeerApuestasConEstrellas(o.apuestas, apuestas, c.idioma(), plataforma) == 0)
         return kSalidaRechazo;
-    return o.ganadora ? Escrutinio(apuestas, *o.ganadora, c, plataforma)
+    return o.ganadora ? Escrutinio(apuestas, *o.ganadora, c)
                       : Retrospectiva(apuestas, o.sorteos, c);
 }
 

@@ -1,6 +1,5 @@
 #include "cli/ComandoGenerate.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
 #include <optional>
 
@@ -44,16 +43,6 @@ TablaOpciones TablaGenerate(OpcionesGenerate& o) {
     };
 }
 
-QJsonArray ApuestasJson(const std::vector<uint8_t>& apuestas) {
-    QJsonArray a;
-    for (size_t i = 0; i + 7 <= apuestas.size(); i += 7) {
-        QJsonArray b;
-        for (size_t j = 0; j < 7; ++j) b.append(apuestas[i + j]);
-        a.append(b);
-    }
-    return a;
-}
-
 int EjecutarGenerate(const QStringList& args, Contexto& c) {
     OpcionesGenerate o;
     if (const auto fin = Leer(args, TablaGenerate(o), c)) return *fin;
@@ -80,10 +69,9 @@ int EjecutarGenerate(const QStringList& args, Contexto& c) {
         QJsonObject j{
             {u"count"_s, static_cast<qint64>(r.apuestas.size() / 7)},
             {u"total_count"_s, COMBINAT(static_cast<int16_t>(o.peticion.numeros.count()), 5)}};
-        if (o.salida.isEmpty())
-            j[u"bets"_s] = ApuestasJson(r.apuestas);
-        else
-            j[u"out"_s] = o.salida;
+        // The bets on stdout are streamed as they are written.
+        if (o.salida.isEmpty()) return c.JsonConApuestas(j, u"bets"_s, r.apuestas);
+        j[u"out"_s] = o.salida;
         c.Json(j);
     }
     return kSalidaBien;

@@ -1,8 +1,11 @@
 #include "cli/Contexto.h"
 
+#include <QFile>
 #include <QJsonDocument>
 
 #include "cli/Progreso.h"
+#include "files/EscrituraSegura.h"
+#include "files/JsonApuestas.h"
 
 namespace zorvandia::cli {
 
@@ -37,6 +40,19 @@ void Contexto::Conectar(PlataformaGrabadora& plataforma) {
 void Contexto::Json(const QJsonObject& j) {
     SacarJson(out, j);
     respondido_ = true;
+}
+
+int Contexto::JsonConApuestas(const QJsonObject& j, const QString& clave,
+                              const std::vector<uint8_t>& apuestas) {
+    out.flush();
+    QFile salida;
+    // Like the listing on stdout: what stays buffered is checked with stdout
+    // at the end of the run.
+    const bool escrito = salida.open(stdout, QIODevice::WriteOnly) &&
+                         EscribirJsonConApuestas(salida, j, clave, apuestas) &&
+                         EscribirTodo(salida, "\n");
+    respondido_ = true;
+    return escrito ? kSalidaBien : NoEscrito({}, salida.errorString());
 }
 
 int Contexto::NoEscrito(const QString& ruta, const QString& motivo) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTextStream>
 #include <cstdint>
+#include <vector>
 
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
@@ -51,6 +52,10 @@ class Contexto {
     void Conectar(PlataformaGrabadora& plataforma);
     // The answer of a --json run.
     void Json(const QJsonObject& j);
+    // The same with the member `clave` set to the bets (7-byte rows), streamed
+    // to stdout as they are written. The exit code: 0, or 1 after saying why.
+    int JsonConApuestas(const QJsonObject& j, const QString& clave,
+                        const std::vector<uint8_t>& apuestas);
     // "cannot write PATH: reason" (the standard output when `ruta` is empty).
     int NoEscrito(const QString& ruta, const QString& motivo);
 

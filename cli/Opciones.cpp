@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Hilos.h"
+#include "core/Mensajes.h"
 
 namespace zorvandia::cli {
 
@@ -77,7 +78,15 @@ std::function<QString(const QString&, int16_t)> Guardar(QString& destino) {
 
 Opcion Fichero(const QString& nombre, QString& destino, const Bilingue& ayuda,
                const QString& valor) {
-    return {nombre, valor, ayuda, Guardar(destino), false, Completar::Fichero};
+    // An empty name would silently mean "no file" (stdout, or nothing).
+    const auto ruta = [&destino](const QString& v, int16_t idioma) {
+        if (v.trimmed().isEmpty())
+            return Texto(idioma, u"necesita un nombre de fichero, no uno vacío"_s,
+                         u"needs a file name, not an empty one"_s);
+        destino = v;
+        return QString();
+    };
+    return {nombre, valor, ayuda, ruta, false, Completar::Fichero};
 }
 
 Opcion SalidaApuestas(QString& destino) {

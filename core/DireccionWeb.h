@@ -14,4 +14,8 @@ inline constexpr char16_t kDireccionWebPorDefecto[] = u"https://www.kestrova.com
 // The setting, or the default when it is not set.
 QString DireccionWeb();
 
+// The address as a text shows it: without the user information ("name:password@")
+// that an address may carry, and with control characters made readable.
+QString DireccionVisible(const QString& direccion);
+
 }  // namespace zorvandia

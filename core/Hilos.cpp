@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <vector>
 
 namespace zorvandia {
 
@@ -37,6 +38,17 @@ int32_t HilosDeTrabajo() {
 
 void FijarHilosProceso(int32_t pedidos) {
     g_hilosProceso.store(std::max(pedidos, 0));
+}
+
+void EnParalelo(int32_t tareas, int32_t hilos, const std::function<void(int32_t)>& tarea) {
+    std::atomic<int32_t> siguiente{0};
+    auto trabajar = [&] {
+        for (int32_t t; (t = siguiente.fetch_add(1)) < tareas;) tarea(t);
+    };
+    std::vector<std::thread> ayudantes;
+    for (int32_t h = 1; h < std::min(hilos, tareas); ++h) ayudantes.emplace_back(trabajar);
+    trabajar();
+    for (std::thread& a : ayudantes) a.join();
 }
 
 }  // namespace zorvandia

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace zorvandia {
 
@@ -26,5 +27,11 @@ void GuardarHilos(int32_t pedidos);
 // FijarHilosProceso was called (the command line's --threads).
 int32_t HilosDeTrabajo();
 void FijarHilosProceso(int32_t pedidos);
+
+// Runs tarea(t) for t = 0..tareas-1 on up to `hilos` threads, the calling one
+// among them, and returns when every task is done. Which thread runs which
+// task is not fixed, so each task writes only its own results; tasks do not
+// throw.
+void EnParalelo(int32_t tareas, int32_t hilos, const std::function<void(int32_t)>& tarea);
 
 }  // namespace zorvandia

@@ -23,12 +23,13 @@ class CoberturaPesos {
 
     // Every candidate uncovered again.
     void Reiniciar();
-    bool Cubierta(int32_t c) const { return cubierta_[c] != 0; }
-    // Marks an uncovered candidate covered.
-    void Cubrir(int32_t c);
+    bool Cubierta(int32_t c) const { return (cubierta_[size_t(c) >> 6] >> (c & 63)) & 1; }
+    // Marks an uncovered candidate covered; `mascara` is its mask.
+    void Cubrir(int32_t c, uint64_t mascara);
+    void Cubrir(int32_t c) { Cubrir(c, indice_.Mascara(c)); }
     // Uncovered candidates within the radius of candidate c, itself included.
     int32_t Peso(int32_t c) const {
-        const int32_t libre = cubierta_[c] ? 0 : 1;
+        const int32_t libre = Cubierta(c) ? 0 : 1;
         if (radio_ < 2) return libre;
         const auto b = indice_.Bits(c);
         const auto r4 = RangosDe4(b);
@@ -42,9 +43,12 @@ class CoberturaPesos {
   private:
     const IndiceCandidatas& indice_;
     const int radio_;
-    std::vector<int16_t> u4_, u3_;                // current counters by subset rank
-    std::vector<int16_t> u4Inicial_, u3Inicial_;  // with every candidate uncovered
-    std::vector<uint8_t> cubierta_;
+    // Current counters by subset rank, and with every candidate uncovered. A
+    // 4-subset lies in at most n - 4 <= 46 candidates: one byte each keeps the
+    // table in the nearest caches.
+    std::vector<uint8_t> u4_, u4Inicial_;
+    std::vector<int16_t> u3_, u3Inicial_;
+    std::vector<uint64_t> cubierta_;  // one bit per candidate
 };
 
 }  // namespace zorvandia

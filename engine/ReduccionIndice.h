@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "core/Estado.h"
@@ -110,6 +111,8 @@ class IndiceCandidatas {
 
     int n() const { return n_; }
     int32_t Total() const { return C_; }
+    // Every 5-set of the n numbers is a candidate.
+    bool Completo() const { return completo_; }
     uint64_t Mascara(int32_t c) const { return MascaraIndices(Indices(c), n_); }
     // The bits of candidate c, ascending (its indices read backwards).
     std::array<int, 5> Bits(int32_t c) const {
@@ -136,9 +139,19 @@ class IndiceCandidatas {
     std::vector<int32_t> porRango_;  // only for a partial candidate set
 };
 
-// Calls f(rank) for every 5-set at distance 2 from the 5-bit mask (one
-// number replaced by one of the other n - 5), 5 (n - 5) calls, each rank
-// from a small table of partial sums, without data-dependent branches.
+// f(rank), or f(rank, mask) when f takes the 5-set's mask too.
+template <typename F>
+void LlamarConRango(F& f, uint32_t rango, uint64_t mascara) {
+    if constexpr (std::is_invocable_v<F&, uint32_t, uint64_t>)
+        f(rango, mascara);
+    else
+        f(rango);
+}
+
+// Calls f(rank) (or f(rank, mask)) for every 5-set at distance 2 from the
+// 5-bit mask (one number replaced by one of the other n - 5), 5 (n - 5)
+// calls, each rank from a small table of partial sums, without
+// data-dependent branches.
 template <typename F>
 void ParaCadaDistancia2(uint64_t mascara, int n, F&& f) {
     const std::array<int, 5> y = BitsDe(mascara);
@@ -162,15 +175,18 @@ void ParaCadaDistancia2(uint64_t mascara, int n, F&& f) {
         for (int k = 1; k <= 4; ++k)
             s[k] = s[k - 1] - Binomio(r[k - 1], k + 1) + Binomio(r[k - 1], k);
         const int quitado = y[a];
+        const uint64_t resto = mascara & ~(uint64_t{1} << quitado);
         for (int i = 0; i < nl; ++i) {
             const int porEncima = libre[i] > quitado;
-            f(s[debajo[i] - porEncima] + termino[i][porEncima]);
+            LlamarConRango(f, s[debajo[i] - porEncima] + termino[i][porEncima],
+                           resto | uint64_t{1} << libre[i]);
         }
     }
 }
 
-// Calls f(rank) for every 5-set at distance 4 from the 5-bit mask (two
-// numbers replaced by two of the other n - 5), 10 C(n - 5, 2) calls.
+// Calls f(rank) (or f(rank, mask)) for every 5-set at distance 4 from the
+// 5-bit mask (two numbers replaced by two of the other n - 5), 10 C(n - 5, 2)
+// calls.
 template <typename F>
 void ParaCadaDistancia4(uint64_t mascara, int n, F&& f) {
     const std::array<int, 5> y = BitsDe(mascara);
@@ -193,12 +209,15 @@ void ParaCadaDistancia4(uint64_t mascara, int n, F&& f) {
                 while (k < 3 && r[k] < libres[i]) ++k;
                 debajo[i] = k;
             }
+            const uint64_t resto = mascara & ~(uint64_t{1} << y[a1] | uint64_t{1} << y[a2]);
             for (int i1 = 0; i1 < nl; ++i1) {
                 const int k1 = debajo[i1];
                 const uint32_t base = Binomio(libres[i1], k1 + 1);
+                const uint64_t con1 = resto | uint64_t{1} << libres[i1];
                 for (int i2 = i1 + 1; i2 < nl; ++i2) {
                     const int k2 = debajo[i2];
-                    f(s[k1][k2] + base + Binomio(libres[i2], k2 + 2));
+                    LlamarConRango(f, s[k1][k2] + base + Binomio(libres[i2], k2 + 2),
+                                   con1 | uint64_t{1} << libres[i2]);
                 }
             }
         }

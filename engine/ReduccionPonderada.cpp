@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Hilos.h"
+
 #include "engine/CoberturaPesos.h"
 #include "engine/ReduccionArbolPesos.h"
 
@@ -61,16 +63,20 @@ bool Ponderada::CalcularPesos() {
         return true;
     }
     obs_.Analizando();
+    // The weights are independent: computed a slice per thread, then the
+    // reports and stop requests due every 800 candidates are played.
     pesosIniciales_.assign(C_, 0);
-    for (int32_t c = 0; c < C_; ++c) {
-        if ((c + 1) % 800 == 0) {
-            obs_.Progreso(ej_.PorCiento(c + 1));
-            if (obs_.Detenido()) {
-                obs_.CicloTerminado(0);
-                return false;
-            }
+    const int32_t tramos = std::min(HilosDeTrabajo(), C_ / 500 + 1);  // 500 or more each
+    EnParalelo(tramos, tramos, [&](int32_t t) {
+        for (int32_t c = int32_t(int64_t(C_) * t / tramos); c < int64_t(C_) * (t + 1) / tramos; ++c)
+            pesosIniciales_[c] = static_cast<int16_t>(cobertura_.Peso(c));
+    });
+    for (int32_t hechas = 800; hechas <= C_; hechas += 800) {
+        obs_.Progreso(ej_.PorCiento(hechas));
+        if (obs_.Detenido()) {
+            obs_.CicloTerminado(0);
+            return false;
         }
-        pesosIniciales_[c] = static_cast<int16_t>(cobertura_.Peso(c));
     }
     return true;
 }
@@ -119,17 +125,18 @@ void Ponderada::ElegirApuesta() {
 // the cycle covered becomes covered; the weights of its neighbours follow
 // from the counters.
 void Ponderada::MarcarCubiertas(int32_t b) {
-    auto cubrir = [&](int32_t y) {
-        if (y >= 0 && !cobertura_.Cubierta(y)) cobertura_.Cubrir(y);
+    auto cubrir = [&](int32_t y, uint64_t mascara) {
+        if (y >= 0 && !cobertura_.Cubierta(y)) cobertura_.Cubrir(y, mascara);
     };
-    cubrir(b);
-    if (radio_ < 2) return;
     const uint64_t mascara = ind_.Mascara(b);
-    ParaCadaDistancia2(mascara, n_, [&](uint32_t rango) { cubrir(ind_.PorRango(rango)); });
+    cubrir(b, mascara);
+    if (radio_ < 2) return;
+    auto vecina = [&](uint32_t rango, uint64_t m) { cubrir(ind_.PorRango(rango), m); };
+    ParaCadaDistancia2(mascara, n_, vecina);
     if (radio_ < 4) return;
-    ParaCadaDistancia4(mascara, n_, [&](uint32_t rango) {
+    ParaCadaDistancia4(mascara, n_, [&](uint32_t rango, uint64_t m) {
         obs_.Ceder();
-        cubrir(ind_.PorRango(rango));
+        vecina(rango, m);
     });
 }
 

@@ -43,19 +43,35 @@ bool GuardarBase(VistaBase& vista, Estado& estado, DialogosFichero& dialogos,
     return true;
 }
 
-bool AbrirBase(VistaBase& vista, Estado& estado, DialogosFichero& dialogos,
-               Plataforma& plataforma) {
-    const int16_t idioma = estado.Idioma;
-    if (!estado.BaseGuardada &&
-        plataforma.MostrarMensaje(Mensaje(10, idioma), Icono::Pregunta) != Respuesta::Si)
-        return false;
-    const QString ruta = dialogos.AbrirBASE(plataforma, idioma);
-    if (ruta.isEmpty()) return false;
+namespace {
+
+// Message 10 while the setting is unsaved: true when the user goes on.
+bool SeguirSinGuardar(const Estado& estado, Plataforma& plataforma) {
+    return estado.BaseGuardada ||
+           plataforma.MostrarMensaje(Mensaje(10, estado.Idioma), Icono::Pregunta) == Respuesta::Si;
+}
+
+void Cargar(const QString& ruta, VistaBase& vista, Estado& estado, Plataforma& plataforma) {
     vista.ficheroBASE = QFileInfo(ruta).fileName();
     vista.rutaBASE = ruta;
-
-    AvisarLecturaBase(CargarBase(ruta, vista, estado), idioma, plataforma);
+    AvisarLecturaBase(CargarBase(ruta, vista, estado), estado.Idioma, plataforma);
     estado.BaseGuardada = true;
+}
+
+}  // namespace
+
+bool AbrirBase(VistaBase& vista, Estado& estado, DialogosFichero& dialogos,
+               Plataforma& plataforma) {
+    if (!SeguirSinGuardar(estado, plataforma)) return false;
+    const QString ruta = dialogos.AbrirBASE(plataforma, estado.Idioma);
+    if (ruta.isEmpty()) return false;
+    Cargar(ruta, vista, estado, plataforma);
+    return true;
+}
+
+bool AbrirBaseEn(const QString& ruta, VistaBase& vista, Estado& estado, Plataforma& plataforma) {
+    if (!SeguirSinGuardar(estado, plataforma)) return false;
+    Cargar(ruta, vista, estado, plataforma);
     return true;
 }
 

@@ -26,5 +26,8 @@ bool GuardarBase(VistaBase& vista, Estado& estado, DialogosFichero& dialogos,
 
 // Returns true when a file was chosen and loaded (whatever errors it had).
 bool AbrirBase(VistaBase& vista, Estado& estado, DialogosFichero& dialogos, Plataforma& plataforma);
+// The same load for a file already known (a recent file): message 10 while
+// unsaved, then the file at `ruta`. True when it was loaded.
+bool AbrirBaseEn(const QString& ruta, VistaBase& vista, Estado& estado, Plataforma& plataforma);
 
 }  // namespace zorvandia

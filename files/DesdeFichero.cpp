@@ -61,32 +61,29 @@ QString AvisoRepetidas(int32_t repetidas, int16_t idioma) {
            QString::number(repetidas);
 }
 
-// Removes repeats and rewrites the system in lexicographic order of ranks.
-// Returns the number of repeats.
-int32_t OrdenarSinRepetidas(Estado& estado, const std::vector<uint8_t>& leidas, int32_t n,
-                            Plataforma& plataforma) {
-    TablaPresencia tabla;
-    int32_t unicas = 0;
-    for (int32_t i = 1; i <= n; ++i) {
-        if (i % kCederCada == 0) plataforma.Ceder();
-        if (tabla.Marcar(RangoCombinacion(kAnchoApuesta, kMaxNumeros,
-                                          &leidas[static_cast<size_t>(i - 1) * kAnchoImportada])))
-            ++unicas;
-    }
+// Writes the marked bets in lexicographic order (the order of their ranks),
+// walking the combinations of 50 in that order instead of decoding each rank.
+void EscribirEnOrden(Estado& estado, const TablaPresencia& tabla, int32_t unicas,
+                     Plataforma& plataforma) {
     estado.NumApuestasImportadas = unicas;
     estado.ApuestasFinales.assign(static_cast<size_t>(unicas) * kAnchoApuestaFinal, 0);
     estado.ApuestasImportadas.assign(static_cast<size_t>(unicas) * kAnchoApuesta, 0);
     uint8_t* destinoFinal = estado.ApuestasFinales.data();
     uint8_t* importada = estado.ApuestasImportadas.data();
-    for (int32_t r = 1; r <= kMaxApuestasImportadas; ++r) {
-        if (r % kCederCada == 0) plataforma.Ceder();
-        if (!tabla.Marcada(r)) continue;
-        CombinacionDeRango(r, kAnchoApuesta, kMaxNumeros, importada);
-        std::copy(importada, importada + kAnchoApuesta, destinoFinal);
-        importada += kAnchoApuesta;
-        destinoFinal += kAnchoApuestaFinal;
-    }
-    return n - unicas;
+    int32_t r = 0;
+    for (uint8_t a = 1; a <= kMaxNumeros - 4; ++a)
+        for (uint8_t b = a + 1; b <= kMaxNumeros - 3; ++b)
+            for (uint8_t c = b + 1; c <= kMaxNumeros - 2; ++c)
+                for (uint8_t d = c + 1; d <= kMaxNumeros - 1; ++d)
+                    for (uint8_t e = d + 1; e <= kMaxNumeros; ++e) {
+                        if (++r % kCederCada == 0) plataforma.Ceder();
+                        if (!tabla.Marcada(r)) continue;
+                        const uint8_t apuesta[kAnchoApuesta] = {a, b, c, d, e};
+                        std::copy(apuesta, apuesta + kAnchoApuesta, importada);
+                        std::copy(apuesta, apuesta + kAnchoApuesta, destinoFinal);
+                        importada += kAnchoApuesta;
+                        destinoFinal += kAnchoApuestaFinal;
+                    }
 }
 
 }  // namespace
@@ -107,10 +104,14 @@ ResultadoDesdeFichero ImportarSistemaPrincipal(const QString& ruta, Estado& esta
     vista.rutaASCII = ruta;
     observador.Empezar();
     try {
-        std::vector<uint8_t> leidas;
+        // One pass: each bet read is marked by its rank, repeats found on the way.
+        TablaPresencia tabla;
+        int32_t unicas = 0;
         estado.ApuestasImportadas.clear();
-        const int32_t n = ImportarASCII(ruta, leidas, true, contadores, idioma, plataforma,
-                                        [&](int32_t k) { observador.Progreso(k); });
+        const int32_t n = ImportarASCII(
+            ruta,
+            [&](const uint8_t* apuesta) { unicas += tabla.Marcar(RangoCincoDeCincuenta(apuesta)); },
+            true, contadores, idioma, plataforma, [&](int32_t k) { observador.Progreso(k); });
         estado.NumApuestasImportadas = n;
         observador.Progreso(n);
         if (n > 0) {
@@ -132,7 +133,8 @@ ResultadoDesdeFichero ImportarSistemaPrincipal(const QString& ruta, Estado& esta
             estado.NumNumeros = static_cast<int16_t>(vista.numeros.count());
             CargarNumerosBase(estado, vista.numeros);
             observador.Espera(true);
-            resultado.repetidas = OrdenarSinRepetidas(estado, leidas, n, plataforma);
+            EscribirEnOrden(estado, tabla, unicas, plataforma);
+            resultado.repetidas = n - unicas;
             observador.Progreso(estado.NumApuestasImportadas);
             if (resultado.repetidas > 0)
                 plataforma.MostrarMensaje(AvisoRepetidas(resultado.repetidas, idioma),

@@ -4,6 +4,7 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 
+#include "files/AperturaLectura.h"
 #include "files/EscrituraSegura.h"
 #include "files/LimitesXML.h"
 
@@ -118,8 +119,12 @@ int DocumentoXML::CargarFichero(const QString& ruta) {
     documento_ = QDomDocument();
     QFile fichero(ruta);
     QByteArray bytes;
-    if (!fichero.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
-        !LeerAcotado(fichero, bytes)) {
+    QString motivo;
+    if (!AbrirLectura(fichero, motivo)) {
+        Rechazar(kXmlNoLegible, motivo);
+        return error_;
+    }
+    if (!LeerAcotado(fichero, bytes)) {
         Rechazar(kXmlNoLegible, fichero.errorString());
         return error_;
     }

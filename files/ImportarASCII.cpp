@@ -1,6 +1,7 @@
 #include "files/ImportarASCII.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "core/Mensajes.h"
+#include "files/AperturaLectura.h"
 #include "files/LineasFichero.h"
 
 namespace zorvandia {
@@ -82,8 +84,19 @@ class LectorLineas {
 
     Fallo Leer(std::string_view linea, uint8_t* apuesta) {
         std::array<std::string_view, kAnchoApuestaFinal> valores;
+        std::array<int, kAnchoApuestaFinal> fijos{};
+        const bool fijo = LeerFijo(linea, fijos);
         size_t piezas = 0;
-        if (compacto_) {
+        auto valor = [&](int j, double& v) {
+            if (fijo) {
+                v = fijos[j];
+                return true;
+            }
+            return LeerNumero(valores[j], v);
+        };
+        if (fijo) {
+            piezas = kAnchoApuestaFinal;
+        } else if (compacto_) {
             QuitarSeparadores(linea, buffer_);
             if (buffer_.size() < minimo_) return Fallo::Saltada;
             const int columnas = conEstrellas_ ? kAnchoApuestaFinal : kAnchoApuesta;
@@ -99,7 +112,7 @@ class LectorLineas {
         int anterior = 0;
         for (int j = 0; j < kAnchoApuesta; ++j) {
             double v = 0;
-            if (!LeerNumero(valores[j], v)) return NoNumero(valores[j]);
+            if (!valor(j, v)) return NoNumero(valores[j]);
             if (v < 1 || v > kMaxNumeros) return Fallo::Fuera50;
             const int entero = static_cast<int>(std::nearbyint(v));
             if (entero <= anterior) return Fallo::NoAscendente;
@@ -110,7 +123,7 @@ class LectorLineas {
         if (piezas < kAnchoApuestaFinal) return Fallo::Menos7;
         for (int j = kAnchoApuesta; j < kAnchoApuestaFinal; ++j) {
             double v = 0;
-            if (!LeerNumero(valores[j], v)) return NoNumero(valores[j]);
+            if (!valor(j, v)) return NoNumero(valores[j]);
             if (v < 1 || v > kMaxEstrellas) return Fallo::EstrellaFuera;
             apuesta[j] = static_cast<uint8_t>(std::nearbyint(v));
         }
@@ -120,6 +133,24 @@ class LectorLineas {
     const std::string& ValorNoNumerico() const { return noNumero_; }
 
   private:
+    // The common whole lines, seven two-digit values: "01 02 03 04 05 06 07"
+    // in the spaced format, "01020304050607" in the compact one. Their values
+    // straight from the line, as the general reading gives them; false for
+    // any other line.
+    bool LeerFijo(std::string_view linea, std::array<int, kAnchoApuestaFinal>& fijos) const {
+        const size_t paso = compacto_ ? 2 : 3;
+        if (linea.size() != (kAnchoApuestaFinal - 1) * paso + 2) return false;
+        auto digito = [](char c) { return c >= '0' && c <= '9'; };
+        for (size_t j = 0; j < kAnchoApuestaFinal; ++j) {
+            const char a = linea[j * paso], b = linea[j * paso + 1];
+            if (!digito(a) || !digito(b) ||
+                (paso == 3 && j + 1 < kAnchoApuestaFinal && linea[j * paso + 2] != ' '))
+                return false;
+            fijos[j] = (a - '0') * 10 + (b - '0');
+        }
+        return true;
+    }
+
     // Splits the buffer at spaces, dropping empty pieces; keeps the first seven
     // and returns how many there are.
     size_t Partir(std::array<std::string_view, kAnchoApuestaFinal>& valores) const {
@@ -177,28 +208,11 @@ struct Lectura {
     bool limite = false;  // stopped at the largest number of bets
 };
 
-QString TextoFalloLineas(FalloLineas fallo, int16_t idioma) {
-    switch (fallo) {
-        case FalloLineas::Cambio:
-            return Texto(idioma, u"el fichero ha cambiado mientras se leía"_s,
-                         u"the file changed while it was read"_s);
-        case FalloLineas::LineaLarga:
-            return Texto(idioma, u"línea demasiado larga"_s, u"line too long"_s);
-        default:
-            return Texto(idioma, u"error al leer el fichero"_s, u"error reading the file"_s);
-    }
-}
-
-// Reads every line of the file into `destino` and the counters.
-Lectura LeerLineas(LineasFichero& lineas, bool conEstrellas, std::vector<uint8_t>& destino,
+// Reads every line of the file, handing each bet to the receiver and counting
+// its numbers and stars.
+Lectura LeerLineas(LineasFichero& lineas, bool conEstrellas, const ReceptorApuestas& receptor,
                    ContadoresASCII& contadores, int16_t idioma, Plataforma& plataforma,
                    const std::function<void(int32_t)>& progreso) {
-    // Sized once from the file length when it is known; lines ended by a
-    // single character may hold more bets than that, and then the table grows.
-    const auto minimo = static_cast<int64_t>(LongitudMinima(true, conEstrellas));
-    destino.reserve(static_cast<size_t>(std::min<int64_t>(lineas.TamanoInicial() / (minimo + 2) + 2,
-                                                          kMaxApuestasImportadas)) *
-                    kAnchoImportada);
     Lectura r;
     int32_t k = 1;
     uint8_t apuesta[kAnchoImportada];
@@ -225,7 +239,7 @@ Lectura LeerLineas(LineasFichero& lineas, bool conEstrellas, std::vector<uint8_t
             r.fallo = u' ' + MotivoFallo(fallo, idioma) + QString::number(k) + u')';
             return r;
         }
-        destino.insert(destino.end(), apuesta, apuesta + kAnchoImportada);
+        receptor(apuesta);
         for (int j = 0; j < 5; ++j) ++contadores.ContadorNumeros[apuesta[j]];
         if (conEstrellas) {
             ++contadores.ContadorEstrellas[apuesta[5]];
@@ -247,28 +261,27 @@ Lectura LeerLineas(LineasFichero& lineas, bool conEstrellas, std::vector<uint8_t
 
 }  // namespace
 
-int32_t ImportarASCII(const QString& ruta, std::vector<uint8_t>& destino, bool conEstrellas,
+int32_t ImportarASCII(const QString& ruta, const ReceptorApuestas& receptor, bool conEstrellas,
                       ContadoresASCII& contadores, int16_t idioma, Plataforma& plataforma,
                       const std::function<void(int32_t)>& progreso) {
     contadores.Vaciar();
-    destino.clear();
     Lectura r;
     QFile fichero(ruta);
     try {
-        if (!fichero.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        QString motivo;
+        if (!AbrirLectura(fichero, motivo)) {
             r.fallo = Texto(idioma, u"no se puede leer el fichero "_s, u"cannot read the file "_s) +
-                      ValorLegible(ruta, 200);
+                      ValorLegible(ruta, 200) + u": "_s + motivo;
         } else {
             LineasFichero lineas(fichero);
-            r = LeerLineas(lineas, conEstrellas, destino, contadores, idioma, plataforma, progreso);
+            r = LeerLineas(lineas, conEstrellas, receptor, contadores, idioma, plataforma,
+                           progreso);
         }
     } catch (const std::exception& e) {
         r.fallo = QString::fromLocal8Bit(e.what());
     }
     if (!r.fallo.isEmpty()) {
         contadores.Vaciar();
-        destino.clear();
-        destino.shrink_to_fit();
         plataforma.MostrarMensaje(Mensaje(1, idioma) + u" ("_s + r.fallo + u')', Icono::Error);
         return 0;
     }
@@ -279,6 +292,29 @@ int32_t ImportarASCII(const QString& ruta, std::vector<uint8_t>& destino, bool c
     else if (r.apuestas == 0)
         plataforma.MostrarMensaje(Mensaje(6, idioma), Icono::Aviso);
     return r.apuestas;
+}
+
+int32_t ImportarASCII(const QString& ruta, std::vector<uint8_t>& destino, bool conEstrellas,
+                      ContadoresASCII& contadores, int16_t idioma, Plataforma& plataforma,
+                      const std::function<void(int32_t)>& progreso) {
+    destino.clear();
+    // Sized once from the file length when it is known; lines ended by a
+    // single character may hold more bets than that, and then the table grows.
+    const auto minimo = static_cast<int64_t>(LongitudMinima(true, conEstrellas));
+    destino.reserve(static_cast<size_t>(std::min<int64_t>(QFileInfo(ruta).size() / (minimo + 2) + 2,
+                                                          kMaxApuestasImportadas)) *
+                    kAnchoImportada);
+    const int32_t n = ImportarASCII(
+        ruta,
+        [&](const uint8_t* apuesta) {
+            destino.insert(destino.end(), apuesta, apuesta + kAnchoImportada);
+        },
+        conEstrellas, contadores, idioma, plataforma, progreso);
+    if (n == 0) {
+        destino.clear();
+        destino.shrink_to_fit();
+    }
+    return n;
 }
 
 }  // namespace zorvandia

@@ -48,4 +48,15 @@ int32_t ImportarASCII(const QString& ruta, std::vector<uint8_t>& destino, bool c
                       ContadoresASCII& contadores, int16_t idioma, Plataforma& plataforma,
                       const std::function<void(int32_t)>& progreso = {});
 
+// Receives each bet read (kAnchoImportada bytes, valid during the call), in
+// the order of the file.
+using ReceptorApuestas = std::function<void(const uint8_t* apuesta)>;
+
+// The same import handing each bet to `receptor` as it is read instead of
+// storing it: the caller keeps what it needs. After an error (0 returned) the
+// bets already handed over are to be discarded.
+int32_t ImportarASCII(const QString& ruta, const ReceptorApuestas& receptor, bool conEstrellas,
+                      ContadoresASCII& contadores, int16_t idioma, Plataforma& plataforma,
+                      const std::function<void(int32_t)>& progreso = {});
+
 }  // namespace zorvandia

@@ -1,5 +1,6 @@
 #include "files/InformeResumen.h"
 
+#include "core/DireccionWeb.h"
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
 #include "files/CarpetaPrograma.h"
@@ -53,7 +54,7 @@ QString TextoInformeResumen(const VistaBase& vista, const Estado& estado,
     t += T(u"RESUMEN"_s, u"SUMMARY"_s) + kFin + kFin;
     t += T(u"Programa           : ZORVAN "_s, u"Program            : ZORVAN "_s) +
          QString::fromUtf16(kVersionPrograma) + kFin;
-    t += u"Web                : "_s + web + kFin;
+    t += u"Web                : "_s + DireccionVisible(web) + kFin;
     t += T(u"Nombre combinación : "_s, u"Name               : "_s) + vista.ficheroBASE + kFin;
     t += T(u"Nº de Apuestas     : "_s, u"Tickets            : "_s) + FormatoEntero(b, locale) +
          u" x "_s + QString::number(m) + u" = "_s + FormatoEntero(m * b, locale) + kFin;

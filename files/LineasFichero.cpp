@@ -2,17 +2,41 @@
 
 #include <sys/stat.h>
 
+#include "core/Mensajes.h"
+
 namespace zorvandia {
 
 namespace {
 
 constexpr size_t kBloque = 256 * 1024;
 
+// The first CR or LF from `desde`, npos when none. A plain loop: the
+// library's find_first_of looks every character up in the set.
+size_t FinDeLinea(const std::string& texto, size_t desde) {
+    const char* const p = texto.data();
+    for (size_t i = desde; i < texto.size(); ++i)
+        if (p[i] == '\n' || p[i] == '\r') return i;
+    return std::string::npos;
+}
+
 bool Estado(int fd, struct stat& st) {
     return fd >= 0 && ::fstat(fd, &st) == 0;
 }
 
 }  // namespace
+
+QString TextoFalloLineas(FalloLineas fallo, int16_t idioma) {
+    using namespace Qt::StringLiterals;
+    switch (fallo) {
+        case FalloLineas::Cambio:
+            return Texto(idioma, u"el fichero ha cambiado mientras se leía"_s,
+                         u"the file changed while it was read"_s);
+        case FalloLineas::LineaLarga:
+            return Texto(idioma, u"línea demasiado larga"_s, u"line too long"_s);
+        default:
+            return Texto(idioma, u"error al leer el fichero"_s, u"error reading the file"_s);
+    }
+}
 
 LineasFichero::LineasFichero(QFile& fichero) : fichero_(fichero) {
     struct stat st {};
@@ -56,7 +80,7 @@ void LineasFichero::Rellenar() {
 
 bool LineasFichero::Siguiente(std::string_view& linea) {
     while (fallo_ == FalloLineas::Ninguno) {
-        const size_t fin = buffer_.find_first_of("\r\n", pos_);
+        const size_t fin = FinDeLinea(buffer_, pos_);
         // A CR at the end of the buffer may be followed by the LF of a CR LF.
         const bool esperar =
             fin != std::string::npos && buffer_[fin] == '\r' && fin + 1 == buffer_.size() && !fin_;

@@ -6,12 +6,17 @@
 #pragma once
 
 #include <QFile>
+#include <QString>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace zorvandia {
 
 enum class FalloLineas { Ninguno, Lectura, Cambio, LineaLarga };
+
+// The reason of a failure for a message, in the language given.
+QString TextoFalloLineas(FalloLineas fallo, int16_t idioma);
 
 class LineasFichero {
   public:

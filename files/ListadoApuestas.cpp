@@ -1,5 +1,7 @@
 #include "files/ListadoApuestas.h"
 
+#include <QBuffer>
+
 #include "core/Estado.h"
 #include "files/EscrituraSegura.h"
 
@@ -39,6 +41,14 @@ bool EscribirListadoApuestas(QIODevice& destino, const std::vector<uint8_t>& apu
         return false;
     if (progreso) progreso(filas);
     return true;
+}
+
+QString TextoListadoApuestas(const std::vector<uint8_t>& apuestas, bool conEstrellas,
+                             FinLinea fin) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EscribirListadoApuestas(buffer, apuestas, conEstrellas, fin);
+    return QString::fromLatin1(buffer.data());
 }
 
 bool GuardarListadoApuestas(const QString& ruta, const std::vector<uint8_t>& apuestas,

@@ -24,6 +24,10 @@ bool EscribirListadoApuestas(QIODevice& destino, const std::vector<uint8_t>& apu
                              bool conEstrellas, FinLinea fin = FinLinea::CRLF,
                              const ProgresoListado& progreso = {});
 
+// The listing as text (for the clipboard and the result boxes).
+QString TextoListadoApuestas(const std::vector<uint8_t>& apuestas, bool conEstrellas,
+                             FinLinea fin = FinLinea::LF);
+
 // Replaces the file at `ruta` with the listing, safely (the old file stays
 // whole on failure). False with the reason in `error`.
 bool GuardarListadoApuestas(const QString& ruta, const std::vector<uint8_t>& apuestas,

@@ -69,34 +69,34 @@ int32_t Evaluar(Estado& estado, Plataforma& plataforma) {
 
 }  // namespace
 
-int32_t FiltrarBajosAltos(Estado& e, Plataforma& p, int16_t) {
+int32_t FiltrarBajosAltos(Estado& e, Plataforma& p) {
     return Evaluar<PruebaBajosAltos>(e, p);
 }
-int32_t FiltrarDecenas(Estado& e, Plataforma& p, int16_t) {
+int32_t FiltrarDecenas(Estado& e, Plataforma& p) {
     return Evaluar<PruebaDecenas>(e, p);
 }
-int32_t FiltrarDistancias(Estado& e, Plataforma& p, int16_t) {
+int32_t FiltrarDistancias(Estado& e, Plataforma& p) {
     return Evaluar<PruebaDistancias>(e, p);
 }
-int32_t FiltrarGrupos(Estado& e, Plataforma& p, int16_t) {
+int32_t FiltrarGrupos(Estado& e, Plataforma& p) {
     return Evaluar<PruebaGrupos>(e, p);
 }
-int32_t FiltrarParesImpares(Estado& e, Plataforma& p, int16_t) {
+int32_t FiltrarParesImpares(Estado& e, Plataforma& p) {
     return Evaluar<PruebaParesImpares>(e, p);
 }
-int32_t FiltrarSeguidos(Estado& e, Plataforma& p, int16_t) {
+int32_t FiltrarSeguidos(Estado& e, Plataforma& p) {
     return Evaluar<PruebaSeguidos>(e, p);
 }
-int32_t FiltrarSumas(Estado& e, Plataforma& p, int16_t) {
+int32_t FiltrarSumas(Estado& e, Plataforma& p) {
     return Evaluar<PruebaSumas>(e, p);
 }
-int32_t FiltrarTerminaciones(Estado& e, Plataforma& p, int16_t) {
+int32_t FiltrarTerminaciones(Estado& e, Plataforma& p) {
     return Evaluar<PruebaTerminaciones>(e, p);
 }
-int32_t FiltrarGruposRelacionados(Estado& e, Plataforma& p, int16_t) {
+int32_t FiltrarGruposRelacionados(Estado& e, Plataforma& p) {
     return Evaluar<PruebaGruposRelacionados>(e, p);
 }
-int32_t FiltrarPosiciones(Estado& e, Plataforma& p, int16_t) {
+int32_t FiltrarPosiciones(Estado& e, Plataforma& p) {
     return Evaluar<PruebaPosiciones>(e, p);
 }
 

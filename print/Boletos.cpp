@@ -72,23 +72,29 @@ std::optional<TramoBoletos> TramoUnBoleto(const TextosBoletos& textos, int32_t b
     return TramoBoletos{n, n, (*numero - 1) * apuestasPorBoleto};
 }
 
+std::optional<TramoBoletos> TramoDeModo(ModoBoletos modo, const TextosBoletos& textos,
+                                        int32_t boletos, int apuestasPorBoleto, int16_t idioma,
+                                        RechazoTramo& rechazo) {
+    rechazo = {};
+    switch (modo) {
+        case ModoBoletos::Todos:
+            return TramoBoletos{1, boletos, 0};
+        case ModoBoletos::Intervalo:
+            return TramoIntervalo(textos, boletos, apuestasPorBoleto, idioma, rechazo);
+        case ModoBoletos::Uno:
+            return TramoUnBoleto(textos, boletos, apuestasPorBoleto, idioma, rechazo);
+    }
+    return std::nullopt;
+}
+
 std::optional<TramoBoletos> PedirTramo(ModoBoletos modo, const TextosBoletos& textos,
                                        int32_t boletos, int apuestasPorBoleto, int16_t idioma,
                                        Plataforma& plataforma, RechazoTramo& rechazo) {
     rechazo = {};
-    std::optional<TramoBoletos> tramo;
-    switch (modo) {
-        case ModoBoletos::Todos:
-            if (plataforma.MostrarMensaje(Mensaje(48, idioma), Icono::Pregunta) != Respuesta::Si)
-                return std::nullopt;
-            return TramoBoletos{1, boletos, 0};
-        case ModoBoletos::Intervalo:
-            tramo = TramoIntervalo(textos, boletos, apuestasPorBoleto, idioma, rechazo);
-            break;
-        case ModoBoletos::Uno:
-            tramo = TramoUnBoleto(textos, boletos, apuestasPorBoleto, idioma, rechazo);
-            break;
-    }
+    if (modo == ModoBoletos::Todos &&
+        plataforma.MostrarMensaje(Mensaje(48, idioma), Icono::Pregunta) != Respuesta::Si)
+        return std::nullopt;
+    const auto tramo = TramoDeModo(modo, textos, boletos, apuestasPorBoleto, idioma, rechazo);
     if (!tramo) plataforma.MostrarMensaje(rechazo.mensaje, Icono::Error);
     return tramo;
 }

@@ -68,6 +68,12 @@ std::optional<TramoBoletos> TramoUnBoleto(const TextosBoletos& textos, int32_t b
                                           int apuestasPorBoleto, int16_t idioma,
                                           RechazoTramo& rechazo);
 
+// The range of the mode without asking anything: all slips, or the checked
+// interval or slip (empty with `rechazo` filled when refused).
+std::optional<TramoBoletos> TramoDeModo(ModoBoletos modo, const TextosBoletos& textos,
+                                        int32_t boletos, int apuestasPorBoleto, int16_t idioma,
+                                        RechazoTramo& rechazo);
+
 // The range to print for the mode: all slips after a Yes to message 48, or the
 // checked interval or slip (the refusal shown with the error icon). Empty when
 // nothing is to be printed; `foco` then names the box to focus.

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include "files/AperturaLectura.h"
 #include "files/CarpetaPrograma.h"
 
 namespace zorvandia {
@@ -17,12 +18,24 @@ QString RutaConfiguracionImpresion() {
 
 namespace {
 
-bool LeerEntero(const QStringList& lineas, qsizetype indice, int32_t& valor) {
+// Three short lines fit in far fewer bytes; nothing past these is read.
+constexpr qint64 kBytesConfiguracion = 1024;
+
+bool LeerEntero(const QList<QByteArray>& lineas, qsizetype indice, int32_t& valor) {
     if (indice >= lineas.size()) return false;
     bool ok = false;
-    const int leido = lineas[indice].trimmed().toInt(&ok);
+    const int leido = QString::fromUtf8(lineas[indice]).trimmed().toInt(&ok);
     if (ok) valor = leido;
     return ok;
+}
+
+// The first lines of the file (CR LF or LF line ends); none when a CR stands
+// alone, which only a damaged file holds.
+QList<QByteArray> Lineas(QByteArray bytes) {
+    for (qsizetype i = bytes.indexOf('\r'); i >= 0; i = bytes.indexOf('\r', i + 1))
+        if (i + 1 < bytes.size() && bytes[i + 1] != '\n') return {};
+    bytes.replace("\r\n", "\n");
+    return bytes.split('\n');
 }
 
 }  // namespace
@@ -30,11 +43,9 @@ bool LeerEntero(const QStringList& lineas, qsizetype indice, int32_t& valor) {
 ConfiguracionImpresion LeerConfiguracionImpresion(const QString& ruta) {
     ConfiguracionImpresion config;
     QFile fichero(ruta);
-    if (ruta.isEmpty() || !fichero.open(QIODevice::ReadOnly)) return config;
-    // Three lines at most; a longer file is read no further.
-    QStringList lineas;
-    while (lineas.size() < 3 && !fichero.atEnd())
-        lineas.append(QString::fromUtf8(fichero.readLine(256)).remove(u'\r').remove(u'\n'));
+    QString motivo;
+    if (ruta.isEmpty() || !AbrirLectura(fichero, motivo)) return config;
+    const QList<QByteArray> lineas = Lineas(fichero.read(kBytesConfiguracion));
     fichero.close();
 
     int32_t orientacion = 0;

@@ -29,7 +29,8 @@ QString RutaConfiguracionImpresion();
 // Reads the settings. A missing file gives the defaults; otherwise lines 1, 2
 // and 3 are converted in that order and the first missing or non-numeric line
 // (or an orientation other than 0 and 1) leaves it and the later settings at
-// their defaults.
+// their defaults. A damaged file (a CR standing alone, a FIFO nobody writes
+// to, a device) gives the defaults; only its first kilobyte is read.
 ConfiguracionImpresion LeerConfiguracionImpresion(const QString& ruta);
 
 // Replaces the file with the three values, safely. False with the reason in

@@ -2,8 +2,10 @@
 
 #include <QDate>
 
+#include "core/Estado.h"
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
+#include "print/VistaPreviaBoleto.h"
 
 namespace zorvandia {
 
@@ -51,6 +53,7 @@ void LogicaImprimir::GuardarMargenes(ValoresImprimir& v) {
 }
 
 bool LogicaImprimir::FalloImpresion(const QString& error) {
+    if (error.isEmpty()) return false;  // cancelled by the user
     plataforma_.MostrarMensaje(Mensaje(45, idioma_) + u" ("_s + error + u")"_s, Icono::Error);
     return false;
 }
@@ -61,13 +64,7 @@ bool LogicaImprimir::Imprimir(ValoresImprimir& v, const DestinoImpresion& destin
         PedirTramo(v.modo, v.textos, Boletos(), apuestasPorBoleto_, idioma_, plataforma_, rechazo);
     if (!tramo || !v.papelElegido) return false;
     GuardarMargenes(v);
-    const TrabajoBoletos trabajo{
-        {v.modelo, v.cabecera, v.marcas, v.estrellas, v.nombre, web_, Boletos()},
-        apuestasPorBoleto_,
-        config_.MargenIzquierdo,
-        config_.MargenSuperior,
-        entrada_.apuestasImprimir,
-        entrada_.apuestas};
+    const TrabajoBoletos trabajo = Trabajo(v);
     QString error;
     const bool hecho = destino(
         [&](QPagedPaintDevice& dispositivo, QString& fallo) {
@@ -88,6 +85,25 @@ bool LogicaImprimir::ImprimirSiguiente(ValoresImprimir& v, const DestinoImpresio
     v.textos.numero = *siguiente;
     v.modo = ModoBoletos::Uno;
     return Imprimir(v, destino, rechazo);
+}
+
+TrabajoBoletos LogicaImprimir::Trabajo(const ValoresImprimir& v) const {
+    return {{v.modelo, v.cabecera, v.marcas, v.estrellas, v.nombre, web_, Boletos()},
+            apuestasPorBoleto_,
+            ValorMargen(v.margenIzquierdo),
+            ValorMargen(v.margenSuperior),
+            entrada_.apuestasImprimir,
+            entrada_.apuestas};
+}
+
+std::vector<BoletoPlanificado> LogicaImprimir::VistaPrevia(const ValoresImprimir& v) const {
+    const int64_t disponibles =
+        entrada_.apuestas
+            ? std::min<int64_t>(
+                  entrada_.apuestasImprimir,
+                  static_cast<int64_t>(entrada_.apuestas->size() / kAnchoApuestaFinal))
+            : 0;
+    return BoletosVistaPrevia(v.modo, v.textos, Boletos(), apuestasPorBoleto_, disponibles);
 }
 
 DatosResumen LogicaImprimir::Resumen(const ValoresImprimir& v, const QLocale& locale) const {

@@ -88,6 +88,11 @@ class LogicaImprimir {
         return ImprimirResumen(v, DestinoDispositivo(proveedor), locale);
     }
     DatosResumen Resumen(const ValoresImprimir& v, const QLocale& locale) const;
+    // The job the window's values describe, margins read as a print validates them.
+    TrabajoBoletos Trabajo(const ValoresImprimir& v) const;
+    // The slips cmdImprimir would print now, found without asking or showing
+    // a refusal (none when the boxes would be refused).
+    std::vector<BoletoPlanificado> VistaPrevia(const ValoresImprimir& v) const;
     // cmdVolver: validates the margins, keeps margins and orientation in the
     // settings and writes config_imp.txt at `ruta` (a failure is silent).
     void Volver(ValoresImprimir& v, const QString& ruta);

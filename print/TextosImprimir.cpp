@@ -49,6 +49,9 @@ const std::vector<TextoControl>& TextosImprimir() {
         {u"cmdImprimirResumen"_s, T,
          u"Imprime un resumen con la información general de la combinación"_s,
          u"Print summary with general information"_s},
+        {u"lblTitVistaPrevia"_s, C, u"VISTA PREVIA"_s, u"PREVIEW"_s},
+        {u"cmdVistaAnterior"_s, T, u"Boleto anterior"_s, u"Previous ticket"_s},
+        {u"cmdVistaSiguiente"_s, T, u"Boleto siguiente"_s, u"Next ticket"_s},
     };
     return textos;
 }

@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPainter>
 
+#include "core/DireccionWeb.h"
 #include "core/Estado.h"
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
@@ -73,7 +74,7 @@ QStringList LineasResumen(const DatosResumen& d, int16_t idioma, const QLocale& 
     lineas << t(u"RESUMEN", u"SUMMARY") + u" ("_s + d.fecha + u"): "_s << QString();
     lineas << t(u"Programa : ", u"Program  : ") + u"ZORVAN "_s +
                   QString::fromUtf16(kVersionPrograma);
-    lineas << u"Web .... : "_s + d.web;
+    lineas << u"Web .... : "_s + DireccionVisible(d.web);
     lineas << t(u"Nombre combinación : ", u"File Name ........ : ") + d.nombre;
     if (d.origen == kOrigenPrincipal)
         lineas << t(u"Combinación ...... : ", u"Numbers .......... : ") + d.tipoCombinacion;

@@ -1,7 +1,5 @@
 #include "tools/AlgebraSesion.h"
 
-#include <QBuffer>
-
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
 
@@ -35,6 +33,10 @@ void SesionAlgebra::AlternarEstrellaResultado(int estrella) {
     estrellasResultado.flip(static_cast<size_t>(estrella - 1));
 }
 
+QString SesionAlgebra::LineasResultado() const {
+    return TextoListadoApuestas(resultado_, ConEstrellas());
+}
+
 void SesionAlgebra::OlvidarResultado() {
     resultado_.clear();
     resultado_.shrink_to_fit();
@@ -51,6 +53,7 @@ bool SesionAlgebra::Calcular(int16_t idioma, Plataforma& plataforma, Aleatorio& 
     }
     resultado_ = OperarSistemas(operacion, descendente, sistemas[0].apuestas, sistemas[1].apuestas);
     PonerEstrellasResultado(resultado_, regla, estrellasResultado, aleatorio);
+    reglaResultado_ = regla;
     hayResultado_ = true;
     return true;
 }
@@ -65,10 +68,7 @@ QString SesionAlgebra::TextoResultado(int16_t idioma, const QLocale& locale) con
     const int32_t mostradas = std::min(total, kApuestasMostradas);
     const std::vector<uint8_t> primeras(
         resultado_.begin(), resultado_.begin() + int64_t{mostradas} * kAnchoApuestaFinal);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    EscribirListadoApuestas(buffer, primeras, regla != ReglaEstrellas::SinEstrellas);
-    texto += u"\r\n"_s + QString::fromLatin1(buffer.data());
+    texto += u"\r\n"_s + TextoListadoApuestas(primeras, ConEstrellas(), FinLinea::CRLF);
     if (total > mostradas)
         texto += Texto(idioma, u"... y "_s, u"... and "_s) +
                  FormatoEntero(total - mostradas, locale) +
@@ -100,7 +100,7 @@ bool SesionAlgebra::Guardar(int16_t idioma, DialogosFichero& dialogos, Plataform
     const QString ruta = dialogos.DialogoGuardar(plataforma);
     if (ruta.isEmpty()) return false;
     QString error;
-    if (GuardarResultadoAlgebra(ruta, resultado_, regla, error, progreso)) return true;
+    if (GuardarResultadoAlgebra(ruta, resultado_, reglaResultado_, error, progreso)) return true;
     plataforma.MostrarMensaje(u"ERROR: "_s + error, Icono::Error);
     return false;
 }

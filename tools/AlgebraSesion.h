@@ -1,7 +1,9 @@
 // What the algebra window does, without the window: two loaded systems, the
 // chosen operation, order and star rule, the marked result stars and the
 // last result. Loading, clearing a system or choosing another operation drops
-// the result, so a save always needs a new run.
+// the result, so a save always needs a new run. The result keeps the star
+// rule it was computed with: changing the rule afterwards changes neither
+// what the box shows nor what a save writes.
 #pragma once
 
 #include <QLocale>
@@ -41,6 +43,10 @@ class SesionAlgebra {
     bool Calcular(int16_t idioma, Plataforma& plataforma, Aleatorio& aleatorio);
 
     bool HayResultado() const { return hayResultado_; }
+    // Whether the kept result's lines carry stars (its rule gave them).
+    bool ConEstrellas() const { return reglaResultado_ != ReglaEstrellas::SinEstrellas; }
+    // The whole result as bet lines (LF), for the clipboard; empty without one.
+    QString LineasResultado() const;
     const std::vector<uint8_t>& Resultado() const { return resultado_; }
     int32_t NumApuestasResultado() const {
         return static_cast<int32_t>(resultado_.size() / kAnchoApuestaFinal);
@@ -59,6 +65,7 @@ class SesionAlgebra {
 
   private:
     std::vector<uint8_t> resultado_;
+    ReglaEstrellas reglaResultado_ = ReglaEstrellas::DosFijas;
     bool hayResultado_ = false;
 };
 

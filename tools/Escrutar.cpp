@@ -10,25 +10,34 @@ namespace zorvandia {
 using namespace Qt::StringLiterals;
 
 const std::array<CategoriaPremio, kCategorias>& CategoriasPremio() {
-    static const std::array<CategoriaPremio, kCategorias> tabla{{{5, 2},
-                                                                 {5, 1},
-                                                                 {5, 0},
-                                                                 {4, 2},
-                                                                 {4, 1},
-                                                                 {4, 0},
-                                                                 {3, 2},
-                                                                 {2, 2},
-                                                                 {3, 1},
-                                                                 {3, 0},
-                                                                 {1, 2},
-                                                                 {2, 1},
-                                                                 {2, 0},
-                                                                 {1, 1},
-                                                                 {1, 0},
-                                                                 {0, 2},
-                                                                 {0, 1},
-                                                                 {0, 0}}};
+    // numbers, stars, the game's prize tier
+    static const std::array<CategoriaPremio, kCategorias> tabla{{{5, 2, 1},
+                                                                 {5, 1, 2},
+                                                                 {5, 0, 3},
+                                                                 {4, 2, 4},
+                                                                 {4, 1, 5},
+                                                                 {4, 0, 7},
+                                                                 {3, 2, 6},
+                                                                 {2, 2, 8},
+                                                                 {3, 1, 9},
+                                                                 {3, 0, 10},
+                                                                 {1, 2, 11},
+                                                                 {2, 1, 12},
+                                                                 {2, 0, 13},
+                                                                 {1, 1, 0},
+                                                                 {1, 0, 0},
+                                                                 {0, 2, 0},
+                                                                 {0, 1, 0},
+                                                                 {0, 0, 0}}};
     return tabla;
+}
+
+bool MejorPremio(int a, int b) {
+    const auto nivel = [](int c) {
+        const int n = c >= 0 ? CategoriasPremio()[static_cast<size_t>(c)].nivel : 0;
+        return n == 0 ? kCategorias + 1 : n;
+    };
+    return nivel(a) < nivel(b);
 }
 
 namespace {
@@ -57,15 +66,16 @@ QString NombreCategoria(int indice) {
     return QString::number(c.numeros) + u'+' + QString::number(c.estrellas);
 }
 
+Ganadora::Ganadora(const uint8_t* combinacion) {
+    for (int p = 0; p < 5; ++p)
+        if (combinacion[p] != 0) esNumero_[combinacion[p]] = 1;
+    for (int p = 5; p < 7; ++p)
+        if (combinacion[p] != 0) esEstrella_[combinacion[p]] = 1;
+}
+
 Escrutinio Escrutar(const std::vector<uint8_t>& apuestas, const std::array<uint8_t, 7>& ganadora,
                     const std::function<void()>& ceder) {
-    // One flag per value: a bet's hits are the sum of its values' flags.
-    std::array<uint8_t, 256> esNumero{}, esEstrella{};
-    for (int p = 0; p < 5; ++p)
-        if (ganadora[static_cast<size_t>(p)] != 0) esNumero[ganadora[static_cast<size_t>(p)]] = 1;
-    for (int p = 5; p < 7; ++p)
-        if (ganadora[static_cast<size_t>(p)] != 0) esEstrella[ganadora[static_cast<size_t>(p)]] = 1;
-
+    const Ganadora g(ganadora.data());
     const auto& indices = TablaIndices();
     const size_t n = apuestas.size() / 7;
     Escrutinio r;
@@ -74,9 +84,8 @@ Escrutinio Escrutar(const std::vector<uint8_t>& apuestas, const std::array<uint8
     const uint8_t* a = apuestas.data();
     for (size_t i = 0; i < n; ++i, a += 7) {
         if ((i + 1) % kCesionEscrutinio == 0 && ceder) ceder();
-        const uint8_t hn = static_cast<uint8_t>(esNumero[a[0]] + esNumero[a[1]] + esNumero[a[2]] +
-                                                esNumero[a[3]] + esNumero[a[4]]);
-        const uint8_t he = static_cast<uint8_t>(esEstrella[a[5]] + esEstrella[a[6]]);
+        const uint8_t hn = g.AciertosNumeros(a);
+        const uint8_t he = g.AciertosEstrellas(a);
         r.AciertosNumeros[i] = hn;
         r.AciertosEstrellas[i] = he;
         ++r.contadores[indices[hn][he]];

@@ -20,15 +20,54 @@ inline constexpr int32_t kCesionEscrutinio = 8000;  // bets between two yields
 struct CategoriaPremio {
     uint8_t numeros = 0;
     uint8_t estrellas = 0;
+    uint8_t nivel = 0;  // the game's prize tier, 1 (best) .. 13; 0 = no prize
 };
 
-// The categories in their order: 5+2, 5+1, 5+0, 4+2, 4+1, 4+0, 3+2, 2+2, 3+1,
-// 3+0, 1+2, 2+1, 2+0 (prizes), then 1+1, 1+0, 0+2, 0+1, 0+0.
+// The categories in their listing order: 5+2, 5+1, 5+0, 4+2, 4+1, 4+0, 3+2,
+// 2+2, 3+1, 3+0, 1+2, 2+1, 2+0 (prizes), then 1+1, 1+0, 0+2, 0+1, 0+0. The
+// listing order is not the prize ranking: 3+2 (tier 6) pays more than 4+0
+// (tier 7); rank prizes by `nivel`.
 const std::array<CategoriaPremio, kCategorias>& CategoriasPremio();
+// True when category `a` is a better prize than category `b` (by tier; no
+// prize is worse than any prize).
+bool MejorPremio(int a, int b);
+// The best prize category (by tier) with a non-zero count; -1 without a prize.
+template <typename Cuenta>
+int MejorCategoriaPremiada(const std::array<Cuenta, kCategorias>& cuenta) {
+    int mejor = -1;
+    for (int c = 0; c < kCategoriasPremiadas; ++c)
+        if (cuenta[static_cast<size_t>(c)] > 0 && MejorPremio(c, mejor)) mejor = c;
+    return mejor;
+}
 // Position (0..17) of the category of a bet with these hits.
 int IndiceCategoria(int numeros, int estrellas);
 // "5+2": the category's short name (command line, back-test).
 QString NombreCategoria(int indice);
+
+// A winning combination ready for scoring: one flag per value, so that a
+// bet's hits are the sum of its values' flags (a star written twice in a bet
+// that matches counts twice). The checker and the back-test both score here.
+class Ganadora {
+  public:
+    // Positions 0-4 numbers, 5-6 stars; 0 = empty.
+    explicit Ganadora(const uint8_t* combinacion);
+
+    uint8_t AciertosNumeros(const uint8_t* apuesta) const {
+        return static_cast<uint8_t>(esNumero_[apuesta[0]] + esNumero_[apuesta[1]] +
+                                    esNumero_[apuesta[2]] + esNumero_[apuesta[3]] +
+                                    esNumero_[apuesta[4]]);
+    }
+    uint8_t AciertosEstrellas(const uint8_t* apuesta) const {
+        return static_cast<uint8_t>(esEstrella_[apuesta[5]] + esEstrella_[apuesta[6]]);
+    }
+    // Position (0..17) of the category of the bet (7 bytes).
+    int Categoria(const uint8_t* apuesta) const {
+        return IndiceCategoria(AciertosNumeros(apuesta), AciertosEstrellas(apuesta));
+    }
+
+  private:
+    std::array<uint8_t, 256> esNumero_{}, esEstrella_{};
+};
 
 using ContadoresCategorias = std::array<int32_t, kCategorias>;
 

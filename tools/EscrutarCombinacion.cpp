@@ -1,6 +1,52 @@
 #include "tools/EscrutarCombinacion.h"
 
+#include <QStringList>
+
+#include "core/Estado.h"
+#include "core/Mensajes.h"
+
 namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Marks the values of one part ("1,2,3,4,5" or "6,7"): different whole
+// numbers of 1..maximo. Empty text when read.
+template <size_t N>
+QString LeerParte(const QString& parte, int maximo, const QString& nombre, std::bitset<N>& marcas) {
+    for (const QString& v : parte.split(u',')) {
+        const QString limpio = v.trimmed();
+        bool ok = !limpio.isEmpty();
+        for (const QChar c : limpio) ok = ok && c >= u'0' && c <= u'9';
+        const int n = ok ? limpio.toInt(&ok) : 0;
+        if (!ok || n < 1 || n > maximo)
+            return u"%1 out of 1..%2: %3"_s.arg(nombre).arg(maximo).arg(ValorLegible(limpio));
+        if (marcas.test(static_cast<size_t>(n - 1))) return u"repeated %1: %2"_s.arg(nombre).arg(n);
+        marcas.set(static_cast<size_t>(n - 1));
+    }
+    return {};
+}
+
+}  // namespace
+
+QString LeerGanadoraEscrita(const QString& texto, int16_t idioma,
+                            std::array<uint8_t, 7>& ganadora) {
+    MarcasNumeros numeros;
+    MarcasEstrellas estrellas;
+    const QString limpio = texto.trimmed();
+    if (limpio.compare(u"none"_s, Qt::CaseInsensitive) != 0) {
+        const QStringList partes = limpio.split(u'+');
+        if (partes.size() != 2 || partes[0].trimmed().isEmpty() || partes[1].trimmed().isEmpty())
+            return Mensaje(62, idioma);
+        QString fallo = LeerParte(partes[0], kMaxNumeros, u"number"_s, numeros);
+        if (fallo.isEmpty()) fallo = LeerParte(partes[1], kMaxEstrellas, u"star"_s, estrellas);
+        if (!fallo.isEmpty()) return fallo;
+        if (numeros.count() != 5 || estrellas.count() != 2) return Mensaje(62, idioma);
+    }
+    LeerCombinacionGanadora(numeros, estrellas, ganadora);
+    return {};
+}
 
 bool LeerCombinacionGanadora(const MarcasNumeros& numeros, const MarcasEstrellas& estrellas,
                              std::array<uint8_t, 7>& ganadora) {

@@ -3,6 +3,7 @@
 // winning combination, and the colour of each marked label.
 #pragma once
 
+#include <QString>
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -18,6 +19,14 @@ namespace zorvandia {
 // or nothing marked at all.
 bool LeerCombinacionGanadora(const MarcasNumeros& numeros, const MarcasEstrellas& estrellas,
                              std::array<uint8_t, 7>& ganadora);
+
+// A winning combination written as text, "N,N,N,N,N+S,S": exactly five
+// different numbers of 1..50 and two different stars of 1..11 (spaces
+// allowed), or "none" for nothing marked (every bet then scores 0 + 0).
+// Fills `ganadora` as LeerCombinacionGanadora does and returns an empty text;
+// anything else returns the reason: message 62 for a wrong count, else a
+// bad or repeated value (made readable).
+QString LeerGanadoraEscrita(const QString& texto, int16_t idioma, std::array<uint8_t, 7>& ganadora);
 
 // The marks of a stored combination (values outside 1..50 / 1..11 ignored).
 void MarcasDeCombinacion(const std::array<uint8_t, 7>& ganadora, MarcasNumeros& numeros,

@@ -20,10 +20,13 @@ void SesionEscrutar::Activar(int32_t apuestasFinales) {
     }
 }
 
-void SesionEscrutar::CambiarModo(bool actual) {
-    modoActual_ = actual && actualPermitido_;
+bool SesionEscrutar::CambiarModo(bool actual) {
+    const bool nuevo = actual && actualPermitido_;
+    if (nuevo == modoActual_) return false;
+    modoActual_ = nuevo;
     ApuestasFichero.clear();
     Cargar();
+    return true;
 }
 
 void SesionEscrutar::Cargar() {

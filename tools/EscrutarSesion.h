@@ -29,8 +29,10 @@ class SesionEscrutar {
     // disabled). Scoring follows in both cases.
     void Activar(int32_t apuestasFinales);
 
-    // optModo(0) (true) or optModo(1): the source changes and the count is reset.
-    void CambiarModo(bool actual);
+    // optModo(0) (true) or optModo(1): the source changes and the count is
+    // reset. Choosing the mode already in force changes nothing (a click on
+    // the checked button keeps the imported bets); true when the mode changed.
+    bool CambiarModo(bool actual);
 
     // Imports a bet file with stars (the import shows its own messages); the
     // file's bets become the check set. Returns the number of bets.

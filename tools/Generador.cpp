@@ -1,5 +1,8 @@
 #include "tools/Generador.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/Combinatoria.h"
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
@@ -19,11 +22,17 @@ QString TextoApuestasIniciales(int n, int16_t idioma, const QLocale& locale) {
 
 namespace {
 
-// The count typed, or -1 when it is empty or not a number.
+// The count typed, or -1 when it is empty or not a number. A whole number
+// too large to hold is larger than any system, and is refused as such.
 long long Cantidad(const QString& texto) {
+    const QString limpio = texto.trimmed();
     bool ok = false;
-    const long long v = texto.trimmed().toLongLong(&ok);
-    return ok ? v : -1;
+    const long long v = limpio.toLongLong(&ok);
+    if (ok) return v;
+    const bool cifras = !limpio.isEmpty() && std::all_of(limpio.begin(), limpio.end(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
+    return cifras ? std::numeric_limits<long long>::max() : -1;
 }
 
 }  // namespace

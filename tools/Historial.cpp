@@ -1,9 +1,12 @@
 #include "tools/Historial.h"
 
-#include <bit>
+#include <algorithm>
 
 #include "core/Formatos.h"
+#include "core/Hilos.h"
+#include "core/Juego.h"
 #include "core/Mensajes.h"
+#include "tools/HistorialAciertos.h"
 
 namespace zorvandia {
 
@@ -11,54 +14,62 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Bit v set for every value v of the list.
-template <size_t N>
-uint64_t Mascara(const uint8_t* valores) {
-    uint64_t m = 0;
-    for (size_t i = 0; i < N; ++i) m |= uint64_t{1} << (valores[i] & 63u);
-    return m & ~uint64_t{1};  // 0 means "no value"
+using CuentaCategorias = std::array<int64_t, kCategorias>;
+
+// How many bets of each category one draw gives, scored as the checker scores:
+// the regular bets through the planes, the others (values past the planes,
+// repeated values) one by one with the checker's own scoring.
+CuentaCategorias CuentaSorteo(const PlanosApuestas& planos, const std::vector<uint8_t>& apuestas,
+                              const uint8_t* combinacion) {
+    const CuentaAciertos aciertos = planos.Contar(combinacion);
+    CuentaCategorias cuenta{};
+    for (int a = 0; a <= 5; ++a)
+        for (int e = 0; e <= 2; ++e)
+            cuenta[static_cast<size_t>(IndiceCategoria(a, e))] +=
+                aciertos[static_cast<size_t>(a)][static_cast<size_t>(e)];
+    const Ganadora ganadora(combinacion);
+    for (const size_t i : planos.Irregulares())
+        ++cuenta[static_cast<size_t>(ganadora.Categoria(&apuestas[i * kAnchoApuestaFinal]))];
+    return cuenta;
 }
+
+// Draws scored together, then added in order.
+constexpr size_t kSorteosPorBloque = 256;
 
 }  // namespace
 
-ResultadoHistorial Historial(const std::vector<uint8_t>& apuestas,
-                             const std::vector<Sorteo>& sorteos,
+ResultadoHistorial Historial(const std::vector<uint8_t>& apuestas, const TablaSorteos& sorteos,
                              const std::function<void(int32_t)>& progreso) {
-    const size_t n = apuestas.size() / 7;
-    std::vector<uint64_t> numeros(n), estrellas(n);
-    for (size_t i = 0; i < n; ++i) {
-        numeros[i] = Mascara<5>(&apuestas[i * 7]);
-        estrellas[i] = Mascara<2>(&apuestas[i * 7 + 5]);
-    }
-    std::array<std::array<int, 3>, 6> indice{};
-    for (int a = 0; a <= 5; ++a)
-        for (int e = 0; e <= 2; ++e)
-            indice[static_cast<size_t>(a)][static_cast<size_t>(e)] = IndiceCategoria(a, e);
-
+    const PlanosApuestas planos(apuestas);
+    // Threads pay from about 64 words of bets a draw up.
+    const int32_t hilos = apuestas.size() / kAnchoApuestaFinal >= 64 * 64 ? HilosDeTrabajo() : 1;
     ResultadoHistorial r;
     r.sorteos = static_cast<int32_t>(sorteos.size());
-    for (size_t d = 0; d < sorteos.size(); ++d) {
-        const uint64_t mn = Mascara<5>(sorteos[d].numeros.data());
-        const uint64_t me = Mascara<2>(sorteos[d].estrellas.data());
-        std::array<int64_t, kCategorias> cuenta{};
-        for (size_t i = 0; i < n; ++i)
-            ++cuenta[static_cast<size_t>(indice[static_cast<size_t>(std::popcount(
-                numeros[i] & mn))][static_cast<size_t>(std::popcount(estrellas[i] & me))])];
-        int mejor = -1;
-        for (int c = 0; c < kCategorias; ++c) {
-            r.totales[static_cast<size_t>(c)] += cuenta[static_cast<size_t>(c)];
-            if (mejor < 0 && c < kCategoriasPremiadas && cuenta[static_cast<size_t>(c)] > 0)
-                mejor = c;
-        }
-        if (mejor >= 0) {
-            ++r.sorteosConPremio;
-            if (r.mejorCategoria < 0 || mejor < r.mejorCategoria) {
-                r.mejorCategoria = mejor;
-                r.sorteosMejores.clear();
+    std::vector<CuentaCategorias> bloque;
+    for (size_t inicio = 0; inicio < sorteos.size(); inicio += kSorteosPorBloque) {
+        bloque.assign(std::min(kSorteosPorBloque, sorteos.size() - inicio), CuentaCategorias{});
+        const auto tramos = static_cast<int32_t>(std::min<size_t>(size_t(hilos), bloque.size()));
+        EnParalelo(tramos, tramos, [&](int32_t t) {
+            for (size_t k = bloque.size() * size_t(t) / size_t(tramos);
+                 k < bloque.size() * size_t(t + 1) / size_t(tramos); ++k)
+                bloque[k] = CuentaSorteo(planos, apuestas, sorteos.Combinacion(inicio + k));
+        });
+        for (size_t k = 0; k < bloque.size(); ++k) {
+            const size_t d = inicio + k;
+            const CuentaCategorias& cuenta = bloque[k];
+            for (int c = 0; c < kCategorias; ++c)
+                r.totales[static_cast<size_t>(c)] += cuenta[static_cast<size_t>(c)];
+            const int mejor = MejorCategoriaPremiada(cuenta);
+            if (mejor >= 0) {
+                ++r.sorteosConPremio;
+                if (MejorPremio(mejor, r.mejorCategoria)) {
+                    r.mejorCategoria = mejor;
+                    r.sorteosMejores.clear();
+                }
+                if (mejor == r.mejorCategoria) r.sorteosMejores.push_back(static_cast<int32_t>(d));
             }
-            if (mejor == r.mejorCategoria) r.sorteosMejores.push_back(static_cast<int32_t>(d));
+            if (progreso) progreso(static_cast<int32_t>(d + 1));
         }
-        if (progreso) progreso(static_cast<int32_t>(d + 1));
     }
     return r;
 }
@@ -69,8 +80,7 @@ QString TextoCombinacionSorteo(const Sorteo& s) {
     return t + u"+ "_s + DosCifras(s.estrellas[0]) + u' ' + DosCifras(s.estrellas[1]);
 }
 
-QString TextoHistorial(const ResultadoHistorial& r, const std::vector<Sorteo>& sorteos,
-                       int16_t idioma) {
+QString TextoHistorial(const ResultadoHistorial& r, const TablaSorteos& sorteos, int16_t idioma) {
     const QString fin = u"\r\n"_s;
     QString t = Texto(idioma, u"Sorteos : "_s, u"Draws : "_s) + QString::number(r.sorteos) + fin;
     t += Texto(idioma, u"Sorteos con premio : "_s, u"Draws with a prize : "_s) +
@@ -82,10 +92,12 @@ QString TextoHistorial(const ResultadoHistorial& r, const std::vector<Sorteo>& s
     if (r.mejorCategoria < 0) return t + Texto(idioma, u"ninguno"_s, u"none"_s);
     const CategoriaPremio& c = CategoriasPremio()[static_cast<size_t>(r.mejorCategoria)];
     t += QString::number(c.numeros) + u" + "_s + QString::number(c.estrellas) + u" ("_s +
-         QString::number(r.sorteosMejores.size()) + Texto(idioma, u" sorteos)"_s, u" draws)"_s);
+         QString::number(r.sorteosMejores.size()) +
+         (r.sorteosMejores.size() == 1 ? Texto(idioma, u" sorteo)"_s, u" draw)"_s)
+                                       : Texto(idioma, u" sorteos)"_s, u" draws)"_s));
     for (const int32_t d : r.sorteosMejores) {
-        const Sorteo& s = sorteos[static_cast<size_t>(d)];
-        t += fin + u"  "_s + s.fecha + u"  "_s + TextoCombinacionSorteo(s);
+        const Sorteo s = sorteos[static_cast<size_t>(d)];
+        t += fin + u"  "_s + ValorLegible(s.fecha) + u"  "_s + TextoCombinacionSorteo(s);
     }
     return t;
 }

@@ -1,7 +1,8 @@
 // The back-test: how a list of bets would have done in past draws. For every
-// draw each bet is scored as the checker scores it; the result sums the bets
-// of each category over all draws, counts the draws with at least one prize,
-// and names the best prize category reached with the draws that reached it.
+// draw each bet is scored by the checker's own scoring (Ganadora); the result
+// sums the bets of each category over all draws, counts the draws with at
+// least one prize, and names the best prize reached (ranked by the game's
+// prize tiers) with the draws that reached it.
 #pragma once
 
 #include <QLocale>
@@ -26,16 +27,15 @@ struct ResultadoHistorial {
 
 // Scores the bets (7 bytes a bet) against every draw. `progreso` gets the
 // number of draws done after each draw.
-ResultadoHistorial Historial(const std::vector<uint8_t>& apuestas,
-                             const std::vector<Sorteo>& sorteos,
+ResultadoHistorial Historial(const std::vector<uint8_t>& apuestas, const TablaSorteos& sorteos,
                              const std::function<void(int32_t)>& progreso = {});
 
 // "01 02 03 04 05 + 06 07": a draw's combination as the table shows it.
 QString TextoCombinacionSorteo(const Sorteo& s);
 
 // The table as text: draws, draws with a prize, the 18 category totals, the
-// best category and its draws (date and combination). CR LF line ends.
-QString TextoHistorial(const ResultadoHistorial& r, const std::vector<Sorteo>& sorteos,
-                       int16_t idioma);
+// best category and its draws (date, made readable, and combination). CR LF
+// line ends.
+QString TextoHistorial(const ResultadoHistorial& r, const TablaSorteos& sorteos, int16_t idioma);
 
 }  // namespace zorvandia

@@ -1,96 +1,189 @@
 #include "tools/HistorialSorteos.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include "core/Mensajes.h"
+#include "files/AperturaLectura.h"
+#include "files/LineasFichero.h"
 
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// One field as a value in 1..maximo; 0 when it is not.
-int Valor(const QString& campo, int maximo) {
-    bool ok = false;
-    const int v = campo.trimmed().toInt(&ok);
-    return ok && v >= 1 && v <= maximo ? v : 0;
+TablaSorteos::TablaSorteos(const std::vector<Sorteo>& sorteos) {
+    Reservar(sorteos.size());
+    for (const Sorteo& s : sorteos) {
+        const QByteArray fecha = s.fecha.toUtf8();
+        Anadir(std::string_view(fecha.constData(), static_cast<size_t>(fecha.size())),
+               {s.numeros[0], s.numeros[1], s.numeros[2], s.numeros[3], s.numeros[4],
+                s.estrellas[0], s.estrellas[1]});
+    }
 }
 
-// Parses one line; an empty result means a good draw.
-QString LeerLinea(const QString& linea, int16_t idioma, Sorteo& s) {
-    static const QRegularExpression separador(u"[,;]"_s);
-    const QStringList campos = linea.split(separador);
-    if (campos.size() != 8)
+void TablaSorteos::Anadir(std::string_view fecha, const std::array<uint8_t, kAncho>& combinacion) {
+    combinaciones_.insert(combinaciones_.end(), combinacion.begin(), combinacion.end());
+    fechas_.append(fecha);
+    finFechas_.push_back(fechas_.size());
+}
+
+void TablaSorteos::Reservar(size_t sorteos) {
+    combinaciones_.reserve(sorteos * kAncho);
+    finFechas_.reserve(sorteos);
+}
+
+void TablaSorteos::Vaciar() {
+    combinaciones_ = {};
+    fechas_ = {};
+    finFechas_ = {};
+}
+
+QString TablaSorteos::Fecha(size_t i) const {
+    const size_t desde = i == 0 ? 0 : finFechas_[i - 1];
+    return QString::fromUtf8(fechas_.data() + desde, static_cast<qsizetype>(finFechas_[i] - desde));
+}
+
+Sorteo TablaSorteos::operator[](size_t i) const {
+    Sorteo s;
+    s.fecha = Fecha(i);
+    const uint8_t* c = Combinacion(i);
+    std::copy(c, c + 5, s.numeros.begin());
+    std::copy(c + 5, c + 7, s.estrellas.begin());
+    return s;
+}
+
+namespace {
+
+constexpr int kCampos = 8;  // date, five numbers, two stars
+
+std::string_view Recortar(std::string_view v) {
+    while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+    while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+    return v;
+}
+
+// The field as a whole number (spaces around it allowed, nothing else: no
+// sign, no NUL, no other character); -1 when it is not one. Large values
+// stop growing past 999, which is out of range anyway.
+int Entero(std::string_view campo) {
+    campo = Recortar(campo);
+    if (campo.empty()) return -1;
+    int v = 0;
+    for (const char c : campo) {
+        if (c < '0' || c > '9') return -1;
+        v = std::min(v * 10 + (c - '0'), 1000);
+    }
+    return v;
+}
+
+// The fields of a line split at commas and semicolons (kCampos + 1 at most:
+// one more already tells the count is wrong).
+struct Campos {
+    std::array<std::string_view, kCampos + 1> valor;
+    int cuantos = 0;    // fields found, up to kCampos + 1
+    int64_t total = 0;  // every field of the line
+};
+
+Campos Partir(std::string_view linea) {
+    Campos c;
+    size_t inicio = 0;
+    while (true) {
+        const size_t fin = linea.find_first_of(",;", inicio);
+        const std::string_view campo = linea.substr(
+            inicio, fin == std::string_view::npos ? std::string_view::npos : fin - inicio);
+        if (c.cuantos <= kCampos) c.valor[static_cast<size_t>(c.cuantos++)] = campo;
+        ++c.total;
+        if (fin == std::string_view::npos) return c;
+        inicio = fin + 1;
+    }
+}
+
+QString Eco(std::string_view v) {
+    return ValorLegible(QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size())));
+}
+
+// Parses one line into the draw; an empty result means a good draw.
+QString LeerLinea(const Campos& c, int16_t idioma, std::array<uint8_t, TablaSorteos::kAncho>& d) {
+    if (c.total != kCampos)
         return Texto(idioma, u"se esperan 8 campos (fecha, 5 números, 2 estrellas) y hay "_s,
                      u"expected 8 fields (date, 5 numbers, 2 stars), found "_s) +
-               QString::number(campos.size());
-    s.fecha = campos[0].trimmed();
-    for (int i = 0; i < 7; ++i) {
+               QString::number(c.total);
+    for (size_t i = 0; i < TablaSorteos::kAncho; ++i) {
         const bool numero = i < 5;
-        const int v = Valor(campos[i + 1], numero ? 50 : kMaxEstrellaSorteo);
-        if (v == 0)
+        const int v = Entero(c.valor[i + 1]);
+        if (v < 1 || v > (numero ? 50 : kMaxEstrellaSorteo))
             return (numero
                         ? Texto(idioma, u"número fuera de 1..50: "_s, u"number out of 1..50: "_s)
                         : Texto(idioma, u"estrella fuera de 1..12: "_s, u"star out of 1..12: "_s)) +
-                   campos[i + 1].trimmed();
-        if (numero)
-            s.numeros[static_cast<size_t>(i)] = static_cast<uint8_t>(v);
-        else
-            s.estrellas[static_cast<size_t>(i - 5)] = static_cast<uint8_t>(v);
+                   Eco(Recortar(c.valor[i + 1]));
+        d[i] = static_cast<uint8_t>(v);
     }
     for (size_t i = 0; i < 5; ++i)
         for (size_t j = i + 1; j < 5; ++j)
-            if (s.numeros[i] == s.numeros[j])
+            if (d[i] == d[j])
                 return Texto(idioma, u"número repetido: "_s, u"repeated number: "_s) +
-                       QString::number(s.numeros[i]);
-    if (s.estrellas[0] == s.estrellas[1])
+                       QString::number(d[i]);
+    if (d[5] == d[6])
         return Texto(idioma, u"estrella repetida: "_s, u"repeated star: "_s) +
-               QString::number(s.estrellas[0]);
+               QString::number(d[5]);
     return {};
+}
+
+// A first line that is not a draw is a header when some field after the date
+// is not a whole number (a line without separators is one); a line of whole
+// numbers is a draw with a mistake and is reported.
+bool EsCabecera(const Campos& c) {
+    if (c.total < 2) return true;
+    for (int i = 1; i < c.cuantos; ++i)
+        if (Entero(c.valor[static_cast<size_t>(i)]) < 0) return true;
+    return false;
+}
+
+QString ErrorLectura(const QString& ruta, const QString& motivo, int16_t idioma) {
+    return Texto(idioma, u"no se puede leer el fichero "_s, u"cannot read the file "_s) +
+           ValorLegible(ruta, 200) + u" ("_s + motivo + u')';
 }
 
 }  // namespace
 
-LecturaSorteos LeerSorteosTexto(const QByteArray& texto, int16_t idioma) {
+LecturaSorteos LeerSorteos(const QString& ruta, int16_t idioma) {
     LecturaSorteos r;
-    QString todo = QString::fromUtf8(texto);
-    if (todo.startsWith(QChar(0xFEFF))) todo.remove(0, 1);
-    todo.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
-    const QStringList lineas = todo.split(u'\n');
+    QFile fichero(ruta);
+    QString motivo;
+    if (!AbrirLectura(fichero, motivo)) {
+        r.error = ErrorLectura(ruta, motivo, idioma);
+        return r;
+    }
+    LineasFichero lineas(fichero);
+    std::string_view linea;
+    int32_t numero = 0;
     bool primera = true;
-    for (qsizetype i = 0; i < lineas.size(); ++i) {
-        if (lineas[i].trimmed().isEmpty()) continue;
-        Sorteo s;
-        const QString fallo = LeerLinea(lineas[i], idioma, s);
-        const bool cabecera = primera;
+    while (lineas.Siguiente(linea)) {
+        ++numero;
+        if (numero == 1 && linea.substr(0, 3) == "\xEF\xBB\xBF") linea.remove_prefix(3);
+        if (Recortar(linea).empty()) continue;
+        const Campos campos = Partir(linea);
+        std::array<uint8_t, TablaSorteos::kAncho> d{};
+        const QString fallo = LeerLinea(campos, idioma, d);
+        const bool cabecera = primera && EsCabecera(campos);
         primera = false;
         if (fallo.isEmpty()) {
-            r.sorteos.push_back(std::move(s));
+            r.sorteos.Anadir(Recortar(campos.valor[0]), d);
         } else if (!cabecera) {
-            r.lineaError = static_cast<int32_t>(i + 1);
+            r.lineaError = numero;
             r.error =
-                Texto(idioma, u"línea "_s, u"line "_s) + QString::number(i + 1) + u": "_s + fallo;
-            r.sorteos.clear();
+                Texto(idioma, u"línea "_s, u"line "_s) + QString::number(numero) + u": "_s + fallo;
+            r.sorteos.Vaciar();
             return r;
         }
     }
-    if (r.sorteos.empty())
+    if (lineas.Fallo() != FalloLineas::Ninguno) {
+        r.error = ErrorLectura(ruta, TextoFalloLineas(lineas.Fallo(), idioma), idioma);
+        r.sorteos.Vaciar();
+    } else if (r.sorteos.empty()) {
         r.error =
             Texto(idioma, u"el fichero no tiene ningún sorteo"_s, u"the file holds no draw"_s);
-    return r;
-}
-
-LecturaSorteos LeerSorteos(const QString& ruta, int16_t idioma) {
-    QFile fichero(ruta);
-    if (!fichero.open(QIODevice::ReadOnly)) {
-        LecturaSorteos r;
-        r.error = Texto(idioma, u"no se puede leer el fichero "_s, u"cannot read the file "_s) +
-                  ruta + u" ("_s + fichero.errorString() + u')';
-        return r;
     }
-    return LeerSorteosTexto(fichero.readAll(), idioma);
+    return r;
 }
 
 }  // namespace zorvandia

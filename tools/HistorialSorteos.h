@@ -2,37 +2,69 @@
 // "date,n1,n2,n3,n4,n5,s1,s2" with commas or semicolons. The date is free text
 // kept for display; numbers are 5 different values of 1..50 and stars 2
 // different values of 1..12 (twelve stars have been drawn since 2016; star 12
-// matches no bet). A first line that is not a draw is a header and is skipped;
-// blank lines are skipped; any other bad line refuses the file with its line
-// number.
+// matches no bet); every number field is a whole number and nothing else. A
+// first line that fails as a draw and whose number fields are not all whole
+// numbers is a header and is skipped; blank lines are skipped; any other bad
+// line refuses the file with its line number. The file is read line by line
+// through the bounded line reader, so an endless or huge file is refused
+// without filling the memory.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorvandia {
 
 inline constexpr int kMaxEstrellaSorteo = 12;
 
+// One draw as it is shown.
 struct Sorteo {
     QString fecha;
     std::array<uint8_t, 5> numeros{};  // as written in the file
     std::array<uint8_t, 2> estrellas{};
 };
 
+// The draws of a file held compactly: 7 bytes a draw (five numbers, two
+// stars, as written) and the bytes of its date.
+class TablaSorteos {
+  public:
+    static constexpr size_t kAncho = 7;
+
+    TablaSorteos() = default;
+    // A list written out (tests, examples).
+    TablaSorteos(const std::vector<Sorteo>& sorteos);  // NOLINT: implicit on purpose
+
+    void Anadir(std::string_view fecha, const std::array<uint8_t, kAncho>& combinacion);
+    void Reservar(size_t sorteos);
+    void Vaciar();
+
+    size_t size() const { return combinaciones_.size() / kAncho; }
+    bool empty() const { return combinaciones_.empty(); }
+    // Draw i's five numbers then two stars.
+    const uint8_t* Combinacion(size_t i) const { return combinaciones_.data() + i * kAncho; }
+    QString Fecha(size_t i) const;
+    Sorteo operator[](size_t i) const;
+
+  private:
+    std::vector<uint8_t> combinaciones_;
+    std::string fechas_;
+    std::vector<size_t> finFechas_;  // end of draw i's date in fechas_
+};
+
 struct LecturaSorteos {
-    std::vector<Sorteo> sorteos;
+    TablaSorteos sorteos;
     int32_t lineaError = 0;  // 1-based line of the first bad line, 0 when none
     QString error;           // empty when the file was read whole
 };
 
-// Parses the text of a draw file (UTF-8, optional byte-order mark, CR LF, LF
-// or CR line ends). Error texts are in the given language.
-LecturaSorteos LeerSorteosTexto(const QByteArray& texto, int16_t idioma);
-// Reads the file at `ruta`; an unreadable file is an error on line 0.
+// Reads the file at `ruta` (UTF-8, optional byte-order mark, CR LF, LF or CR
+// line ends). An unreadable file (a FIFO nobody writes to included) is an
+// error on line 0. Error texts are in the given language; the values they
+// echo are made readable.
 LecturaSorteos LeerSorteos(const QString& ruta, int16_t idioma);
 
 }  // namespace zorvandia

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DireccionWeb.h"
 #include "core/Mensajes.h"
 #include "files/DocumentoXML.h"
 
@@ -84,7 +85,7 @@ ResultadoVersion EvaluarRespuesta(const RespuestaDescarga& respuesta, const QStr
                 Texto(idioma, u"Nueva versión: "_s, u"New version: "_s) + datos.version + u'\n';
         r.estado +=
             Texto(idioma, u"Consulte más información en "_s, u"See more information at "_s) +
-            direccionWeb;
+            DireccionVisible(direccionWeb);
     } else {
         r.resultado = Comprobacion::UltimaVersion;
         r.color = kColorVerde;

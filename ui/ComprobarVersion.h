@@ -53,7 +53,8 @@ struct ResultadoVersion {
 };
 
 // The outcome of a downloaded answer (or of its failure). `direccionWeb` is
-// the address named in the text of a new version.
+// the address named in the text of a new version (never with the user
+// information it may carry).
 ResultadoVersion EvaluarRespuesta(const RespuestaDescarga& respuesta, const QString& direccionWeb,
                                   int16_t idioma);
 

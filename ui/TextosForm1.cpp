@@ -1,5 +1,7 @@
 #include "ui/TextosForm1.h"
 
+#include <QFileInfo>
+
 #include "core/Mensajes.h"
 #include "core/Version.h"
 
@@ -15,6 +17,16 @@ std::optional<QString> TextoDeTabla(const QString& control, Propiedad propiedad,
 
 QString TituloPrincipal() {
     return NombreYVersion();
+}
+
+QString TituloPrincipal(const QString& rutaBase, bool guardada) {
+    QString titulo = TituloPrincipal();
+    if (!rutaBase.isEmpty()) titulo += u" - "_s + QFileInfo(rutaBase).fileName();
+    return guardada ? titulo : titulo + u" *"_s;
+}
+
+QString TextoCopiarApuestas(int16_t idioma) {
+    return Texto(idioma, u"Copiar apuestas"_s, u"Copy tickets"_s);
 }
 
 }  // namespace zorvandia

@@ -1,5 +1,5 @@
 // The main window's texts beyond the language table: a lookup in the table
-// and the window's caption.
+// and the window's caption with the BASE file.
 #pragma once
 
 #include <QString>
@@ -15,5 +15,13 @@ std::optional<QString> TextoDeTabla(const QString& control, Propiedad propiedad,
 
 // The window's caption: the product name and its version, in every language.
 QString TituloPrincipal();
+// The caption with the BASE file: "ZORVANDIA 3.8 - base.xml", without a name
+// when no file was opened or saved (`rutaBase` empty), and " *" at the end
+// while the setting is unsaved.
+QString TituloPrincipal(const QString& rutaBase, bool guardada);
+
+// The main window's items beyond the language table: the File menu's
+// "Copiar apuestas" / "Copy tickets".
+QString TextoCopiarApuestas(int16_t idioma);
 
 }  // namespace zorvandia

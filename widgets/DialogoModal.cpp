@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/Mensajes.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -46,7 +47,11 @@ void DialogoModal::QuitarCierre() {
 
 void DialogoModal::Montar(QLayout* disposicion) {
     setLayout(disposicion);
-    disposicion->setSizeConstraint(QLayout::SetFixedSize);
+    const QSize estable = TamanoEstable(objectName());
+    if (estable.isValid())
+        setFixedSize(estable);  // one size whatever the window shows or its language
+    else
+        disposicion->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void DialogoModal::closeEvent(QCloseEvent* evento) {

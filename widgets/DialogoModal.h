@@ -37,7 +37,8 @@ class DialogoModal : public QDialog {
     QPushButton* CrearBotonVolver();
     // No close button; closing from the title bar is refused.
     void QuitarCierre();
-    // Installs the layout and fixes the window to its size.
+    // Installs the layout and fixes the window to its steady size
+    // (TamanosVentanas), or to its content's size when it has none.
     void Montar(QLayout* disposicion);
 
     void closeEvent(QCloseEvent* evento) override;

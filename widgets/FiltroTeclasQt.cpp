@@ -46,7 +46,11 @@ bool FiltroTeclasNumericas::eventFilter(QObject* objeto, QEvent* evento) {
                 return QObject::eventFilter(objeto, evento);
             codigo = static_cast<int16_t>(tecla->text().at(0).unicode());
     }
-    const DecisionTecla decision = FiltrarTecla(caja ? caja->text() : QString(), codigo, modo_);
+    // A key typed over a selection replaces it: the filter judges what stays.
+    QString texto = caja ? caja->text() : QString();
+    if (caja && caja->hasSelectedText())
+        texto.remove(caja->selectionStart(), caja->selectionLength());
+    const DecisionTecla decision = FiltrarTecla(texto, codigo, modo_);
     if (decision.pitido && pitido_) pitido_();
     if (trasTecla_) trasTecla_();
     return decision.tecla == 0;

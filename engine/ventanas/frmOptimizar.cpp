@@ -1,15 +1,12 @@
 #include "engine/ventanas/frmOptimizar.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLocale>
-#include <QVBoxLayout>
 
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
-#include "engine/ventanas/PiezasProceso.h"
+#include "engine/SeguimientoProceso.h"
 #include "widgets/BarraProgreso.h"
 #include "widgets/Controles.h"
 #include "widgets/FiltroTeclasQt.h"
@@ -20,47 +17,24 @@ using namespace Qt::StringLiterals;
 
 frmOptimizar::frmOptimizar(Estado& estado, Plataforma& plataforma, const EntradaOptimizar& entrada,
                            QWidget* padre)
-    : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      estado_(estado),
-      plataforma_(plataforma),
-      entrada_(entrada) {
-    setObjectName(u"frmOptimizar"_s);
-    setModal(true);
+    : VentanaProceso(plataforma, u"frmOptimizar"_s, padre), estado_(estado), entrada_(entrada) {
     Montar();
     PonerTextos();
 }
 
 void frmOptimizar::Montar() {
-    auto* capa = new QVBoxLayout(this);
-    capa->setContentsMargins(16, 14, 16, 14);
-    auto* rejilla = new QGridLayout;
-    rejilla->setHorizontalSpacing(12);
-    auto fila = [&](QLabel*& titulo, QWidget* valor, const QString& nt) {
-        FilaProceso(this, rejilla, titulo, valor, nt);
-    };
-    lblTipo = CrearEtiqueta(this, u"lblTipo"_s, TextoGarantia(entrada_.tipo));
-    lblApuestasVP = CrearEtiqueta(this, u"lblApuestasVP"_s);
-    lblPrecioVP = CrearEtiqueta(this, u"lblPrecioVP"_s);
-    lblProbando = CrearEtiqueta(this, u"lblProbando"_s, u"-"_s);
-    lblSinCubrir = CrearEtiqueta(this, u"lblSinCubrir"_s, u"-"_s);
-    lblTiempo = CrearEtiqueta(this, u"lblTiempo"_s, u"0 s"_s);
-    txtSegundos = CrearCaja(this, u"txtSegundos"_s, u"60"_s);
+    lblTipo->setText(TextoGarantia(entrada_.tipo));
+    lblProbando = FilaEtiqueta(lblTitProbando, u"lblTitProbando"_s, u"lblProbando"_s, u"-"_s);
+    lblSinCubrir = FilaEtiqueta(lblTitSinCubrir, u"lblTitSinCubrir"_s, u"lblSinCubrir"_s, u"-"_s);
+    lblTiempo = FilaEtiqueta(lblTitTiempo, u"lblTitTiempo"_s, u"lblTiempo"_s, TextoSegundos(0));
+    // An input box: the read-only CrearCaja is for counts the user cannot change.
+    txtSegundos = Nombrado(new QLineEdit(u"60"_s, this), u"txtSegundos"_s);
     txtSegundos->setMaximumWidth(fontMetrics().horizontalAdvance(u"0000000"_s) + 12);
     auto* teclas = new FiltroTeclasNumericas(
         kModoDigitos, [] { QApplication::beep(); }, {}, this);
     teclas->Vigilar(txtSegundos, 5);
-    fila(lblTitTipo, lblTipo, u"lblTitTipo"_s);
-    fila(lblTitApuestas, lblApuestasVP, u"lblTitApuestas"_s);
-    fila(lblTitPrecio, lblPrecioVP, u"lblTitPrecio"_s);
-    fila(lblTitProbando, lblProbando, u"lblTitProbando"_s);
-    fila(lblTitSinCubrir, lblSinCubrir, u"lblTitSinCubrir"_s);
-    fila(lblTitTiempo, lblTiempo, u"lblTitTiempo"_s);
-    fila(lblTitSegundos, txtSegundos, u"lblTitSegundos"_s);
-    rejilla->setColumnStretch(1, 1);
-    capa->addLayout(rejilla);
-
-    capa->addLayout(
-        CrearPieProceso(this, picFondoProgressBar, cmdDETENER, [this] { detener_ = true; }));
+    Fila(lblTitSegundos, u"lblTitSegundos"_s, txtSegundos);
+    CerrarFilas();
     cmdDETENER->setEnabled(false);
 
     auto* botones = new QHBoxLayout;
@@ -72,13 +46,13 @@ void frmOptimizar::Montar() {
     botones->addStretch(1);
     botones->addWidget(cmdEmpezar);
     botones->addWidget(cmdCancelar);
-    capa->addLayout(botones);
+    capa_->addLayout(botones);
 }
 
 void frmOptimizar::PonerTextos() {
     const int16_t idioma = estado_.Idioma;
     setWindowTitle(Texto(idioma, u"Optimizando..."_s, u"Optimizing..."_s));
-    TextosComunesProceso(idioma, lblTitTipo, lblTitApuestas, lblTitPrecio, cmdDETENER);
+    TextosComunes(idioma);
     lblTitProbando->setText(Texto(idioma, u"Probando con :"_s, u"Trying :"_s));
     lblTitSinCubrir->setText(Texto(idioma, u"Sin cubrir :"_s, u"Uncovered :"_s));
     lblTitTiempo->setText(Texto(idioma, u"Tiempo :"_s, u"Time :"_s));
@@ -101,44 +75,25 @@ void frmOptimizar::Ejecutar() {
     AjustesOptimizador ajustes;
     ajustes.TipoReduccion = entrada_.tipo;
     ajustes.segundos = LeerSegundosOptimizar(texto);
+    ajustes.maxMovimientos = movimientos_;
     txtSegundos->setText(texto);
     txtSegundos->setEnabled(false);
     cmdEmpezar->setEnabled(false);
     cmdCancelar->setEnabled(false);
     cmdDETENER->setEnabled(true);
-    enMarcha_ = true;
-    detener_ = false;
-    try {
+    Correr([this, &ajustes] {
         resultado_ = OptimizarFinales(estado_, ajustes, *this, entrada_.estrellas,
                                       entrada_.modoEstrellas, aleatorio_);
-    } catch (...) {
-        fallo_ = std::current_exception();
-    }
-    picFondoProgressBar->FijarPorcentaje(0);
-    enMarcha_ = false;
+    });
+    // What the search achieved, before the window goes (a failure is told by
+    // whoever opened it).
+    if (resultado_)
+        plataforma_.MostrarMensaje(
+            AvisoOptimizacion(resultado_->inicial,
+                              static_cast<int32_t>(resultado_->apuestas.size()),
+                              resultado_->segundos, estado_.Idioma),
+            Icono::Aviso);
     accept();
-}
-
-void frmOptimizar::RelanzarFallo() const {
-    if (fallo_) std::rethrow_exception(fallo_);
-}
-
-void frmOptimizar::closeEvent(QCloseEvent* evento) {
-    if (enMarcha_) {
-        evento->ignore();
-        return;
-    }
-    QDialog::closeEvent(evento);
-}
-
-void frmOptimizar::reject() {
-    // Escape and the window manager's close: refused while the search runs.
-    if (enMarcha_) return;
-    QDialog::reject();
-}
-
-void frmOptimizar::Progreso(int32_t porcentaje) {
-    picFondoProgressBar->FijarPorcentaje(porcentaje);
 }
 
 void frmOptimizar::MejorEncontrado(int32_t apuestas, double /*segundos*/) {
@@ -149,12 +104,7 @@ void frmOptimizar::Optimizando(int32_t apuestas, int32_t sinCubrir, double segun
     const QLocale locale;
     lblProbando->setText(FormatoEntero(apuestas, locale));
     lblSinCubrir->setText(FormatoEntero(sinCubrir, locale));
-    lblTiempo->setText(QString::number(static_cast<qint64>(segundos)) + u" s"_s);
-}
-
-bool frmOptimizar::Detenido() {
-    plataforma_.Ceder();
-    return detener_;
+    lblTiempo->setText(TextoSegundos(segundos));
 }
 
 }  // namespace zorvandia

@@ -3,27 +3,22 @@
 // system when "Optimizar" / "Optimize" is pressed, and shows the guarantee,
 // the best size found with its price, the size being tried, the candidates it
 // leaves uncovered, the time and a progress bar, with the stop image
-// cmdDETENER. It closes itself when the search ends or is stopped; the user's
-// close is refused while it runs. A smaller system replaces the final one
-// (stars again by the star mode) through OptimizarFinales.
+// cmdDETENER. When the search ends or is stopped it says what it achieved
+// ("de N a M apuestas en T s") and closes; the user's close is refused while
+// it runs. A smaller system replaces the final one (stars again by the star
+// mode) through OptimizarFinales.
 #pragma once
 
-#include <QDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
-#include <exception>
 #include <optional>
 
 #include "core/Aleatorio.h"
 #include "core/Estado.h"
-#include "core/Plataforma.h"
 #include "engine/Optimizador.h"
+#include "engine/ventanas/VentanaProceso.h"
 
 namespace zorvandia {
-
-class BarraProgreso;
 
 // What the main window hands over: the guarantee of the reduced system and
 // the stars with their mode.
@@ -33,7 +28,7 @@ struct EntradaOptimizar {
     int16_t modoEstrellas = kEstrellasTodosLosPares;
 };
 
-class frmOptimizar : public QDialog, public ObservadorReduccion {
+class frmOptimizar : public VentanaProceso {
     Q_OBJECT
   public:
     frmOptimizar(Estado& estado, Plataforma& plataforma, const EntradaOptimizar& entrada,
@@ -42,19 +37,13 @@ class frmOptimizar : public QDialog, public ObservadorReduccion {
     // The search's result; nullopt when it did not run (closed before, or the
     // final system is not made of candidates).
     const std::optional<ResultadoOptimizacion>& Resultado() const { return resultado_; }
-    // A failure of the run is kept and thrown again here, outside the event loop.
-    void RelanzarFallo() const;
-    bool EnMarcha() const { return enMarcha_; }
+    // A limit of moves besides the seconds (tests end the search by it
+    // instead of by the clock); 0, the default, is none.
+    void FijarMovimientos(int64_t movimientos) { movimientos_ = movimientos; }
 
     // Observer of the optimizer.
-    void Progreso(int32_t porcentaje) override;
     void MejorEncontrado(int32_t apuestas, double segundos) override;
     void Optimizando(int32_t apuestas, int32_t sinCubrir, double segundos) override;
-    bool Detenido() override;
-
-  protected:
-    void closeEvent(QCloseEvent* evento) override;
-    void reject() override;
 
   private:
     void Montar();
@@ -63,20 +52,11 @@ class frmOptimizar : public QDialog, public ObservadorReduccion {
     void MostrarMejor(int64_t apuestas);
 
     Estado& estado_;
-    Plataforma& plataforma_;
     EntradaOptimizar entrada_;
     Aleatorio aleatorio_;
-    bool enMarcha_ = false;
-    bool detener_ = false;
+    int64_t movimientos_ = 0;
     std::optional<ResultadoOptimizacion> resultado_;
-    std::exception_ptr fallo_;
 
-    QLabel* lblTitTipo;
-    QLabel* lblTipo;
-    QLabel* lblTitApuestas;
-    QLabel* lblApuestasVP;
-    QLabel* lblTitPrecio;
-    QLabel* lblPrecioVP;
     QLabel* lblTitProbando;
     QLabel* lblProbando;
     QLabel* lblTitSinCubrir;
@@ -87,8 +67,6 @@ class frmOptimizar : public QDialog, public ObservadorReduccion {
     QLineEdit* txtSegundos;
     QPushButton* cmdEmpezar;
     QPushButton* cmdCancelar;
-    BarraProgreso* picFondoProgressBar;
-    QToolButton* cmdDETENER;
 };
 
 }  // namespace zorvandia

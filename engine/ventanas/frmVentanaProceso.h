@@ -1,25 +1,20 @@
 // frmVentanaProceso, the modal window of one reduction: it shows the
 // guarantee, the size and price of the best system found so far, the current
-// cycle and a progress bar, and offers the stop image cmdDETENER. It starts
-// the reduction as soon as it is shown, writes every better system into the
-// main window (through the link's callbacks), closes itself when the
+// cycle, the time since the run began, the cycles completed since the last
+// smaller system, and a progress bar with the stop image cmdDETENER. It
+// starts the reduction as soon as it is shown, writes every better system
+// into the main window (through the link's callbacks), closes itself when the
 // reduction ends or is stopped, and refuses the user's close meanwhile.
 #pragma once
 
-#include <QDialog>
-#include <QLabel>
-#include <QToolButton>
-#include <exception>
 #include <functional>
 
 #include "core/Estado.h"
-#include "core/Plataforma.h"
 #include "engine/AjustesReduccion.h"
-#include "engine/ObservadorReduccion.h"
+#include "engine/SeguimientoProceso.h"
+#include "engine/ventanas/VentanaProceso.h"
 
 namespace zorvandia {
-
-class BarraProgreso;
 
 // What the window writes back into the main window.
 struct EnlaceVentanaProceso {
@@ -29,7 +24,7 @@ struct EnlaceVentanaProceso {
     std::function<void(int32_t)> mejorEncontrado;
 };
 
-class frmVentanaProceso : public QDialog, public ObservadorReduccion {
+class frmVentanaProceso : public VentanaProceso {
     Q_OBJECT
   public:
     frmVentanaProceso(Estado& estado, Plataforma& plataforma, OpcionesReduccionTexto& opciones,
@@ -37,11 +32,8 @@ class frmVentanaProceso : public QDialog, public ObservadorReduccion {
 
     // The size of the best system found by the run (0: none).
     int32_t Resultado() const { return resultado_; }
-    // A failure of the run (memory exhausted...) is kept and thrown again here,
-    // outside the window's event loop, for the driver to report.
-    void RelanzarFallo() const;
-    bool EnMarcha() const { return !detener_; }
-    void Detener() { detener_ = true; }
+    // The clock of the elapsed time (tests give their own).
+    void FijarReloj(Reloj reloj) { seguimiento_ = SeguimientoReduccion(std::move(reloj)); }
 
     // Observer of the reduction.
     void Analizando() override;
@@ -49,37 +41,28 @@ class frmVentanaProceso : public QDialog, public ObservadorReduccion {
     void CicloTerminado(double ciclos) override;
     void MejorEncontrado(int32_t apuestas, double ciclo) override;
     void Ceder() override;
-    bool Detenido() override;
 
   protected:
     void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
-    void reject() override;
 
   private:
-    void Montar();
     void PonerTextos();
     void Ejecutar();
+    void MostrarSeguimiento();
 
     Estado& estado_;
-    Plataforma& plataforma_;
     OpcionesReduccionTexto& opciones_;
     EnlaceVentanaProceso enlace_;
-    bool detener_ = true;  // true outside a run: closing is then allowed
+    SeguimientoReduccion seguimiento_;
     bool iniciada_ = false;
     int32_t resultado_ = 0;
-    std::exception_ptr fallo_;
 
-    QLabel* lblTitTipo;
-    QLabel* lblTipo;
-    QLabel* lblTitApuestas;
-    QLabel* lblApuestasVP;
-    QLabel* lblTitPrecio;
-    QLabel* lblPrecioVP;
     QLabel* lblTitCicloActual;
     QLabel* lblCiclos;
-    BarraProgreso* picFondoProgressBar;
-    QToolButton* cmdDETENER;
+    QLabel* lblTitTiempo;
+    QLabel* lblTiempo;
+    QLabel* lblTitSinMejora;
+    QLabel* lblSinMejora;
 };
 
 }  // namespace zorvandia

@@ -15,13 +15,16 @@
 
 #include "core/FiltroTeclado.h"
 #include "core/Mensajes.h"
+#include "print/DestinosImpresion.h"
 #include "print/TextosImprimir.h"
+#include "print/ventanas/PanelVistaPrevia.h"
 #include "print/ventanas/RecursosImprimir.h"
 #include "print/ventanas/frmGraficoAyudaReverso.h"
 #include "ui/Enlaces.h"
 #include "widgets/AplicarTextos.h"
 #include "widgets/Controles.h"
 #include "widgets/FiltroTeclasQt.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -54,7 +57,13 @@ frmImprimir::frmImprimir(ConfiguracionImpresion& config, const EntradaImprimir& 
     setObjectName(u"frmImprimir"_s);
     RegistrarRecursosImprimir();
     QuitarCierre();  // only cmdVolver closes the window
-    proveedor_ = [this](QString& error) { return ImpresoraElegida(error); };
+    destino_ = [this](const DibujoPaginas& dibujar, QString& error) {
+        const QString nombre = txtNombreQuinielaBase_->text().trimmed();
+        return DestinoElegido(
+            destinos_, cboNombreImpresora_->currentIndex(),
+            (nombre.isEmpty() ? u"ZORVANDIA"_s : nombre) + u".pdf"_s, idioma_, plataforma_,
+            [this](QString& fallo) { return ImpresoraElegida(fallo); })(dibujar, error);
+    };
     CrearControles();
     PonerTextos();
 
@@ -70,6 +79,8 @@ frmImprimir::frmImprimir(ConfiguracionImpresion& config, const EntradaImprimir& 
     cboOrientacion_->setCurrentIndex(v.orientacion);
     optImBoletos_[0]->setChecked(true);
     CambiarOpcion(0);
+    ConectarVistaPrevia();
+    ActualizarVistaPrevia();
 }
 
 frmImprimir::~frmImprimir() = default;
@@ -79,11 +90,31 @@ QString frmImprimir::T(const char16_t* es, const char16_t* en) const {
 }
 
 void frmImprimir::CrearControles() {
-    auto* principal = new QVBoxLayout;
-    principal->addWidget(CrearPanelOpciones());
-    principal->addWidget(CrearPanelBoletos());
-    principal->addWidget(CrearBotones());
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(CrearPanelOpciones());
+    izquierda->addWidget(CrearPanelBoletos());
+    izquierda->addWidget(CrearBotones());
+    vistaPrevia_ = new PanelVistaPrevia(idioma_, this);
+    auto* principal = new QHBoxLayout;
+    principal->addLayout(izquierda);
+    principal->addWidget(vistaPrevia_, 0, Qt::AlignTop);
     Montar(principal);
+}
+
+void frmImprimir::ConectarVistaPrevia() {
+    const auto actualizar = [this] { ActualizarVistaPrevia(); };
+    for (QComboBox* c : {cboTipoBoleto_, cboApuestasPorBoleto_})
+        connect(c, &QComboBox::currentIndexChanged, this, actualizar);
+    for (QCheckBox* c : {chkCabeceraBoleto_, chkCodigoBarras_, chkImprimirEstrellas_})
+        connect(c, &QCheckBox::toggled, this, actualizar);
+    for (QRadioButton* o : optImBoletos_) connect(o, &QRadioButton::toggled, this, actualizar);
+    for (QLineEdit* caja : {txtPriBoleto_, txtUltBoleto_, txtNBoleto_, txtNombreQuinielaBase_})
+        connect(caja, &QLineEdit::textChanged, this, actualizar);
+}
+
+void frmImprimir::ActualizarVistaPrevia() {
+    const ValoresImprimir v = LeerValores();
+    vistaPrevia_->Mostrar(logica_.Trabajo(v), logica_.VistaPrevia(v));
 }
 
 QWidget* frmImprimir::CrearPanelOpciones() {
@@ -137,6 +168,10 @@ QWidget* frmImprimir::CrearPanelOpciones() {
             &frmImprimir::CambiarApuestasPorBoleto);
     connect(cboNombreImpresora_, &QComboBox::currentTextChanged, cboNombreImpresora_,
             &QComboBox::setToolTip);
+    // A long printer name is cut in the list, never widens the window; the
+    // tooltip holds it whole.
+    cboNombreImpresora_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboNombreImpresora_->setMinimumContentsLength(24);
     return panel;
 }
 
@@ -172,6 +207,8 @@ QWidget* frmImprimir::CrearPanelBoletos() {
     uno->addWidget(txtNBoleto_);
     rejilla->addWidget(picIntervalo_, 1, 1);
     rejilla->addWidget(picNBoleto_, 2, 1);
+    ReservarSitio(picIntervalo_);
+    ReservarSitio(picNBoleto_);
 
     txtNombreQuinielaBase_ = Fila(rejilla, 3, u"lblTitNombreQuinielaBase"_s,
                                   Nombrado(new QLineEdit(panel), u"txtNombreQuinielaBase"_s));
@@ -189,6 +226,7 @@ QWidget* frmImprimir::CrearBotones() {
     resumen->setIcon(QIcon(u":/print/resumen.svg"_s));
     resumen->setIconSize(QSize(32, 32));
     resumen->setAutoRaise(true);
+    ReservarSitio(cmdImprimirBoletoSiguiente_);
     QPushButton* volver = CrearBotonVolver();
     for (QWidget* w :
          std::initializer_list<QWidget*>{imprimir, cmdImprimirBoletoSiguiente_, resumen, volver})
@@ -205,16 +243,10 @@ void frmImprimir::PonerTextos() {
 }
 
 void frmImprimir::LlenarImpresoras() {
-    const QStringList nombres = QPrinterInfo::availablePrinterNames();
-    cboNombreImpresora_->addItems(nombres);
-    if (nombres.isEmpty()) {
-        plataforma_.MostrarMensaje(
-            u"ERROR: "_s + T(u"no hay ninguna impresora instalada", u"no printer is installed"),
-            Icono::Error);
-        return;
-    }
-    const int porDefecto = nombres.indexOf(QPrinterInfo::defaultPrinterName());
-    cboNombreImpresora_->setCurrentIndex(porDefecto >= 0 ? porDefecto : 0);
+    destinos_ = ListarDestinos(QPrinterInfo::availablePrinterNames(),
+                               QPrinterInfo::defaultPrinterName(), idioma_);
+    cboNombreImpresora_->addItems(destinos_.nombres);
+    cboNombreImpresora_->setCurrentIndex(destinos_.elegido);
     cboNombreImpresora_->setToolTip(cboNombreImpresora_->currentText());
 }
 
@@ -284,7 +316,7 @@ std::unique_ptr<QPagedPaintDevice> frmImprimir::ImpresoraElegida(QString& error)
 void frmImprimir::Imprimir() {
     ValoresImprimir v = LeerValores();
     RechazoTramo rechazo;
-    logica_.Imprimir(v, proveedor_, rechazo);
+    logica_.Imprimir(v, destino_, rechazo);
     MostrarMargenes(v);
     EnfocarRechazo(rechazo);
 }
@@ -292,14 +324,14 @@ void frmImprimir::Imprimir() {
 void frmImprimir::ImprimirSiguiente() {
     ValoresImprimir v = LeerValores();
     RechazoTramo rechazo;
-    logica_.ImprimirSiguiente(v, proveedor_, rechazo);
+    logica_.ImprimirSiguiente(v, destino_, rechazo);
     txtNBoleto_->setText(v.textos.numero);
     MostrarMargenes(v);
     EnfocarRechazo(rechazo);
 }
 
 void frmImprimir::ImprimirResumen() {
-    logica_.ImprimirResumen(LeerValores(), proveedor_, QLocale());
+    logica_.ImprimirResumen(LeerValores(), destino_, QLocale());
 }
 
 bool frmImprimir::AlCerrar() {

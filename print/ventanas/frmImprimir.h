@@ -1,5 +1,6 @@
 // The print window frmImprimir ("PANEL DE IMPRESION" / "PANEL PRINT"):
-// prints a list of bets as slips on a system printer, or the summary page.
+// prints a list of bets as slips on a system printer or to a PDF file, or the
+// summary page, with a preview of the slips beside the options.
 // Opened modally by the main window (origin 0), the checker (1) and own
 // systems (2) with the bets to print; its logic is LogicaImprimir.
 #pragma once
@@ -7,6 +8,7 @@
 #include <memory>
 
 #include "core/Plataforma.h"
+#include "print/DestinosImpresion.h"
 #include "print/LogicaImprimir.h"
 #include "widgets/DialogoModal.h"
 
@@ -17,6 +19,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+
+namespace zorvandia {
+class PanelVistaPrevia;
+}
 
 namespace zorvandia {
 
@@ -34,8 +40,11 @@ class frmImprimir : public DialogoModal {
     int64_t publicApuestasImprimir() const { return entrada_.apuestasImprimir; }
 
     // The device of each job; by default a QPrinter on the printer chosen in
-    // cboNombreImpresora. Tests print to PDF files with it.
-    void FijarProveedor(ProveedorDispositivo proveedor) { proveedor_ = std::move(proveedor); }
+    // cboNombreImpresora, or a PDF file asked for when the PDF destination is
+    // chosen. Tests print to their own PDF writers with it.
+    void FijarProveedor(ProveedorDispositivo proveedor) {
+        destino_ = DestinoDispositivo(std::move(proveedor));
+    }
     // Where cmdVolver writes the settings (config_imp.txt in the program's folder).
     void FijarRutaConfiguracion(const QString& ruta) { rutaConfiguracion_ = ruta; }
 
@@ -50,6 +59,8 @@ class frmImprimir : public DialogoModal {
     QWidget* CrearBotones();
     void PonerTextos();
     void LlenarImpresoras();
+    void ConectarVistaPrevia();
+    void ActualizarVistaPrevia();
     void CambiarModelo(int indice);
     void CambiarApuestasPorBoleto(int indice);
     void CambiarOpcion(int opcion);
@@ -66,7 +77,7 @@ class frmImprimir : public DialogoModal {
     int16_t idioma_;
     Plataforma& plataforma_;
     LogicaImprimir logica_;
-    ProveedorDispositivo proveedor_;
+    DestinoImpresion destino_;
     QString rutaConfiguracion_;
 
     QComboBox *cboNombreImpresora_, *cboTipoBoleto_, *cboTipoPapel_, *cboApuestasPorBoleto_,
@@ -78,6 +89,8 @@ class frmImprimir : public DialogoModal {
     QRadioButton* optImBoletos_[3];
     QWidget *picIntervalo_, *picNBoleto_;
     QPushButton* cmdImprimirBoletoSiguiente_;
+    DestinosImpresion destinos_;
+    PanelVistaPrevia* vistaPrevia_ = nullptr;
 };
 
 }  // namespace zorvandia

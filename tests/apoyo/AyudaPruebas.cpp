@@ -1,6 +1,9 @@
 #include "tests/apoyo/AyudaPruebas.h"
 
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +59,26 @@ void LimitarTamanoFicheros(long bytes) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limite{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
     ::setrlimit(RLIMIT_FSIZE, &limite);
+}
+
+bool SinPrivilegiosDeFicheros() {
+    if (::geteuid() != 0) return true;
+    constexpr int kPoderes[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER};
+    uint32_t mascara = 0;
+    for (int poder : kPoderes) {
+        ::prctl(PR_CAPBSET_DROP, poder, 0, 0, 0);  // gone after exec as well
+        mascara |= 1u << poder;
+    }
+    __user_cap_header_struct cabecera{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct datos[2]{};
+    if (::syscall(SYS_capget, &cabecera, datos) != 0) return false;
+    datos[0].effective &= ~mascara;
+    datos[0].permitted &= ~mascara;
+    datos[0].inheritable &= ~mascara;
+    if (::syscall(SYS_capset, &cabecera, datos) != 0) return false;
+    for (int poder : kPoderes)
+        if (::prctl(PR_CAPBSET_READ, poder, 0, 0, 0) != 0) return false;
+    return true;
 }
 
 void LimitarMemoriaExtra(long bytes) {

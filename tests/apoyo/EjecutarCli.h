@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <functional>
 
 #ifndef ZORVANDIA_CLI_PATH
 #error "ZORVANDIA_CLI_PATH must name the zorvandia-cli program"
@@ -64,16 +65,27 @@ inline QProcessEnvironment EntornoCli() {
     return e;
 }
 
+// Runs the program with `args` after `preparar` set the process up further
+// (its environment, limits set in the child) and waits for it (two minutes at
+// most). A run that crashed reports the code -1.
+inline SalidaCli EjecutarCliPreparado(const QStringList& args,
+                                      const std::function<void(QProcess&)>& preparar) {
+    QProcess p;
+    p.setProcessEnvironment(EntornoCli());
+    if (preparar) preparar(p);
+    p.start(RutaCli(), args);
+    EXPECT_TRUE(p.waitForFinished(120000));
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
 // Runs the program with `args` and waits for it (two minutes at most). With
 // `salidaEstandar`, its standard output goes to that file instead.
 inline SalidaCli EjecutarCli(const QStringList& args, const QString& salidaEstandar = {}) {
-    QProcess p;
-    p.setProcessEnvironment(EntornoCli());
-    if (!salidaEstandar.isEmpty()) p.setStandardOutputFile(salidaEstandar);
-    p.start(RutaCli(), args);
-    EXPECT_TRUE(p.waitForFinished(120000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return EjecutarCliPreparado(args, [&](QProcess& p) {
+        if (!salidaEstandar.isEmpty()) p.setStandardOutputFile(salidaEstandar);
+    });
 }
 
 // The standard output of a --json run.

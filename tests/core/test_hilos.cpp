@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 #include "core/Hilos.h"
 
@@ -23,4 +24,12 @@ TEST(Hilos, ElValorDelProcesoManda) {
     FijarHilosProceso(1);
     EXPECT_EQ(HilosDeTrabajo(), 1);
     FijarHilosProceso(0);
+}
+
+TEST(Hilos, EnParaleloHaceCadaTareaUnaVez) {
+    for (const int32_t hilos : {1, 2, 8}) {
+        std::vector<int> hechas(37, 0);
+        EnParalelo(static_cast<int32_t>(hechas.size()), hilos, [&](int32_t t) { ++hechas[t]; });
+        EXPECT_EQ(hechas, std::vector<int>(37, 1)) << hilos;
+    }
 }

@@ -1,7 +1,9 @@
 // The engine against the literal transcription on randomized inputs: the same
 // final bets in the same order, the same visiting order left behind, the same
-// sequence of reports and stop requests.
+// sequence of reports and stop requests, with 1, 2 and 8 worker threads.
 #include <sstream>
+
+#include "core/Hilos.h"
 
 #include "tests/engine/test_reduccion_apoyo.h"
 
@@ -64,7 +66,16 @@ void Comparar(const Caso& caso) {
     }
 }
 
-TEST(ReduccionModelo, CoincideConLaTranscripcionHasta14Numeros) {
+// Every case runs with the worker-thread count of the parameter.
+class ReduccionModelo : public ::testing::TestWithParam<int32_t> {
+  protected:
+    void SetUp() override { FijarHilosProceso(GetParam()); }
+    void TearDown() override { FijarHilosProceso(0); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Hilos, ReduccionModelo, ::testing::Values(1, 2, 8));
+
+TEST_P(ReduccionModelo, CoincideConLaTranscripcionHasta14Numeros) {
     std::mt19937 rng(20240611);
     for (int i = 0; i < 400; ++i) {
         Caso caso;
@@ -90,7 +101,7 @@ TEST(ReduccionModelo, CoincideConLaTranscripcionHasta14Numeros) {
 
 // From 25 numbers the weighted reduction finds candidates in the sorted key
 // list and "3 (n-2)" turns sequential.
-TEST(ReduccionModelo, CoincideConLaTranscripcionDesde25Numeros) {
+TEST_P(ReduccionModelo, CoincideConLaTranscripcionDesde25Numeros) {
     std::mt19937 rng(7);
     for (int i = 0; i < 60; ++i) {
         Caso caso;
@@ -108,7 +119,7 @@ TEST(ReduccionModelo, CoincideConLaTranscripcionDesde25Numeros) {
 
 // The sequential reductions with a thousand candidates or more, where the
 // stop request is looked at every 1000 positions.
-TEST(ReduccionModelo, CoincideConLaTranscripcionEnLasSecuencialesGrandes) {
+TEST_P(ReduccionModelo, CoincideConLaTranscripcionEnLasSecuencialesGrandes) {
     std::mt19937 rng(99);
     for (int i = 0; i < 40; ++i) {
         Caso caso;

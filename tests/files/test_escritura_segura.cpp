@@ -1,10 +1,16 @@
-// Writing files: a full disk, special files and large listings.
+// Writing files: every writer of the program on a full disk, /dev/full, a
+// folder, a FIFO nobody reads and a read-only folder; special files and large
+// listings.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <iostream>
 #include <thread>
 
 #include "core/Mensajes.h"
@@ -14,8 +20,18 @@
 #include "files/DocumentoXML.h"
 #include "files/EscrituraSegura.h"
 #include "files/GuardarApuestas.h"
+#include "files/JsonApuestas.h"
 #include "files/ListadoApuestas.h"
+#include "print/ConfiguracionImpresion.h"
+#include "print/LogicaImprimir.h"
+#include "print/PdfSeguro.h"
+#include "tests/apoyo/AyudaImpresion.h"
 #include "tests/apoyo/AyudaPruebas.h"
+#include "tests/apoyo/DestinosFallidos.h"
+#include "tools/AlgebraSesion.h"
+#include "tools/GeneradorEnvio.h"
+
+extern char** environ;
 
 using namespace zorvandia;
 using namespace zorvandia::prueba;
@@ -33,18 +49,72 @@ std::vector<uint8_t> Apuestas(size_t n) {
 
 struct Escritor {
     const char* nombre;
-    // Writes to the path; true when it reported success. Failure reasons
-    // (message boxes included) go to `detalle`.
-    std::function<bool(const QString&, QString&)> escribir;
+    EscritorPrueba escribir;
 };
 
-std::vector<Escritor> Escritores() {
+QString Mensajes(const PlataformaGrabadora& p) {
+    QString texto;
+    for (const auto& m : p.mensajes) texto += m.texto;
+    return texto;
+}
+
+// Runs zorvandia-cli from this (child) process without Qt: a plain spawn
+// keeps the limits of the child; its standard error is the reason.
+bool Cli(const QStringList& args, QString& detalle) {
+    std::vector<QByteArray> bytes{QByteArrayLiteral(ZORVANDIA_CLI_PATH)};
+    for (const QString& a : args) bytes.push_back(QFile::encodeName(a));
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes) argv.push_back(b.data());
+    argv.push_back(nullptr);
+    int tuberia[2];
+    if (::pipe(tuberia) != 0) return false;
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_adddup2(&acciones, tuberia[1], 2);
+    posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&acciones, tuberia[0]);
+    pid_t pid = 0;
+    const int fallo = ::posix_spawn(&pid, argv[0], &acciones, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&acciones);
+    ::close(tuberia[1]);
+    QByteArray error;
+    char trozo[4096];
+    for (ssize_t n; (n = ::read(tuberia[0], trozo, sizeof trozo)) > 0;) error.append(trozo, n);
+    ::close(tuberia[0]);
+    int estado = 0;
+    if (fallo != 0 || ::waitpid(pid, &estado, 0) != pid) return false;
+    detalle = QString::fromUtf8(error);
+    return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+}
+
+// The slips of three bets drawn on a PDF device.
+bool DibujarBoletos(QPagedPaintDevice& dispositivo, QString& error) {
+    static const std::vector<uint8_t> apuestas = Apuestas(3);
+    const TrabajoBoletos trabajo{{}, 1, 1000, 1000, 3, &apuestas};
+    return ImprimirBoletos(dispositivo, trabajo, {1, 3, 0}, error);
+}
+
+// Every writer of the program; `entradas` holds the input files of the
+// command-line rows.
+std::vector<Escritor> Escritores(const QTemporaryDir& entradas) {
+    const QString apuestas =
+        Escribir(entradas, u"apuestas.txt"_s, "01 02 03 04 05 01 02\n06 07 08 09 10 03 04\n");
     return {
         {"EscribirTexto",
          [](const QString& r, QString& d) { return EscribirTexto(r, QString(70000, u'x'), d); }},
         {"GuardarListadoApuestas",
          [](const QString& r, QString& d) {
              return GuardarListadoApuestas(r, Apuestas(5000), true, d);
+         }},
+        {"EscribirJsonConApuestas",
+         [](const QString& r, QString& d) {
+             return EscribirSeguro(
+                 r,
+                 [](QIODevice& f) {
+                     return EscribirJsonConApuestas(f, {{u"count"_s, 5000}}, u"bets"_s,
+                                                    Apuestas(5000));
+                 },
+                 d);
          }},
         {"DocumentoXML::Guardar",
          [](const QString& r, QString& d) {
@@ -63,7 +133,7 @@ std::vector<Escritor> Escritores() {
              DialogosFichero dialogos;
              p.rutasGuardar.enqueue(r);
              const bool hecho = GuardarBase(vista, estado, dialogos, p);
-             for (const auto& m : p.mensajes) d += m.texto;
+             d = Mensajes(p);
              return hecho || !d.startsWith(Mensaje(28, estado.Idioma)) || estado.BaseGuardada;
          }},
         {"GuardarApuestas",
@@ -74,8 +144,75 @@ std::vector<Escritor> Escritores() {
              DialogosFichero dialogos;
              p.rutasGuardar.enqueue(r);
              const bool hecho = GuardarApuestas(kGuardarEnFichero, 5000, estado, dialogos, p);
-             for (const auto& m : p.mensajes) d += m.texto;
+             d = Mensajes(p);
              return hecho || !d.startsWith(Mensaje(7, estado.Idioma));
+         }},
+        {"GuardarResultadoAlgebra",
+         [](const QString& r, QString& d) {
+             return GuardarResultadoAlgebra(r, Apuestas(5000), ReglaEstrellas::DosFijas, d);
+         }},
+        {"GuardarGeneradas",
+         [](const QString& r, QString& d) {
+             PlataformaGrabadora p;
+             p.rutasGuardar.enqueue(r);
+             const bool hecho = GuardarGeneradas(Apuestas(5000), kEspanol, p);
+             d = Mensajes(p);
+             return hecho || !d.startsWith(Mensaje(7, kEspanol));
+         }},
+        {"GuardarConfiguracionImpresion",
+         [](const QString& r, QString& d) {
+             return GuardarConfiguracionImpresion(r, ConfiguracionImpresion{500, 600, 1}, d);
+         }},
+        {"EscribirPdfSeguro",
+         [](const QString& r, QString& d) { return EscribirPdfSeguro(r, {}, DibujarBoletos, d); }},
+        {"LogicaImprimir a un PDF",
+         [](const QString& r, QString& d) {
+             static const std::vector<uint8_t> tres = Apuestas(3);
+             ConfiguracionImpresion config;
+             PlataformaGrabadora p;
+             LogicaImprimir logica(config, {kOrigenEscrutador, 3, &tres, {}, {}}, kIngles, p, {});
+             ValoresImprimir v = logica.ValoresIniciales();
+             v.modo = ModoBoletos::Uno;  // one slip: no question asked first
+             v.textos.numero = u"1"_s;
+             RechazoTramo rechazo;
+             const bool hecho = logica.Imprimir(v, DestinoPdf(r), rechazo);
+             d = Mensajes(p);
+             return hecho || !d.startsWith(Mensaje(45, kIngles));
+         }},
+        {"cli print --pdf",
+         [apuestas](const QString& r, QString& d) {
+             return Cli({u"print"_s, u"--bets"_s, apuestas, u"--pdf"_s, r}, d);
+         }},
+        {"cli print --summary --pdf",
+         [apuestas](const QString& r, QString& d) {
+             return Cli({u"print"_s, u"--bets"_s, apuestas, u"--summary"_s, u"--pdf"_s, r}, d);
+         }},
+        {"cli calc --out",
+         [](const QString& r, QString& d) {
+             return Cli(
+                 {u"calc"_s, u"--numbers"_s, u"1-7"_s, u"--stars"_s, u"1,2"_s, u"--out"_s, r}, d);
+         }},
+        {"cli algebra --out",
+         [apuestas](const QString& r, QString& d) {
+             return Cli({u"algebra"_s, u"sort"_s, u"--system1"_s, apuestas, u"--out"_s, r}, d);
+         }},
+        {"cli generate --out",
+         [](const QString& r, QString& d) {
+             return Cli({u"generate"_s, u"--numbers"_s, u"1-10"_s, u"--stars"_s, u"1-3"_s,
+                         u"--count"_s, u"5"_s, u"--seed"_s, u"7"_s, u"--out"_s, r},
+                        d);
+         }},
+        {"cli own-system --out",
+         [apuestas](const QString& r, QString& d) {
+             return Cli({u"own-system"_s, u"--source"_s, apuestas, u"--numbers"_s, u"1-10"_s,
+                         u"--stars"_s, u"1-4"_s, u"--out"_s, r},
+                        d);
+         }},
+        {"cli guarantees --holes",
+         [apuestas](const QString& r, QString& d) {
+             return Cli({u"guarantees"_s, u"--bets"_s, apuestas, u"--numbers"_s, u"1-10"_s,
+                         u"--level"_s, u"3"_s, u"--holes"_s, r},
+                        d);
          }},
     };
 }
@@ -87,21 +224,23 @@ bool EsFifo(const QString& ruta) {
 
 }  // namespace
 
-// A full disk (file size limit, SIGXFSZ ignored, in a child process): every
-// writer reports the failure with its message and the old file stays whole.
-TEST(EscrituraSegura, DiscoLlenoDejaElAnteriorYDiceElFallo) {
-    for (const Escritor& e : Escritores()) {
-        SCOPED_TRACE(e.nombre);
-        QTemporaryDir carpeta;
-        const QString ruta = Escribir(carpeta, u"destino.xml"_s, "contenido anterior");
-        const int codigo = EnProcesoHijo([&] {
-            LimitarTamanoFicheros(200);
-            QString detalle;
-            return e.escribir(ruta, detalle) || detalle.isEmpty() ? 1 : 0;
-        });
-        EXPECT_EQ(codigo, 0) << "the failure was not reported";
-        EXPECT_EQ(Leer(ruta), "contenido anterior");
-        EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList{u"destino.xml"_s});
+// Every writer on every failing target (a full disk through the file size
+// limit with SIGXFSZ ignored, /dev/full, a folder, a FIFO nobody reads, a
+// read-only folder), each in a child process: the failure is reported with
+// its reason, the old file stays whole and no temporary file is left.
+TEST(EscrituraSegura, CadaEscritorEnCadaDestinoFallido) {
+    AsegurarAplicacion();  // fonts for the PDF rows, before any child starts
+    QTemporaryDir entradas;
+    qputenv("XDG_DATA_HOME", entradas.filePath(u"datos"_s).toUtf8());
+    for (const Escritor& e : Escritores(entradas)) {
+        for (const DestinoFallido& d : DestinosFallidos()) {
+            SCOPED_TRACE(std::string(e.nombre) + " / " + d.nombre);
+            const QString fallo = ProbarDestinoFallido(d, e.escribir);
+            if (fallo.startsWith(u"SKIPPED"_s))
+                std::cout << "[ SKIPPED  ] " << d.nombre << ": " << fallo.toStdString() << '\n';
+            else
+                EXPECT_EQ(fallo, QString());
+        }
     }
 }
 

@@ -73,6 +73,13 @@ TEST(ImportarASCII, FicherosErroneosDanSuMensajeYCeroApuestas) {
          m1 + u" ( Apuestas con números fuera del intervalo 1-50 (Apuesta 1))"_s, Icono::Error},
         {"01 03 03 04 05 06 07\r\n",
          m1 + u" ( Apuestas con números no en orden ascendente (Apuesta 1))"_s, Icono::Error},
+        // Whole two-digit lines (read without copying) take the same checks.
+        {"01 02 03 04 05 06 07\r\n01 02 03 04 51 06 07\r\n",
+         m1 + u" ( Apuestas con números fuera del intervalo 1-50 (Apuesta 2))"_s, Icono::Error},
+        {"00020304050607\r\n",
+         m1 + u" ( Apuestas con números fuera del intervalo 1-50 (Apuesta 1))"_s, Icono::Error},
+        {"01 02 03 04 05 12 07\r\n",
+         m1 + u" ( Apuestas con estrellas fuera del intervalo 1-11 (Apuesta 1))"_s, Icono::Error},
         // Short lines do not count as bets.
         {"\r\n0102030405\r\n05040302010607\r\n",
          m1 + u" ( Apuestas con números no en orden ascendente (Apuesta 1))"_s, Icono::Error},
@@ -109,7 +116,8 @@ TEST(ImportarASCII, FicherosErroneosDanSuMensajeYCeroApuestas) {
     EXPECT_EQ(r.apuestas, 0);
     ASSERT_EQ(r.plataforma.mensajes.size(), 1);
     EXPECT_EQ(r.plataforma.mensajes[0].texto, u"ERROR OPENING FILE (cannot read the file "_s +
-                                                  carpeta.filePath(u"falta.txt"_s) + u')');
+                                                  carpeta.filePath(u"falta.txt"_s) +
+                                                  u": No such file or directory)"_s);
 
     Importar(Escribir(carpeta, u"en.txt"_s, "01 02 03 04 05 06 12\r\n"), r, true, 2);
     EXPECT_EQ(r.plataforma.mensajes.last().texto,

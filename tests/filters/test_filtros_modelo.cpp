@@ -121,7 +121,7 @@ Resultado Pasar(Estado e, bool referencia) {
     return {total, e.ApuestaEliminada, e.EliminadasPorFiltro, p.secuencia};
 }
 
-using Evaluacion = int32_t (*)(Estado&, Plataforma&, int16_t);
+using Evaluacion = int32_t (*)(Estado&, Plataforma&);
 const Evaluacion kEvaluaciones[kNumFiltros] = {
     FiltrarBajosAltos,         FiltrarDecenas,   FiltrarDistancias, FiltrarGrupos,
     FiltrarParesImpares,       FiltrarSeguidos,  FiltrarSumas,      FiltrarTerminaciones,
@@ -153,7 +153,7 @@ TEST(ModeloFiltros, IgualQueLaReferenciaEnAjustesAlAzar) {
         PlataformaGrabadora q;
         for (int i = 0; i < kNumFiltros; ++i) {
             if (!seguidas.Activados[i]) continue;
-            EXPECT_EQ(kEvaluaciones[i](seguidas, q, 5), literal.cuentas[i]) << "filter " << i;
+            EXPECT_EQ(kEvaluaciones[i](seguidas, q), literal.cuentas[i]) << "filter " << i;
         }
         EXPECT_EQ(seguidas.ApuestaEliminada, literal.eliminadas);
 
@@ -164,7 +164,7 @@ TEST(ModeloFiltros, IgualQueLaReferenciaEnAjustesAlAzar) {
         solo.Activados[filtro] = 1;
         const Resultado esperado = Pasar(solo, true);
         PlataformaGrabadora p;
-        const int32_t cuenta = kEvaluaciones[filtro](solo, p, 5);
+        const int32_t cuenta = kEvaluaciones[filtro](solo, p);
         EXPECT_EQ(cuenta, esperado.total) << "filter " << filtro;
         EXPECT_EQ(solo.ApuestaEliminada, esperado.eliminadas) << "filter " << filtro;
         EXPECT_EQ(p.cesiones, esperado.secuencia.count(QStringLiteral("·"))) << "filter " << filtro;

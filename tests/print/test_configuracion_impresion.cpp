@@ -1,5 +1,6 @@
 // The print settings file: reading with its partial-failure rule, and writing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -41,13 +42,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLectura{"primera_no_numero", "x\r\n300\r\n1\r\n", {1000, 1000, 0}},
                       CasoLectura{"vacio", "", {1000, 1000, 0}},
                       CasoLectura{"orientacion_fuera", "1\r\n2\r\n5\r\n", {1, 2, 0}},
-                      CasoLectura{"desborda", "99999999999\r\n2\r\n1\r\n", {1000, 1000, 0}}),
+                      CasoLectura{"desborda", "99999999999\r\n2\r\n1\r\n", {1000, 1000, 0}},
+                      // A CR standing alone is a damaged file: the defaults,
+                      // never one line read as the margin 5006001.
+                      CasoLectura{"solo_cr", "500\r600\r1\r", {1000, 1000, 0}},
+                      CasoLectura{"cr_suelto_en_medio", "500\r\n600\r1\r\n", {1000, 1000, 0}}),
     [](const auto& caso) { return std::string(caso.param.nombre); });
 
 TEST(ConfiguracionImpresion, SinFicheroDaLosValoresPorDefecto) {
     QTemporaryDir carpeta;
     EXPECT_EQ(LeerConfiguracionImpresion(carpeta.filePath(u"no_existe.txt"_s)),
               (ConfiguracionImpresion{1000, 1000, 0}));
+}
+
+// A FIFO nobody writes to, or an endless device, gives the defaults at once
+// (printing starts instead of waiting).
+TEST(ConfiguracionImpresion, FifoSinEscritorYDispositivoDanLosValoresPorDefecto) {
+    QTemporaryDir carpeta;
+    const QString fifo = carpeta.filePath(u"config_imp.txt"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(LeerConfiguracionImpresion(fifo), (ConfiguracionImpresion{1000, 1000, 0}));
+    EXPECT_EQ(LeerConfiguracionImpresion(u"/dev/zero"_s), (ConfiguracionImpresion{1000, 1000, 0}));
 }
 
 TEST(ConfiguracionImpresion, GuardaTresLineasConCrLfYSeReleeIgual) {

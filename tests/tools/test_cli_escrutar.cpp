@@ -97,7 +97,7 @@ TEST(CliEscrutar, CheckResumenYJson) {
     EXPECT_TRUE(texto.out.endsWith(u"De 0 + 0 :  1\n"_s));
 
     const SalidaCli s =
-        EjecutarCli({u"check"_s, u"--bets"_s, Apuestas(), u"--winning"_s, u""_s, u"--json"_s});
+        EjecutarCli({u"check"_s, u"--bets"_s, Apuestas(), u"--winning"_s, u"none"_s, u"--json"_s});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
     const QJsonObject j = Json(s);
     EXPECT_EQ(j[u"bets_count"_s].toInt(), 3);
@@ -106,6 +106,47 @@ TEST(CliEscrutar, CheckResumenYJson) {
     const QJsonObject c = Categorias(j);
     EXPECT_EQ(c.size(), 18);
     EXPECT_EQ(c[u"0+0"_s].toInt(), 3);
+}
+
+// --winning is exactly five different numbers and two different stars, or
+// "none"; anything else is refused (exit 2) with its reason.
+TEST(CliEscrutar, CheckGanadoraEstricta) {
+    struct Caso {
+        QString ganadora;
+        int codigo;
+        QString enError;
+    };
+    const Caso casos[] = {
+        {u"1,1,2,3,4,5+6,7"_s, 2, u"repeated number: 1"_s},
+        {u"1,2,3,4,5+6,6,7"_s, 2, u"repeated star: 6"_s},
+        {u"1,2,3,4,5+6,6"_s, 2, u"repeated star: 6"_s},
+        {u"+"_s, 2, Mensaje(62, kEspanol)},
+        {u""_s, 2, Mensaje(62, kEspanol)},
+        {u"1,2,3,4,5"_s, 2, Mensaje(62, kEspanol)},
+        {u"1,2,3,4,5+6,7,8"_s, 2, Mensaje(62, kEspanol)},
+        {u"1,2,3,4,5+6+7"_s, 2, Mensaje(62, kEspanol)},
+        {u"1,2,3,4,5+6,12"_s, 2, u"star out of 1..11: 12"_s},
+        {u"1,2,3,4,5+6,x"_s, 2, u"star out of 1..11: x"_s},
+        {u"1,2,3,4,+5+6,7"_s, 2, Mensaje(62, kEspanol)},
+        {u"1,2,3,4,0x5+6,7"_s, 2, u"number out of 1..50: 0x5"_s},
+        {u"1,2,3,4,\x1b[2J+6,7"_s, 2, u"number out of 1..50: ?[2J"_s},
+        {u" 11, 10,3,2,1 + 4 , 3 "_s, 0, {}},
+        {u"NONE"_s, 0, {}},
+    };
+    for (const Caso& c : casos) {
+        const SalidaCli s = EjecutarCli(
+            {u"check"_s, u"--bets"_s, Apuestas(), u"--winning"_s, c.ganadora, u"--json"_s});
+        EXPECT_EQ(s.codigo, c.codigo) << c.ganadora.toStdString() << '\n' << s.err.toStdString();
+        EXPECT_TRUE(s.err.contains(c.enError)) << s.err.toStdString();
+        EXPECT_FALSE(s.err.contains(QChar(0x1b)));
+    }
+    // Order and spaces do not matter: the same scoring as "1,2,3,10,11+3,4".
+    const SalidaCli s = EjecutarCli({u"check"_s, u"--bets"_s, Apuestas(), u"--winning"_s,
+                                     u" 11, 10,3,2,1 + 4 , 3 "_s, u"--json"_s});
+    const QJsonArray categorias = Json(s)[u"categories"_s].toArray();
+    ASSERT_FALSE(categorias.isEmpty());
+    EXPECT_EQ(categorias[0].toObject()[u"category"_s].toString(), u"5+2"_s);
+    EXPECT_EQ(categorias[0].toObject()[u"count"_s].toInt(), 1);
 }
 
 TEST(CliEscrutar, CheckHistorialJson) {
@@ -163,4 +204,28 @@ TEST(CliEscrutar, GenerateRepetibleConSemillaEnFormatoDeListado) {
     EXPECT_EQ(Json(f)[u"count"_s].toInt(), 21);
     EXPECT_EQ(Json(f)[u"total_count"_s].toInt(), 21);
     EXPECT_EQ(QString::fromLatin1(Leer(ruta)), QString(a.out).replace(u"\n"_s, u"\r\n"_s));
+}
+
+// The bets on stdout are streamed: the JSON parses, holds the bets of the
+// listing of the same draw, in order, with the count and the total.
+TEST(CliEscrutar, GenerateJsonEnFlujoIgualAlListado) {
+    const QStringList args{u"generate"_s, u"--numbers"_s, u"1-12"_s,   u"--stars"_s, u"2,9"_s,
+                           u"--count"_s,  u"700"_s,       u"--seed"_s, u"5"_s};
+    const SalidaCli listado = EjecutarCli(args);
+    const SalidaCli json = EjecutarCli(args + QStringList{u"--json"_s});
+    ASSERT_EQ(listado.codigo, 0) << listado.err.toStdString();
+    ASSERT_EQ(json.codigo, 0) << json.err.toStdString();
+    EXPECT_TRUE(json.out.startsWith(u"{\"bets\":[["_s) &&
+                json.out.endsWith(u"\"total_count\":792}\n"_s));
+    const QJsonObject j = Json(json);
+    EXPECT_EQ(j[u"count"_s].toInt(), 700);
+    EXPECT_EQ(j[u"total_count"_s].toInt(), 792);
+    QStringList lineas;
+    for (const QJsonValue& b : j[u"bets"_s].toArray()) {
+        QStringList valores;
+        for (const QJsonValue& v : b.toArray())
+            valores << u"%1"_s.arg(v.toInt(), 2, 10, QChar(u'0'));
+        lineas << valores.join(u' ');
+    }
+    EXPECT_EQ(lineas.join(u"\n"_s) + u"\n"_s, listado.out);
 }

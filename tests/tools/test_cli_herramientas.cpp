@@ -50,6 +50,58 @@ TEST_F(CliHerramientas, AlgebraJsonYApuestas) {
     EXPECT_EQ(f.readAll(), QByteArray("10 20 30 40 50\r\n01 02 03 04 05\r\n01 02 03 04 05\r\n"));
 }
 
+// An empty algebra result is never saved over --out (message 65, exit 2, the
+// file untouched), as the window refuses to save it; to stdout it prints
+// nothing and succeeds.
+TEST_F(CliHerramientas, AlgebraResultadoVacioNoVaciaLaSalida) {
+    const QByteArray antes = "01 02 03 04 05 06 07\r\n10 20 30 40 50 01 02\r\n";
+    const QString a = Fichero(u"a.txt"_s, antes);
+    SalidaCli s = EjecutarCli({u"algebra"_s, u"subtract"_s, u"--system1"_s, a, u"--system2"_s, a,
+                               u"--out"_s, a, u"--lang"_s, u"en"_s});
+    EXPECT_EQ(s.codigo, 2) << s.err.toStdString();
+    EXPECT_TRUE(s.err.contains(Mensaje(65, kIngles))) << s.err.toStdString();
+    QFile f(a);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
+
+    s = EjecutarCli({u"algebra"_s, u"subtract"_s, u"--system1"_s, a, u"--system2"_s, a});
+    EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
+    EXPECT_EQ(s.out, QString());
+}
+
+// An empty file name after an option that names a file to write is refused
+// (exit 2) instead of meaning "stdout" or "nothing".
+TEST_F(CliHerramientas, RutasVaciasSeRechazan) {
+    const QList<QStringList> casos = {
+        {u"algebra"_s, u"sort"_s, u"--system1"_s, s1, u"--out"_s, u""_s},
+        {u"generate"_s, u"--numbers"_s, u"1-6"_s, u"--stars"_s, u"1,2"_s, u"--count"_s, u"2"_s,
+         u"--out"_s, u""_s},
+        {u"calc"_s, u"--numbers"_s, u"1-6"_s, u"--stars"_s, u"1,2"_s, u"--out"_s, u" "_s},
+        {u"own-system"_s, u"--source"_s, s1, u"--numbers"_s, u"1-10"_s, u"--stars"_s, u"1-4"_s,
+         u"--out"_s, u""_s},
+        {u"guarantees"_s, u"--bets"_s, s1, u"--numbers"_s, u"1-7"_s, u"--holes"_s, u""_s},
+        {u"print"_s, u"--bets"_s, s1, u"--pdf"_s, u""_s},
+    };
+    for (const QStringList& args : casos) {
+        const SalidaCli s = EjecutarCli(args);
+        EXPECT_EQ(s.codigo, 2) << args.join(u' ').toStdString();
+        EXPECT_TRUE(s.err.contains(u"needs a file name"_s)) << s.err.toStdString();
+        EXPECT_EQ(s.out, QString());
+    }
+}
+
+// A count beyond any whole number says it is too large (message 18 with the
+// system's total), not that it must be greater than 0.
+TEST_F(CliHerramientas, GenerateCuentaDemasiadoGrande) {
+    const SalidaCli s =
+        EjecutarCli({u"generate"_s, u"--numbers"_s, u"1-6"_s, u"--stars"_s, u"1,2"_s, u"--count"_s,
+                     u"99999999999999999999"_s, u"--lang"_s, u"en"_s});
+    EXPECT_EQ(s.codigo, 2);
+    EXPECT_TRUE(s.err.contains(Mensaje(18, kIngles) + u"6"_s + Mensaje(19, kIngles)))
+        << s.err.toStdString();
+    EXPECT_FALSE(s.err.contains(Mensaje(15, kIngles)));
+}
+
 TEST_F(CliHerramientas, AlgebraAlAzarRepetibleConSemilla) {
     const QStringList args{u"algebra"_s,        u"add"_s,  u"--system1"_s,   s1,
                            u"--system2"_s,      s2,        u"--star-rule"_s, u"random"_s,

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "core/DireccionWeb.h"
 #include "core/Mensajes.h"
 #include "tests/apoyo/CasosVersion.h"
 #include "tests/apoyo/ServidorHttp.h"
@@ -48,6 +49,27 @@ TEST(FicheroVersion, SoloCuentanLosTresPrimerosCaracteres) {
                  {"", true},     {"3.", true},     {"4.0", true}};
     for (const auto& c : casos)
         EXPECT_EQ(HayVersionNueva(u"3.8"_s, QString::fromLatin1(c.ultima)), c.nueva) << c.ultima;
+}
+
+// The address as texts show it: the user information left out, whatever the
+// shape of the address.
+TEST(FicheroVersion, DireccionVisibleSinCredenciales) {
+    const struct {
+        const char* direccion;
+        const char* visible;
+    } casos[] = {
+        {"http://usuario:secreto@h:8080/x", "http://h:8080/x"},
+        {"https://usuario@h", "https://h"},
+        {"https://a:b@c:d@h/p?q=1#f", "https://h/p?q=1#f"},
+        {"http://h/ruta@con-arroba", "http://h/ruta@con-arroba"},
+        {"usuario:secreto@h/x", "h/x"},
+        {"https://www.kestrova.com/", "https://www.kestrova.com/"},
+        {"http://u:p@ho st/\x1b[2J", "http://ho st/?[2J"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(DireccionVisible(QString::fromLatin1(c.direccion)),
+                  QString::fromLatin1(c.visible))
+            << c.direccion;
 }
 
 TEST(FicheroVersion, DireccionDelFichero) {

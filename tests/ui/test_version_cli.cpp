@@ -53,6 +53,24 @@ TEST_P(VersionCli, SalidaYCodigo) {
 INSTANTIATE_TEST_SUITE_P(Version, VersionCli, testing::ValuesIn(CasosVersion()),
                          [](const auto& p) { return std::string(p.param.nombre); });
 
+// An address with a name and password in it: the request goes out, and no
+// text shown (state, JSON) carries the user information.
+TEST(VersionCliOpciones, SinCredencialesEnLosTextos) {
+    ServidorHttp servidor(CasosVersion().front().respuesta);
+    ASSERT_NE(servidor.Puerto(), 0) << "the test server could not listen";
+    const QString sitio = u"http://usuario:secreto@127.0.0.1:%1/"_s.arg(servidor.Puerto());
+    for (const QStringList& extra : {QStringList{}, QStringList{u"--json"_s}}) {
+        const SalidaCli s = EjecutarCli(
+            QStringList{u"version"_s, u"--site"_s, sitio, u"--lang"_s, u"en"_s} + extra);
+        EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
+        EXPECT_TRUE(s.out.contains(
+            u"See more information at http://127.0.0.1:%1/"_s.arg(servidor.Puerto())))
+            << s.out.toStdString();
+        EXPECT_FALSE(s.out.contains(u"secreto"_s) || s.err.contains(u"secreto"_s));
+        EXPECT_FALSE(s.out.contains(u"usuario"_s) || s.err.contains(u"usuario"_s));
+    }
+}
+
 TEST(VersionCliOpciones, AyudaYOpcionesRechazadas) {
     const SalidaCli ayuda = EjecutarCli({u"version"_s, u"--help"_s, u"--lang"_s, u"en"_s});
     EXPECT_EQ(ayuda.codigo, 0);

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,6 +15,7 @@
 #include "tools/ventanas/frmAlgebraPiezas.h"
 #include "widgets/BarraProgreso.h"
 #include "widgets/RejillaNumeros.h"
+#include "widgets/TextoRecortado.h"
 
 namespace zorvandia {
 
@@ -53,6 +54,8 @@ void frmAlgebra::Conectar() {
     });
     connect(calcular_, &QPushButton::clicked, this, [this] { Calcular(); });
     connect(guardar_, &QPushButton::clicked, this, [this] { Guardar(); });
+    connect(copiar_, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(sesion_.LineasResultado()); });
 }
 
 void frmAlgebra::CargarSistema(int i) {
@@ -63,8 +66,7 @@ void frmAlgebra::CargarSistema(int i) {
     sesion_.Limpiar(i);
     MostrarSistema(i);
     MostrarResultado();
-    p.fichero->setText(QFileInfo(ruta).fileName());
-    p.fichero->setToolTip(ruta);
+    MostrarFichero(p.fichero, ruta);
     sesion_.Cargar(i, ruta, p.cargarEstrellas->isChecked(), Idioma(), plataforma_,
                    [&p](int32_t leidas) { p.cargadas->setText(QString::number(leidas)); });
     MostrarSistema(i);
@@ -110,6 +112,7 @@ void frmAlgebra::Guardar() {
 }
 
 void frmAlgebra::MostrarResultado() {
+    copiar_->setEnabled(sesion_.NumApuestasResultado() > 0);
     resultados_->setPlainText(
         sesion_.TextoResultado(Idioma(), locale_).replace(u"\r\n"_s, u"\n"_s));
 }
@@ -124,6 +127,7 @@ void frmAlgebra::HabilitarControles(bool habilitados) {
                                          estrellasResultado_, volver_, calcular_, guardar_})
         w->setEnabled(habilitados);
     for (QRadioButton* o : operaciones_) o->setEnabled(habilitados);
+    copiar_->setEnabled(habilitados && sesion_.NumApuestasResultado() > 0);
 }
 
 bool frmAlgebra::AlCerrar() {

@@ -87,6 +87,7 @@ class frmAlgebra : public DialogoModal {
     BarraProgreso* barra_ = nullptr;
     QPushButton* calcular_ = nullptr;
     QPushButton* guardar_ = nullptr;
+    QPushButton* copiar_ = nullptr;  // the result's bet lines to the clipboard
     QPushButton* volver_ = nullptr;
 };
 

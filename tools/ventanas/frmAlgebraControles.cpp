@@ -44,9 +44,12 @@ void frmAlgebra::Construir() {
     auto* pie = new QHBoxLayout;
     calcular_ = CrearBoton(this, u"cmdCalcular"_s, Texto(u"&Calcular"_s, u"&Generate"_s));
     guardar_ = CrearBoton(this, u"cmdGuardar"_s, Texto(u"&Guardar"_s, u"&Save"_s));
+    copiar_ = CrearBoton(this, u"cmdCopiar"_s, Texto(u"Copiar"_s, u"Copy"_s));
+    copiar_->setToolTip(Texto(u"Copia el sistema resultante al portapapeles"_s,
+                              u"Copy the final system to the clipboard"_s));
     volver_ = CrearBotonVolver();
     pie->addStretch();
-    for (QPushButton* b : {calcular_, guardar_, volver_}) pie->addWidget(b);
+    for (QPushButton* b : {calcular_, guardar_, copiar_, volver_}) pie->addWidget(b);
     columna->addLayout(pie);
     Montar(columna);
 }

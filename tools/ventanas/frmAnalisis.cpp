@@ -1,13 +1,17 @@
 #include "tools/ventanas/frmAnalisis.h"
 
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "core/NombreIndexado.h"
+#include "tools/AnalisisGrafico.h"
 #include "tools/ventanas/ControlesHerramientas.h"
 #include "widgets/Controles.h"
+#include "widgets/GraficoBarras.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -78,6 +82,7 @@ frmAnalisis::frmAnalisis(Estado& estado, Plataforma& plataforma, int32_t publicA
     cmdCerrar->setAutoDefault(false);
     parejas->addWidget(cmdCerrar, 3, 2);
     picParejasEstrellas_->setVisible(false);
+    ReservarSitio(picParejasEstrellas_);
 
     auto* botones = new QHBoxLayout;
     botones->addWidget(cmdSwitch_);
@@ -88,6 +93,7 @@ frmAnalisis::frmAnalisis(Estado& estado, Plataforma& plataforma, int32_t publicA
     izquierda->addLayout(botones);
     auto* todo = new QHBoxLayout;
     todo->addLayout(izquierda);
+    todo->addLayout(CrearGraficos());
     todo->addWidget(picParejasEstrellas_, 0, Qt::AlignTop);
     Montar(todo);
 
@@ -118,6 +124,23 @@ QWidget* frmAnalisis::CrearTabla(const QString& prefijo, const QString& prefijoV
     return panel;
 }
 
+QLayout* frmAnalisis::CrearGraficos() {
+    auto* columna = new QVBoxLayout;
+    grfNumeros_ = new GraficoBarras(u"grfNumeros"_s, QColor(0, 0, 192), this);
+    grfNumeros_->setFixedSize(420, 190);
+    grfEstrellas_ = new GraficoBarras(u"grfEstrellas"_s, QColor(255, 128, 128), this);
+    grfEstrellas_->setFixedSize(420, 150);
+    chkOrdenarGrafico_ = new QCheckBox(
+        Texto(u"Ordenar de más a menos frecuente"_s, u"Sort from most to least frequent"_s), this);
+    chkOrdenarGrafico_->setObjectName(u"chkOrdenarGrafico"_s);
+    connect(chkOrdenarGrafico_, &QCheckBox::toggled, this, [this] { Mostrar(); });
+    columna->addWidget(grfNumeros_);
+    columna->addWidget(grfEstrellas_);
+    columna->addWidget(chkOrdenarGrafico_);
+    columna->addStretch();
+    return columna;
+}
+
 void frmAnalisis::Mostrar() {
     const QLocale locale;
     auto pintar = [&](std::vector<QLabel*>& etiquetas, const int32_t* cuentas) {
@@ -130,6 +153,14 @@ void frmAnalisis::Mostrar() {
     pintar(lblN_, frecuencias_.numeros.data());
     pintar(lblE_, frecuencias_.estrellas.data());
     cmdSwitch_->setText(porcentajes_ ? u"Nº"_s : u"%"_s);
+    const bool ordenadas = chkOrdenarGrafico_->isChecked();
+    const QString unidad = porcentajes_ ? u" (%)"_s : QString();
+    grfNumeros_->FijarTitulo(Texto(u"Números"_s, u"Numbers"_s) + unidad);
+    grfNumeros_->FijarBarras(BarrasFrecuencias(frecuencias_.numeros, frecuencias_.apuestas,
+                                               porcentajes_, ordenadas, locale));
+    grfEstrellas_->FijarTitulo(Texto(u"Estrellas"_s, u"Stars"_s) + unidad);
+    grfEstrellas_->FijarBarras(BarrasFrecuencias(frecuencias_.estrellas, frecuencias_.apuestas,
+                                                 porcentajes_, ordenadas, locale));
 }
 
 void frmAnalisis::Cambiar() {

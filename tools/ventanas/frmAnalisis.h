@@ -1,8 +1,11 @@
 // The analysis window frmAnalisis: how many final bets hold each number and
 // each star, as counts or percentages (cmdSwitch), the analysis file in the
-// text editor (cmdVerAnalisis) and the star-pairs panel (cmdVerParejas).
+// text editor (cmdVerAnalisis) and the star-pairs panel (cmdVerParejas);
+// beside the counts, bar charts of the same values (grfNumeros, grfEstrellas),
+// in number order or from the most to the least frequent (chkOrdenarGrafico).
 #pragma once
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,6 +18,8 @@
 #include "widgets/DialogoModal.h"
 
 namespace zorvandia {
+
+class GraficoBarras;
 
 class frmAnalisis : public DialogoModal {
     Q_OBJECT
@@ -32,6 +37,7 @@ class frmAnalisis : public DialogoModal {
   private:
     QWidget* CrearTabla(const QString& prefijo, const QString& prefijoValor, int cantidad,
                         int columnas, std::vector<QLabel*>& valores);
+    QLayout* CrearGraficos();
     void Mostrar();
 
     Estado& estado_;
@@ -42,6 +48,8 @@ class frmAnalisis : public DialogoModal {
     QPushButton* cmdSwitch_ = nullptr;
     QFrame* picParejasEstrellas_ = nullptr;
     QPlainTextEdit* txtParejas_ = nullptr;
+    GraficoBarras *grfNumeros_ = nullptr, *grfEstrellas_ = nullptr;
+    QCheckBox* chkOrdenarGrafico_ = nullptr;
 };
 
 }  // namespace zorvandia

@@ -10,6 +10,7 @@
 #include "core/FiltroTeclado.h"
 #include "core/NombreIndexado.h"
 #include "tools/ventanas/frmEscrutarBoletos.h"
+#include "widgets/CajaElidida.h"
 #include "widgets/Controles.h"
 #include "widgets/FiltroTeclasQt.h"
 
@@ -93,7 +94,7 @@ QWidget* frmEscrutar::CrearOrigen() {
     cmdDesdeFichero_ =
         BotonHerramienta(u"cmdDesdeFichero"_s, u"Ascii"_s,
                          Texto(u"Abrir una combinación en ASCII"_s, u"Open ASCII File"_s), panel);
-    txtFicheroASCII_ = CrearCaja(panel, u"txtFicheroASCII"_s);
+    txtFicheroASCII_ = new CajaElidida(panel, u"txtFicheroASCII"_s);
     txtFicheroASCII_->setFixedWidth(180);
     rejilla->addWidget(cmdDesdeFichero_, 1, 3);
     rejilla->addWidget(txtFicheroASCII_, 1, 4);

@@ -1,15 +1,17 @@
 // frmEscrutar: what its controls do.
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
 #include "tools/Historial.h"
+#include "tools/HistorialFilas.h"
+#include "tools/ventanas/PanelHistorial.h"
 #include "tools/ventanas/frmEscrutar.h"
 #include "tools/ventanas/frmEscrutarBoletos.h"
+#include "tools/ventanas/frmEscrutarHistorial.h"
+#include "widgets/TextoRecortado.h"
 
 namespace zorvandia {
 
@@ -128,7 +130,7 @@ void frmEscrutar::LimpiarNumeros() {
 }
 
 void frmEscrutar::CambiarModo(bool actual) {
-    sesion_.CambiarModo(actual);
+    if (!sesion_.CambiarModo(actual)) return;
     optModo_[0]->setChecked(sesion_.ModoActual());
     optModo_[1]->setChecked(!sesion_.ModoActual());
     if (sesion_.ModoActual()) {
@@ -146,8 +148,7 @@ void frmEscrutar::DesdeFichero() {
     if (ruta.isEmpty()) return;
     Ocupado(true);
     txtApuCombinacionNueva_->setText(u"0"_s);
-    txtFicheroASCII_->setText(QFileInfo(ruta).fileName());
-    txtFicheroASCII_->setToolTip(ruta);
+    MostrarFichero(txtFicheroASCII_, ruta);
     sesion_.ImportarFichero(ruta, [this](int32_t n) {
         txtApuCombinacionNueva_->setText(QString::number(n));
         plataforma_.Ceder();
@@ -182,19 +183,13 @@ void frmEscrutar::VerHistorial() {
     Ocupado(true);
     const ResultadoHistorial r = Historial(estado_.ApuestasEscrutar, lectura.sorteos,
                                            [this](int32_t) { plataforma_.Ceder(); });
+    auto filas = FilasHistorial(estado_.ApuestasEscrutar, lectura.sorteos,
+                                [this](int32_t) { plataforma_.Ceder(); });
     Ocupado(false);
     MostrarBoleto(sesion_.BoletoActual());
 
-    QDialog tabla(this);
-    tabla.setObjectName(u"frmHistorial"_s);
-    tabla.setWindowTitle(Texto(u"HISTORIAL"_s, u"HISTORY"_s));
-    auto* texto = new QPlainTextEdit(TextoHistorial(r, lectura.sorteos, estado_.Idioma), &tabla);
-    texto->setObjectName(u"txtHistorial"_s);
-    texto->setReadOnly(true);
-    texto->setFont(QFont(u"monospace"_s));
-    texto->setMinimumSize(460, 520);
-    auto* capa = new QVBoxLayout(&tabla);
-    capa->addWidget(texto);
+    frmHistorial tabla(estado_.Idioma, TextoHistorial(r, lectura.sorteos, estado_.Idioma), this);
+    tabla.AnadirLateral(new PanelHistorial(std::move(filas), estado_.Idioma, plataforma_, &tabla));
     tabla.exec();
 }
 

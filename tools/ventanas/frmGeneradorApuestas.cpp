@@ -1,6 +1,7 @@
 #include "tools/ventanas/frmGeneradorApuestas.h"
 
-#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -63,6 +64,10 @@ frmGeneradorApuestas::frmGeneradorApuestas(Estado& estado, Plataforma& plataform
         Texto(u"Lleva las apuestas generadas a la ventana principal como sistema importado"_s,
               u"Take the generated tickets to the main window as its imported system"_s));
 
+    cmdCopiar_ = BotonHerramienta(u"cmdCopiar"_s, Texto(u"Copiar"_s, u"Copy"_s), {}, this);
+    cmdCopiar_->setToolTip(Texto(u"Copia las apuestas generadas al portapapeles"_s,
+                                 u"Copy the generated tickets to the clipboard"_s));
+
     auto* cuenta = new QHBoxLayout;
     cuenta->addWidget(lblTit);
     cuenta->addWidget(txtApuestas_);
@@ -75,6 +80,7 @@ frmGeneradorApuestas::frmGeneradorApuestas(Estado& estado, Plataforma& plataform
     auto* derecha = new QVBoxLayout;
     derecha->addWidget(txtApuestasGeneradas_);
     derecha->addWidget(cmdGuardarApuestas_);
+    derecha->addWidget(cmdCopiar_);
     derecha->addWidget(cmdEnviarPrincipal_);
     derecha->addStretch();
     derecha->addWidget(cmdVolver_, 0, Qt::AlignRight);
@@ -87,6 +93,9 @@ frmGeneradorApuestas::frmGeneradorApuestas(Estado& estado, Plataforma& plataform
     connect(cmdAlazar_, &QPushButton::clicked, this, [this] { AlAzar(); });
     connect(cmdGuardarApuestas_, &QPushButton::clicked, this, [this] { Guardar(); });
     connect(cmdEnviarPrincipal_, &QPushButton::clicked, this, [this] { Enviar(); });
+    connect(cmdCopiar_, &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(TextoListadoApuestas(generadas_, true));
+    });
     connect(imgININumeros_, &QToolButton::clicked, this, [this] {
         numeros_->FijarMarcas({});
         Refrescar();
@@ -132,6 +141,7 @@ void frmGeneradorApuestas::Refrescar() {
     lblApuestasIniciales_->setText(TextoApuestasIniciales(n, estado_.Idioma, QLocale()));
     const bool hay = !generadas_.empty();
     cmdGuardarApuestas_->setEnabled(hay);
+    cmdCopiar_->setEnabled(hay);
     cmdEnviarPrincipal_->setEnabled(hay);
 }
 
@@ -144,9 +154,9 @@ void frmGeneradorApuestas::AlAzar() {
 }
 
 void frmGeneradorApuestas::Ocupado(bool ocupado) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{cmdGenerar_, txtApuestas_, cmdVolver_, cmdAlazar_,
-                                         cboNumeros_, cmdGuardarApuestas_, cmdEnviarPrincipal_})
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdGenerar_, txtApuestas_, cmdVolver_,
+                                                      cmdAlazar_, cboNumeros_, cmdGuardarApuestas_,
+                                                      cmdCopiar_, cmdEnviarPrincipal_})
         w->setEnabled(!ocupado);
 }
 
@@ -169,11 +179,7 @@ void frmGeneradorApuestas::Generar() {
         p, estado_.Idioma, aleatorio, [this] { plataforma_.Ceder(); },
         [this](double f) { barra_->FijarPorcentaje(static_cast<int>(f * 100)); });
     generadas_ = std::move(r.apuestas);
-    QByteArray listado;
-    QBuffer buffer(&listado);
-    buffer.open(QIODevice::WriteOnly);
-    EscribirListadoApuestas(buffer, generadas_, true);
-    txtApuestasGeneradas_->setPlainText(QString::fromLatin1(listado).replace(u"\r\n"_s, u"\n"_s));
+    txtApuestasGeneradas_->setPlainText(TextoListadoApuestas(generadas_, true));
     barra_->FijarPorcentaje(0);
     Ocupado(false);
     Refrescar();

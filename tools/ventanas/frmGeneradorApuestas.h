@@ -57,6 +57,7 @@ class frmGeneradorApuestas : public DialogoModal {
     QPushButton* cmdGenerar_ = nullptr;
     QPushButton* cmdVolver_ = nullptr;
     QPushButton* cmdGuardarApuestas_ = nullptr;
+    QPushButton* cmdCopiar_ = nullptr;  // the generated bets to the clipboard
     QPushButton* cmdEnviarPrincipal_ = nullptr;
     QPlainTextEdit* txtApuestasGeneradas_ = nullptr;
     BarraProgreso* barra_ = nullptr;

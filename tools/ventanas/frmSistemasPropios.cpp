@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +12,7 @@
 #include "tools/ventanas/frmAlgebraPiezas.h"
 #include "widgets/BarraProgreso.h"
 #include "widgets/RejillaNumeros.h"
+#include "widgets/TextoRecortado.h"
 
 namespace zorvandia {
 
@@ -62,8 +62,7 @@ void frmSistemasPropios::CargarOrigen() {
     HabilitarControles(false);
     sesion_.Cerrar();
     MostrarOrigen();
-    fichero_->setText(QFileInfo(ruta).fileName());
-    fichero_->setToolTip(ruta);
+    MostrarFichero(fichero_, ruta);
     elegirOrden_->setChecked(false);
     RellenarOrden(false);
     sesion_.CargarOrigen(ruta, Idioma(), plataforma_,

@@ -121,12 +121,12 @@ void Form1::EstadoInicial() {
     InicializarFiltros(estado_.Filtros);
     estado_.Activados = {};
     estado_.EliminadasPorFiltro = {};
-    setWindowTitle(TituloPrincipal());
     AplicarTextos(1, true);
     AplicarOrigen(false);
     RefrescarFiltros();
     ActualizarIniciales();
     estado_.BaseGuardada = true;
+    RefrescarTitulo();
 }
 
 void Form1::AplicarTextos(int16_t idioma, bool inicial) {
@@ -138,6 +138,7 @@ void Form1::AplicarTextos(int16_t idioma, bool inicial) {
     // An "&" of the address is shown, not taken for an access key.
     menus_.menuWeb->setText(menus_.menuWeb->text() +
                             DireccionWeb().replace(u'&', QStringLiteral("&&")));
+    menus_.menuCopiarApuestas->setText(TextoCopiarApuestas(idioma));
     for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->setToolTipsVisible(true);
 }
 

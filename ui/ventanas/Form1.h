@@ -32,6 +32,7 @@ class PanelEspera;
 struct VistaBase;
 struct CuentasVista;
 class ObservadorImportacionForm1;
+class MenuRecientes;
 
 class Form1 : public QMainWindow, private VistaCalculo {
     Q_OBJECT
@@ -114,6 +115,8 @@ class Form1 : public QMainWindow, private VistaCalculo {
     void AbrirImprimir();
     void ImprimirInformeApuestas();
     void AbrirBaseXML();
+    // Opens a BASE file by `abrir` (a dialog or a recent file) and shows it.
+    void AbrirBaseCon(const std::function<bool(VistaBase&)>& abrir);
     void GuardarBaseXML();
     void ImportarDesdeFichero();
     // Runs an import of the main window's system over its view, with the
@@ -136,6 +139,14 @@ class Form1 : public QMainWindow, private VistaCalculo {
     void ConectarOptimizador();
     void RefrescarOptimizar();
     void AbrirOptimizador();
+
+    // Around the described window: shortcuts, recent BASE files, the caption
+    // with the BASE file, the final bets to the clipboard (Form1Escritorio.cpp).
+    void ConectarEscritorio();
+    void RefrescarTitulo();
+    void MarcarSinGuardar();  // BaseGuardada false, shown in the caption
+    void AnotarReciente(const QString& ruta);
+    void AbrirBaseReciente(const QString& ruta);
 
     // Counts and calculation (Form1Calculo.cpp).
     void FijarRecuentos(const Recuentos& r);
@@ -171,6 +182,7 @@ class Form1 : public QMainWindow, private VistaCalculo {
     PanelRecuentos* recuentosPanel_ = nullptr;
     PanelHerramientas* herramientas_ = nullptr;
     PanelEspera* espera_ = nullptr;
+    MenuRecientes* recientes_ = nullptr;
 };
 
 }  // namespace zorvandia

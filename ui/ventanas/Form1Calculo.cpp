@@ -119,6 +119,7 @@ void Form1::Calcular() {
     EntradaCalculo entrada = LeerEntrada();
     const ResultadoCalculo r =
         zorvandia::Calcular(estado_, entrada, plataforma_, *this, aleatorio_);
+    RefrescarTitulo();
     if (r.fin == FinCalculo::FaltanNumeros || r.fin == FinCalculo::FaltanEstrellas) return;
     MostrarRecuentos(r.recuentos, r.eliminadas);
 }

@@ -22,6 +22,7 @@ void Form1::Conectar() {
     ConectarAlgebra();
     ConectarGarantias();
     ConectarEscrutar();
+    ConectarEscritorio();
 }
 
 void Form1::ConectarSeleccion() {

@@ -110,6 +110,7 @@ void Form1::MostrarVista(const VistaBase& v) {
     opciones_->chkActivarCiclos->setChecked(v.reduccion.ciclos);
     opciones_->chkAleatorio->setChecked(v.reduccion.aleatorio);
     opciones_->cboTipoReduccionEstrellas->setCurrentIndex(v.modoEstrellas);
+    RefrescarTitulo();
 }
 
 CuentasVista Form1::Cuentas() const {
@@ -119,16 +120,24 @@ CuentasVista Form1::Cuentas() const {
 
 void Form1::GuardarBaseXML() {
     VistaBase vista = LeerVista();
-    if (GuardarBase(vista, estado_, dialogos_, plataforma_)) MostrarVista(vista);
+    if (!GuardarBase(vista, estado_, dialogos_, plataforma_)) return;
+    MostrarVista(vista);
+    AnotarReciente(vista.rutaBASE);
 }
 
 void Form1::AbrirBaseXML() {
+    AbrirBaseCon(
+        [this](VistaBase& vista) { return AbrirBase(vista, estado_, dialogos_, plataforma_); });
+}
+
+void Form1::AbrirBaseCon(const std::function<bool(VistaBase&)>& abrir) {
     VistaBase vista = LeerVista();
-    if (!AbrirBase(vista, estado_, dialogos_, plataforma_)) return;
+    if (!abrir(vista)) return;
     MostrarVista(vista);
     RefrescarFiltros();
     LimpiarEliminadas();
     if (!DesdeFichero()) ActualizarIniciales();
+    AnotarReciente(vista.rutaBASE);
 }
 
 void Form1::ImportarDesdeFichero() {

@@ -35,32 +35,32 @@ void Form1::FijarEstrellas(const MarcasEstrellas& marcas) {
 
 // Every change of the marks made by the user.
 void Form1::CambioSeleccion() {
-    estado_.BaseGuardada = false;
+    MarcarSinGuardar();
     ActualizarIniciales();
 }
 
 void Form1::LimpiarNumeros() {
     FijarNumeros({});
     ActualizarIniciales();
-    estado_.BaseGuardada = false;
+    MarcarSinGuardar();
 }
 
 void Form1::LimpiarEstrellas() {
     FijarEstrellas({});
     ActualizarIniciales();
-    estado_.BaseGuardada = false;
+    MarcarSinGuardar();
 }
 
 void Form1::MarcarNumeros() {
     FijarNumeros(MarcasNumeros().set());
     ActualizarIniciales();
-    estado_.BaseGuardada = false;
+    MarcarSinGuardar();
 }
 
 void Form1::MarcarEstrellas() {
     FijarEstrellas(MarcasEstrellas().set());
     ActualizarIniciales();
-    estado_.BaseGuardada = false;
+    MarcarSinGuardar();
 }
 
 void Form1::NumerosAlAzar() {
@@ -131,10 +131,11 @@ void Form1::NuevaBase() {
     origen_->txtFicheroASCII->setToolTip({});
     RefrescarFiltros();
     LimpiarEliminadas();
+    RefrescarTitulo();
 }
 
 void Form1::PulsarFiltro(int indice) {
-    estado_.BaseGuardada = false;
+    MarcarSinGuardar();
     if (indice == 3) estado_.Filtros.BloqueGrupos = 1;
     if (indice == 8) estado_.Filtros.BloqueGruposRelacionados = 1;
     if (abridorFiltro_) abridorFiltro_(indice);

@@ -1,5 +1,7 @@
 #include "ui/ventanas/MenusForm1.h"
 
+#include "ui/AtajosForm1.h"
+
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
@@ -31,6 +33,7 @@ MenusPrincipal CrearMenusPrincipal(QMenuBar* barra) {
     m.menuGuardarBaseXML = Elemento(m.menuArchivo, u"menuGuardarBaseXML"_s);
     m.menuArchivo->addSeparator();
     m.menuGuardarASCII = Elemento(m.menuArchivo, u"menuGuardarASCII"_s);
+    m.menuCopiarApuestas = Elemento(m.menuArchivo, u"menuCopiarApuestas"_s);
     m.menuArchivo->addSeparator();
     m.menuSalir = Elemento(m.menuArchivo, u"menuSalir"_s);
 
@@ -58,6 +61,9 @@ MenusPrincipal CrearMenusPrincipal(QMenuBar* barra) {
     m.menuComprobarVersion = Elemento(m.menuAyuda, u"menuComprobarVersion"_s);
     m.menuAyuda->addSeparator();
     m.menuAcercade = Elemento(m.menuAyuda, u"menuAcercade"_s);
+
+    for (const AtajoMenu& a : AtajosPrincipal())
+        if (auto* accion = barra->findChild<QAction*>(a.accion)) accion->setShortcut(a.tecla);
     return m;
 }
 

@@ -1,5 +1,7 @@
 // The menus of the main window, in their documented order with their
-// separators. Every menu and item carries its documented objectName.
+// separators. Every menu and item carries its documented objectName; the
+// items of the shortcut table (AtajosPrincipal) show their keys. The File
+// menu also holds menuCopiarApuestas, after the ASCII listing.
 #pragma once
 
 #include <QAction>
@@ -14,6 +16,7 @@ struct MenusPrincipal {
     QAction* menuAbrirBaseXML;
     QAction* menuGuardarBaseXML;
     QAction* menuGuardarASCII;
+    QAction* menuCopiarApuestas;
     QAction* menuSalir;
     QMenu* menuDesarrollos;
     QAction* menuCalcularCombinacion;

@@ -6,6 +6,7 @@
 
 #include "core/NombreIndexado.h"
 #include "files/VistaBase.h"
+#include "widgets/CajaElidida.h"
 #include "widgets/Controles.h"
 
 namespace zorvandia {
@@ -38,7 +39,7 @@ PanelOrigen::PanelOrigen(QWidget* padre) : QWidget(padre) {
 
     auto* ascii = new QHBoxLayout;
     lblTitFichero = CrearEtiqueta(this, u"lblTitFichero"_s);
-    txtFicheroASCII = CrearCaja(this, u"txtFicheroASCII"_s);
+    txtFicheroASCII = new CajaElidida(this, u"txtFicheroASCII"_s);
     cmdDesdeFichero = new QPushButton(u"Ascii"_s, this);
     cmdDesdeFichero->setObjectName(u"cmdDesdeFichero"_s);
     cmdDesdeFichero->setIcon(QIcon(u":/recursos/file-input.svg"_s));
@@ -48,7 +49,8 @@ PanelOrigen::PanelOrigen(QWidget* padre) : QWidget(padre) {
     capa->addLayout(ascii);
 
     auto* base = new QHBoxLayout;
-    txtFicheroBASE = CrearCaja(this, u"txtFicheroBASE"_s, QString::fromUtf16(kBaseSinGuardar));
+    txtFicheroBASE =
+        new CajaElidida(this, u"txtFicheroBASE"_s, QString::fromUtf16(kBaseSinGuardar));
     cmdAbrirBASE = CrearImagen(this, u"cmdAbrirBASE"_s, u"folder-open"_s, 20);
     cmdGuardarBASE = CrearImagen(this, u"cmdGuardarBASE"_s, u"save"_s, 20);
     base->addWidget(txtFicheroBASE, 1);

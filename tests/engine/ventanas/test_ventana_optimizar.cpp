@@ -1,13 +1,14 @@
 // The optimizer's window: its captions in both languages, a run that ends by
-// its time and replaces the final system (stars again) with a smaller one
-// that still covers every candidate, and a run stopped with cmdDETENER while
-// the user's close is refused.
+// its move budget and replaces the final system (stars again) with a smaller
+// one that still covers every candidate, saying so, and a run stopped with
+// cmdDETENER while the user's close is refused.
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include "core/PlataformaGrabadora.h"
 #include "engine/Reduccion.h"
+#include "engine/SeguimientoProceso.h"
 #include "engine/ventanas/frmOptimizar.h"
 #include "tests/apoyo/AyudaVentanas.h"
 #include "tests/apoyo/FilasIdiomas.h"
@@ -106,18 +107,26 @@ class TestVentanaOptimizar : public QObject {
         QCOMPARE(e.NumApuestasFinales(), 42);
     }
 
-    void RunPorTiempoSustituyeElSistema() {
-        VentanaAbierta a(1);
+    // A run ended by its move budget replaces the final system and says what
+    // it achieved, in the window's language.
+    void RunSustituyeElSistemaYLoDice_data() { FilasIdiomas(); }
+    void RunSustituyeElSistemaYLoDice() {
+        QFETCH(int, idioma);
+        VentanaAbierta a(idioma);
         auto& [e, p, v] = a;
         QVERIFY(QTest::qWaitForWindowExposed(&v));
-        auto* segundos = Control<QLineEdit>(&v, u"txtSegundos"_s);
-        segundos->setText(u"1"_s);
+        v.FijarMovimientos(20000);
         Pulsar(&v, u"cmdEmpezar"_s);
         QVERIFY(!v.isVisible());
         QVERIFY(v.Resultado().has_value());
-        QVERIFY(v.Resultado()->Mejorado());
-        QCOMPARE(e.NumApuestasFinales(), static_cast<int32_t>(v.Resultado()->apuestas.size()));
+        const ResultadoOptimizacion& r = *v.Resultado();
+        QVERIFY(r.Mejorado());
+        QCOMPARE(e.NumApuestasFinales(), static_cast<int32_t>(r.apuestas.size()));
         ComprobarFinales(e);
+        const QString aviso =
+            AvisoOptimizacion(42, e.NumApuestasFinales(), r.segundos, static_cast<int16_t>(idioma));
+        QVERIFY(aviso.startsWith(idioma == 1 ? u"de 42 a "_s : u"from 42 to "_s));
+        QCOMPARE(p.Textos(), QStringList{aviso});
     }
 
     void DetenerConCierreRechazado_data() { FilasIdiomas(); }
@@ -126,11 +135,15 @@ class TestVentanaOptimizar : public QObject {
         VentanaAbierta a(idioma);
         auto& [e, p, v] = a;
         QVERIFY(QTest::qWaitForWindowExposed(&v));
-        Control<QLineEdit>(&v, u"txtSegundos"_s)->setText(u"600"_s);
-        // The program's platform lets the interface run at every yield.
-        p.alCeder = [] { QApplication::processEvents(); };
-        bool seguiaAbierta = false, botonesApagados = false;
-        QTimer::singleShot(400, &v, [&] {
+        auto* segundos = Control<QLineEdit>(&v, u"txtSegundos"_s);
+        QTest::mouseClick(segundos, Qt::LeftButton);
+        QTest::keyClick(segundos, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(segundos, u"600"_s);
+        bool seguiaAbierta = false, botonesApagados = false, pulsado = false;
+        // At the search's first yield the user tries to close, then stops it.
+        p.alCeder = [&] {
+            if (pulsado) return;
+            pulsado = true;
             v.close();
             QTest::keyClick(&v, Qt::Key_Escape);
             seguiaAbierta = v.isVisible() && v.EnMarcha();
@@ -138,14 +151,16 @@ class TestVentanaOptimizar : public QObject {
                               !Control(&v, u"txtSegundos"_s)->isEnabled();
             Captura(&v, idioma == 1 ? u"frmOptimizar-marcha-es"_s : u"frmOptimizar-marcha-en"_s);
             Pulsar(&v, u"cmdDETENER"_s);
-        });
+        };
         Pulsar(&v, u"cmdEmpezar"_s);
+        QVERIFY(pulsado);
+        QCOMPARE(segundos->text(), u"600"_s);
         QVERIFY(seguiaAbierta);
         QVERIFY(botonesApagados);
         QVERIFY(!v.isVisible());
         QVERIFY(v.Resultado().has_value());
-        QVERIFY(v.Resultado()->segundos < 60);
         ComprobarFinales(e);
+        QCOMPARE(p.Textos().size(), 1);  // the notice, after a stop too
     }
 };
 

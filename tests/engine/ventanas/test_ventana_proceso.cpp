@@ -8,6 +8,7 @@
 #include "core/PlataformaGrabadora.h"
 #include "engine/ventanas/frmVentanaProceso.h"
 #include "tests/apoyo/AyudaVentanas.h"
+#include "tests/apoyo/FilasIdiomas.h"
 #include "tests/apoyo/SistemasCompletos.h"
 #include "widgets/BarraProgreso.h"
 
@@ -130,6 +131,44 @@ class TestVentanaProceso : public QObject {
         QCOMPARE(estado.ApuestasFinales, anteriores);
         QVERIFY(!ventana.EnMarcha());
         QVERIFY(ventana.close());  // once stopped, closing is allowed
+    }
+
+    // With cycles the window shows the time since the run began (its clock is
+    // the test's) and the cycles completed since the last smaller system.
+    void TiempoYCiclosSinMejora_data() { FilasIdiomas(); }
+    void TiempoYCiclosSinMejora() {
+        QFETCH(int, idioma);
+        Estado estado = Preparado(10, static_cast<int16_t>(idioma));
+        PlataformaGrabadora plataforma;
+        OpcionesReduccionTexto opciones;
+        opciones.tipo = kGarantia4;
+        opciones.ciclos = true;
+        frmVentanaProceso ventana(estado, plataforma, opciones, {});
+        double ahora = 1000;
+        ventana.FijarReloj([&ahora] { return ahora; });
+        plataforma.alCeder = [&] {
+            ahora += 0.25;
+            if (Control<QLabel>(&ventana, u"lblCiclos"_s)->text() == u"6"_s)
+                Control<QAbstractButton>(&ventana, u"cmdDETENER"_s)->click();
+        };
+        ventana.exec();
+        QCOMPARE(Control<QLabel>(&ventana, u"lblTitTiempo"_s)->text(),
+                 idioma == kEspanol ? u"Tiempo :"_s : u"Time :"_s);
+        QCOMPARE(Control<QLabel>(&ventana, u"lblTitSinMejora"_s)->text(),
+                 idioma == kEspanol ? u"Ciclos sin mejora :"_s : u"Cycles without gain :"_s);
+        const QString tiempo = Control<QLabel>(&ventana, u"lblTiempo"_s)->text();
+        QVERIFY2(tiempo.endsWith(u" s"_s) && tiempo.chopped(2).toInt() > 0, qPrintable(tiempo));
+        QVERIFY(tiempo.chopped(2).toInt() <= static_cast<int>(ahora - 1000));
+        // The cycle of the best system is in the tooltip of its size.
+        const QString mejor = Control<QLabel>(&ventana, u"lblApuestasVP"_s)->toolTip();
+        const int cicloMejor = mejor.section(u' ', -1).toInt();
+        QVERIFY2(cicloMejor >= 1, qPrintable(mejor));
+        const int ciclos = Control<QLabel>(&ventana, u"lblCiclos"_s)->text().toInt();
+        QVERIFY(ciclos >= 6);
+        QCOMPARE(Control<QLabel>(&ventana, u"lblSinMejora"_s)->text(),
+                 QString::number(std::max(0, ciclos - cicloMejor)));
+        Captura(&ventana,
+                idioma == kEspanol ? u"frmVentanaProceso-es"_s : u"frmVentanaProceso-en"_s);
     }
 
     void LaBarraOcupaSuPorcentaje() {

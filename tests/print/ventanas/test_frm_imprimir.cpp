@@ -17,6 +17,7 @@
 #include "tests/apoyo/AyudaPdf.h"
 #include "tests/apoyo/AyudaPruebas.h"
 #include "tests/apoyo/AyudaVentanas.h"
+#include "tests/apoyo/DestinosFallidos.h"
 #include "tests/apoyo/FilasIdiomas.h"
 
 namespace zorvandia {
@@ -207,6 +208,37 @@ class PruebaFrmImprimir : public QObject {
         QVERIFY2(fila1.startsWith(u"* 1) 01 02 03 04 06 + 06 07 4+2 cat. 4"_s), qPrintable(texto));
         QVERIFY(texto.contains(u"(página 1 de 2)"_s));
         QVERIFY(texto.contains(u"INFORME DEL ESCRUTINIO"_s));
+    }
+
+    // A report printed to a PDF file in the dialog goes through the safe
+    // write path: on each failing target message 45 tells the reason, the old
+    // file stays whole and nothing is left beside it.
+    void ElInformeEnPdfNoDejaUnFicheroCortado() {
+        std::vector<uint8_t> checadas;
+        for (int i = 1; i <= 300; ++i)
+            checadas.insert(checadas.end(), {1, 2, 3, 4, uint8_t(5 + i % 45), 6, 7});
+        const InformeImpreso informe = InformeEscrutinio(
+            {u"13/12/2026"_s, {1, 2, 3, 4, 5, 6, 7}, &checadas, u"5+2: 1"_s}, kIngles);
+        for (const prueba::DestinoFallido& d : prueba::DestinosFallidos()) {
+            const QString fallo =
+                prueba::ProbarDestinoFallido(d, [&](const QString& r, QString& m) {
+                    PlataformaGrabadora grabadora;
+                    const bool hecho = ImprimirInformeConDialogo(
+                        informe, kIngles, grabadora, nullptr, [&](QPrinter& impresora, QWidget*) {
+                            impresora.setOutputFormat(QPrinter::PdfFormat);
+                            impresora.setOutputFileName(r);
+                            return true;
+                        });
+                    for (const auto& mensaje : grabadora.mensajes)
+                        if (mensaje.texto.startsWith(Mensaje(45, kIngles))) m += mensaje.texto;
+                    return hecho;
+                });
+            if (fallo.startsWith(u"SKIPPED"_s))
+                qInfo("%s: %s", d.nombre, qPrintable(fallo));
+            else
+                QVERIFY2(fallo.isEmpty(),
+                         qPrintable(QString::fromUtf8(d.nombre) + u": "_s + fallo));
+        }
     }
 
     void LaAyudaDelReversoEnLosDosIdiomas_data() { TextosYValoresIniciales_data(); }

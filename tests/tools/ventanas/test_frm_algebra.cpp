@@ -2,6 +2,7 @@
 // clearing systems, the refusals of a run and a save, the results box, the
 // save with its wait panel, and closing.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -133,7 +134,48 @@ class TestFrmAlgebra : public QObject, private ConVentanaHerramienta<frmAlgebra>
                                           "07 08 09 10 11 01 11\r\n"));
         QVERIFY(!W(u"picVentanaEspera"_s)->isVisible());
         QVERIFY(W(u"cmdVolver"_s)->isEnabled());
+        // The whole result to the clipboard: the saved file's lines.
+        Clic(u"cmdCopiar"_s);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString::fromLatin1(Leer(salida)).replace(u"\r\n"_s, u"\n"_s));
         Captura(ventana.get(), u"frmAlgebra-resultado-es"_s);
+    }
+
+    // The result is shown and saved with the star rule it was computed with,
+    // whatever rule is chosen afterwards.
+    void ResultadoGuardadoConSuRegla_data() {
+        QTest::addColumn<int>("reglaCalculo");
+        QTest::addColumn<int>("reglaDespues");
+        QTest::addColumn<QByteArray>("esperado");
+        QTest::newRow("sin estrellas, luego dos fijas")
+            << int(ReglaEstrellas::SinEstrellas) << int(ReglaEstrellas::DosFijas)
+            << QByteArray("01 02 03 04 05\r\n");
+        QTest::newRow("dos fijas, luego sin estrellas")
+            << int(ReglaEstrellas::DosFijas) << int(ReglaEstrellas::SinEstrellas)
+            << QByteArray("01 02 03 04 05 01 02\r\n");
+    }
+    void ResultadoGuardadoConSuRegla() {
+        QFETCH(int, reglaCalculo);
+        QFETCH(int, reglaDespues);
+        QFETCH(QByteArray, esperado);
+        QVERIFY(Abrir(kEspanol));
+        Cargar(0, "01 02 03 04 05 06 07\r\n");
+        auto* tipo = W<QComboBox>(u"cboTipoEstrellas"_s);
+        tipo->setCurrentIndex(reglaCalculo);
+        if (reglaCalculo == int(ReglaEstrellas::SinEstrellas)) {
+            Clic(u"lblEstrellaRESULTANTES(0)"_s);
+            Clic(u"lblEstrellaRESULTANTES(1)"_s);
+        }
+        Clic(u"cmdCalcular"_s);
+        const QString mostrado = Resultados();
+        QVERIFY(mostrado.endsWith(QString::fromLatin1(esperado).replace(u"\r\n"_s, u"\n"_s)));
+        tipo->setCurrentIndex(reglaDespues);
+        QCOMPARE(Resultados(), mostrado);
+        const QString salida = carpeta.filePath(u"regla.txt"_s);
+        plataforma.rutasGuardar.enqueue(salida);
+        Clic(u"cmdGuardar"_s);
+        QCOMPARE(plataforma.Textos(), QStringList{});
+        QCOMPARE(Leer(salida), esperado);
     }
 
     void SoloVolverCierra() {

@@ -1,11 +1,17 @@
 // Window tests of the checker, the analysis and the random generator, in both
-// languages, with screenshots.
+// languages, with screenshots; the analysis chart against the value labels it
+// stands beside, and the history window's table, chart and CSV file against
+// the draw-by-draw rows of the back-test.
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,14 +19,17 @@
 #include "core/Mensajes.h"
 #include "core/NombreIndexado.h"
 #include "core/PlataformaGrabadora.h"
+#include "files/ListadoApuestas.h"
 #include "tests/apoyo/AyudaModal.h"
 #include "tests/apoyo/AyudaPruebas.h"
 #include "tests/apoyo/AyudaVentanas.h"
 #include "tests/apoyo/FilasIdiomas.h"
+#include "tools/HistorialFilas.h"
 #include "tools/ventanas/frmAnalisis.h"
 #include "tools/ventanas/frmEscrutar.h"
 #include "tools/ventanas/frmGeneradorApuestas.h"
 #include "widgets/BarraProgreso.h"
+#include "widgets/GraficoBarras.h"
 
 using namespace zorvandia;
 using namespace zorvandia::prueba;
@@ -36,6 +45,15 @@ Estado ConSeisFinales(int16_t idioma) {
     for (uint8_t i = 0; i < 5; ++i)
         e.ApuestasFinales.insert(e.ApuestasFinales.end(), {uint8_t(10 + i), 20, 30, 40, 50, 8, 9});
     e.NumerosBase = {1, 2, 3};
+    return e;
+}
+
+// Four final bets: number 1 in all four, 5, 6 and 7 in three, 10 in one.
+Estado CuatroFinales(int16_t idioma) {
+    Estado e;
+    e.Idioma = idioma;
+    e.ApuestasFinales = {1, 2, 3, 4, 10, 1, 2, 1, 5, 6, 7, 8,  1,  2,
+                         1, 5, 6, 7, 9,  1, 2, 1, 5, 6, 7, 11, 10, 11};
     return e;
 }
 
@@ -139,6 +157,13 @@ class TestVentanasHerramientas : public QObject {
         QVERIFY(
             Control<QPlainTextEdit>(&f, u"txtPremios"_s)->toPlainText().contains(u"Tickets : 3"_s));
         QCOMPARE(Fondo(&f, u"lblNumero(0)"_s), QColor(255, 192, 192));
+        // A click on the mode already chosen keeps the file's bets.
+        Pulsar(&f, u"optModo(1)"_s);
+        QVERIFY(Control<QRadioButton>(&f, u"optModo(1)"_s)->isChecked());
+        QCOMPARE(Control<QLineEdit>(&f, u"txtApuCombinacionNueva"_s)->text(), u"3"_s);
+        QCOMPARE(e.ApuestasEscrutar.size(), size_t{3 * 7});
+        QVERIFY(
+            Control<QPlainTextEdit>(&f, u"txtPremios"_s)->toPlainText().contains(u"Tickets : 3"_s));
 
         // The back-test of the file's bets against the fixture of draws.
         plataforma.rutasAbrir.enqueue(Datos("sorteos_historial.txt"));
@@ -148,7 +173,7 @@ class TestVentanasHerramientas : public QObject {
             [&tabla](QWidget* w) {
                 prueba::Captura(w, u"frmHistorial-en"_s);
                 tabla = Control<QPlainTextEdit>(w, u"txtHistorial"_s)->toPlainText();
-                w->close();
+                Pulsar(w, u"cmdVolver"_s);
             }));
         QVERIFY(tabla.startsWith(u"Draws : 5\nDraws with a prize : 4\n"_s));
         QVERIFY(tabla.contains(u"Best prize : 5 + 2 (2 draws)"_s));
@@ -156,14 +181,48 @@ class TestVentanasHerramientas : public QObject {
         Pulsar(&f, u"cmdVolver"_s);
     }
 
+    // The back-test window closes like every tool window (cmdVolver only) and
+    // counts one draw in the singular.
+    void HistorialSeCierraConVolver_data() { FilasIdiomas(); }
+    void HistorialSeCierraConVolver() {
+        QFETCH(int, idioma);
+        const bool es = idioma == kEspanol;
+        Estado e = ConSeisFinales(static_cast<int16_t>(idioma));
+        PlataformaGrabadora plataforma;
+        DialogosFichero dialogos;
+        frmEscrutar f(e, plataforma, dialogos, 6, {});
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTemporaryDir carpeta;
+        plataforma.rutasAbrir.enqueue(
+            Escribir(carpeta, u"s.txt"_s, "2024-01-05,1,2,3,4,5,6,7\n2024-01-09,1,2,3,4,6,8,9\n"));
+        QString tabla, volver;
+        bool siguioTrasEscape = false, cerrada = false;
+        QVERIFY(EnModal(
+            u"frmHistorial"_s, [&] { Pulsar(&f, u"cmdHistorial"_s); },
+            [&](QWidget* w) {
+                tabla = Control<QPlainTextEdit>(w, u"txtHistorial"_s)->toPlainText();
+                volver = Control<QPushButton>(w, u"cmdVolver"_s)->text();
+                QTest::keyClick(w, Qt::Key_Escape);
+                siguioTrasEscape = w->isVisible() && !w->close();
+                prueba::Captura(w, es ? u"frmHistorial-es"_s : u"frmHistorial-volver-en"_s);
+                Pulsar(w, u"cmdVolver"_s);
+                cerrada = !w->isVisible();
+            }));
+        QVERIFY(cerrada);
+        QVERIFY(siguioTrasEscape);
+        QCOMPARE(volver, es ? u"&Volver"_s : u"&Back"_s);
+        QVERIFY2(tabla.contains(es ? u"Mejor premio : 5 + 2 (1 sorteo)\n"_s
+                                   : u"Best prize : 5 + 2 (1 draw)\n"_s),
+                 qPrintable(tabla));
+        Pulsar(&f, u"cmdVolver"_s);
+    }
+
     void Analisis_data() { FilasIdiomas(); }
     void Analisis() {
         QFETCH(int, idioma);
         const bool es = idioma == kEspanol;
-        Estado e;
-        e.Idioma = static_cast<int16_t>(idioma);
-        e.ApuestasFinales = {1, 2, 3, 4, 10, 1, 2, 1, 5, 6, 7, 8,  1,  2,
-                             1, 5, 6, 7, 9,  1, 2, 1, 5, 6, 7, 11, 10, 11};
+        Estado e = CuatroFinales(static_cast<int16_t>(idioma));
         PlataformaGrabadora plataforma;
         frmAnalisis f(e, plataforma, 4);
         f.show();
@@ -233,6 +292,12 @@ class TestVentanasHerramientas : public QObject {
         QCOMPARE(Control<BarraProgreso>(&f, u"picFondoProgressBar"_s)->Porcentaje(), 0);
         prueba::Captura(&f, es ? u"frmGeneradorApuestas-es"_s : u"frmGeneradorApuestas-en"_s);
 
+        // The list to the clipboard, as the bet listing writes it.
+        Pulsar(&f, u"cmdCopiar"_s);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 Control<QPlainTextEdit>(&f, u"txtApuestasGeneradas"_s)->toPlainText());
+        QCOMPARE(QGuiApplication::clipboard()->text(), TextoListadoApuestas(f.Generadas(), true));
+
         Pulsar(&f, u"cmdEnviarPrincipal"_s);
         QCOMPARE(enviadas, f.Generadas());
         QTemporaryDir carpeta;
@@ -242,6 +307,104 @@ class TestVentanasHerramientas : public QObject {
         QFile fichero(ruta);
         QVERIFY(fichero.open(QIODevice::ReadOnly));
         QCOMPARE(fichero.readAll().count("\r\n"), 6);
+        Pulsar(&f, u"cmdVolver"_s);
+    }
+
+    void GraficoDelAnalisisComoSusCuentas_data() { FilasIdiomas(); }
+    void GraficoDelAnalisisComoSusCuentas() {
+        QFETCH(int, idioma);
+        Estado e = CuatroFinales(static_cast<int16_t>(idioma));
+        PlataformaGrabadora plataforma;
+        frmAnalisis f(e, plataforma, 4);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QString etiqueta = QString::fromUtf8(QTest::currentDataTag());
+        for (const bool ordenar : {false, true}) {
+            if (ordenar)
+                QTest::mouseClick(Control<QCheckBox>(&f, u"chkOrdenarGrafico"_s), Qt::LeftButton,
+                                  {}, QPoint(4, 4));
+            QCOMPARE(Control<QCheckBox>(&f, u"chkOrdenarGrafico"_s)->isChecked(), ordenar);
+            for (const bool porcentaje : {false, true}) {
+                if (porcentaje != f.Porcentajes()) Pulsar(&f, u"cmdSwitch"_s);
+                for (const auto& [grafico, prefijo, cuantas] :
+                     {std::tuple{u"grfNumeros"_s, u"lblN"_s, 50},
+                      std::tuple{u"grfEstrellas"_s, u"lblE"_s, 11}}) {
+                    const BarrasGrafico& barras = Control<GraficoBarras>(&f, grafico)->Barras();
+                    QCOMPARE(static_cast<int>(barras.size()), cuantas);
+                    QVERIFY(Control<GraficoBarras>(&f, grafico)->Titulo().endsWith(u"(%)"_s) ==
+                            porcentaje);
+                    for (size_t i = 0; i < barras.size(); ++i) {
+                        const int valor = barras[i].etiqueta.toInt();
+                        const QString mostrado =
+                            Control<QLabel>(&f, NombreIndexado(prefijo, valor - 1))->text();
+                        QCOMPARE(barras[i].texto, mostrado);
+                        if (!ordenar) QCOMPARE(valor, static_cast<int>(i) + 1);
+                        if (ordenar && i > 0) QVERIFY(barras[i - 1].valor >= barras[i].valor);
+                    }
+                }
+            }
+            Captura(&f,
+                    u"frmAnalisis-grafico-"_s + (ordenar ? u"ordenado-"_s : QString()) + etiqueta);
+        }
+        // The most frequent number first, as high as its share of the bets.
+        const BarraGrafico primera = Control<GraficoBarras>(&f, u"grfNumeros"_s)->Barras()[0];
+        QCOMPARE(primera.etiqueta, u"1"_s);
+        QCOMPARE(primera.valor, 100.0);
+        Pulsar(&f, u"cmdVolver"_s);
+    }
+
+    void TablaGraficoYCsvDelHistorial_data() { FilasIdiomas(); }
+    void TablaGraficoYCsvDelHistorial() {
+        QFETCH(int, idioma);
+        const auto lengua = static_cast<int16_t>(idioma);
+        Estado e;
+        e.Idioma = lengua;
+        PlataformaGrabadora plataforma;
+        DialogosFichero dialogos;
+        frmEscrutar f(e, plataforma, dialogos, 0, {});
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        plataforma.rutasAbrir.enqueue(Datos("apuestas_historial.txt"));
+        Pulsar(&f, u"cmdDesdeFichero"_s);
+
+        QTemporaryDir carpeta;
+        const QString csv = carpeta.filePath(u"historial.csv"_s);
+        const LecturaSorteos lectura = LeerSorteos(Datos("sorteos_historial.txt"), lengua);
+        const std::vector<FilaHistorial> esperadas =
+            FilasHistorial(e.ApuestasEscrutar, lectura.sorteos);
+        QCOMPARE(esperadas.size(), size_t{5});
+        plataforma.rutasAbrir.enqueue(Datos("sorteos_historial.txt"));
+        plataforma.rutasGuardar.enqueue(csv);
+        // What the window shows, read inside it and checked once it is closed.
+        QList<QStringList> celdas;
+        QString cabecera;
+        BarrasGrafico barras;
+        QVERIFY(EnModal(
+            u"frmHistorial"_s, [&] { Pulsar(&f, u"cmdHistorial"_s); },
+            [&](QWidget* w) {
+                const QAbstractItemModel* modelo = Control<QTableView>(w, u"tblSorteos"_s)->model();
+                cabecera = modelo->headerData(0, Qt::Horizontal).toString();
+                for (int r = 0; r < modelo->rowCount(); ++r) {
+                    celdas.append(QStringList());
+                    for (int c = 0; c < modelo->columnCount(); ++c)
+                        celdas.back() << modelo->index(r, c).data().toString();
+                }
+                barras = Control<GraficoBarras>(w, u"grfHistorial"_s)->Barras();
+                Captura(w, u"frmHistorial-tabla-"_s + QString::fromUtf8(QTest::currentDataTag()));
+                Pulsar(w, u"cmdGuardarCSV"_s);
+                Pulsar(w, u"cmdVolver"_s);
+            }));
+        QCOMPARE(cabecera, CabecerasHistorial(lengua)[0]);
+        QCOMPARE(celdas.size(), 5);
+        for (int r = 0; r < 5; ++r) {
+            const FilaHistorial& fila = esperadas[static_cast<size_t>(r)];
+            QCOMPARE(celdas[r],
+                     (QStringList{fila.fecha, fila.combinacion, TextoMejorCategoria(fila.mejor),
+                                  QString::number(fila.premios)}));
+        }
+        QVERIFY(barras == BarrasHistorial(esperadas, lengua));
+        QCOMPARE(Leer(csv), CsvHistorial(esperadas));
+        QVERIFY(plataforma.mensajes.isEmpty());
         Pulsar(&f, u"cmdVolver"_s);
     }
 };

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "core/PlataformaGrabadora.h"
 #include "tests/apoyo/AyudaVentanas.h"
 #include "ui/Enlaces.h"
+#include "ui/FicherosRecientes.h"
 #include "ui/LogicaForm1.h"
 #include "ui/TextosForm1.h"
 #include "ui/ventanas/Form1.h"
@@ -46,7 +48,12 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
     Q_OBJECT
 
   private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        // Settings of its own, without recent files left by other tests.
+        QCoreApplication::setApplicationName(u"test_form1_inicio"_s);
+        QSettings().remove(QString::fromUtf16(kClaveRecientes));
+    }
     void init() {
         QVERIFY(AbrirVentana([](Estado& e) {
             e.Idioma = 2;                  // start-up sets Spanish
@@ -143,9 +150,11 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
                 l << (a->isSeparator() ? u"-"_s : a->objectName());
             return l.join(u' ');
         };
-        QCOMPARE(
-            elementos(u"menuArchivo"_s),
-            u"menuNuevaBaseXML menuAbrirBaseXML menuGuardarBaseXML - menuGuardarASCII - menuSalir"_s);
+        QCOMPARE(elementos(u"menuArchivo"_s),
+                 u"menuNuevaBaseXML menuAbrirBaseXML menuGuardarBaseXML - menuGuardarASCII "
+                 u"menuCopiarApuestas - - menuSalir"_s);
+        // The second separator is the recent files' own, shown only with files.
+        QVERIFY(!Control<QMenu>(ventana.get(), u"menuArchivo"_s)->actions().at(7)->isVisible());
         QCOMPARE(
             elementos(u"menuDesarrollos"_s),
             u"menuCalcularCombinacion menuImprimirCombinacion - menuAnalisis menuGarantiasYPremios"_s);
@@ -204,7 +213,8 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
         QCOMPARE(estado.Idioma, 2);
         for (const TextoControl& t : TextosPrincipal())
             QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad), Esperado(t, 2));
-        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8"_s);
+        // The marks left the setting unsaved; the caption's mark does not depend on the language.
+        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 *"_s);
         QCOMPARE(Control<QLabel>(ventana.get(), u"lblTipoCombinacion"_s)->text(),
                  u"7 Numbers and 2 Stars"_s);
         QCOMPARE(Control<QLineEdit>(ventana.get(), u"txtApuestasIniciales"_s)->text(), u"21"_s);

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QStandardPaths>
 
+#include "engine/SeguimientoProceso.h"
+#include "engine/ventanas/frmOptimizar.h"
 #include "tests/apoyo/AyudaVentanas.h"
 
 using namespace zorvandia;
@@ -51,17 +53,24 @@ class TestForm1Optimizar : public QObject, public ConVentanaPrincipal {
         CalcularDoce();
         QCOMPARE(LeerTexto(ventana.get(), u"cmdOptimizar"_s, Propiedad::Caption), boton);
         bool abierta = false;
+        double segundos = -1;
         QVERIFY(EnModal(
             u"frmOptimizar"_s, [&] { Clic(u"cmdOptimizar"_s); },
             [&](QWidget* w) {
-                abierta = true;
-                Control<QLineEdit>(w, u"txtSegundos"_s)->setText(u"1"_s);
+                auto* optimizador = qobject_cast<frmOptimizar*>(w);
+                abierta = optimizador != nullptr;
+                if (!abierta) return;
+                // Ended by a move budget, not by the clock.
+                optimizador->FijarMovimientos(20000);
                 Pulsar(w, u"cmdEmpezar"_s);
+                if (optimizador->Resultado()) segundos = optimizador->Resultado()->segundos;
             }));
         QVERIFY(abierta);
-        QVERIFY(plataforma.Textos().isEmpty());
         const int reducidas = TextoDe(u"txtApuestasReducidas"_s).toInt();
         QVERIFY(reducidas > 0 && reducidas < 42);
+        // The window said what it achieved, and nothing else was shown.
+        QCOMPARE(plataforma.Textos(),
+                 QStringList{AvisoOptimizacion(42, reducidas, segundos, estado.Idioma)});
         QCOMPARE(estado.NumApuestasFinales(), reducidas);
         QCOMPARE(TextoDe(u"txtTOTALReducidasAUX"_s).toInt(), reducidas);
         Captura(ventana.get(), idioma == 1 ? u"form1-optimizado-es"_s : u"form1-optimizado-en"_s);

@@ -1,0 +1,104 @@
+#include "engine/ventanas/VentanaProceso.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+
+#include "core/Mensajes.h"
+#include "widgets/BarraProgreso.h"
+#include "widgets/Controles.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+VentanaProceso::VentanaProceso(Plataforma& plataforma, const QString& nombre, QWidget* padre)
+    : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      plataforma_(plataforma),
+      capa_(new QVBoxLayout(this)),
+      rejilla_(new QGridLayout) {
+    setObjectName(nombre);
+    setModal(true);
+    capa_->setContentsMargins(16, 14, 16, 14);
+    rejilla_->setHorizontalSpacing(12);
+    rejilla_->setColumnStretch(1, 1);
+    lblTipo = FilaEtiqueta(lblTitTipo, u"lblTitTipo"_s, u"lblTipo"_s);
+    lblApuestasVP = FilaEtiqueta(lblTitApuestas, u"lblTitApuestas"_s, u"lblApuestasVP"_s);
+    lblPrecioVP = FilaEtiqueta(lblTitPrecio, u"lblTitPrecio"_s, u"lblPrecioVP"_s);
+}
+
+void VentanaProceso::Fila(QLabel*& titulo, const QString& nombreTitulo, QWidget* valor) {
+    const int r = rejilla_->rowCount();
+    titulo = CrearEtiqueta(this, nombreTitulo);
+    PonerNegrita(valor);
+    rejilla_->addWidget(titulo, r, 0);
+    rejilla_->addWidget(valor, r, 1);
+}
+
+QLabel* VentanaProceso::FilaEtiqueta(QLabel*& titulo, const QString& nombreTitulo,
+                                     const QString& nombre, const QString& texto) {
+    QLabel* valor = CrearEtiqueta(this, nombre, texto);
+    Fila(titulo, nombreTitulo, valor);
+    return valor;
+}
+
+void VentanaProceso::CerrarFilas() {
+    capa_->addLayout(rejilla_);
+    auto* pie = new QHBoxLayout;
+    picFondoProgressBar = new BarraProgreso(this);
+    picFondoProgressBar->setMinimumWidth(fontMetrics().horizontalAdvance(u'0') * 36);
+    picFondoProgressBar->FijarPorcentaje(0);
+    cmdDETENER = CrearImagen(this, u"cmdDETENER"_s, u"circle-stop"_s, 28);
+    connect(cmdDETENER, &QToolButton::clicked, this, [this] { Detener(); });
+    pie->addWidget(picFondoProgressBar, 1);
+    pie->addWidget(cmdDETENER);
+    capa_->addLayout(pie);
+}
+
+void VentanaProceso::TextosComunes(int16_t idioma) {
+    lblTitTipo->setText(Texto(idioma, u"Tipo :"_s, u"Type :"_s));
+    lblTitApuestas->setText(Texto(idioma, u"Apuestas :"_s, u"Tickets :"_s));
+    lblTitPrecio->setText(Texto(idioma, u"Precio :"_s, u"Price :"_s));
+    cmdDETENER->setToolTip(Texto(idioma, u"Detener el proceso"_s, u"Stop"_s));
+}
+
+void VentanaProceso::Correr(const std::function<void()>& trabajo) {
+    fallo_ = nullptr;
+    detener_ = false;
+    enMarcha_ = true;
+    try {
+        trabajo();
+    } catch (...) {
+        fallo_ = std::current_exception();
+    }
+    picFondoProgressBar->FijarPorcentaje(0);
+    enMarcha_ = false;
+}
+
+void VentanaProceso::RelanzarFallo() const {
+    if (fallo_) std::rethrow_exception(fallo_);
+}
+
+void VentanaProceso::Progreso(int32_t porcentaje) {
+    picFondoProgressBar->FijarPorcentaje(porcentaje);
+}
+
+bool VentanaProceso::Detenido() {
+    plataforma_.Ceder();
+    return detener_;
+}
+
+void VentanaProceso::closeEvent(QCloseEvent* evento) {
+    if (enMarcha_) {
+        evento->ignore();
+        return;
+    }
+    QDialog::closeEvent(evento);
+}
+
+void VentanaProceso::reject() {
+    // Escape and the window manager's close reach here: refused while running.
+    if (enMarcha_) return;
+    QDialog::reject();
+}
+
+}  // namespace zorvandia

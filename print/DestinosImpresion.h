@@ -1,0 +1,42 @@
+// Where the print window sends a job: one of the installed printers, or a PDF
+// file chosen when printing. The list shows the printers by name with the PDF
+// destination last; with no printer installed the PDF destination is chosen
+// (nothing to complain about: the slips can still be printed to a file).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+#include "core/Plataforma.h"
+#include "print/PdfSeguro.h"
+
+namespace zorvandia {
+
+// "Fichero PDF…" / "PDF file…".
+QString TextoDestinoPdf(int16_t idioma);
+
+struct DestinosImpresion {
+    QStringList nombres;  // the printers, then the PDF destination
+    int elegido = 0;      // the default printer, the first one, or the PDF destination
+};
+
+DestinosImpresion ListarDestinos(const QStringList& impresoras, const QString& porDefecto,
+                                 int16_t idioma);
+
+// Whether entry `indice` of the list is the PDF destination.
+bool EsDestinoPdf(const DestinosImpresion& destinos, int indice);
+
+// Asks where to save the PDF (save dialog, "Ficheros PDF (*.PDF)", asking
+// before replacing a file). Empty when cancelled.
+QString PedirFicheroPdf(const QString& nombreInicial, int16_t idioma, Plataforma& plataforma);
+
+// The destination of entry `indice`: for the PDF entry, the file is asked for
+// when the job runs and written through the safe write path (a cancel ends the
+// job with no reason, which shows no message); for a printer, the device that
+// `impresora` gives.
+DestinoImpresion DestinoElegido(const DestinosImpresion& destinos, int indice,
+                                const QString& nombreInicial, int16_t idioma,
+                                Plataforma& plataforma, ProveedorDispositivo impresora);
+
+}  // namespace zorvandia

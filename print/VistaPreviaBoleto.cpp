@@ -1,0 +1,86 @@
+#include "print/VistaPreviaBoleto.h"
+
+#include <QPen>
+#include <span>
+
+#include "core/Estado.h"
+#include "core/Mensajes.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void Caja(QPainter& pintor, const QRect& r) {
+    pintor.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+}  // namespace
+
+void DibujarContornoBoleto(QPainter& pintor, QPoint origen) {
+    pintor.save();
+    pintor.translate(origen);
+    QPen pluma(QColor(kGrisContorno, kGrisContorno, kGrisContorno));
+    pluma.setCosmetic(true);  // one device pixel whatever the scale
+    pintor.setPen(pluma);
+    pintor.setBrush(Qt::NoBrush);
+    Caja(pintor, QRect(0, 0, kAnchoBoleto, kAltoBoleto));
+    for (int bloque = 1; bloque <= kMaxApuestasPorBoleto; ++bloque) {
+        for (int n = 1; n <= kMaxNumeros; ++n) Caja(pintor, RectanguloNumero(bloque, n));
+        for (int s = 1; s <= kMaxEstrellas; ++s) Caja(pintor, RectanguloEstrella(bloque, s));
+    }
+    // Every place a reader mark can take: the model decides which are inked.
+    for (int k = 1; k <= kMarcasLector; ++k) Caja(pintor, RectanguloMarcaLector(k));
+    Caja(pintor, CuadradoIzquierdo());
+    Caja(pintor, CuadradoDerecho());
+    for (const QRect& r : {RectanguloCabeceraNombre(), RectanguloCabeceraBoleto(),
+                           RectanguloCabeceraWeb(), RectanguloCabeceraModelo()})
+        Caja(pintor, r);
+    pintor.restore();
+}
+
+std::vector<BoletoPlanificado> BoletosVistaPrevia(ModoBoletos modo, const TextosBoletos& textos,
+                                                  int32_t boletos, int apuestasPorBoleto,
+                                                  int64_t disponibles) {
+    RechazoTramo rechazo;
+    const auto tramo = TramoDeModo(modo, textos, boletos, apuestasPorBoleto, kEspanol, rechazo);
+    if (!tramo) return {};
+    return PlanificarBoletos(*tramo, apuestasPorBoleto, disponibles);
+}
+
+QImage ImagenVistaPrevia(const TrabajoBoletos& trabajo, const BoletoPlanificado& boleto,
+                         double pxPorTwip) {
+    QImage imagen(static_cast<int>(kAnchoBoleto * pxPorTwip),
+                  static_cast<int>(kAltoBoleto * pxPorTwip), QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    QPainter pintor(&imagen);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setRenderHint(QPainter::TextAntialiasing);
+    pintor.scale(pxPorTwip, pxPorTwip);
+    const std::vector<uint8_t> vacio;
+    const std::vector<uint8_t>& apuestas = trabajo.apuestas ? *trabajo.apuestas : vacio;
+    const auto desde =
+        static_cast<size_t>(std::max<int64_t>(boleto.primera - 1, 0)) * kAnchoApuestaFinal;
+    const auto bytes = static_cast<size_t>(boleto.cuantas) * kAnchoApuestaFinal;
+    const auto filas = desde + bytes <= apuestas.size()
+                           ? std::span<const uint8_t>(apuestas).subspan(desde, bytes)
+                           : std::span<const uint8_t>();
+    DibujarBoleto(pintor, QPoint(0, 0), trabajo.aspecto, boleto.numero, filas);
+    // The outline goes under the marks: multiplying by a light grey leaves
+    // black black and only tints the white paper.
+    pintor.setCompositionMode(QPainter::CompositionMode_Multiply);
+    DibujarContornoBoleto(pintor, QPoint(0, 0));
+    return imagen;
+}
+
+QString TextoPaginaVista(int pagina, int paginas, int32_t boleto, int16_t idioma) {
+    if (paginas <= 0)
+        return Texto(idioma, u"Ningún boleto que imprimir"_s, u"No tickets to print"_s);
+    return Texto(idioma, u"Boleto %1 (%2 de %3)"_s, u"Ticket %1 (%2 of %3)"_s)
+        .arg(boleto)
+        .arg(pagina + 1)
+        .arg(paginas);
+}
+
+}  // namespace zorvandia

@@ -1,0 +1,231 @@
+// Main window, around the described window: the shortcuts do what their menu
+// items do, the recent BASE files survive a restart, the caption shows the
+// BASE file and its unsaved mark, the final bets go to the clipboard as the
+// bet listing's lines, and a long imported file name is elided in the middle.
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "core/Mensajes.h"
+#include "core/NombreIndexado.h"
+#include "files/ListadoApuestas.h"
+#include "tests/apoyo/AyudaPruebas.h"
+#include "tests/apoyo/AyudaVentanas.h"
+#include "tests/apoyo/FilasIdiomas.h"
+#include "ui/AtajosForm1.h"
+#include "ui/FicherosRecientes.h"
+#include "ui/TextosForm1.h"
+#include "widgets/CajaElidida.h"
+
+using namespace zorvandia;
+using namespace zorvandia::prueba;
+using namespace Qt::StringLiterals;
+
+class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
+    Q_OBJECT
+    QTemporaryDir carpeta;
+
+    QAction* Accion(const QString& nombre) { return Control<QAction>(ventana.get(), nombre); }
+    [[nodiscard]] bool Abrir(int idioma) {
+        if (!AbrirVentana()) return false;
+        if (idioma == kIngles) Clic(u"imgInglaterra"_s);
+        ventana->activateWindow();
+        return QTest::qWaitForWindowActive(ventana.get());
+    }
+    // Seven numbers and two stars, calculated: 21 final bets.
+    void Calcular() {
+        Marcar({1, 2, 3, 4, 5, 6, 7}, {1, 2});
+        Clic(u"lblCalcular"_s);
+    }
+    // What an action left behind: messages, dialogs, opened documents, modal
+    // windows, the final bets and whether the window is still open.
+    QStringList Traza(const QStringList& modales) {
+        QStringList t = plataforma.Textos();
+        for (const PeticionDialogo& d : plataforma.dialogos) t << u"dialogo: "_s + d.titulo;
+        for (const QString& a : plataforma.abiertos) t << u"abierto: "_s + QFileInfo(a).fileName();
+        t << modales << u"finales: "_s + QString::number(estado.NumApuestasFinales())
+          << u"visible: "_s + QString::number(ventana->isVisible());
+        return t;
+    }
+    // Runs `disparar` on a new window with seven numbers and two stars marked
+    // (and calculated when `calcular`) and returns its trace.
+    QStringList TrazaDe(int idioma, bool calcular, const QString& modal,
+                        const std::function<void()>& disparar) {
+        if (!Abrir(idioma)) return {u"no window"_s};
+        Marcar({1, 2, 3, 4, 5, 6, 7}, {1, 2});
+        if (calcular) Clic(u"lblCalcular"_s);
+        plataforma.mensajes.clear();
+        QStringList modales;
+        if (!modal.isEmpty())
+            EnModal(modal, [&modales](QWidget* w) {
+                modales << w->objectName();
+                Pulsar(w, u"cmdVolver"_s);
+            });
+        disparar();
+        const QStringList t = Traza(modales);
+        CerrarVentana();
+        return t;
+    }
+
+  private Q_SLOTS:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setApplicationName(u"test_form1_escritorio"_s);
+        QVERIFY(carpeta.isValid());
+    }
+    void init() { QSettings().remove(QString::fromUtf16(kClaveRecientes)); }
+    void cleanup() {
+        if (ventana) CerrarVentana();
+    }
+
+    void AtajosHacenLoQueSusMenus_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("accion");
+        QTest::addColumn<QString>("modal");
+        for (int idioma : {int{kEspanol}, int{kIngles}}) {
+            const char* es = idioma == kEspanol ? "es" : "en";
+            for (const AtajoMenu& a : AtajosPrincipal())
+                QTest::addRow("%s %s", es, qPrintable(a.accion))
+                    << idioma << a.accion
+                    << (a.accion == u"menuImprimirCombinacion"_s ? u"frmImprimir"_s : QString());
+        }
+    }
+    void AtajosHacenLoQueSusMenus() {
+        QFETCH(int, idioma);
+        QFETCH(QString, accion);
+        QFETCH(QString, modal);
+        QKeySequence tecla;
+        for (const AtajoMenu& a : AtajosPrincipal())
+            if (a.accion == accion) tecla = a.tecla;
+        // F5 calculates: it starts from marks alone; the rest from a result.
+        const bool calcular = accion != u"menuCalcularCombinacion"_s;
+        const QStringList nada = TrazaDe(idioma, calcular, {}, [] {});
+        const QStringList porMenu =
+            TrazaDe(idioma, calcular, modal, [&] { Accion(accion)->trigger(); });
+        bool mostrada = false;
+        const QStringList porTecla = TrazaDe(idioma, calcular, modal, [&] {
+            mostrada = Accion(accion)->shortcut() == tecla;  // shown beside the item
+            QTest::keyClick(ventana.get(), tecla[0].key(), tecla[0].keyboardModifiers());
+        });
+        QVERIFY(mostrada);
+        QVERIFY2(porMenu != nada, qPrintable(porMenu.join(u" | "_s)));
+        QCOMPARE(porTecla, porMenu);
+    }
+
+    void MenuConSusTeclas_data() { FilasIdiomas(); }
+    void MenuConSusTeclas() {
+        QFETCH(int, idioma);
+        QVERIFY(Abrir(idioma));
+        QCOMPARE(Accion(u"menuCalcularCombinacion"_s)->shortcut().toString(), u"F5"_s);
+        QCOMPARE(Accion(u"menuGuardarBaseXML"_s)->shortcut().toString(), u"Ctrl+S"_s);
+        QCOMPARE(Accion(u"menuCopiarApuestas"_s)->text(),
+                 idioma == kEspanol ? u"Copiar apuestas"_s : u"Copy tickets"_s);
+        auto* menu = Control<QMenu>(ventana.get(), u"menuArchivo"_s);
+        Captura(menu, idioma == kEspanol ? u"Form1-menuArchivo-es"_s : u"Form1-menuArchivo-en"_s);
+        auto* desarrollos = Control<QMenu>(ventana.get(), u"menuDesarrollos"_s);
+        Captura(desarrollos,
+                idioma == kEspanol ? u"Form1-menuDesarrollos-es"_s : u"Form1-menuDesarrollos-en"_s);
+    }
+
+    void RecientesSobrevivenAlReinicio() {
+        QVERIFY(Abrir(kEspanol));
+        Calcular();
+        const QString a = carpeta.filePath(u"a.xml"_s), b = carpeta.filePath(u"b.xml"_s);
+        for (const QString& ruta : {a, b}) {
+            plataforma.rutasGuardar.enqueue(ruta);
+            Accion(u"menuGuardarBaseXML"_s)->trigger();
+        }
+        QCOMPARE(plataforma.Textos(), QStringList{});
+        CerrarVentana();
+
+        // A new run of the program lists them, newest first.
+        QVERIFY(Abrir(kIngles));
+        QCOMPARE(Accion(u"menuReciente(0)"_s)->text(), u"&1 b.xml"_s);
+        QCOMPARE(Accion(u"menuReciente(0)"_s)->toolTip(), b);
+        QCOMPARE(Accion(u"menuReciente(1)"_s)->text(), u"&2 a.xml"_s);
+        QVERIFY(!ventana->findChild<QAction*>(u"menuReciente(2)"_s));
+        Captura(Control<QMenu>(ventana.get(), u"menuArchivo"_s), u"Form1-recientes-en"_s);
+
+        Accion(u"menuReciente(1)"_s)->trigger();  // opens a.xml, now the newest
+        QCOMPARE(TextoDe(u"txtFicheroBASE"_s), u"a.xml"_s);
+        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 - a.xml"_s);
+        QCOMPARE(ventana->MarcasDeNumeros().to_ullong(), 0x7Full);
+        QCOMPARE(LeerRecientes(QSettings()), (QStringList{a, b}));
+
+        // A file gone: the reason, and it leaves the list.
+        QVERIFY(QFile::remove(b));
+        Accion(u"menuReciente(1)"_s)->trigger();
+        QCOMPARE(plataforma.Textos().size(), 1);
+        QVERIFY(plataforma.Textos()[0].endsWith(u"File not found: "_s + b));
+        QCOMPARE(LeerRecientes(QSettings()), QStringList{a});
+        QVERIFY(!ventana->findChild<QAction*>(u"menuReciente(1)"_s));
+        QCOMPARE(TextoDe(u"txtFicheroBASE"_s), u"a.xml"_s);
+    }
+
+    void TituloConLaBaseYSuMarca_data() { FilasIdiomas(); }
+    void TituloConLaBaseYSuMarca() {
+        QFETCH(int, idioma);
+        QVERIFY(Abrir(idioma));
+        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8"_s);
+        Clic(u"lblNumero(0)"_s);
+        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 *"_s);
+        const QString nombre = u"mi base %1"_s.arg(idioma);
+        plataforma.rutasGuardar.enqueue(carpeta.filePath(nombre));
+        QTest::keyClick(ventana.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 - "_s + nombre + u".xml"_s);
+        Clic(u"lblEstrella(0)"_s);
+        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 - "_s + nombre + u".xml *"_s);
+        Clic(idioma == kEspanol ? u"imgInglaterra"_s : u"imgEspana"_s);
+        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 - "_s + nombre + u".xml *"_s);
+        Captura(ventana.get(), idioma == kEspanol ? u"Form1-titulo-es"_s : u"Form1-titulo-en"_s);
+    }
+
+    void CopiarApuestasFinales_data() { FilasIdiomas(); }
+    void CopiarApuestasFinales() {
+        QFETCH(int, idioma);
+        QVERIFY(Abrir(idioma));
+        QGuiApplication::clipboard()->setText(u"antes"_s);
+        Accion(u"menuCopiarApuestas"_s)->trigger();  // nothing reduced yet: message 2
+        QCOMPARE(plataforma.Textos(), QStringList{Mensaje(2, static_cast<int16_t>(idioma))});
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"antes"_s);
+
+        Calcular();
+        Accion(u"menuCopiarApuestas"_s)->trigger();
+        const QString copiado = QGuiApplication::clipboard()->text();
+        // The same lines as the bet listing the File menu saves.
+        const QString listado = carpeta.filePath(u"listado.txt"_s);
+        plataforma.rutasGuardar.enqueue(listado);
+        Accion(u"menuGuardarASCII"_s)->trigger();
+        QCOMPARE(copiado.count(u'\n'), 21);
+        QVERIFY(copiado.startsWith(u"01 02 03 04 05 01 02\n"_s));
+        QCOMPARE(copiado, QString::fromLatin1(Leer(listado)).replace(u"\r\n"_s, u"\n"_s));
+    }
+
+    void NombreLargoElididoEnMedio_data() { FilasIdiomas(); }
+    void NombreLargoElididoEnMedio() {
+        QFETCH(int, idioma);
+        QVERIFY(Abrir(idioma));
+        Clic(u"optBase(1)"_s);
+        const QString ruta =
+            Escribir(carpeta, u"UN_NOMBRE_MUY_LARGO_PARA_LA_CAJA_APUESTAS_GENERADAS.txt"_s,
+                     "01 02 03 04 05 01 02\r\n03 04 05 06 07 02 01\r\n");
+        plataforma.rutasAbrir.enqueue(ruta);
+        Clic(u"cmdDesdeFichero"_s);
+        auto* caja = Control<CajaElidida>(ventana.get(), u"txtFicheroASCII"_s);
+        QCOMPARE(caja->text(), QFileInfo(ruta).fileName());
+        QCOMPARE(caja->toolTip(), ruta);
+        const QString visible = caja->TextoVisible();
+        QVERIFY2(visible.contains(QChar(0x2026)), qPrintable(visible));
+        QVERIFY(visible.startsWith(u"UN_"_s));
+        QVERIFY(visible.endsWith(u".txt"_s));
+        Captura(ventana.get(),
+                idioma == kEspanol ? u"Form1-fichero-largo-es"_s : u"Form1-fichero-largo-en"_s);
+    }
+};
+
+QTEST_MAIN(TestForm1Escritorio)
+#include "test_form1_escritorio.moc"

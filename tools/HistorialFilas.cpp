@@ -1,0 +1,102 @@
+#include "tools/HistorialFilas.h"
+
+#include "core/Mensajes.h"
+#include "files/EscrituraSegura.h"
+#include "tools/Historial.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A CSV field: quoted when it holds a separator, a quote or a line break;
+// text a spreadsheet would run as a formula is kept as text.
+QString CampoCsv(QString campo) {
+    if (!campo.isEmpty() && QStringView(u"=+-@\t\r").contains(campo.front())) campo.prepend(u'\'');
+    if (campo.contains(u',') || campo.contains(u'"') || campo.contains(u'\n') ||
+        campo.contains(u'\r'))
+        return u'"' + campo.replace(u"\""_s, u"\"\""_s) + u'"';
+    return campo;
+}
+
+}  // namespace
+
+std::vector<FilaHistorial> FilasHistorial(const std::vector<uint8_t>& apuestas,
+                                          const std::vector<Sorteo>& sorteos,
+                                          const std::function<void(int32_t)>& progreso) {
+    std::vector<FilaHistorial> filas;
+    filas.reserve(sorteos.size());
+    for (const Sorteo& s : sorteos) {
+        const std::array<uint8_t, 7> ganadora{s.numeros[0],  s.numeros[1], s.numeros[2],
+                                              s.numeros[3],  s.numeros[4], s.estrellas[0],
+                                              s.estrellas[1]};
+        const Escrutinio e = Escrutar(apuestas, ganadora);
+        FilaHistorial f{s.fecha, TextoCombinacionSorteo(s), MejorCategoriaSorteo(e.contadores), 0};
+        for (int c = 0; c < kCategoriasPremiadas; ++c)
+            f.premios += e.contadores[static_cast<size_t>(c)];
+        filas.push_back(std::move(f));
+        if (progreso) progreso(static_cast<int32_t>(filas.size()));
+    }
+    return filas;
+}
+
+int MejorCategoriaSorteo(const ContadoresCategorias& contadores) {
+    return MejorCategoriaPremiada(contadores);
+}
+
+QStringList CabecerasHistorial(int16_t idioma) {
+    return {Texto(idioma, u"Fecha"_s, u"Date"_s), Texto(idioma, u"Combinación"_s, u"Combination"_s),
+            Texto(idioma, u"Mejor premio"_s, u"Best prize"_s),
+            Texto(idioma, u"Premios"_s, u"Prizes"_s)};
+}
+
+QString TextoMejorCategoria(int mejor) {
+    return mejor < 0 ? QString() : NombreCategoria(mejor);
+}
+
+QByteArray CsvHistorial(const std::vector<FilaHistorial>& filas) {
+    QString t = u"date,combination,best,prizes\r\n"_s;
+    for (const FilaHistorial& f : filas)
+        t += CampoCsv(f.fecha) + u',' + f.combinacion + u',' + TextoMejorCategoria(f.mejor) + u',' +
+             QString::number(f.premios) + u"\r\n"_s;
+    return t.toUtf8();
+}
+
+bool GuardarCsvHistorial(const QString& ruta, const std::vector<FilaHistorial>& filas,
+                         QString& error) {
+    const QByteArray datos = CsvHistorial(filas);
+    return EscribirSeguro(
+        ruta, [&](QIODevice& d) { return EscribirTodo(d, datos); }, error);
+}
+
+bool ExportarCsvHistorial(const std::vector<FilaHistorial>& filas, int16_t idioma,
+                          Plataforma& plataforma) {
+    PeticionDialogo peticion;
+    peticion.titulo = Texto(idioma, u"Guardar Fichero CSV"_s, u"Save CSV File"_s);
+    peticion.filtros =
+        Texto(idioma, u"Ficheros CSV (*.CSV)|*.CSV|"_s, u"CSV Files (*.CSV)|*.CSV|"_s);
+    peticion.nombreInicial = u"historial.csv"_s;
+    peticion.preguntarSobrescribir = true;
+    const QString ruta = plataforma.DialogoGuardar(peticion).ruta;
+    if (ruta.isEmpty()) return false;
+    QString error;
+    if (GuardarCsvHistorial(ruta, filas, error)) return true;
+    plataforma.MostrarMensaje(Mensaje(7, idioma) + u" ("_s + error + u')', Icono::Error);
+    return false;
+}
+
+BarrasGrafico BarrasHistorial(const std::vector<FilaHistorial>& filas, int16_t idioma) {
+    BarrasGrafico barras;
+    barras.reserve(filas.size());
+    for (const FilaHistorial& f : filas) {
+        const QString mejor =
+            f.mejor < 0 ? Texto(idioma, u"sin premio"_s, u"no prize"_s) : NombreCategoria(f.mejor);
+        barras.push_back(
+            {f.fecha, static_cast<double>(f.premios),
+             f.combinacion + u"  "_s + mejor + u" ("_s + QString::number(f.premios) + u')'});
+    }
+    return barras;
+}
+
+}  // namespace zorvandia

@@ -1,0 +1,31 @@
+// The history window's draw-by-draw part: a table of every draw (date,
+// combination, best prize, prizes) with a button that saves it as CSV, and a
+// chart of the winning draws over time. The rows come from FilasHistorial.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+#include "core/Plataforma.h"
+#include "tools/HistorialFilas.h"
+
+namespace zorvandia {
+
+class ModeloHistorial;
+
+class PanelHistorial : public QWidget {
+    Q_OBJECT
+  public:
+    PanelHistorial(std::vector<FilaHistorial> filas, int16_t idioma, Plataforma& plataforma,
+                   QWidget* padre);
+
+    const std::vector<FilaHistorial>& Filas() const;
+
+  private:
+    ModeloHistorial* modelo_ = nullptr;
+    int16_t idioma_;
+    Plataforma& plataforma_;
+};
+
+}  // namespace zorvandia

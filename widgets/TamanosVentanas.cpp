@@ -1,0 +1,46 @@
+#include "widgets/TamanosVentanas.h"
+
+#include <QWidget>
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+const std::vector<TamanoVentana>& TamanosVentanas() {
+    static const std::vector<TamanoVentana> tamanos{
+        {u"frmImprimir"_s, {1150, 610}},
+        {u"frmAnalisis"_s, {1390, 410}},
+        {u"frmEscrutar"_s, {820, 550}},
+        {u"frmGarantiasTOTAL"_s, {880, 430}},
+        {u"frmGeneradorApuestas"_s, {720, 420}},
+        {u"frmAlgebra"_s, {940, 540}},
+        {u"frmSistemasPropios"_s, {810, 710}},
+        {u"frmAciertos"_s, {270, 100}},
+        {u"frmFiltroALTOSBAJOS"_s, {270, 110}},
+        {u"frmFiltroDECENAS"_s, {420, 260}},
+        {u"frmFiltroPARESIMPARES"_s, {170, 230}},
+        {u"frmFiltroSEGUIDOS"_s, {350, 260}},
+        {u"frmFiltroDISTANCIAS"_s, {340, 250}},
+        {u"frmFiltroSUMAS"_s, {570, 130}},
+        {u"frmFiltroTERMINACIONES"_s, {440, 390}},
+        {u"frmFiltroGRUPOS"_s, {680, 360}},
+        {u"frmFiltroGRURELACIONADOS"_s, {890, 410}},
+        {u"frmFiltroPOSICIONES"_s, {790, 330}},
+        {u"frmAutor"_s, {300, 350}},
+    };
+    return tamanos;
+}
+
+QSize TamanoEstable(const QString& ventana) {
+    for (const TamanoVentana& t : TamanosVentanas())
+        if (t.ventana == ventana) return t.tamano;
+    return {};
+}
+
+void ReservarSitio(QWidget* control) {
+    QSizePolicy politica = control->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(politica);
+}
+
+}  // namespace zorvandia
