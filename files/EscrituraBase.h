@@ -15,13 +15,10 @@
 #include <QString>
 
 #include "core/Estado.h"
+#include "core/Version.h"
 #include "files/VistaBase.h"
 
 namespace zorvandia {
-
-// The program's name and version written in the Programa element.
-inline constexpr char16_t kNombrePrograma[] = u"ZORVANDIA";
-inline constexpr char16_t kVersionPrograma[] = u"3.8";
 
 // `momento` fills fecha and hora as the locale's short date and time texts.
 QString EscribirBaseXML(const VistaBase& vista, const Estado& estado,

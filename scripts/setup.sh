@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Shared set-up of ./run.sh and ./test.sh: installs the Debian 12 packages that
-# are missing, then configures and builds into build/.
+# are missing, then configures (once) and builds into build/, or into the folder
+# ZORVANDIA_BUILD_DIR names.
 set -euo pipefail
 
 PAQUETES=(qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev cmake ninja-build
           g++ fonts-liberation2 xvfb xauth clang-format poppler-utils
-          cups printer-driver-cups-pdf)
+          cups printer-driver-cups-pdf x11-utils qt6-translations-l10n
+          desktop-file-utils appstream lintian dpkg-dev file)
 
 faltan=()
 for p in "${PAQUETES[@]}"; do
@@ -23,5 +25,9 @@ cd "$(dirname "$0")/.."
 # A compiler cache, when the machine has one, makes rebuilds of other checkouts cheap.
 LANZADOR=()
 command -v ccache >/dev/null 2>&1 && LANZADOR=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${LANZADOR[@]}" >/dev/null
-cmake --build build
+CONSTRUCCION="${ZORVANDIA_BUILD_DIR:-build}"
+# An existing build folder keeps the options it was configured with.
+if [ ! -f "$CONSTRUCCION/CMakeCache.txt" ]; then
+  cmake -S . -B "$CONSTRUCCION" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${LANZADOR[@]}" >/dev/null
+fi
+cmake --build "$CONSTRUCCION"

@@ -1,16 +1,15 @@
 #include "ui/AcercaDe.h"
 
 #include "core/Mensajes.h"
-#include "ui/ComprobarVersion.h"
+#include "core/Version.h"
 
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
 TextosAcercaDe TextosDeAcercaDe(int16_t idioma, const QString& direccionWeb) {
-    return {Texto(idioma, u"Acerca de ..."_s, u"About ..."_s),
-            u"ZORVANDIA "_s + QString::fromUtf16(kVersionPrograma), u"16/11/2013"_s, direccionWeb,
-            Texto(idioma, u"Ir a "_s, u"Go to "_s) + direccionWeb};
+    return {Texto(idioma, u"Acerca de ..."_s, u"About ..."_s), NombreYVersion(), u"16/11/2013"_s,
+            direccionWeb, Texto(idioma, u"Ir a "_s, u"Go to "_s) + direccionWeb};
 }
 
 TextosAutor TextosDeAutor(int16_t idioma) {

@@ -15,11 +15,10 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/Version.h"
 #include "ui/DescargaVersion.h"
 
 namespace zorvandia {
-
-inline constexpr char16_t kVersionPrograma[] = u"3.8";
 
 // State colours (0xRRGGBB).
 inline constexpr uint32_t kColorRojoOscuro = 0xC00000;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "core/Instalacion.h"
 #include "core/Mensajes.h"
 
 namespace zorvandia {
@@ -19,8 +20,15 @@ QString RutaAyudaJuntoAlPrograma() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf16(kNombreAyuda));
 }
 
+QString RutaAyudaInstalada() {
+    if (!QCoreApplication::instance()) return {};
+    const QDir carpeta(QDir(QCoreApplication::applicationDirPath())
+                           .filePath(QString::fromUtf16(kCarpetaDocumentacion)));
+    return QDir::cleanPath(carpeta.filePath(QString::fromUtf16(kNombreAyuda)));
+}
+
 QString RutaAyudaDisponible() {
-    for (const QString& ruta : {RutaAyudaJuntoAlPrograma(), RutaAyuda()})
+    for (const QString& ruta : {RutaAyudaJuntoAlPrograma(), RutaAyudaInstalada(), RutaAyuda()})
         if (!ruta.isEmpty() && QFileInfo(ruta).isFile()) return ruta;
     return {};
 }

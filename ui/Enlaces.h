@@ -17,8 +17,11 @@ QString RutaAyuda();
 // The help document the build places beside the program (empty without an
 // application object).
 QString RutaAyudaJuntoAlPrograma();
-// The help document to open: the one shipped beside the program, else a copy
-// in the data folder; empty when neither exists.
+// The help document where an installed program's documentation folder is
+// (../share/doc/zorvandia/ from the program); empty without an application object.
+QString RutaAyudaInstalada();
+// The help document to open: the one beside the program, else the installed
+// one, else a copy in the data folder; empty when none exists.
 QString RutaAyudaDisponible();
 
 // Opens the help document (RutaAyudaDisponible); message 40 (error icon) when it is missing or

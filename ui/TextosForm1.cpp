@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/Mensajes.h"
+#include "core/Version.h"
 
 namespace zorvandia {
 
@@ -15,7 +16,7 @@ std::optional<QString> TextoDeTabla(const QString& control, Propiedad propiedad,
 }
 
 QString TituloPrincipal() {
-    return u"ZORVANDIA 3.8"_s;
+    return NombreYVersion();
 }
 
 QString TituloPrincipal(const QString& rutaBase, bool guardada) {

@@ -1,48 +1,113 @@
 // generar_manual: turns the manual's HTML source into the PDF the program
-// opens from its Help menu. Runs during the build, offscreen; needs Qt Gui only.
-// Usage: generar_manual SOURCE.html OUTPUT.pdf
+// opens from its Help menu. Runs during the build, offscreen, after
+// capturar_ventanas has pictured every window: the source's <img> names are
+// files of that folder, and every window it lists must be pictured in both
+// languages. The command line's reference is the --help of zorvandia-cli and
+// of each of its subcommands, put where the source says @@LINEA_DE_ORDENES@@.
+// Usage: generar_manual SOURCE.html CAPTURES_DIR ZORVANDIA_CLI OUTPUT.pdf
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
-#include <QTextDocument>
+#include <QProcess>
 #include <cstdio>
+
+#include "core/Version.h"
+#include "docs/manual/MaquetaManual.h"
+#include "files/EscrituraSegura.h"
+
+using namespace zorvandia;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 kTamanoMaximoFuente = 4 * 1024 * 1024;
+
+int Fallo(const QString& texto) {
+    std::fprintf(stderr, "generar_manual: %s\n", qPrintable(texto));
+    return 1;
+}
+
+// The --help of the program (no subcommand) and of each subcommand, as HTML.
+QString ReferenciaLineaDeOrdenes(const QString& cli, QString& error) {
+    const QStringList ordenes{QString(),       u"calc"_s,     u"report"_s,     u"check"_s,
+                              u"analyze"_s,    u"generate"_s, u"guarantees"_s, u"algebra"_s,
+                              u"own-system"_s, u"print"_s,    u"version"_s};
+    QString html;
+    for (const QString& orden : ordenes) {
+        QStringList args;
+        if (!orden.isEmpty()) args << orden;
+        args << u"--help"_s;
+        QProcess p;
+        p.start(cli, args);
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit ||
+            p.exitCode() != 0) {
+            error = u"zorvandia-cli "_s + args.join(u' ') + u" failed"_s;
+            return {};
+        }
+        const QString titulo = u"zorvandia-cli "_s + (orden.isEmpty() ? u"--help"_s : orden);
+        html += u"<h3>"_s + titulo + u"</h3>\n<pre>"_s +
+                QString::fromUtf8(p.readAllStandardOutput()).toHtmlEscaped() + u"</pre>\n"_s;
+    }
+    return html;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: generar_manual SOURCE.html OUTPUT.pdf\n");
+    if (args.size() != 5) {
+        std::fprintf(stderr,
+                     "usage: generar_manual SOURCE.html CAPTURES_DIR ZORVANDIA_CLI OUTPUT.pdf\n");
         return 2;
     }
     QFile fuente(args[1]);
-    if (!fuente.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "generar_manual: cannot read %s\n", qPrintable(args[1]));
-        return 1;
-    }
-    QTextDocument documento;
-    documento.setHtml(QString::fromUtf8(fuente.readAll()));
+    if (!fuente.open(QIODevice::ReadOnly) || fuente.size() > kTamanoMaximoFuente)
+        return Fallo(u"cannot read "_s + args[1]);
+    QString html = QString::fromUtf8(fuente.read(kTamanoMaximoFuente));
+    QString error;
+    const QString referencia = ReferenciaLineaDeOrdenes(args[3], error);
+    if (!error.isEmpty()) return Fallo(error);
+    html.replace(u"@@LINEA_DE_ORDENES@@"_s, referencia);
 
-    // The PDF is written whole to a temporary file and only then takes its place.
-    QSaveFile salida(args[2]);
-    if (!salida.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "generar_manual: cannot write %s\n", qPrintable(args[2]));
-        return 1;
-    }
+    const QDir capturas(args[2]);
+    QFile lista(capturas.filePath(u"ventanas.txt"_s));
+    if (!lista.open(QIODevice::ReadOnly)) return Fallo(u"no list of windows in "_s + args[2]);
+    const QStringList ventanas =
+        QString::fromUtf8(lista.read(1 << 20)).split(u'\n', Qt::SkipEmptyParts);
+
+    const QString titulo = NombreYVersion();
+    QBuffer pdfQt;
+    pdfQt.open(QIODevice::WriteOnly);
+    DocumentoManual documento(capturas);
+    documento.setDefaultFont(QFont(u"Liberation Sans"_s, 10));
+    ResultadoManual resultado;
     {
-        QPdfWriter pdf(&salida);
-        pdf.setTitle(QStringLiteral("ZORVANDIA 3.8"));
-        pdf.setCreator(QStringLiteral("ZORVANDIA"));
+        QPdfWriter pdf(&pdfQt);
+        pdf.setTitle(titulo);
+        pdf.setCreator(QString::fromUtf16(kNombrePrograma));
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter));
         pdf.setResolution(300);
-        documento.print(&pdf);
+        resultado = PintarManual(documento, html.replace(u"@@VERSION@@"_s, titulo), pdf, titulo);
     }
-    if (!salida.commit()) {
-        std::fprintf(stderr, "generar_manual: cannot write %s\n", qPrintable(args[2]));
-        return 1;
-    }
+    if (!documento.faltan.isEmpty())
+        return Fallo(u"pictures not found: "_s + documento.faltan.join(u", "_s));
+    for (const QString& v : ventanas)
+        for (const QString& idioma : {u"-es.png"_s, u"-en.png"_s})
+            if (!documento.usadas.contains(v + idioma))
+                return Fallo(u"the manual does not show "_s + v + idioma);
+
+    const QByteArray bytes =
+        AnadirMarcadoresYEnlaces(pdfQt.data(), resultado.marcadores, resultado.enlaces, error);
+    if (bytes.isEmpty()) return Fallo(u"bookmarks: "_s + error);
+    if (!EscribirSeguro(
+            args[4], [&bytes](QIODevice& d) { return EscribirTodo(d, bytes); }, error))
+        return Fallo(args[4] + u": "_s + error);
+    std::printf("generar_manual: %d pages, %d bookmarks, %d links\n", resultado.paginas,
+                int(resultado.marcadores.size()), int(resultado.enlaces.size()));
     return 0;
 }

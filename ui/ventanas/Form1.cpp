@@ -12,6 +12,7 @@
 #include "ui/Enlaces.h"
 #include "ui/LogicaForm1.h"
 #include "ui/TextosForm1.h"
+#include "ui/TraduccionQt.h"
 #include "ui/ventanas/EstiloForm1.h"
 #include "ui/ventanas/PanelEspera.h"
 #include "ui/ventanas/PanelFiltros.h"
@@ -62,6 +63,7 @@ Form1::Form1(Estado& estado, Plataforma& plataforma, QWidget* padre)
     Montar();
     Conectar();
     EstadoInicial();
+    AplicarTraduccionQt(estado_.Idioma);
 }
 
 Form1::~Form1() = default;
@@ -143,6 +145,7 @@ void Form1::AplicarTextos(int16_t idioma, bool inicial) {
 void Form1::CambiarIdioma(int16_t idioma) {
     if (idioma != 1 && idioma != 2) return;
     estado_.Idioma = idioma;
+    AplicarTraduccionQt(idioma);
     AplicarTextos(idioma, false);
     MostrarTipoCombinacion();
     const MarcasNumeros n = MarcasDeNumeros();

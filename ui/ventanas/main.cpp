@@ -1,8 +1,11 @@
-// zorvandia: the desktop program. Creates the program state, the Qt platform
-// and the main window, and links the main window to the filter editors.
+// zorvandia: the desktop program. Answers --version and --help without a
+// window; otherwise creates the program state, the Qt platform and the main
+// window, and links the main window to the filter editors.
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "core/Estado.h"
+#include "core/Version.h"
 #include "filters/ventanas/EditoresFiltros.h"
 #include "ui/ventanas/Form1.h"
 #include "widgets/PlataformaQt.h"
@@ -10,11 +13,37 @@
 using namespace zorvandia;
 using namespace Qt::StringLiterals;
 
+namespace {
+
+void FijarNombres() {
+    QCoreApplication::setOrganizationName(u"Kestrova"_s);
+    QCoreApplication::setApplicationName(QString::fromUtf16(kNombrePrograma));
+    QCoreApplication::setApplicationVersion(QString::fromUtf16(kVersionPrograma));
+}
+
+// --version and --help print and end the run (showVersion and showHelp exit)
+// before any window or display is needed. Other arguments are left to Qt
+// (-platform, -style ...) and otherwise ignored, as before.
+void AtenderLineaDeOrdenes(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    FijarNombres();
+    QCommandLineParser lector;
+    lector.setApplicationDescription(
+        u"Sistemas de apuestas del EuroMillones: generar, filtrar, reducir, escrutar e imprimir.\n"
+        u"EuroMillions betting systems: build, filter, reduce, check and print."_s);
+    lector.addHelpOption();
+    lector.addVersionOption();
+    lector.parse(QCoreApplication::arguments());
+    if (lector.isSet(u"version"_s)) lector.showVersion();
+    if (lector.isSet(u"help"_s)) lector.showHelp();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    AtenderLineaDeOrdenes(argc, argv);
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(u"Kestrova"_s);
-    QApplication::setApplicationName(u"ZORVANDIA"_s);
-    QApplication::setApplicationVersion(u"3.8"_s);
+    FijarNombres();
 
     Estado estado;
     PlataformaQt plataforma;

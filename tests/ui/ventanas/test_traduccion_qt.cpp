@@ -1,0 +1,108 @@
+// Qt's own texts follow the program's language: with Spanish on the main
+// window, a real message box shows "Sí"/"No"/"Aceptar" and the file dialog
+// Spanish labels; after the English flag, Qt's English ones. The boxes and the
+// dialog are the ones the program shows (PlataformaQt), pictured in both
+// languages.
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+
+#include "core/Mensajes.h"
+#include "tests/apoyo/AyudaModal.h"
+#include "tests/apoyo/AyudaVentanas.h"
+#include "ui/ventanas/Form1.h"
+#include "widgets/PlataformaQt.h"
+
+using namespace zorvandia;
+using namespace zorvandia::prueba;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString SinAcelerador(QString texto) {
+    return texto.remove(u'&');
+}
+
+}  // namespace
+
+class TestTraduccionQt : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void textosDeQt_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QStringList>("pregunta");
+        QTest::addColumn<QString>("aceptar");
+        QTest::addColumn<QStringList>("etiquetasFichero");
+        QTest::newRow("es") << int{kEspanol} << QStringList{u"Sí"_s, u"No"_s} << u"Aceptar"_s
+                            << QStringList{u"Nombre de fichero:"_s, u"Ficheros de tipo:"_s};
+        QTest::newRow("en") << int{kIngles} << QStringList{u"Yes"_s, u"No"_s} << u"OK"_s
+                            << QStringList{u"File name:"_s, u"Files of type:"_s};
+    }
+
+    void textosDeQt() {
+        QFETCH(int, idioma);
+        QFETCH(QStringList, pregunta);
+        QFETCH(QString, aceptar);
+        QFETCH(QStringList, etiquetasFichero);
+        const QString sufijo = idioma == kEspanol ? u"es"_s : u"en"_s;
+        Estado estado;
+        PlataformaQt plataforma;
+        Form1 ventana(estado, plataforma);
+        plataforma.FijarPropietario(&ventana);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        // Through the other language first, so that the switch itself is tested.
+        ventana.CambiarIdioma(idioma == kEspanol ? kIngles : kEspanol);
+        ventana.CambiarIdioma(int16_t(idioma));
+
+        // The message boxes have no object name; a dialog that is not a
+        // message box leaves `vistos` empty and the comparison fails.
+        QStringList vistos;
+        Respuesta respuesta = Respuesta::Si;
+        QVERIFY(EnModal(
+            QString(),
+            [&] { respuesta = plataforma.MostrarMensaje(u"ZORVANDIA"_s, Icono::Pregunta); },
+            [&](QWidget* m) {
+                auto* caja = qobject_cast<QMessageBox*>(m);
+                QVERIFY(caja);
+                vistos << SinAcelerador(caja->button(QMessageBox::Yes)->text())
+                       << SinAcelerador(caja->button(QMessageBox::No)->text());
+                Captura(caja, u"qt-pregunta-"_s + sufijo);
+                caja->button(QMessageBox::No)->click();
+            }));
+        QCOMPARE(respuesta, Respuesta::No);
+        QCOMPARE(vistos, pregunta);
+
+        vistos.clear();
+        QVERIFY(EnModal(
+            QString(), [&] { plataforma.MostrarMensaje(u"ZORVANDIA"_s, Icono::Aviso); },
+            [&](QWidget* m) {
+                auto* caja = qobject_cast<QMessageBox*>(m);
+                QVERIFY(caja);
+                vistos << SinAcelerador(caja->button(QMessageBox::Ok)->text());
+                Captura(caja, u"qt-aviso-"_s + sufijo);
+                caja->button(QMessageBox::Ok)->click();
+            }));
+        QCOMPARE(vistos, QStringList{aceptar});
+
+        vistos.clear();
+        PeticionDialogo peticion;
+        peticion.titulo = u"ZORVANDIA"_s;
+        peticion.filtros = u"Texto (*.txt)|*.txt|"_s;
+        QString elegido = u"-"_s;
+        QVERIFY(EnModal(
+            u"QFileDialog"_s, [&] { elegido = plataforma.DialogoAbrir(peticion).ruta; },
+            [&](QWidget* m) {
+                for (const QString& nombre : {u"fileNameLabel"_s, u"fileTypeLabel"_s})
+                    vistos << SinAcelerador(Control<QLabel>(m, nombre)->text());
+                Captura(m, u"qt-abrir-fichero-"_s + sufijo);
+                qobject_cast<QDialog*>(m)->reject();
+            }));
+        QVERIFY(elegido.isEmpty());
+        QCOMPARE(vistos, etiquetasFichero);
+    }
+};
+
+QTEST_MAIN(TestTraduccionQt)
+#include "test_traduccion_qt.moc"
