@@ -23,18 +23,18 @@ QString CampoCsv(QString campo) {
 }  // namespace
 
 std::vector<FilaHistorial> FilasHistorial(const std::vector<uint8_t>& apuestas,
-                                          const std::vector<Sorteo>& sorteos,
+                                          const TablaSorteos& sorteos,
                                           const std::function<void(int32_t)>& progreso) {
     std::vector<FilaHistorial> filas;
     filas.reserve(sorteos.size());
-    for (const Sorteo& s : sorteos) {
-        const std::array<uint8_t, 7> ganadora{s.numeros[0],  s.numeros[1], s.numeros[2],
-                                              s.numeros[3],  s.numeros[4], s.estrellas[0],
-                                              s.estrellas[1]};
+    for (size_t d = 0; d < sorteos.size(); ++d) {
+        const uint8_t* c = sorteos.Combinacion(d);
+        const std::array<uint8_t, 7> ganadora{c[0], c[1], c[2], c[3], c[4], c[5], c[6]};
         const Escrutinio e = Escrutar(apuestas, ganadora);
-        FilaHistorial f{s.fecha, TextoCombinacionSorteo(s), MejorCategoriaSorteo(e.contadores), 0};
-        for (int c = 0; c < kCategoriasPremiadas; ++c)
-            f.premios += e.contadores[static_cast<size_t>(c)];
+        FilaHistorial f{sorteos.Fecha(d), TextoCombinacionSorteo(sorteos[d]),
+                        MejorCategoriaSorteo(e.contadores), 0};
+        for (int k = 0; k < kCategoriasPremiadas; ++k)
+            f.premios += e.contadores[static_cast<size_t>(k)];
         filas.push_back(std::move(f));
         if (progreso) progreso(static_cast<int32_t>(filas.size()));
     }

@@ -28,7 +28,7 @@ struct FilaHistorial {
 // Scores the bets (7 bytes a bet) against each draw with the checker's
 // scoring. `progreso` gets the number of draws done after each draw.
 std::vector<FilaHistorial> FilasHistorial(const std::vector<uint8_t>& apuestas,
-                                          const std::vector<Sorteo>& sorteos,
+                                          const TablaSorteos& sorteos,
                                           const std::function<void(int32_t)>& progreso = {});
 
 // The best prize category (by tier) of one draw's counters, -1 when none won.

@@ -4,6 +4,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "widgets/TextoRecortado.h"
+
 namespace zorvandia {
 
 CajaElidida::CajaElidida(QWidget* padre, const QString& nombre, const QString& texto)
@@ -14,17 +16,11 @@ CajaElidida::CajaElidida(QWidget* padre, const QString& nombre, const QString& t
 }
 
 QRect CajaElidida::Contenido() const {
-    QStyleOptionFrame opcion;
-    initStyleOption(&opcion);
-    // QLineEdit keeps a small horizontal margin inside its contents.
-    return style()
-        ->subElementRect(QStyle::SE_LineEditContents, &opcion, this)
-        .marginsRemoved(textMargins())
-        .adjusted(2, 0, -2, 0);
+    return ZonaTexto(this);
 }
 
 QString CajaElidida::TextoVisible() const {
-    return fontMetrics().elidedText(text(), Qt::ElideMiddle, Contenido().width());
+    return RecortarEnMedio(fontMetrics(), text(), Contenido().width());
 }
 
 void CajaElidida::paintEvent(QPaintEvent* evento) {

@@ -10,17 +10,21 @@ QString RecortarEnMedio(const QFontMetrics& letra, const QString& texto, int anc
     return letra.elidedText(texto, Qt::ElideMiddle, ancho);
 }
 
-void MostrarRecortado(QLineEdit* caja, const QString& texto, const QString& ayuda) {
+QRect ZonaTexto(const QLineEdit* caja) {
     QStyleOptionFrame opcion;
     opcion.initFrom(caja);
     opcion.lineWidth = caja->hasFrame()
                            ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, caja)
                            : 0;
-    const QRect zona = caja->style()->subElementRect(QStyle::SE_LineEditContents, &opcion, caja);
-    const QMargins m = caja->textMargins();
     // A couple of pixels for the cursor margin the box keeps on each side.
-    const int ancho = zona.width() - m.left() - m.right() - 4;
-    caja->setText(RecortarEnMedio(caja->fontMetrics(), texto, ancho));
+    return caja->style()
+        ->subElementRect(QStyle::SE_LineEditContents, &opcion, caja)
+        .marginsRemoved(caja->textMargins())
+        .adjusted(2, 0, -2, 0);
+}
+
+void MostrarRecortado(QLineEdit* caja, const QString& texto, const QString& ayuda) {
+    caja->setText(RecortarEnMedio(caja->fontMetrics(), texto, ZonaTexto(caja).width()));
     caja->setToolTip(ayuda);
 }
 

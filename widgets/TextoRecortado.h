@@ -13,6 +13,10 @@ namespace zorvandia {
 // The text elided in the middle to `ancho` pixels of the font (whole when it fits).
 QString RecortarEnMedio(const QFontMetrics& letra, const QString& texto, int ancho);
 
+// Where a line box draws its text: its contents less its text margins and the
+// cursor margin on each side.
+QRect ZonaTexto(const QLineEdit* caja);
+
 // Shows `texto` in the read-only box, elided in the middle to the box's
 // width, with `ayuda` as tooltip.
 void MostrarRecortado(QLineEdit* caja, const QString& texto, const QString& ayuda);
