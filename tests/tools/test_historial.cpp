@@ -250,7 +250,8 @@ TEST(Historial, CadaSorteoComoElEscrutinioEnTablasAlAzar) {
                     Escrutar(apuestas, {s.numeros[0], s.numeros[1], s.numeros[2], s.numeros[3],
                                         s.numeros[4], s.estrellas[0], s.estrellas[1]})
                         .contadores;
-                const ResultadoHistorial uno = Historial(apuestas, {s});
+                const ResultadoHistorial uno =
+                    Historial(apuestas, TablaSorteos(std::vector<Sorteo>{s}));
                 for (int k = 0; k < kCategorias; ++k) {
                     EXPECT_EQ(uno.totales[size_t(k)], c[size_t(k)])
                         << hilos << " " << n << " " << d;
