@@ -60,12 +60,13 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
         if (calcular) Clic(u"lblCalcular"_s);
         plataforma.mensajes.clear();
         QStringList modales;
-        if (!modal.isEmpty())
-            EnModal(modal, [&modales](QWidget* w) {
-                modales << w->objectName();
-                Pulsar(w, u"cmdVolver"_s);
-            });
-        disparar();
+        if (modal.isEmpty())
+            disparar();
+        else if (!EnModal(modal, disparar, [&modales](QWidget* w) {
+                     modales << w->objectName();
+                     Pulsar(w, u"cmdVolver"_s);
+                 }))
+            modales << u"no modal "_s + modal;
         const QStringList t = Traza(modales);
         CerrarVentana();
         return t;
