@@ -7,6 +7,7 @@
 
 #include "cli/ApuestasCli.h"
 #include "core/Mensajes.h"
+#include "engine/AjustesReduccion.h"
 #include "tools/SistemasPropiosBiblioteca.h"
 #include "tools/SistemasPropiosSesion.h"
 
@@ -174,7 +175,18 @@ int EjecutarSistemaPropio(const QStringList& args, Contexto& c) {
     OpcionesPropio o;
     if (const auto fin = Leer(args, TablaPropio(o), c)) return *fin;
     if (o.lista) {
-        c.out << ListaBiblioteca(c.idioma(), QLocale::c());
+        if (!c.comunes.json) {
+            c.out << ListaBiblioteca(c.idioma(), QLocale::c());
+            return kSalidaBien;
+        }
+        QJsonArray sistemas;
+        for (const SistemaBiblioteca& s : SistemasBiblioteca())
+            sistemas.append(QJsonObject{{u"id"_s, s.Id()},
+                                        {u"numbers_count"_s, s.numeros},
+                                        {u"guarantee"_s, TextoGarantia(s.tipo)},
+                                        {u"bets_count"_s, s.apuestas}});
+        c.Json(
+            QJsonObject{{u"count"_s, static_cast<int>(sistemas.size())}, {u"systems"_s, sistemas}});
         return kSalidaBien;
     }
     if (const QString error = Combinaciones(o, c); !error.isEmpty()) return c.Error(error);

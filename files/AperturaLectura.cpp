@@ -35,6 +35,12 @@ bool Rechazar(int fd, const QString& motivo, QString& error) {
 }  // namespace
 
 bool AbrirLectura(QFile& fichero, QString& error) {
+    // Data built into the program (the library of systems): no FIFO, no folder.
+    if (fichero.fileName().startsWith(u':')) {
+        if (fichero.open(QIODevice::ReadOnly)) return true;
+        error = fichero.errorString();
+        return false;
+    }
     const QByteArray ruta = QFile::encodeName(fichero.fileName());
     // Without O_NONBLOCK, opening a FIFO waits for a writer.
     const int fd = ::open(ruta.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);

@@ -1,7 +1,8 @@
 // Opening a file for reading without ever waiting for another program. A
 // FIFO that no process writes to is refused at once (reading it would wait
 // until one came); a FIFO with a writer, or with bytes waiting in it, is read
-// as a stream. A folder is refused too.
+// as a stream. A folder is refused too. Data built into the program (":/…")
+// is opened as it is.
 #pragma once
 
 #include <QFile>

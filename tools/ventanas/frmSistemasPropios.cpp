@@ -60,21 +60,22 @@ void frmSistemasPropios::FijarImpresion(AbrirImpresion abrir) {
 
 void frmSistemasPropios::CargarOrigen() {
     const QString ruta = dialogos_.AbrirASCII(plataforma_, Idioma());
-    if (!ruta.isEmpty()) CargarRuta(ruta, QFileInfo(ruta).fileName());
+    if (!ruta.isEmpty()) CargarRuta(ruta, QFileInfo(ruta).fileName(), ruta);
 }
 
 void frmSistemasPropios::CargarBiblioteca() {
     const auto i = static_cast<std::size_t>(cboBiblioteca_->currentIndex());
-    if (i < biblioteca_.size())
-        CargarRuta(biblioteca_[i].ruta,
-                   DescripcionSistemaBiblioteca(biblioteca_[i], Idioma(), locale_));
+    if (i >= biblioteca_.size()) return;
+    const QString descripcion = DescripcionSistemaBiblioteca(biblioteca_[i], Idioma(), locale_);
+    CargarRuta(biblioteca_[i].ruta, descripcion, descripcion);
 }
 
-void frmSistemasPropios::CargarRuta(const QString& ruta, const QString& nombre) {
+void frmSistemasPropios::CargarRuta(const QString& ruta, const QString& nombre,
+                                    const QString& ayuda) {
     HabilitarControles(false);
     sesion_.Cerrar();
     MostrarOrigen();
-    MostrarRecortado(fichero_, nombre, ruta);
+    MostrarRecortado(fichero_, nombre, ayuda);
     elegirOrden_->setChecked(false);
     RellenarOrden(false);
     sesion_.CargarOrigen(ruta, Idioma(), plataforma_,

@@ -61,7 +61,9 @@ class frmSistemasPropios : public DialogoModal {
     // Behaviour (frmSistemasPropios.cpp).
     void CargarOrigen();
     void CargarBiblioteca();
-    void CargarRuta(const QString& ruta, const QString& nombre);
+    // Loads the source at `ruta`; its box shows `nombre` (elided in the middle
+    // when long) with `ayuda` as tooltip.
+    void CargarRuta(const QString& ruta, const QString& nombre, const QString& ayuda);
     void MostrarOrigen();
     void MostrarDestino();
     void PulsarDestino(bool estrella, int i);

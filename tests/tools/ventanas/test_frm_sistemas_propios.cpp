@@ -207,7 +207,8 @@ class TestFrmSistemasPropios : public QObject, private ConVentanaHerramienta<frm
         lista->setCurrentIndex(fila);
         Clic(u"cmdDesdeBiblioteca"_s);
         QCOMPARE(W<QLineEdit>(u"txtApuCargadas"_s)->text(), QString::number(doce.apuestas));
-        QCOMPARE(W<QLineEdit>(u"txtFicheroASCII"_s)->text(), lista->itemText(fila));
+        // The box names the system (elided in the middle when long), whole in its tooltip.
+        QCOMPARE(W<QLineEdit>(u"txtFicheroASCII"_s)->toolTip(), lista->itemText(fila));
         QCOMPARE(W<QLabel>(u"lblTitNumerosORIGEN"_s)->text(),
                  es ? u"12 Números"_s : u"12 Numbers"_s);
         auto* origen = W<RejillaNumeros>(u"lblNumero"_s);
