@@ -26,7 +26,12 @@ LineaProgreso::~LineaProgreso() {
 }
 
 void LineaProgreso::Mostrar(const QString& texto) {
-    if (!activa_ || (dibujada_ && reloj_.isValid() && reloj_.elapsed() < kIntervaloMs)) return;
+    if (!activa_) return;
+    // A new stage (its label before the colon changes) is drawn at once, so
+    // that even a short one shows; within a stage, at most ten times a second.
+    const QString etapa = texto.section(u':', 0, 0);
+    if (dibujada_ && etapa == etapa_ && reloj_.isValid() && reloj_.elapsed() < kIntervaloMs) return;
+    etapa_ = etapa;
     reloj_.start();
     // Back to the line's start, the text, then clear what an older, longer text left.
     err_ << '\r' << texto.left(kAnchoLinea) << "\x1b[K" << Qt::flush;

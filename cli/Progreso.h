@@ -1,5 +1,6 @@
 // The one-line progress of long jobs on stderr: drawn only when stderr is a
-// terminal and --quiet was not given, redrawn at most ten times a second,
+// terminal and --quiet was not given, redrawn at most ten times a second
+// within a stage (a new stage shows at once),
 // erased when the job ends, so scripts and JSON never see it.
 #pragma once
 
@@ -19,7 +20,8 @@ class LineaProgreso {
     LineaProgreso(const LineaProgreso&) = delete;
     LineaProgreso& operator=(const LineaProgreso&) = delete;
 
-    // Draws the text, unless the last drawing is less than 100 ms old.
+    // Draws the text, unless the last drawing of the same stage (the text
+    // before its first colon) is less than 100 ms old.
     void Mostrar(const QString& texto);
     // Removes the line (nothing when none is drawn).
     void Borrar();
@@ -30,6 +32,7 @@ class LineaProgreso {
     QTextStream& err_;
     bool activa_;
     bool dibujada_ = false;
+    QString etapa_;
     QElapsedTimer reloj_;
 };
 

@@ -168,6 +168,9 @@ ResultadoOptimizacion Busqueda::Ejecutar(const std::vector<int32_t>& inicial) {
         while (grupos.wait_for(kIntervaloInforme) != std::future_status::ready)
             if (!parar_.load() && obs_.Detenido()) parar_.store(true);
         const std::vector<int32_t> inicio = grupos.get();
+        // One report before the chains start, so that even a search that ends
+        // within its first reporting interval has said what it starts from.
+        obs_.Optimizando(static_cast<int32_t>(inicio.size()), permitidas, Segundos());
         std::vector<std::thread> hilos;
         for (int32_t k = 0; k < hilos_; ++k)
             hilos.emplace_back([this, k, &inicio, permitidas] { Cadena(k, inicio, permitidas); });
