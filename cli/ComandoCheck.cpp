@@ -33,7 +33,7 @@ TablaOpciones TablaCheck(OpcionesCheck& o) {
          {u"la combinación ganadora: 5 números y 2 estrellas distintos; none = nada marcado"_s,
           u"the winning combination: 5 different numbers, 2 different stars; none = nothing "
           u"marked"_s},
-         [&o](const QString& v, int16_t) {
+         [&o](const QString& v, Idioma) {
              o.ganadora = v;
              return QString();
          },

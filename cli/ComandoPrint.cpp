@@ -33,14 +33,14 @@ struct OpcionesPrint {
     bool cabecera = true, marcas = true, estrellas = true, resumen = false;
 };
 
-QString LeerModelo(const QString& v, ModeloBoleto& modelo, int16_t idioma) {
+QString LeerModelo(const QString& v, ModeloBoleto& modelo, Idioma idioma) {
     if (v != u"820"_s && v != u"830"_s) return ValorNoValido(v, idioma);
     modelo = v == u"820"_s ? ModeloBoleto::Sorteo820 : ModeloBoleto::MartesViernes830;
     return {};
 }
 
 TablaOpciones TablaPrint(OpcionesPrint& o) {
-    const auto tramo = [&o](const QString& v, int16_t idioma) {
+    const auto tramo = [&o](const QString& v, Idioma idioma) {
         const QStringList partes = v.split(u'-');
         if (partes.size() != 2) return ValorNoValido(v, idioma);
         o.modo = ModoBoletos::Intervalo;
@@ -48,7 +48,7 @@ TablaOpciones TablaPrint(OpcionesPrint& o) {
         o.textos.ultimo = partes[1].trimmed();
         return QString();
     };
-    const auto uno = [&o](const QString& v, int16_t) {
+    const auto uno = [&o](const QString& v, Idioma) {
         o.modo = ModoBoletos::Uno;
         o.textos.numero = v.trimmed();
         return QString();
@@ -64,7 +64,7 @@ TablaOpciones TablaPrint(OpcionesPrint& o) {
         {u"--model"_s,
          u"820|830"_s,
          {u"modelo de boleto"_s, u"slip model"_s},
-         [&o](const QString& v, int16_t idioma) { return LeerModelo(v, o.modelo, idioma); },
+         [&o](const QString& v, Idioma idioma) { return LeerModelo(v, o.modelo, idioma); },
          false,
          Completar::Lista,
          {u"820"_s, u"830"_s}},
@@ -107,7 +107,7 @@ TablaOpciones TablaPrint(OpcionesPrint& o) {
 
 // Where the job goes: an A4 PDF whose origin is the paper's corner, written
 // through the safe path, or the named system queue.
-DestinoImpresion Destino(const OpcionesPrint& o, int16_t idioma) {
+DestinoImpresion Destino(const OpcionesPrint& o, Idioma idioma) {
     if (!o.pdf.isEmpty()) return DestinoPdf(o.pdf);
     return DestinoDispositivo([&o, idioma](QString& error) -> std::unique_ptr<QPagedPaintDevice> {
         const QPrinterInfo info = QPrinterInfo::printerInfo(o.impresora);
@@ -124,7 +124,7 @@ DestinoImpresion Destino(const OpcionesPrint& o, int16_t idioma) {
 
 // The slips the job prints (the summary is one page); nullopt when the asked
 // range is refused (its message shown).
-std::optional<TramoBoletos> Tramo(const OpcionesPrint& o, int32_t boletos, int16_t idioma,
+std::optional<TramoBoletos> Tramo(const OpcionesPrint& o, int32_t boletos, Idioma idioma,
                                   PlataformaGrabadora& plataforma) {
     if (o.resumen) return TramoBoletos{1, 1, 0};
     // Asking is the window's business: all slips are printed without message 48.
@@ -135,7 +135,7 @@ std::optional<TramoBoletos> Tramo(const OpcionesPrint& o, int32_t boletos, int16
 
 // Draws the job, the summary page or the slips of `tramo`, on a device.
 DibujoPaginas Dibujo(const OpcionesPrint& o, const std::vector<uint8_t>& apuestas, int32_t leidas,
-                     const TramoBoletos& tramo, int16_t idioma) {
+                     const TramoBoletos& tramo, Idioma idioma) {
     const int32_t boletos = NumeroBoletos(leidas, o.porBoleto);
     return [&o, &apuestas, leidas, tramo, idioma, boletos](QPagedPaintDevice& dispositivo,
                                                            QString& motivo) {
@@ -193,7 +193,7 @@ int EjecutarPrint(const QStringList& args, Contexto& c) {
         Destino(o, c.idioma())(Dibujo(o, apuestas, leidas, *tramo, c.idioma()), fallo);
     progreso.Borrar();
     if (!hecho) {
-        c.Mensaje(Mensaje(45, c.idioma()) + u" ("_s + fallo + u')');
+        c.Mensaje(MensajeConMotivo(Msj::ErrorImprimir, c.idioma(), fallo));
         return kSalidaFallo;
     }
     if (c.comunes.json)

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Idioma.h"
 #include "print/InformeImpreso.h"
 
 namespace zorvandia {
@@ -40,8 +41,8 @@ QString TextoApuesta(const uint8_t* apuesta);
 // checker's order of categories; 0 when the bet wins nothing.
 int NumeroCategoriaPremio(int aciertosNumeros, int aciertosEstrellas);
 
-InformeImpreso InformeApuestasFinales(const DatosInformeApuestas& datos, int16_t idioma,
+InformeImpreso InformeApuestasFinales(const DatosInformeApuestas& datos, Idioma idioma,
                                       const QLocale& locale);
-InformeImpreso InformeEscrutinio(const DatosInformeEscrutinio& datos, int16_t idioma);
+InformeImpreso InformeEscrutinio(const DatosInformeEscrutinio& datos, Idioma idioma);
 
 }  // namespace zorvandia

@@ -66,7 +66,7 @@ bool ImprimirBoletos(QPagedPaintDevice& dispositivo, const TrabajoBoletos& traba
     return Terminar(pintor, error);
 }
 
-QStringList LineasResumen(const DatosResumen& d, int16_t idioma, const QLocale& locale) {
+QStringList LineasResumen(const DatosResumen& d, Idioma idioma, const QLocale& locale) {
     auto t = [idioma](const char16_t* es, const char16_t* en) {
         return Texto(idioma, QString::fromUtf16(es), QString::fromUtf16(en));
     };

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Idioma.h"
 #include "print/Boletos.h"
 #include "print/DibujoBoleto.h"
 
@@ -54,7 +55,7 @@ struct DatosResumen {
     int64_t apuestas = 0;
 };
 
-QStringList LineasResumen(const DatosResumen& datos, int16_t idioma, const QLocale& locale);
+QStringList LineasResumen(const DatosResumen& datos, Idioma idioma, const QLocale& locale);
 
 // Prints the lines in bold Courier New 9 pt on one page, from 1000 twips
 // below the top and 2000 twips from the left, one under another.

@@ -81,7 +81,7 @@ std::vector<int> Orden(const int32_t* cuentas, int n, bool porFrecuencia) {
 
 }  // namespace
 
-QString TextoAnalisis(const Frecuencias& f, int16_t idioma, const QLocale& locale) {
+QString TextoAnalisis(const Frecuencias& f, Idioma idioma, const QLocale& locale) {
     const QString fin = u"\r\n"_s;
     QString t = Texto(idioma, u"ANALISIS"_s, u"ANALYSIS"_s) + fin + fin +
                 Texto(idioma, u"Apuestas : "_s, u"Tickets : "_s) + QString::number(f.apuestas) +
@@ -100,7 +100,7 @@ QString TextoAnalisis(const Frecuencias& f, int16_t idioma, const QLocale& local
     return t + TextoParejas(f);
 }
 
-bool VerAnalisis(const Frecuencias& f, int16_t idioma, const QLocale& locale,
+bool VerAnalisis(const Frecuencias& f, Idioma idioma, const QLocale& locale,
                  Plataforma& plataforma) {
     return MostrarEnEditor(QString::fromLatin1(kFicheroAnalisis), TextoAnalisis(f, idioma, locale),
                            idioma, plataforma);

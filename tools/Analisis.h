@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Idioma.h"
 #include "core/Plataforma.h"
 
 namespace zorvandia {
@@ -39,11 +40,11 @@ QString TextoParejas(const Frecuencias& f);
 
 // The analysis file: every number and star with its count and percentage,
 // then the same sorted from the most to the least frequent, then the pairs.
-QString TextoAnalisis(const Frecuencias& f, int16_t idioma, const QLocale& locale);
+QString TextoAnalisis(const Frecuencias& f, Idioma idioma, const QLocale& locale);
 
 // Writes the analysis file in the program's folder and opens it in the editor
 // (message 8 on failure).
-bool VerAnalisis(const Frecuencias& f, int16_t idioma, const QLocale& locale,
+bool VerAnalisis(const Frecuencias& f, Idioma idioma, const QLocale& locale,
                  Plataforma& plataforma);
 
 }  // namespace zorvandia

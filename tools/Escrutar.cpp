@@ -93,8 +93,8 @@ Escrutinio Escrutar(const std::vector<uint8_t>& apuestas, const std::array<uint8
     return r;
 }
 
-QString TextoResumenPremios(int32_t apuestas, const ContadoresCategorias& contadores,
-                            int16_t idioma, const QLocale& locale) {
+QString TextoResumenPremios(int32_t apuestas, const ContadoresCategorias& contadores, Idioma idioma,
+                            const QLocale& locale) {
     const QString fin = u"\r\n"_s;
     QString t = Texto(idioma, u"Boletos : "_s, u"Tickets/5 : "_s) +
                 QString::number(NumeroBoletos(apuestas)) + fin;

@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/Idioma.h"
+
 namespace zorvandia {
 
 inline constexpr int kCategorias = 18;
@@ -87,8 +89,8 @@ Escrutinio Escrutar(const std::vector<uint8_t>& apuestas, const std::array<uint8
 // The summary text: slips, bets and price, then the 18 category lines ("-" for
 // a zero counter) with a line of 16 dashes after the 13 prizes. Lines end in
 // CR LF except the last.
-QString TextoResumenPremios(int32_t apuestas, const ContadoresCategorias& contadores,
-                            int16_t idioma, const QLocale& locale);
+QString TextoResumenPremios(int32_t apuestas, const ContadoresCategorias& contadores, Idioma idioma,
+                            const QLocale& locale);
 
 // The 18 category lines ("De 5 + 2 :  " and the count, "-" for zero) with the
 // dashed line after the 13 prizes; CR LF between lines, none after the last.

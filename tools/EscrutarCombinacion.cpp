@@ -30,19 +30,19 @@ QString LeerParte(const QString& parte, int maximo, const QString& nombre, std::
 
 }  // namespace
 
-QString LeerGanadoraEscrita(const QString& texto, int16_t idioma,
-                            std::array<uint8_t, 7>& ganadora) {
+QString LeerGanadoraEscrita(const QString& texto, Idioma idioma, std::array<uint8_t, 7>& ganadora) {
     MarcasNumeros numeros;
     MarcasEstrellas estrellas;
     const QString limpio = texto.trimmed();
     if (limpio.compare(u"none"_s, Qt::CaseInsensitive) != 0) {
         const QStringList partes = limpio.split(u'+');
         if (partes.size() != 2 || partes[0].trimmed().isEmpty() || partes[1].trimmed().isEmpty())
-            return Mensaje(62, idioma);
+            return Mensaje(Msj::EscrutarCincoYDos, idioma);
         QString fallo = LeerParte(partes[0], kMaxNumeros, u"number"_s, numeros);
         if (fallo.isEmpty()) fallo = LeerParte(partes[1], kMaxEstrellas, u"star"_s, estrellas);
         if (!fallo.isEmpty()) return fallo;
-        if (numeros.count() != 5 || estrellas.count() != 2) return Mensaje(62, idioma);
+        if (numeros.count() != 5 || estrellas.count() != 2)
+            return Mensaje(Msj::EscrutarCincoYDos, idioma);
     }
     LeerCombinacionGanadora(numeros, estrellas, ganadora);
     return {};

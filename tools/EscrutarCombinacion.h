@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Aleatorio.h"
+#include "core/Idioma.h"
 #include "engine/Estrellas.h"
 
 namespace zorvandia {
@@ -26,7 +27,7 @@ bool LeerCombinacionGanadora(const MarcasNumeros& numeros, const MarcasEstrellas
 // Fills `ganadora` as LeerCombinacionGanadora does and returns an empty text;
 // anything else returns the reason: message 62 for a wrong count, else a
 // bad or repeated value (made readable).
-QString LeerGanadoraEscrita(const QString& texto, int16_t idioma, std::array<uint8_t, 7>& ganadora);
+QString LeerGanadoraEscrita(const QString& texto, Idioma idioma, std::array<uint8_t, 7>& ganadora);
 
 // The marks of a stored combination (values outside 1..50 / 1..11 ignored).
 void MarcasDeCombinacion(const std::array<uint8_t, 7>& ganadora, MarcasNumeros& numeros,

@@ -44,12 +44,13 @@ PaginaBoletos PaginaEscrutar(const std::vector<uint8_t>& apuestas, const Escruti
     return p;
 }
 
-int32_t IrABoleto(const QString& texto, int32_t apuestas, int16_t idioma, Plataforma& plataforma) {
+int32_t IrABoleto(const QString& texto, int32_t apuestas, Idioma idioma, Plataforma& plataforma) {
     const int32_t paginas = NumeroBoletos(apuestas);
     bool ok = false;
     const qlonglong k = texto.trimmed().toLongLong(&ok);
     if (ok && k > 0 && k <= paginas) return static_cast<int32_t>(k);
-    plataforma.MostrarMensaje(Mensaje(42, idioma) + QString::number(paginas), Icono::Error);
+    plataforma.MostrarMensaje(Mensaje(Msj::BoletoFueraDeRango, idioma) + QString::number(paginas),
+                              Icono::Error);
     return 0;
 }
 

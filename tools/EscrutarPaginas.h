@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Idioma.h"
 #include "core/Plataforma.h"
 #include "tools/Escrutar.h"
 #include "tools/EscrutarCombinacion.h"
@@ -42,6 +43,6 @@ PaginaBoletos PaginaEscrutar(const std::vector<uint8_t>& apuestas, const Escruti
 
 // The Enter key in the "go to slip" box: the page typed when it is 1..pages;
 // otherwise 0 after message 42 followed by the number of pages (error icon).
-int32_t IrABoleto(const QString& texto, int32_t apuestas, int16_t idioma, Plataforma& plataforma);
+int32_t IrABoleto(const QString& texto, int32_t apuestas, Idioma idioma, Plataforma& plataforma);
 
 }  // namespace zorvandia

@@ -48,7 +48,7 @@ int32_t SesionEscrutar::ImportarFichero(const QString& ruta,
 bool SesionEscrutar::EscrutarMarcas(const MarcasNumeros& numeros, const MarcasEstrellas& estrellas,
                                     const std::function<void()>& ceder) {
     if (!LeerCombinacionGanadora(numeros, estrellas, estado_.CombinacionGanadora)) {
-        plataforma_.MostrarMensaje(Mensaje(62, estado_.Idioma), Icono::Aviso);
+        plataforma_.MostrarMensaje(Mensaje(Msj::EscrutarCincoYDos, estado_.Idioma), Icono::Aviso);
         return false;
     }
     escrutinio_ = Escrutar(estado_.ApuestasEscrutar, estado_.CombinacionGanadora, ceder);

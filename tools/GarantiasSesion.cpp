@@ -48,7 +48,7 @@ SesionGarantias::SesionGarantias(const Estado& estado, int64_t condicionadas, bo
       locale_(locale) {}
 
 TitulosGarantias SesionGarantias::Titulos() const {
-    const int16_t idioma = estado_.Idioma;
+    const Idioma idioma = estado_.Idioma;
     TitulosGarantias t;
     t.titulos[0] = TituloReferencia(SistemaReferencia::Total, idioma) +
                    CuentaReferencia(COMBINAT(estado_.NumNumeros, 5), idioma, locale_);
@@ -104,7 +104,7 @@ void SesionGarantias::Limpiar() {
 }
 
 QString SesionGarantias::CabeceraInforme() const {
-    const int16_t idioma = estado_.Idioma;
+    const Idioma idioma = estado_.Idioma;
     QString cabecera =
         TituloVentanaGarantias(idioma) + u"\r\n"_s + TituloReferencia(sistema_, idioma);
     if (sistema_ == SistemaReferencia::Total)

@@ -11,11 +11,11 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-QString TextoNumerosMarcados(int n, int16_t idioma) {
+QString TextoNumerosMarcados(int n, Idioma idioma) {
     return QString::number(n) + Texto(idioma, u" Números"_s, u" Numbers"_s);
 }
 
-QString TextoApuestasIniciales(int n, int16_t idioma, const QLocale& locale) {
+QString TextoApuestasIniciales(int n, Idioma idioma, const QLocale& locale) {
     return FormatoEntero(COMBINAT(static_cast<int16_t>(n), 5), locale) +
            Texto(idioma, u" Apuestas"_s, u" Tickets"_s);
 }
@@ -37,23 +37,24 @@ long long Cantidad(const QString& texto) {
 
 }  // namespace
 
-QString ComprobarGenerador(const PeticionGenerador& p, int16_t idioma, Icono& icono) {
+QString ComprobarGenerador(const PeticionGenerador& p, Idioma idioma, Icono& icono) {
     icono = Icono::Aviso;
-    if (p.numeros.count() < 5) return Mensaje(9, idioma);
+    if (p.numeros.count() < 5) return Mensaje(Msj::MinimoCincoNumeros, idioma);
     if (Cantidad(p.cantidad) < 1) {
         icono = Icono::Error;
-        return Mensaje(15, idioma);
+        return Mensaje(Msj::ApuestasAGenerarCero, idioma);
     }
-    if (p.estrellas.count() != 2) return Mensaje(17, idioma);
+    if (p.estrellas.count() != 2) return Mensaje(Msj::SoloDosEstrellas, idioma);
     const int32_t total = COMBINAT(static_cast<int16_t>(p.numeros.count()), 5);
     if (Cantidad(p.cantidad) > total) {
         icono = Icono::Error;
-        return Mensaje(18, idioma) + QString::number(total) + Mensaje(19, idioma);
+        return Mensaje(Msj::ApuestasAGenerarMasQueTotal, idioma) + QString::number(total) +
+               Mensaje(Msj::CierreApuestasTotal, idioma);
     }
     return {};
 }
 
-ResultadoGenerador GenerarApuestas(const PeticionGenerador& p, int16_t idioma, Aleatorio& aleatorio,
+ResultadoGenerador GenerarApuestas(const PeticionGenerador& p, Idioma idioma, Aleatorio& aleatorio,
                                    const std::function<void()>& ceder,
                                    const std::function<void(double)>& progreso) {
     ResultadoGenerador r;

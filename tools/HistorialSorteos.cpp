@@ -102,7 +102,7 @@ QString Eco(std::string_view v) {
 }
 
 // Parses one line into the draw; an empty result means a good draw.
-QString LeerLinea(const Campos& c, int16_t idioma, std::array<uint8_t, TablaSorteos::kAncho>& d) {
+QString LeerLinea(const Campos& c, Idioma idioma, std::array<uint8_t, TablaSorteos::kAncho>& d) {
     if (c.total != kCampos)
         return Texto(idioma, u"se esperan 8 campos (fecha, 5 números, 2 estrellas) y hay "_s,
                      u"expected 8 fields (date, 5 numbers, 2 stars), found "_s) +
@@ -138,14 +138,14 @@ bool EsCabecera(const Campos& c) {
     return false;
 }
 
-QString ErrorLectura(const QString& ruta, const QString& motivo, int16_t idioma) {
+QString ErrorLectura(const QString& ruta, const QString& motivo, Idioma idioma) {
     return Texto(idioma, u"no se puede leer el fichero "_s, u"cannot read the file "_s) +
            ValorLegible(ruta, 200) + u" ("_s + motivo + u')';
 }
 
 }  // namespace
 
-LecturaSorteos LeerSorteos(const QString& ruta, int16_t idioma) {
+LecturaSorteos LeerSorteos(const QString& ruta, Idioma idioma) {
     LecturaSorteos r;
     QFile fichero(ruta);
     QString motivo;

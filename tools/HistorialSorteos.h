@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Idioma.h"
+
 namespace zorvandia {
 
 inline constexpr int kMaxEstrellaSorteo = 12;
@@ -65,6 +67,6 @@ struct LecturaSorteos {
 // line ends). An unreadable file (a FIFO nobody writes to included) is an
 // error on line 0. Error texts are in the given language; the values they
 // echo are made readable.
-LecturaSorteos LeerSorteos(const QString& ruta, int16_t idioma);
+LecturaSorteos LeerSorteos(const QString& ruta, Idioma idioma);
 
 }  // namespace zorvandia

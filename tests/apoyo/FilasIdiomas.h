@@ -9,8 +9,8 @@ namespace zorvandia::prueba {
 
 inline void FilasIdiomas() {
     QTest::addColumn<int>("idioma");
-    QTest::newRow("es") << int{kEspanol};
-    QTest::newRow("en") << int{kIngles};
+    QTest::newRow("es") << int{Idioma::Espanol};
+    QTest::newRow("en") << int{Idioma::Ingles};
 }
 
 }  // namespace zorvandia::prueba

@@ -134,7 +134,8 @@ std::vector<Escritor> Escritores(const QTemporaryDir& entradas) {
              p.rutasGuardar.enqueue(r);
              const bool hecho = GuardarBase(vista, estado, dialogos, p);
              d = Mensajes(p);
-             return hecho || !d.startsWith(Mensaje(28, estado.Idioma)) || estado.BaseGuardada;
+             return hecho || !d.startsWith(Mensaje(Msj::ErrorGuardarFichero, estado.Idioma)) ||
+                    estado.BaseGuardada;
          }},
         {"GuardarApuestas",
          [](const QString& r, QString& d) {
@@ -145,7 +146,7 @@ std::vector<Escritor> Escritores(const QTemporaryDir& entradas) {
              p.rutasGuardar.enqueue(r);
              const bool hecho = GuardarApuestas(kGuardarEnFichero, 5000, estado, dialogos, p);
              d = Mensajes(p);
-             return hecho || !d.startsWith(Mensaje(7, estado.Idioma));
+             return hecho || !d.startsWith(Mensaje(Msj::ErrorGuardarReduccion, estado.Idioma));
          }},
         {"GuardarResultadoAlgebra",
          [](const QString& r, QString& d) {
@@ -155,9 +156,9 @@ std::vector<Escritor> Escritores(const QTemporaryDir& entradas) {
          [](const QString& r, QString& d) {
              PlataformaGrabadora p;
              p.rutasGuardar.enqueue(r);
-             const bool hecho = GuardarGeneradas(Apuestas(5000), kEspanol, p);
+             const bool hecho = GuardarGeneradas(Apuestas(5000), Idioma::Espanol, p);
              d = Mensajes(p);
-             return hecho || !d.startsWith(Mensaje(7, kEspanol));
+             return hecho || !d.startsWith(Mensaje(Msj::ErrorGuardarReduccion, Idioma::Espanol));
          }},
         {"GuardarConfiguracionImpresion",
          [](const QString& r, QString& d) {
@@ -170,14 +171,15 @@ std::vector<Escritor> Escritores(const QTemporaryDir& entradas) {
              static const std::vector<uint8_t> tres = Apuestas(3);
              ConfiguracionImpresion config;
              PlataformaGrabadora p;
-             LogicaImprimir logica(config, {kOrigenEscrutador, 3, &tres, {}, {}}, kIngles, p, {});
+             LogicaImprimir logica(config, {kOrigenEscrutador, 3, &tres, {}, {}}, Idioma::Ingles, p,
+                                   {});
              ValoresImprimir v = logica.ValoresIniciales();
              v.modo = ModoBoletos::Uno;  // one slip: no question asked first
              v.textos.numero = u"1"_s;
              RechazoTramo rechazo;
              const bool hecho = logica.Imprimir(v, DestinoPdf(r), rechazo);
              d = Mensajes(p);
-             return hecho || !d.startsWith(Mensaje(45, kIngles));
+             return hecho || !d.startsWith(Mensaje(Msj::ErrorImprimir, Idioma::Ingles));
          }},
         {"cli print --pdf",
          [apuestas](const QString& r, QString& d) {

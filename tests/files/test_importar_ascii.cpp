@@ -28,7 +28,7 @@ struct Importacion {
     PlataformaGrabadora plataforma;
 };
 
-void Importar(const QString& ruta, Importacion& r, bool conEstrellas = true, int16_t idioma = 1) {
+void Importar(const QString& ruta, Importacion& r, bool conEstrellas = true, Idioma idioma = 1) {
     r.apuestas = ImportarASCII(ruta, r.matriz, conEstrellas, r.contadores, idioma, r.plataforma);
 }
 
@@ -59,7 +59,8 @@ TEST(ImportarASCII, LosFormatosYFinalesDeLineaDanLaMismaMatrizYContadores) {
 }
 
 TEST(ImportarASCII, FicherosErroneosDanSuMensajeYCeroApuestas) {
-    const QString m1 = Mensaje(1, 1), m6 = Mensaje(6, 1);
+    const QString m1 = Mensaje(Msj::ErrorImportarFichero, Idioma::Espanol),
+                  m6 = Mensaje(Msj::CeroApuestasImportadasFormato, Idioma::Espanol);
     const struct {
         QByteArray contenido;
         QString mensaje;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Idioma.h"
 #include "files/LecturaBase.h"
 #include "tests/apoyo/AyudaPruebas.h"
 
@@ -41,7 +42,7 @@ TEST(LecturaBase, FicheroEscritoAManoCargaLosAjustesEsperados) {
 
 TEST(LecturaBase, CasosDelLectorConSusLineasDeErrorEnCadaIdioma) {
     struct Caso {
-        int16_t idioma;
+        Idioma idioma;
         QString ganadora, altosBajos;
     };
     for (const Caso& caso :
@@ -98,7 +99,7 @@ TEST(LecturaBase, ConOrigenDesdeFicheroSoloSeCarganFiltrosYReduccion) {
 }
 
 TEST(LecturaBase, FicheroMalFormadoORaizSinDosNiveles) {
-    for (const int16_t idioma : {int16_t{1}, int16_t{2}}) {
+    for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
         VistaBase vista;
         vista.numeros.set(0);
         Estado estado;
@@ -107,8 +108,9 @@ TEST(LecturaBase, FicheroMalFormadoORaizSinDosNiveles) {
         estado.EliminadasPorFiltro[4] = 9;
         estado.Activados[4] = 1;
         const LecturaBase rota = CargarBase(Datos("base_rota.xml"), vista, estado);
-        EXPECT_EQ(rota.ErroresXML, idioma == 1 ? u"FICHERO : ERROR AL ABRIR EL FICHERO\r\n"_s
-                                               : u"FILE : ERROR OPENING FILE\r\n"_s);
+        EXPECT_EQ(rota.ErroresXML, idioma == Idioma::Espanol
+                                       ? u"FICHERO : ERROR AL ABRIR EL FICHERO\r\n"_s
+                                       : u"FILE : ERROR OPENING FILE\r\n"_s);
         EXPECT_TRUE(estado.Filtros == ConfiguracionFiltros{});  // reset, nothing read
         EXPECT_EQ(estado.EliminadasPorFiltro[4], 0);
         EXPECT_EQ(estado.Activados[4], 1);  // check boxes are not reset

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AyudaGarantias.h"
+#include "core/Idioma.h"
 #include "tools/GarantiasMotor.h"
 #include "tools/GarantiasVista.h"
 
@@ -36,7 +37,7 @@ ResultadoGarantias TodosEn5() {
 TEST(GarantiasVista, TodosLosCasosEnMejor5EnAmbosIdiomas) {
     const ResultadoGarantias r = TodosEn5();
     struct Caso {
-        int16_t idioma;
+        Idioma idioma;
         QString resumen;
     };
     const Caso casos[] = {

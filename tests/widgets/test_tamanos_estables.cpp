@@ -246,7 +246,7 @@ class TestTamanosEstables : public QObject {
     // the whole path in the tooltip; a short one is shown whole.
     void NombreLargoRecortadoEnMedio() {
         Entorno x;
-        x.estado.Idioma = kIngles;
+        x.estado.Idioma = Idioma::Ingles;
         frmEscrutar f(x.estado, x.plataforma, x.dialogos, 0, {});
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -279,7 +279,7 @@ class TestTamanosEstables : public QObject {
         QVERIFY2(estable.isValid(), qPrintable(v.nombre + u" has no steady size"_s));
         QSize necesario;  // the largest preferred size met, for the message
         QStringList fallos;
-        for (const int16_t idioma : {kEspanol, kIngles}) {
+        for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
             Entorno x;
             x.estado.Idioma = idioma;
             std::unique_ptr<QWidget> w = v.abrir(x);
@@ -290,7 +290,7 @@ class TestTamanosEstables : public QObject {
                 const QSize preferido = w->sizeHint();
                 necesario = necesario.expandedTo(preferido);
                 const QString donde =
-                    QString::fromLatin1(idioma == kEspanol ? "es" : "en") + u", "_s + estado;
+                    QString::fromLatin1(idioma == Idioma::Espanol ? "es" : "en") + u", "_s + estado;
                 if (w->size() != estable)
                     fallos << u"%1: size %2x%3"_s.arg(donde).arg(w->width()).arg(w->height());
                 if (preferido.width() > estable.width() || preferido.height() > estable.height())
@@ -304,7 +304,7 @@ class TestTamanosEstables : public QObject {
                 medir(nombre);
             }
             Captura(w.get(), u"estable-"_s + v.nombre + u'-' +
-                                 QString::fromLatin1(idioma == kEspanol ? "es" : "en"));
+                                 QString::fromLatin1(idioma == Idioma::Espanol ? "es" : "en"));
             x.plataforma.respuestas.clear();
         }
         QVERIFY2(fallos.isEmpty(),

@@ -40,7 +40,7 @@ QLineEdit* CajaBloqueada(QWidget* padre, const QString& nombre, int ancho) {
     return caja;
 }
 
-QFrame* CrearPanelGuardando(QWidget* padre, int16_t idioma, BarraProgreso*& barra) {
+QFrame* CrearPanelGuardando(QWidget* padre, Idioma idioma, BarraProgreso*& barra) {
     auto* espera = new QFrame(padre);
     espera->setObjectName(u"picVentanaEspera"_s);
     espera->setFrameShape(QFrame::Box);

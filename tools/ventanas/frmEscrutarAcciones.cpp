@@ -176,8 +176,9 @@ void frmEscrutar::VerHistorial() {
     if (ruta.isEmpty()) return;
     const LecturaSorteos lectura = LeerSorteos(ruta, estado_.Idioma);
     if (!lectura.error.isEmpty()) {
-        plataforma_.MostrarMensaje(Mensaje(1, estado_.Idioma) + u" ("_s + lectura.error + u')',
-                                   Icono::Error);
+        plataforma_.MostrarMensaje(
+            MensajeConMotivo(Msj::ErrorImportarFichero, estado_.Idioma, lectura.error),
+            Icono::Error);
         return;
     }
     Ocupado(true);

@@ -31,7 +31,7 @@ QPushButton* Boton(const QString& nombre, const QString& texto, const QString& a
 
 }  // namespace
 
-PanelBoletos::PanelBoletos(int16_t idioma, QWidget* padre) : QWidget(padre) {
+PanelBoletos::PanelBoletos(Idioma idioma, QWidget* padre) : QWidget(padre) {
     auto t = [idioma](const QString& es, const QString& en) { return Texto(idioma, es, en); };
     auto* rejilla = new QGridLayout;
     rejilla->setHorizontalSpacing(2);
@@ -94,7 +94,7 @@ void PanelBoletos::Vaciar() {
     for (QPushButton* b : {cmdPrimero, cmdRetroceder, cmdAvanzar, cmdUltimo}) b->setEnabled(false);
 }
 
-void PanelBoletos::Mostrar(const PaginaBoletos& p, int16_t idioma) {
+void PanelBoletos::Mostrar(const PaginaBoletos& p, Idioma idioma) {
     if (p.corta) Vaciar();
     for (int r = 0; r < 5; ++r) {
         const FilaBoleto& f = p.filas[static_cast<size_t>(r)];

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 
+#include "core/Idioma.h"
 #include "tools/EscrutarPaginas.h"
 #include "tools/ventanas/ControlesHerramientas.h"
 
@@ -18,9 +19,9 @@ namespace zorvandia {
 class PanelBoletos : public QWidget {
     Q_OBJECT
   public:
-    PanelBoletos(int16_t idioma, QWidget* padre);
+    PanelBoletos(Idioma idioma, QWidget* padre);
 
-    void Mostrar(const PaginaBoletos& pagina, int16_t idioma);
+    void Mostrar(const PaginaBoletos& pagina, Idioma idioma);
     void Vaciar();  // empty cells, grey hit labels, no navigation
 
     std::array<QLabel*, 35> lblColumna{};

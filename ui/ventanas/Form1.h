@@ -53,7 +53,7 @@ class Form1 : public QMainWindow, private VistaCalculo {
     void NuevaBase();
     void ActualizarIniciales();
     void ActualizarTotalesEstrellas();
-    void CambiarIdioma(int16_t idioma);
+    void CambiarIdioma(Idioma idioma);
     void Calcular();
     void DeshabilitarControles();
     void HabilitarControles();
@@ -90,7 +90,7 @@ class Form1 : public QMainWindow, private VistaCalculo {
     void ConectarAcciones();
     void ConectarGarantias();  // Form1Garantias.cpp
     void EstadoInicial();
-    void AplicarTextos(int16_t idioma, bool inicial);
+    void AplicarTextos(Idioma idioma, bool inicial);
 
     // Selection and origin (Form1Seleccion.cpp).
     void FijarNumeros(const MarcasNumeros& marcas);

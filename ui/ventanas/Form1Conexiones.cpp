@@ -87,9 +87,10 @@ void Form1::ConectarAcciones() {
     connect(recuentosPanel_->imgCalcular, &QToolButton::clicked, this, [this] { Calcular(); });
     connect(menus_.menuCalcularCombinacion, &QAction::triggered, this, [this] { Calcular(); });
 
-    connect(herramientas_->imgEspana, &QToolButton::clicked, this, [this] { CambiarIdioma(1); });
+    connect(herramientas_->imgEspana, &QToolButton::clicked, this,
+            [this] { CambiarIdioma(Idioma::Espanol); });
     connect(herramientas_->imgInglaterra, &QToolButton::clicked, this,
-            [this] { CambiarIdioma(2); });
+            [this] { CambiarIdioma(Idioma::Ingles); });
     connect(menus_.menuSalir, &QAction::triggered, this, [this] {
         if (!PermitirCierre(MotivoCierre::Menu, estado_, plataforma_)) return;
         CerrarSinPreguntar();

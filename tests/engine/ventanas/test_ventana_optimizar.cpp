@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Twelve numbers reduced in one pass under "4 (n-1)": 42 bets with stars 1-2.
-Estado Reducido(int16_t idioma) {
+Estado Reducido(Idioma idioma) {
     Estado e = SistemaCompleto(12);
     e.Idioma = idioma;
     AjustesReduccion a;
@@ -99,7 +99,7 @@ class TestVentanaOptimizar : public QObject {
         QCOMPARE(Control<QLineEdit>(&v, u"txtSegundos"_s)->text(), u"60"_s);
         QCOMPARE(LeerTexto(&v, u"lblTipo"_s, Propiedad::Caption), u"4 (n-1)"_s);
         QCOMPARE(LeerTexto(&v, u"lblApuestasVP"_s, Propiedad::Caption), u"42"_s);
-        Captura(&v, idioma == 1 ? u"frmOptimizar-es"_s : u"frmOptimizar-en"_s);
+        Captura(&v, idioma == Idioma::Espanol ? u"frmOptimizar-es"_s : u"frmOptimizar-en"_s);
         // Cancel before the run: nothing ran, nothing changed.
         Pulsar(&v, u"cmdCancelar"_s);
         QVERIFY(!v.isVisible());
@@ -125,7 +125,7 @@ class TestVentanaOptimizar : public QObject {
         ComprobarFinales(e);
         const QString aviso =
             AvisoOptimizacion(42, e.NumApuestasFinales(), r.segundos, static_cast<int16_t>(idioma));
-        QVERIFY(aviso.startsWith(idioma == 1 ? u"de 42 a "_s : u"from 42 to "_s));
+        QVERIFY(aviso.startsWith(idioma == Idioma::Espanol ? u"de 42 a "_s : u"from 42 to "_s));
         QCOMPARE(p.Textos(), QStringList{aviso});
     }
 
@@ -149,7 +149,8 @@ class TestVentanaOptimizar : public QObject {
             seguiaAbierta = v.isVisible() && v.EnMarcha();
             botonesApagados = !Control(&v, u"cmdEmpezar"_s)->isEnabled() &&
                               !Control(&v, u"txtSegundos"_s)->isEnabled();
-            Captura(&v, idioma == 1 ? u"frmOptimizar-marcha-es"_s : u"frmOptimizar-marcha-en"_s);
+            Captura(&v, idioma == Idioma::Espanol ? u"frmOptimizar-marcha-es"_s
+                                                  : u"frmOptimizar-marcha-en"_s);
             Pulsar(&v, u"cmdDETENER"_s);
         };
         Pulsar(&v, u"cmdEmpezar"_s);
@@ -165,4 +166,5 @@ class TestVentanaOptimizar : public QObject {
 };
 
 QTEST_MAIN(TestVentanaOptimizar)
+#include "core/Idioma.h"
 #include "test_ventana_optimizar.moc"

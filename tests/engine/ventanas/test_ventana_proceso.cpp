@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The state the driver leaves before the reduction: the full system of 1..n.
-Estado Preparado(int n, int16_t idioma) {
+Estado Preparado(int n, Idioma idioma) {
     Estado e = SistemaCompleto(n);
     e.Idioma = idioma;
     e.MatrizIncidencia.assign(static_cast<size_t>(e.NumApuestasCondicionadas()) * n, 0);
@@ -153,9 +153,9 @@ class TestVentanaProceso : public QObject {
         };
         ventana.exec();
         QCOMPARE(Control<QLabel>(&ventana, u"lblTitTiempo"_s)->text(),
-                 idioma == kEspanol ? u"Tiempo :"_s : u"Time :"_s);
+                 idioma == Idioma::Espanol ? u"Tiempo :"_s : u"Time :"_s);
         QCOMPARE(Control<QLabel>(&ventana, u"lblTitSinMejora"_s)->text(),
-                 idioma == kEspanol ? u"Ciclos sin mejora :"_s : u"Cycles without gain :"_s);
+                 idioma == Idioma::Espanol ? u"Ciclos sin mejora :"_s : u"Cycles without gain :"_s);
         const QString tiempo = Control<QLabel>(&ventana, u"lblTiempo"_s)->text();
         QVERIFY2(tiempo.endsWith(u" s"_s) && tiempo.chopped(2).toInt() > 0, qPrintable(tiempo));
         QVERIFY(tiempo.chopped(2).toInt() <= static_cast<int>(ahora - 1000));
@@ -168,7 +168,7 @@ class TestVentanaProceso : public QObject {
         QCOMPARE(Control<QLabel>(&ventana, u"lblSinMejora"_s)->text(),
                  QString::number(std::max(0, ciclos - cicloMejor)));
         Captura(&ventana,
-                idioma == kEspanol ? u"frmVentanaProceso-es"_s : u"frmVentanaProceso-en"_s);
+                idioma == Idioma::Espanol ? u"frmVentanaProceso-es"_s : u"frmVentanaProceso-en"_s);
     }
 
     void LaBarraOcupaSuPorcentaje() {
@@ -193,4 +193,5 @@ class TestVentanaProceso : public QObject {
 };
 
 QTEST_MAIN(TestVentanaProceso)
+#include "core/Idioma.h"
 #include "test_ventana_proceso.moc"

@@ -37,7 +37,7 @@ class PruebaFrmImprimir : public QObject {
     int pitidos = 0;
     std::unique_ptr<frmImprimir> ventana;
 
-    void Abrir(int16_t idioma, int origen = kOrigenPrincipal) {
+    void Abrir(Idioma idioma, int origen = kOrigenPrincipal) {
         apuestas.clear();
         for (uint8_t i = 1; i <= 23; ++i)
             apuestas.insert(apuestas.end(), {1, 2, 3, 4, uint8_t(5 + i), 1, 2});
@@ -96,7 +96,7 @@ class PruebaFrmImprimir : public QObject {
     }
 
     void OpcionesMuestranSuPanelYBoletosPorApuestas() {
-        Abrir(kEspanol);
+        Abrir(Idioma::Espanol);
         C<QRadioButton>(u"optImBoletos(1)"_s)->click();
         QVERIFY(C(u"picIntervalo"_s)->isVisible());
         QVERIFY(!C(u"picNBoleto"_s)->isVisible());
@@ -110,7 +110,7 @@ class PruebaFrmImprimir : public QObject {
     }
 
     void ImprimeElIntervaloYRechazaElQueNoCabe() {
-        Abrir(kIngles);
+        Abrir(Idioma::Ingles);
         C<QRadioButton>(u"optImBoletos(1)"_s)->click();
         C<QLineEdit>(u"txtPriBoleto"_s)->setText(u"3"_s);
         C<QLineEdit>(u"txtUltBoleto"_s)->setText(u"2"_s);
@@ -129,7 +129,7 @@ class PruebaFrmImprimir : public QObject {
     }
 
     void ElSiguienteBoletoAvanzaHastaElUltimo() {
-        Abrir(kEspanol);
+        Abrir(Idioma::Espanol);
         C<QRadioButton>(u"optImBoletos(2)"_s)->click();
         C<QLineEdit>(u"txtNBoleto"_s)->setText(u"4"_s);
         QTest::mouseClick(C(u"cmdImprimirBoletoSiguiente"_s), Qt::LeftButton);
@@ -142,7 +142,7 @@ class PruebaFrmImprimir : public QObject {
     }
 
     void TodosPreguntanYElResumenImprimeUnaPagina() {
-        Abrir(kEspanol);
+        Abrir(Idioma::Espanol);
         QTest::mouseClick(C(u"cmdImprimir"_s), Qt::LeftButton);
         QCOMPARE(plataforma.Textos(), QStringList{u"¿ IMPRIMIR TODOS LOS BOLETOS ?"_s});
         QVERIFY(pdfs.isEmpty());
@@ -154,7 +154,7 @@ class PruebaFrmImprimir : public QObject {
     }
 
     void FiltrosDeTeclas() {
-        Abrir(kEspanol);
+        Abrir(Idioma::Espanol);
         auto* margen = C<QLineEdit>(u"txtAlturaREVERSOBOLETOS"_s);
         margen->clear();
         margen->setFocus();
@@ -168,7 +168,7 @@ class PruebaFrmImprimir : public QObject {
     }
 
     void VolverGuardaLosAjustesYElTituloNoCierra() {
-        Abrir(kEspanol);
+        Abrir(Idioma::Espanol);
         QVERIFY(!ventana->close());
         QVERIFY(ventana->isVisible());
         C<QLineEdit>(u"txtAlturaREVERSOBOLETOS"_s)->setText(u"-75"_s);
@@ -186,7 +186,7 @@ class PruebaFrmImprimir : public QObject {
         for (int i = 1; i <= 300; ++i)
             checadas.insert(checadas.end(), {1, 2, 3, 4, uint8_t(5 + i % 45), 6, 7});
         const InformeImpreso informe = InformeEscrutinio(
-            {u"13/12/2026"_s, {1, 2, 3, 4, 5, 6, 7}, &checadas, u"5+2: 1"_s}, kEspanol);
+            {u"13/12/2026"_s, {1, 2, 3, 4, 5, 6, 7}, &checadas, u"5+2: 1"_s}, Idioma::Espanol);
         const QString pdf = carpeta.filePath(u"informe.pdf"_s);
         const ElegirImpresora aPdf = [&](QPrinter& impresora, QWidget*) {
             impresora.setOutputFormat(QPrinter::PdfFormat);
@@ -194,10 +194,10 @@ class PruebaFrmImprimir : public QObject {
             return true;
         };
         PlataformaGrabadora grabadora;
-        QVERIFY(!ImprimirInformeConDialogo(informe, kEspanol, grabadora, nullptr,
+        QVERIFY(!ImprimirInformeConDialogo(informe, Idioma::Espanol, grabadora, nullptr,
                                            [](QPrinter&, QWidget*) { return false; }));
         QVERIFY(!QFile::exists(pdf));
-        QVERIFY(ImprimirInformeConDialogo(informe, kEspanol, grabadora, nullptr, aPdf));
+        QVERIFY(ImprimirInformeConDialogo(informe, Idioma::Espanol, grabadora, nullptr, aPdf));
         QVERIFY(grabadora.mensajes.isEmpty());
         QVERIFY(prueba::PaginasPdf(pdf) >= 2);
         const QString texto = prueba::TextoPdf(pdf);
@@ -218,19 +218,21 @@ class PruebaFrmImprimir : public QObject {
         for (int i = 1; i <= 300; ++i)
             checadas.insert(checadas.end(), {1, 2, 3, 4, uint8_t(5 + i % 45), 6, 7});
         const InformeImpreso informe = InformeEscrutinio(
-            {u"13/12/2026"_s, {1, 2, 3, 4, 5, 6, 7}, &checadas, u"5+2: 1"_s}, kIngles);
+            {u"13/12/2026"_s, {1, 2, 3, 4, 5, 6, 7}, &checadas, u"5+2: 1"_s}, Idioma::Ingles);
         for (const prueba::DestinoFallido& d : prueba::DestinosFallidos()) {
             const QString fallo =
                 prueba::ProbarDestinoFallido(d, [&](const QString& r, QString& m) {
                     PlataformaGrabadora grabadora;
                     const bool hecho = ImprimirInformeConDialogo(
-                        informe, kIngles, grabadora, nullptr, [&](QPrinter& impresora, QWidget*) {
+                        informe, Idioma::Ingles, grabadora, nullptr,
+                        [&](QPrinter& impresora, QWidget*) {
                             impresora.setOutputFormat(QPrinter::PdfFormat);
                             impresora.setOutputFileName(r);
                             return true;
                         });
                     for (const auto& mensaje : grabadora.mensajes)
-                        if (mensaje.texto.startsWith(Mensaje(45, kIngles))) m += mensaje.texto;
+                        if (mensaje.texto.startsWith(Mensaje(Msj::ErrorImprimir, Idioma::Ingles)))
+                            m += mensaje.texto;
                     return hecho;
                 });
             if (fallo.startsWith(u"SKIPPED"_s))
@@ -252,7 +254,7 @@ class PruebaFrmImprimir : public QObject {
             [&](QWidget* ayuda) {
                 titulo = ayuda->windowTitle();
                 Captura(ayuda, u"frmGraficoAyudaReverso-"_s +
-                                   QString::fromUtf8(idioma == kEspanol ? "es" : "en"));
+                                   QString::fromUtf8(idioma == Idioma::Espanol ? "es" : "en"));
                 prueba::Pulsar(ayuda, u"cmdCerrar"_s);
             }));
         QCOMPARE(titulo,

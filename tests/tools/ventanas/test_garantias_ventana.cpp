@@ -21,7 +21,7 @@ namespace {
 
 // n selected numbers, the final bets 1..5 and 6..10, a conditioned system of
 // three bets.
-Estado Preparado(int n, int16_t idioma) {
+Estado Preparado(int n, Idioma idioma) {
     Estado e = EstadoConNumeros(n);
     e.Idioma = idioma;
     e.ApuestasFinales = Finales({{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}});
@@ -112,7 +112,7 @@ class TestGarantiasVentana : public QObject {
     }
 
     void DetenerDuranteElCalculo() {
-        const Estado e = Preparado(20, kEspanol);
+        const Estado e = Preparado(20, Idioma::Espanol);
         frmGarantiasTOTAL v(e, plataforma, dialogos, 3, false);
         v.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v));
@@ -137,7 +137,7 @@ class TestGarantiasVentana : public QObject {
     }
 
     void SistemasMensaje61YCierre() {
-        const Estado e = Preparado(7, kIngles);
+        const Estado e = Preparado(7, Idioma::Ingles);
         frmGarantiasTOTAL v(e, plataforma, dialogos, 3, false);
         v.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v));
@@ -150,7 +150,9 @@ class TestGarantiasVentana : public QObject {
 
         QTest::mouseClick(Control(&v, u"cmdVerInformeTabulado"_s), Qt::LeftButton);
         QTest::mouseClick(Control(&v, u"cmdGuardar"_s), Qt::LeftButton);
-        QCOMPARE(plataforma.Textos(), (QStringList{Mensaje(61, kIngles), Mensaje(61, kIngles)}));
+        QCOMPARE(plataforma.Textos(),
+                 (QStringList{Mensaje(Msj::GarantiasNoCalculadas, Idioma::Ingles),
+                              Mensaje(Msj::GarantiasNoCalculadas, Idioma::Ingles)}));
 
         QTest::mouseClick(Control(&v, u"cmdCalcularGarantias"_s), Qt::LeftButton);
         QCOMPARE(v.Sesion().Resultado().casos, 3);
@@ -176,7 +178,8 @@ class TestLanzarGarantias : public QObject, public ConVentanaPrincipal {
 
     void SinSistemaFinalYTrasCalcular() {
         Clic(u"imgGarantias"_s);
-        QCOMPARE(plataforma.Textos(), QStringList{Mensaje(2, kEspanol)});
+        QCOMPARE(plataforma.Textos(),
+                 QStringList{Mensaje(Msj::SinApuestasGeneradas, Idioma::Espanol)});
         QCOMPARE(plataforma.mensajes[0].icono, Icono::Error);
 
         Marcar({1, 2, 3, 4, 5, 6}, {1, 2});

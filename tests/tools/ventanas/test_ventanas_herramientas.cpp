@@ -38,7 +38,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Six final bets: the first is the winning 1 2 3 4 5 + 6 7, the rest lose.
-Estado ConSeisFinales(int16_t idioma) {
+Estado ConSeisFinales(Idioma idioma) {
     Estado e;
     e.Idioma = idioma;
     e.ApuestasFinales = {1, 2, 3, 4, 5, 6, 7};
@@ -49,7 +49,7 @@ Estado ConSeisFinales(int16_t idioma) {
 }
 
 // Four final bets: number 1 in all four, 5, 6 and 7 in three, 10 in one.
-Estado CuatroFinales(int16_t idioma) {
+Estado CuatroFinales(Idioma idioma) {
     Estado e;
     e.Idioma = idioma;
     e.ApuestasFinales = {1, 2, 3, 4, 10, 1, 2, 1, 5, 6, 7, 8,  1,  2,
@@ -79,7 +79,7 @@ class TestVentanasHerramientas : public QObject {
     void EscrutadorConSistemaFinalEscrutaAlAbrirYPagina_data() { FilasIdiomas(); }
     void EscrutadorConSistemaFinalEscrutaAlAbrirYPagina() {
         QFETCH(int, idioma);
-        const bool es = idioma == kEspanol;
+        const bool es = idioma == Idioma::Espanol;
         Estado e = ConSeisFinales(static_cast<int16_t>(idioma));
         PlataformaGrabadora plataforma;
         DialogosFichero dialogos;
@@ -122,12 +122,12 @@ class TestVentanasHerramientas : public QObject {
         auto* ir = Control<QLineEdit>(&f, u"txtIrBoleto"_s);
         ir->setText(u"3"_s);
         QTest::keyClick(ir, Qt::Key_Return);
-        QCOMPARE(plataforma.Textos().value(0), Mensaje(42, e.Idioma) + u"2"_s);
+        QCOMPARE(plataforma.Textos().value(0), Mensaje(Msj::BoletoFueraDeRango, e.Idioma) + u"2"_s);
 
         // 5 numbers and 1 star: message 62, the summary stays.
         Pulsar(&f, u"lblEstrella(6)"_s);
         Pulsar(&f, u"cmdEscrutar"_s);
-        QCOMPARE(plataforma.Textos().value(1), Mensaje(62, e.Idioma));
+        QCOMPARE(plataforma.Textos().value(1), Mensaje(Msj::EscrutarCincoYDos, e.Idioma));
         QCOMPARE(Control<QPlainTextEdit>(&f, u"txtPremios"_s)->toPlainText(), premios);
 
         QVERIFY(!f.close());  // the title bar cannot close it
@@ -138,7 +138,7 @@ class TestVentanasHerramientas : public QObject {
 
     void EscrutadorSinSistemaPasaAFicheroEImporta() {
         Estado e;
-        e.Idioma = kIngles;
+        e.Idioma = Idioma::Ingles;
         PlataformaGrabadora plataforma;
         DialogosFichero dialogos;
         frmEscrutar f(e, plataforma, dialogos, 0, {});
@@ -186,7 +186,7 @@ class TestVentanasHerramientas : public QObject {
     void HistorialSeCierraConVolver_data() { FilasIdiomas(); }
     void HistorialSeCierraConVolver() {
         QFETCH(int, idioma);
-        const bool es = idioma == kEspanol;
+        const bool es = idioma == Idioma::Espanol;
         Estado e = ConSeisFinales(static_cast<int16_t>(idioma));
         PlataformaGrabadora plataforma;
         DialogosFichero dialogos;
@@ -221,7 +221,7 @@ class TestVentanasHerramientas : public QObject {
     void Analisis_data() { FilasIdiomas(); }
     void Analisis() {
         QFETCH(int, idioma);
-        const bool es = idioma == kEspanol;
+        const bool es = idioma == Idioma::Espanol;
         Estado e = CuatroFinales(static_cast<int16_t>(idioma));
         PlataformaGrabadora plataforma;
         frmAnalisis f(e, plataforma, 4);
@@ -259,7 +259,7 @@ class TestVentanasHerramientas : public QObject {
     void Generador_data() { FilasIdiomas(); }
     void Generador() {
         QFETCH(int, idioma);
-        const bool es = idioma == kEspanol;
+        const bool es = idioma == Idioma::Espanol;
         Estado e;
         e.Idioma = static_cast<int16_t>(idioma);
         PlataformaGrabadora plataforma;
@@ -275,7 +275,7 @@ class TestVentanasHerramientas : public QObject {
 
         for (int i : {0, 1, 2, 3}) Pulsar(&f, NombreIndexado(u"lblNumero"_s, i));
         Pulsar(&f, u"cmdGenerar"_s);
-        QCOMPARE(plataforma.Textos().value(0), Mensaje(9, e.Idioma));
+        QCOMPARE(plataforma.Textos().value(0), Mensaje(Msj::MinimoCincoNumeros, e.Idioma));
 
         for (int i : {4, 5}) Pulsar(&f, NombreIndexado(u"lblNumero"_s, i));
         for (int i : {2, 8}) Pulsar(&f, NombreIndexado(u"lblEstrella"_s, i));

@@ -32,7 +32,7 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
     QAction* Accion(const QString& nombre) { return Control<QAction>(ventana.get(), nombre); }
     [[nodiscard]] bool Abrir(int idioma) {
         if (!AbrirVentana()) return false;
-        if (idioma == kIngles) Clic(u"imgInglaterra"_s);
+        if (idioma == Idioma::Ingles) Clic(u"imgInglaterra"_s);
         ventana->activateWindow();
         return QTest::qWaitForWindowActive(ventana.get());
     }
@@ -87,8 +87,8 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
         QTest::addColumn<int>("idioma");
         QTest::addColumn<QString>("accion");
         QTest::addColumn<QString>("modal");
-        for (int idioma : {int{kEspanol}, int{kIngles}}) {
-            const char* es = idioma == kEspanol ? "es" : "en";
+        for (int idioma : {int{Idioma::Espanol}, int{Idioma::Ingles}}) {
+            const char* es = idioma == Idioma::Espanol ? "es" : "en";
             for (const AtajoMenu& a : AtajosPrincipal())
                 QTest::addRow("%s %s", es, qPrintable(a.accion))
                     << idioma << a.accion
@@ -124,16 +124,17 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
         QCOMPARE(Accion(u"menuCalcularCombinacion"_s)->shortcut().toString(), u"F5"_s);
         QCOMPARE(Accion(u"menuGuardarBaseXML"_s)->shortcut().toString(), u"Ctrl+S"_s);
         QCOMPARE(Accion(u"menuCopiarApuestas"_s)->text(),
-                 idioma == kEspanol ? u"Copiar apuestas"_s : u"Copy tickets"_s);
+                 idioma == Idioma::Espanol ? u"Copiar apuestas"_s : u"Copy tickets"_s);
         auto* menu = Control<QMenu>(ventana.get(), u"menuArchivo"_s);
-        Captura(menu, idioma == kEspanol ? u"Form1-menuArchivo-es"_s : u"Form1-menuArchivo-en"_s);
+        Captura(menu,
+                idioma == Idioma::Espanol ? u"Form1-menuArchivo-es"_s : u"Form1-menuArchivo-en"_s);
         auto* desarrollos = Control<QMenu>(ventana.get(), u"menuDesarrollos"_s);
-        Captura(desarrollos,
-                idioma == kEspanol ? u"Form1-menuDesarrollos-es"_s : u"Form1-menuDesarrollos-en"_s);
+        Captura(desarrollos, idioma == Idioma::Espanol ? u"Form1-menuDesarrollos-es"_s
+                                                       : u"Form1-menuDesarrollos-en"_s);
     }
 
     void RecientesSobrevivenAlReinicio() {
-        QVERIFY(Abrir(kEspanol));
+        QVERIFY(Abrir(Idioma::Espanol));
         Calcular();
         const QString a = carpeta.filePath(u"a.xml"_s), b = carpeta.filePath(u"b.xml"_s);
         for (const QString& ruta : {a, b}) {
@@ -144,7 +145,7 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
         CerrarVentana();
 
         // A new run of the program lists them, newest first.
-        QVERIFY(Abrir(kIngles));
+        QVERIFY(Abrir(Idioma::Ingles));
         QCOMPARE(Accion(u"menuReciente(0)"_s)->text(), u"&1 b.xml"_s);
         QCOMPARE(Accion(u"menuReciente(0)"_s)->toolTip(), b);
         QCOMPARE(Accion(u"menuReciente(1)"_s)->text(), u"&2 a.xml"_s);
@@ -180,9 +181,10 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 - "_s + nombre + u".xml"_s);
         Clic(u"lblEstrella(0)"_s);
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 - "_s + nombre + u".xml *"_s);
-        Clic(idioma == kEspanol ? u"imgInglaterra"_s : u"imgEspana"_s);
+        Clic(idioma == Idioma::Espanol ? u"imgInglaterra"_s : u"imgEspana"_s);
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 - "_s + nombre + u".xml *"_s);
-        Captura(ventana.get(), idioma == kEspanol ? u"Form1-titulo-es"_s : u"Form1-titulo-en"_s);
+        Captura(ventana.get(),
+                idioma == Idioma::Espanol ? u"Form1-titulo-es"_s : u"Form1-titulo-en"_s);
     }
 
     void CopiarApuestasFinales_data() { FilasIdiomas(); }
@@ -191,7 +193,8 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
         QVERIFY(Abrir(idioma));
         QGuiApplication::clipboard()->setText(u"antes"_s);
         Accion(u"menuCopiarApuestas"_s)->trigger();  // nothing reduced yet: message 2
-        QCOMPARE(plataforma.Textos(), QStringList{Mensaje(2, static_cast<int16_t>(idioma))});
+        QCOMPARE(plataforma.Textos(),
+                 QStringList{Mensaje(Msj::SinApuestasGeneradas, static_cast<int16_t>(idioma))});
         QCOMPARE(QGuiApplication::clipboard()->text(), u"antes"_s);
 
         Calcular();
@@ -223,8 +226,8 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
         QVERIFY2(visible.contains(QChar(0x2026)), qPrintable(visible));
         QVERIFY(visible.startsWith(u"UN_"_s));
         QVERIFY(visible.endsWith(u".txt"_s));
-        Captura(ventana.get(),
-                idioma == kEspanol ? u"Form1-fichero-largo-es"_s : u"Form1-fichero-largo-en"_s);
+        Captura(ventana.get(), idioma == Idioma::Espanol ? u"Form1-fichero-largo-es"_s
+                                                         : u"Form1-fichero-largo-en"_s);
     }
 };
 

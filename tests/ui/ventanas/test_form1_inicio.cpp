@@ -25,8 +25,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The text a control of the table should show in a language.
-QString Esperado(const TextoControl& t, int16_t idioma) {
-    QString texto = idioma == 1 ? t.es : t.en;
+QString Esperado(const TextoControl& t, Idioma idioma) {
+    QString texto = idioma == Idioma::Espanol ? t.es : t.en;
     if (t.control == u"menuWeb"_s) texto += DireccionWeb();
     if (t.propiedad == Propiedad::Caption && t.control.startsWith(u"lbl"_s))
         texto = TextoVisible(texto);
@@ -56,7 +56,7 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
     }
     void init() {
         QVERIFY(AbrirVentana([](Estado& e) {
-            e.Idioma = 2;                  // start-up sets Spanish
+            e.Idioma = Idioma::Ingles;     // start-up sets Spanish
             e.BaseGuardada = false;        // ... and a saved base
             e.Activados[3] = 1;            // ... and every filter off
             e.Filtros.SumaMinima[1] = 40;  // ... and the filter defaults
@@ -184,7 +184,7 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
                                        u"menuComprobarVersion"_s,
                                        u"menuAcercade"_s,
                                        u"cmdImprimirInformeApuestas"_s};
-        for (int16_t idioma : {int16_t{1}, int16_t{2}}) {
+        for (Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
             ventana->CambiarIdioma(idioma);
             ventana->DeshabilitarControles();
             ventana->HabilitarControles();
@@ -239,4 +239,5 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
 };
 
 QTEST_MAIN(TestForm1Inicio)
+#include "core/Idioma.h"
 #include "test_form1_inicio.moc"

@@ -34,9 +34,9 @@ class TestTraduccionQt : public QObject {
         QTest::addColumn<QStringList>("pregunta");
         QTest::addColumn<QString>("aceptar");
         QTest::addColumn<QStringList>("etiquetasFichero");
-        QTest::newRow("es") << int{kEspanol} << QStringList{u"Sí"_s, u"No"_s} << u"Aceptar"_s
+        QTest::newRow("es") << int{Idioma::Espanol} << QStringList{u"Sí"_s, u"No"_s} << u"Aceptar"_s
                             << QStringList{u"Nombre de fichero:"_s, u"Ficheros de tipo:"_s};
-        QTest::newRow("en") << int{kIngles} << QStringList{u"Yes"_s, u"No"_s} << u"OK"_s
+        QTest::newRow("en") << int{Idioma::Ingles} << QStringList{u"Yes"_s, u"No"_s} << u"OK"_s
                             << QStringList{u"File name:"_s, u"Files of type:"_s};
     }
 
@@ -45,7 +45,7 @@ class TestTraduccionQt : public QObject {
         QFETCH(QStringList, pregunta);
         QFETCH(QString, aceptar);
         QFETCH(QStringList, etiquetasFichero);
-        const QString sufijo = idioma == kEspanol ? u"es"_s : u"en"_s;
+        const QString sufijo = idioma == Idioma::Espanol ? u"es"_s : u"en"_s;
         Estado estado;
         PlataformaQt plataforma;
         Form1 ventana(estado, plataforma);
@@ -53,7 +53,7 @@ class TestTraduccionQt : public QObject {
         ventana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ventana));
         // Through the other language first, so that the switch itself is tested.
-        ventana.CambiarIdioma(idioma == kEspanol ? kIngles : kEspanol);
+        ventana.CambiarIdioma(idioma == Idioma::Espanol ? Idioma::Ingles : Idioma::Espanol);
         ventana.CambiarIdioma(int16_t(idioma));
 
         // The message boxes have no object name; a dialog that is not a

@@ -25,8 +25,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char* Sufijo(int16_t idioma) {
-    return idioma == kEspanol ? "es" : "en";
+const char* Sufijo(Idioma idioma) {
+    return idioma == Idioma::Espanol ? "es" : "en";
 }
 
 void FijarSitio(const QString& sitio) {
@@ -51,7 +51,7 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
         QTest::addColumn<int>("idioma");
         const auto casos = CasosVersion();
         for (int i = 0; i < int(casos.size()); ++i)
-            for (const int16_t idioma : {kEspanol, kIngles})
+            for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles})
                 QTest::newRow(qPrintable(QString::fromLatin1(casos[size_t(i)].nombre) + u'-' +
                                          QString::fromLatin1(Sufijo(idioma))))
                     << i << int(idioma);
@@ -85,7 +85,7 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
             });
         Clic(&w, u"cmdComprobar"_s);
         QCOMPARE(esperando, c.respuesta.callar);
-        QCOMPARE(txtEstado->toPlainText(), EstadoEsperado(c, sitio, idioma == kEspanol));
+        QCOMPARE(txtEstado->toPlainText(), EstadoEsperado(c, sitio, idioma == Idioma::Espanol));
         QCOMPARE(txtEstado->palette().color(QPalette::Text).rgb() & 0xFFFFFFu, ColorEsperado(c));
         QCOMPARE(novedades->toPlainText(), QString(c.novedades).replace(u"\r\n"_s, u"\n"_s));
         QVERIFY(!Control(&w, u"lblComprobando"_s)->isVisible());
@@ -101,7 +101,7 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
         if (servidor.Puerto() == 0) QSKIP("the test server could not listen on 127.0.0.1");
         FijarSitio(servidor.Direccion());
         QVERIFY(AbrirVentana());
-        ventana->CambiarIdioma(kIngles);
+        ventana->CambiarIdioma(Idioma::Ingles);
         auto* menu = Control<QAction>(ventana.get(), u"menuComprobarVersion"_s);
         QVERIFY(menu->isEnabled());
         QString caption, textoEstado;
@@ -143,11 +143,11 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
         PlataformaGrabadora p;
         frmAcercaDe w(int16_t(idioma), p);
         const TextosAcercaDe t = TextosDeAcercaDe(int16_t(idioma), u"http://127.0.0.1:9/"_s);
-        QCOMPARE(w.windowTitle(), idioma == kEspanol ? u"Acerca de ..."_s : u"About ..."_s);
+        QCOMPARE(w.windowTitle(), idioma == Idioma::Espanol ? u"Acerca de ..."_s : u"About ..."_s);
         QCOMPARE(LeerTexto(&w, u"lblPrograma"_s, Propiedad::Caption), u"ZORVANDIA 3.8"_s);
         QCOMPARE(LeerTexto(&w, u"lblFecha"_s, Propiedad::Caption), u"16/11/2013"_s);
         QCOMPARE(LeerTexto(&w, u"lblLinkKestrova"_s, Propiedad::Tooltip), t.tooltipEnlace);
-        QVERIFY(t.tooltipEnlace.startsWith(idioma == kEspanol ? u"Ir a "_s : u"Go to "_s));
+        QVERIFY(t.tooltipEnlace.startsWith(idioma == Idioma::Espanol ? u"Ir a "_s : u"Go to "_s));
         QCOMPARE(w.Campo().Estrellas().size(), size_t(151));
         QVERIFY(!w.Animando());
 
