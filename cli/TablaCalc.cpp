@@ -1,8 +1,9 @@
 // The option table of a calculation, shared by calc and report.
+#include <cmath>
+
 #include "cli/ComandoCalc.h"
 #include "core/Idioma.h"
-
-#include <cmath>
+#include "core/Juego.h"
 
 namespace zorvandia::cli {
 
@@ -31,7 +32,8 @@ std::function<QString(const QString&, Idioma)> Segundos(std::optional<double>& d
 std::function<QString(const QString&, Idioma)> Meta(OpcionesReduccionTexto& r, bool apuestas) {
     return [&r, apuestas](const QString& v, Idioma idioma) {
         long long n = 0;
-        QString error = LeerEntero(v, apuestas ? 1 : 0, apuestas ? 2118760 : 100, n, idioma);
+        QString error =
+            LeerEntero(v, apuestas ? 1 : 0, apuestas ? kCombinacionesJuego : 100, n, idioma);
         if (!error.isEmpty()) return error;
         (apuestas ? r.nColumnas : r.porcentaje) = QString::number(n);
         r.modoNumApuestas = apuestas;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Idioma.h"
+#include "core/Juego.h"
 #include "print/InformeImpreso.h"
 
 namespace zorvandia {
@@ -29,9 +30,9 @@ struct DatosInformeApuestas {
 
 struct DatosInformeEscrutinio {
     QString fecha;
-    std::array<uint8_t, 7> ganadora{};               // five numbers, two stars
-    const std::vector<uint8_t>* apuestas = nullptr;  // checked bets, 7 bytes a bet
-    QString resumenPremios;                          // the checker's summary text
+    std::array<uint8_t, kAnchoApuestaFinal> ganadora{};  // five numbers, two stars
+    const std::vector<uint8_t>* apuestas = nullptr;      // checked bets, 7 bytes a bet
+    QString resumenPremios;                              // the checker's summary text
 };
 
 // "01 02 03 04 05 + 06 07" (the stars left out when both are 0).

@@ -10,25 +10,26 @@
 #include <vector>
 
 #include "core/Idioma.h"
+#include "core/Juego.h"
 #include "core/Plataforma.h"
 
 namespace zorvandia {
 
-inline constexpr int kParejasEstrellas = 55;
+inline constexpr int kParejasEstrellas = kMaxParesEstrellas;
 inline constexpr auto kFicheroAnalisis = "ZORVAN_ANALISIS.txt";
 
 struct Frecuencias {
     int32_t apuestas = 0;
-    std::array<int32_t, 50> numeros{};                 // entry i: number i+1
-    std::array<int32_t, 11> estrellas{};               // entry i: star i+1
+    std::array<int32_t, kMaxNumeros> numeros{};        // entry i: number i+1
+    std::array<int32_t, kMaxEstrellas> estrellas{};    // entry i: star i+1
     std::array<int32_t, kParejasEstrellas> parejas{};  // pairs in order 01-02 ... 10-11
 };
 
-// Counts the first `apuestas` bets (7 bytes a bet); stars outside 1..11 (none
-// given) count nowhere.
+// Counts the first `apuestas` bets (rows of final bets); stars outside the
+// game's (none given) count nowhere.
 Frecuencias ContarFrecuencias(const std::vector<uint8_t>& finales, int32_t apuestas);
 
-// The two stars (1..11, ascending) of pair p (0..54).
+// The two stars (ascending) of pair p (0-based, in the order 01-02 ...).
 std::array<int, 2> ParejaEstrellas(int p);
 
 // A value label's text: empty for 0; the count, or count x 100 / bets rounded

@@ -31,7 +31,8 @@ bool SesionEscrutar::CambiarModo(bool actual) {
 
 void SesionEscrutar::Cargar() {
     const auto& origen = modoActual_ ? estado_.ApuestasFinales : ApuestasFichero;
-    const size_t n = modoActual_ ? static_cast<size_t>(apuestasFinales_) * 7 : origen.size();
+    const size_t n =
+        modoActual_ ? static_cast<size_t>(apuestasFinales_) * kAnchoApuestaFinal : origen.size();
     estado_.ApuestasEscrutar.assign(origen.begin(), origen.begin() + static_cast<long>(n));
 }
 

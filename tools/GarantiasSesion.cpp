@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/Combinatoria.h"
+#include "core/Juego.h"
 #include "tools/GarantiasAcciones.h"
 #include "tools/GarantiasTextos.h"
 
@@ -51,7 +52,7 @@ TitulosGarantias SesionGarantias::Titulos() const {
     const Idioma idioma = estado_.Idioma;
     TitulosGarantias t;
     t.titulos[0] = TituloReferencia(SistemaReferencia::Total, idioma) +
-                   CuentaReferencia(COMBINAT(estado_.NumNumeros, 5), idioma, locale_);
+                   CuentaReferencia(COMBINAT(estado_.NumNumeros, kAnchoApuesta), idioma, locale_);
     t.importadoDisponible = desdeFichero_;
     t.titulos[1] = TituloReferencia(SistemaReferencia::Importado, idioma);
     if (desdeFichero_)

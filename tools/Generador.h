@@ -14,6 +14,7 @@
 
 #include "core/Aleatorio.h"
 #include "core/Idioma.h"
+#include "core/Juego.h"
 #include "core/Plataforma.h"
 #include "tools/SistemasPropios.h"  // NumerosAlAzar, shared with own systems
 
@@ -22,8 +23,8 @@ namespace zorvandia {
 inline constexpr int32_t kCesionGenerador = 500;  // bets between two yields
 
 struct PeticionGenerador {
-    std::bitset<50> numeros;
-    std::bitset<11> estrellas;
+    MarcasNumeros numeros;
+    MarcasEstrellas estrellas;
     QString cantidad;  // the count as typed
 };
 
@@ -31,7 +32,7 @@ struct ResultadoGenerador {
     bool hecho = false;
     QString mensaje;  // the refusal, empty when done
     Icono icono = Icono::Aviso;
-    std::vector<uint8_t> apuestas;  // 7 bytes a bet, in drawing order
+    std::vector<uint8_t> apuestas;  // rows of final bets, in drawing order
 };
 
 // "n Números" / "n Numbers" and "C(n,5) Apuestas" / "... Tickets" of the labels.

@@ -28,8 +28,8 @@ std::vector<FilaHistorial> FilasHistorial(const std::vector<uint8_t>& apuestas,
     std::vector<FilaHistorial> filas;
     filas.reserve(sorteos.size());
     for (size_t d = 0; d < sorteos.size(); ++d) {
-        const uint8_t* c = sorteos.Combinacion(d);
-        const std::array<uint8_t, 7> ganadora{c[0], c[1], c[2], c[3], c[4], c[5], c[6]};
+        std::array<uint8_t, kAnchoApuestaFinal> ganadora{};
+        std::ranges::copy(FilaApuesta(sorteos.Combinacion(d)).Valores(), ganadora.begin());
         const Escrutinio e = Escrutar(apuestas, ganadora);
         FilaHistorial f{sorteos.Fecha(d), TextoCombinacionSorteo(sorteos[d]),
                         MejorCategoriaSorteo(e.contadores), 0};

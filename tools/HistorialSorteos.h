@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/Idioma.h"
+#include "core/Juego.h"
 
 namespace zorvandia {
 
@@ -26,15 +27,15 @@ inline constexpr int kMaxEstrellaSorteo = 12;
 // One draw as it is shown.
 struct Sorteo {
     QString fecha;
-    std::array<uint8_t, 5> numeros{};  // as written in the file
-    std::array<uint8_t, 2> estrellas{};
+    std::array<uint8_t, kAnchoApuesta> numeros{};  // as written in the file
+    std::array<uint8_t, kEstrellasApuesta> estrellas{};
 };
 
-// The draws of a file held compactly: 7 bytes a draw (five numbers, two
-// stars, as written) and the bytes of its date.
+// The draws of a file held compactly: a row of final bets a draw (the
+// numbers, then the stars, as written) and the bytes of its date.
 class TablaSorteos {
   public:
-    static constexpr size_t kAncho = 7;
+    static constexpr size_t kAncho = kAnchoApuestaFinal;
 
     TablaSorteos() = default;
     // A list written out (tests, examples).

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/Estado.h"
+#include "core/Juego.h"
 #include "core/Mensajes.h"
 #include "widgets/BarraProgreso.h"
 #include "widgets/Controles.h"
@@ -20,9 +21,10 @@ EstiloRejilla EstiloDestino() {
 
 RejillaNumeros* CrearRejilla(QWidget* padre, const QString& prefijo, bool estrellas,
                              const EstiloRejilla& estilo) {
-    auto* rejilla = estrellas
-                        ? new RejillaNumeros(prefijo, kMaxEstrellas, 1, 11, false, estilo, padre)
-                        : new RejillaNumeros(prefijo, kMaxNumeros, 5, 10, false, estilo, padre);
+    auto* rejilla =
+        estrellas
+            ? new RejillaNumeros(prefijo, NumEstrellas(), 1, NumEstrellas(), false, estilo, padre)
+            : new RejillaNumeros(prefijo, kMaxNumeros, 5, 10, false, estilo, padre);
     rejilla->setObjectName(prefijo);
     return rejilla;
 }

@@ -38,10 +38,10 @@ PanelBoletos::PanelBoletos(Idioma idioma, QWidget* padre) : QWidget(padre) {
     for (int r = 0; r < 5; ++r) {
         lblNuApuesta[r] = Celda(NombreIndexado(u"lblNuApuesta"_s, r), 64, this);
         rejilla->addWidget(lblNuApuesta[r], r, 0);
-        for (int c = 0; c < 7; ++c) {
-            const int i = 7 * r + c;
+        for (int c = 0; c < kAnchoApuestaFinal; ++c) {
+            const int i = kAnchoApuestaFinal * r + c;
             lblColumna[i] = Celda(NombreIndexado(u"lblColumna"_s, i), 28, this);
-            rejilla->addWidget(lblColumna[i], r, c < 5 ? c + 1 : c + 2);
+            rejilla->addWidget(lblColumna[i], r, c < kAnchoApuesta ? c + 1 : c + 2);
         }
         lblAciertosN[r] = Celda(NombreIndexado(u"lblAciertosN"_s, r), 24, this);
         lblAciertosE[r] = Celda(NombreIndexado(u"lblAciertosE"_s, r), 24, this);
@@ -100,8 +100,8 @@ void PanelBoletos::Mostrar(const PaginaBoletos& p, Idioma idioma) {
         const FilaBoleto& f = p.filas[static_cast<size_t>(r)];
         lblNuApuesta[r]->setText(QString::number(f.ordinal));
         lblNuApuesta[r]->setToolTip(QString::number(f.ordinal));
-        for (int c = 0; c < 7; ++c) {
-            QLabel* celda = lblColumna[7 * r + c];
+        for (int c = 0; c < kAnchoApuestaFinal; ++c) {
+            QLabel* celda = lblColumna[kAnchoApuestaFinal * r + c];
             celda->setText(f.conApuesta ? QStringLiteral("%1").arg(
                                               f.valores[static_cast<size_t>(c)], 2, 10, QChar(u'0'))
                                         : QString());

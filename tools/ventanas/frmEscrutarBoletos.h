@@ -11,6 +11,7 @@
 #include <array>
 
 #include "core/Idioma.h"
+#include "core/Juego.h"
 #include "tools/EscrutarPaginas.h"
 #include "tools/ventanas/ControlesHerramientas.h"
 
@@ -24,7 +25,7 @@ class PanelBoletos : public QWidget {
     void Mostrar(const PaginaBoletos& pagina, Idioma idioma);
     void Vaciar();  // empty cells, grey hit labels, no navigation
 
-    std::array<QLabel*, 35> lblColumna{};
+    std::array<QLabel*, 5 * kAnchoApuestaFinal> lblColumna{};  // five rows
     std::array<QLabel*, 5> lblNuApuesta{};
     std::array<QLabel*, 5> lblAciertosN{};
     std::array<QLabel*, 5> lblAciertosE{};
