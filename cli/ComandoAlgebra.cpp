@@ -52,7 +52,7 @@ QString LeerRegla(const QString& valor, ReglaEstrellas& regla, Idioma idioma) {
 TablaOpciones TablaAlgebra(OpcionesAlgebra& o) {
     const auto estrellas = [&o](const QString& v, Idioma idioma) {
         std::bitset<64> marcas;
-        QString error = LeerLista(v, kMaxEstrellas, marcas, idioma);
+        QString error = LeerLista(v, NumEstrellas(), marcas, idioma);
         o.sesion.estrellasResultado = MarcasEstrellas(marcas.to_ullong());
         return error;
     };

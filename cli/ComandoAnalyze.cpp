@@ -41,7 +41,7 @@ int EjecutarAnalyze(const QStringList& args, Contexto& c) {
         return kSalidaBien;
     }
     QJsonArray parejas;
-    for (int p = 0; p < kParejasEstrellas; ++p) {
+    for (int p = 0; p < NumParesEstrellas(); ++p) {
         const auto [a, b] = ParejaEstrellas(p);
         parejas.append(QJsonObject{{u"stars"_s, QJsonArray{a, b}},
                                    {u"count"_s, f.parejas[static_cast<size_t>(p)]}});

@@ -29,7 +29,7 @@ template <typename M>
 std::function<QString(const QString&, Idioma)> Lista(std::optional<M>& marcas) {
     return [&marcas](const QString& v, Idioma idioma) {
         std::bitset<64> m;
-        QString error = LeerLista(v, static_cast<int>(M().size()), m, idioma);
+        QString error = LeerLista(v, UltimaMarca(M()), m, idioma);
         marcas = M(m.to_ullong());
         return error;
     };
@@ -101,13 +101,13 @@ QString Combinaciones(const OpcionesPropio& o, const Contexto& c) {
 // 1..maximo, or a target given twice, are refused with an error text.
 template <size_t N>
 QString LeerMapa(const QString& texto, std::array<uint8_t, N>& orden, Idioma idioma) {
+    const int maximo = UltimaMarca(std::bitset<N>());  // the game's stars for the star map
     for (const QString& par : texto.split(u',', Qt::SkipEmptyParts)) {
         const QStringList sd = par.trimmed().split(u':');
         bool ok1 = false, ok2 = false;
         const int s = sd.value(0).toInt(&ok1);
         const int d = sd.value(1).toInt(&ok2);
-        if (sd.size() != 2 || !ok1 || !ok2 || s < 1 || d < 1 || s > static_cast<int>(N) ||
-            d > static_cast<int>(N))
+        if (sd.size() != 2 || !ok1 || !ok2 || s < 1 || d < 1 || s > maximo || d > maximo)
             return Texto(idioma, u"pareja no válida: "_s, u"bad pair: "_s) + ValorLegible(par);
         if (orden[static_cast<size_t>(d - 1)] != 0)
             return Texto(idioma, u"destino repetido en "_s, u"target given twice in "_s) +

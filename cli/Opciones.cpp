@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Hilos.h"
+#include "core/Juego.h"
 #include "core/Mensajes.h"
 
 namespace zorvandia::cli {
@@ -122,6 +123,20 @@ TablaOpciones OpcionesComunes(Comunes& c) {
          false,
          Completar::Lista,
          {u"es"_s, u"en"_s}},
+        {u"--max-star"_s,
+         u"11|12"_s,
+         {u"estrellas del juego (por defecto las del programa, si no 11)"_s,
+          u"stars of the game (default the program's, else 11)"_s},
+         [](const QString& v, Idioma idioma) {
+             const int estrellas = v.toInt();
+             if (!EsNumEstrellasValido(estrellas) || v != QString::number(estrellas))
+                 return ValorNoValido(v, idioma);
+             FijarNumEstrellas(estrellas);
+             return QString();
+         },
+         false,
+         Completar::Lista,
+         {u"11"_s, u"12"_s}},
         {u"--quiet"_s,
          {},
          {u"sin línea de progreso"_s, u"no progress line"_s},

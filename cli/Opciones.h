@@ -14,6 +14,7 @@
 
 #include "cli/Contexto.h"
 #include "core/Idioma.h"
+#include "core/Juego.h"
 
 namespace zorvandia::cli {
 
@@ -84,12 +85,12 @@ std::function<QString(const QString&, Idioma)> Entero(T& destino, long long mini
     };
 }
 
-// A list "1-10,15" into the marks of 1..N.
+// A list "1-10,15" into the marks of 1..N (of the game's stars for star marks).
 template <size_t N>
 std::function<QString(const QString&, Idioma)> Marcas(std::bitset<N>& destino) {
     return [&destino](const QString& v, Idioma idioma) {
         std::bitset<64> marcas;
-        QString error = LeerLista(v, static_cast<int>(N), marcas, idioma);
+        QString error = LeerLista(v, UltimaMarca(destino), marcas, idioma);
         for (size_t i = 0; i < N; ++i) destino[i] = marcas[i];
         return error;
     };

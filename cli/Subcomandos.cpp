@@ -15,6 +15,7 @@
 #include "cli/ComandoOwnSystem.h"
 #include "cli/ComandoPrint.h"
 #include "cli/ComandoVersion.h"
+#include "core/Juego.h"
 #include "files/EscrituraSegura.h"
 #include "ui/ComprobarVersion.h"
 
@@ -55,13 +56,18 @@ QString TomarPalabra(QStringList& args) {
 
 namespace {
 
-// --lang and --json are known before the options are read, so that every
-// text of the run (the reading's own errors too) follows them.
+// --lang, --json and --max-star are known before the options are read, so
+// that every text of the run (the reading's own errors too) follows them and
+// every star read belongs to the chosen game.
 Comunes Anticipar(const QStringList& args) {
     Comunes c;
     c.idioma = IdiomaGuardado();
     const qsizetype i = args.lastIndexOf(u"--lang"_s);
     if (i >= 0) c.idioma = IdiomaDeCodigo(args.value(i + 1)).value_or(c.idioma);
+    FijarNumEstrellas(EstrellasGuardadas());
+    const qsizetype e = args.lastIndexOf(u"--max-star"_s);
+    if (const int pedidas = args.value(e + 1).toInt(); e >= 0 && EsNumEstrellasValido(pedidas))
+        FijarNumEstrellas(pedidas);
     c.json = args.contains(u"--json"_s);
     return c;
 }

@@ -30,6 +30,8 @@ const std::vector<TextoControl>& TextosPrincipal() {
          u"View Summary of Numbers, Stars and Filters"_s},
         {u"menuInformeApuestasEliminadas"_s, Propiedad::Caption,
          u"Ver Informe de Apuestas Eliminadas"_s, u"View Summary Eliminated Tickets"_s},
+        {u"menuJuegoDoceEstrellas"_s, Propiedad::Caption, u"Juego de 12 estrellas"_s,
+         u"12-star game"_s},
         {u"menuAyuda"_s, Propiedad::Caption, u"A&yuda"_s, u"&Help"_s},
         {u"menuManual"_s, Propiedad::Caption, u"Manual"_s, u"Help file"_s},
         {u"menuWeb"_s, Propiedad::Caption, u"Web: "_s, u"Web: "_s},

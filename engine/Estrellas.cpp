@@ -7,12 +7,19 @@ namespace zorvandia {
 
 namespace {
 
+// True for the one odd count whose last star stays unpaired: all 11 stars
+// marked in the 11-star game.
+bool TodasLasOnce(int marcadas, int estrellasJuego) {
+    return estrellasJuego == kEstrellasJuegoClasico && marcadas == kEstrellasJuegoClasico;
+}
+
 // Pairs of the consecutive-pairs mode: marked stars two by two; an odd count
-// below the game's 11 closes with (last, first); with all 11 the eleventh is unused.
-std::vector<ParEstrellas> ParesConsecutivos(const std::vector<uint8_t>& s) {
+// closes with (last, first), except all 11 in the 11-star game, where the
+// eleventh is unused.
+std::vector<ParEstrellas> ParesConsecutivos(const std::vector<uint8_t>& s, int estrellasJuego) {
     std::vector<ParEstrellas> pares;
     const size_t total = s.size();
-    const size_t m = int(total) == NumEstrellas() ? total / 2 : (total + 1) / 2;
+    const size_t m = TodasLasOnce(int(total), estrellasJuego) ? total / 2 : (total + 1) / 2;
     for (size_t p = 0; p < m; ++p) {
         const size_t a = 2 * p, b = 2 * p + 1;
         pares.push_back({s[a], b < total ? s[b] : s[0]});
@@ -22,12 +29,14 @@ std::vector<ParEstrellas> ParesConsecutivos(const std::vector<uint8_t>& s) {
 
 }  // namespace
 
-std::vector<ParEstrellas> ListarParesEstrellas(const MarcasEstrellas& estrellas, int16_t modo) {
+std::vector<ParEstrellas> ListarParesEstrellas(const MarcasEstrellas& estrellas, int16_t modo,
+                                               int estrellasJuego) {
     std::vector<uint8_t> s;
-    for (int i = 0; i < kMaxEstrellas; ++i)
-        if (estrellas.test(i)) s.push_back(static_cast<uint8_t>(i + 1));
+    for (int i = 0; i < estrellasJuego; ++i)
+        if (estrellas.test(static_cast<size_t>(i))) s.push_back(static_cast<uint8_t>(i + 1));
     std::vector<ParEstrellas> pares;
-    if (modo == kEstrellasConsecutivas) return s.empty() ? pares : ParesConsecutivos(s);
+    if (modo == kEstrellasConsecutivas)
+        return s.empty() ? pares : ParesConsecutivos(s, estrellasJuego);
     if (modo < kEstrellasTodosLosPares || modo > kEstrellasSecuencial) return pares;
     for (size_t j = 0; j < s.size(); ++j)
         for (size_t k = j + 1; k < s.size(); ++k) pares.push_back({s[j], s[k]});
@@ -72,7 +81,8 @@ void AsignarEstrellas(Estado& estado, const MarcasEstrellas& estrellas, int16_t 
     }
 }
 
-std::optional<int32_t> MultiplicadorEstrellas(int numEstrellas, int16_t modo, bool desdeFichero) {
+std::optional<int32_t> MultiplicadorEstrellas(int numEstrellas, int16_t modo, bool desdeFichero,
+                                              int estrellasJuego) {
     if (desdeFichero) return 1;
     if (modo < kEstrellasTodosLosPares || modo > kEstrellasSecuencial) return std::nullopt;
     if (numEstrellas < 2) return 0;
@@ -80,7 +90,8 @@ std::optional<int32_t> MultiplicadorEstrellas(int numEstrellas, int16_t modo, bo
         case kEstrellasTodosLosPares:
             return numEstrellas * (numEstrellas - 1) / 2;
         case kEstrellasConsecutivas:
-            return numEstrellas == NumEstrellas() ? numEstrellas / 2 : (numEstrellas + 1) / 2;
+            return TodasLasOnce(numEstrellas, estrellasJuego) ? numEstrellas / 2
+                                                              : (numEstrellas + 1) / 2;
         default:
             return 1;
     }

@@ -24,8 +24,10 @@ enum ModoEstrellas : int16_t {
     kEstrellasSecuencial = 3,     // "Secuential"
 };
 
-// The pairs of the marked stars for a mode (empty with no mode).
-std::vector<ParEstrellas> ListarParesEstrellas(const MarcasEstrellas& estrellas, int16_t modo);
+// The pairs of the marked stars for a mode (empty with no mode), in a game of
+// `estrellasJuego` stars (11 or 12); stars above it are ignored.
+std::vector<ParEstrellas> ListarParesEstrellas(const MarcasEstrellas& estrellas, int16_t modo,
+                                               int estrellasJuego = NumEstrellas());
 
 // Gives the first `reducidas` final bets their stars by the mode and stores the
 // pairs in the state. With reducidas = 0 the final system is not touched.
@@ -33,6 +35,7 @@ void AsignarEstrellas(Estado& estado, const MarcasEstrellas& estrellas, int16_t 
                       int32_t reducidas, Aleatorio& aleatorio);
 
 // Lines per counted combination; nullopt with no mode (the labels keep their text).
-std::optional<int32_t> MultiplicadorEstrellas(int numEstrellas, int16_t modo, bool desdeFichero);
+std::optional<int32_t> MultiplicadorEstrellas(int numEstrellas, int16_t modo, bool desdeFichero,
+                                              int estrellasJuego = NumEstrellas());
 
 }  // namespace zorvandia

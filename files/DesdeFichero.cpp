@@ -117,7 +117,7 @@ ResultadoDesdeFichero ImportarSistemaPrincipal(const QString& ruta, Estado& esta
         if (n > 0) {
             for (int v = 1; v <= kMaxNumeros; ++v)
                 vista.numeros.set(v - 1, contadores.ContadorNumeros[v] > 0);
-            for (int s = 1; s <= kMaxEstrellas; ++s)
+            for (int s = 1; s <= NumEstrellas(); ++s)
                 vista.estrellas.set(s - 1, contadores.ContadorEstrellas[s] > 0);
             const int estrellas = static_cast<int>(vista.estrellas.count());
             if (estrellas > 2) {

@@ -201,7 +201,11 @@ QString EscribirBaseXML(const VistaBase& vista, const Estado& estado, const QDat
                             {u"version"_s, QString::fromUtf16(kVersionPrograma)}});
     e.Abrir(u"Combinacion"_s);
     e.Vacio(u"Base_Numeros"_s, {{u"numeros"_s, ListaMarcas(vista.numeros)}}, true);
-    e.Vacio(u"Base_Estrellas"_s, {{u"estrellas"_s, ListaMarcas(vista.estrellas)}}, true);
+    // The 12-star game says so in one more attribute; an 11-star file keeps its bytes.
+    Atributos estrellas{{u"estrellas"_s, ListaMarcas(vista.estrellas)}};
+    if (NumEstrellas() != kEstrellasJuegoClasico)
+        estrellas.push_back({u"maximo"_s, Numero(NumEstrellas())});
+    e.Vacio(u"Base_Estrellas"_s, estrellas, true);
     e.Cerrar(u"Combinacion"_s);
     QStringList ganadora;
     for (const uint8_t v : estado.CombinacionGanadora) ganadora.append(Numero(v));

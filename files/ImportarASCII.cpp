@@ -124,7 +124,7 @@ class LectorLineas {
         for (int j = kAnchoApuesta; j < kAnchoApuestaFinal; ++j) {
             double v = 0;
             if (!valor(j, v)) return NoNumero(valores[j]);
-            if (v < 1 || v > kMaxEstrellas) return Fallo::EstrellaFuera;
+            if (v < 1 || v > NumEstrellas()) return Fallo::EstrellaFuera;
             apuesta[j] = static_cast<uint8_t>(std::nearbyint(v));
         }
         return Fallo::Ninguno;
@@ -195,8 +195,9 @@ QString MotivoFallo(Fallo fallo, Idioma idioma) {
             return Texto(idioma, u"Apuesta con menos de 7 números (Apuesta "_s,
                          u"Ticket haven't 7 numbers (Ticket "_s);
         case Fallo::EstrellaFuera:
-            return Texto(idioma, u"Apuestas con estrellas fuera del intervalo 1-11 (Apuesta "_s,
-                         u"Tickets with stars not in 1-11 (Ticket "_s);
+            return Texto(idioma, u"Apuestas con estrellas fuera del intervalo 1-%1 (Apuesta "_s,
+                         u"Tickets with stars not in 1-%1 (Ticket "_s)
+                .arg(NumEstrellas());
         default:
             return {};
     }

@@ -30,7 +30,7 @@ inline constexpr int kAnchoImportada = kAnchoApuestaFinal;  // columns of the im
 // Counters of the last import (of any window).
 struct ContadoresASCII {
     std::array<int32_t, kMaxNumeros + 1> ContadorNumeros{};      // 1..50: bets holding it
-    std::array<int32_t, kMaxEstrellas + 1> ContadorEstrellas{};  // 1..11: stars stored
+    std::array<int32_t, kMaxEstrellas + 1> ContadorEstrellas{};  // 1..11 (1..12): stars stored
     bool FormatoCompacto = false;
     void Vaciar() {
         ContadorNumeros.fill(0);

@@ -35,7 +35,7 @@ QString RejillaNumerosInforme(const MarcasNumeros& numeros) {
 QString RejillaEstrellasInforme(const MarcasEstrellas& estrellas) {
     QString texto;
     for (int r = 0; r <= 3; ++r) {
-        for (int s = r + 1; s <= kMaxEstrellas; s += 4) texto += Celda(s, estrellas.test(s - 1));
+        for (int s = r + 1; s <= NumEstrellas(); s += 4) texto += Celda(s, estrellas.test(s - 1));
         texto += kFin;
     }
     return texto;

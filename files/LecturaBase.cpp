@@ -49,7 +49,7 @@ class LectorSecciones {
         for (const QString& item : PartirLista(*lista)) {
             const auto v = r_.Entero(item, -32768, 32767);
             // Values outside the grid are skipped without a failure.
-            if (v && *v >= 1 && *v <= static_cast<int>(marcas.size())) marcas.set(*v - 1);
+            if (v && *v >= 1 && *v <= UltimaMarca(marcas)) marcas.set(static_cast<size_t>(*v - 1));
         }
     }
 
@@ -79,9 +79,11 @@ class LectorSecciones {
                 }
                 auto v = r_.Entero(items[i], 0, 255);
                 if (!v) continue;
-                if (i >= 5 && *v > kMaxEstrellas) {
+                if (i >= 5 && *v > NumEstrellas()) {
                     v = 0;
-                    r_.AnotarErrorXML(T(u"ESTRELLAS MAYORES DE 11"_s, u"STARS > 11"_s), seccion);
+                    r_.AnotarErrorXML(
+                        T(u"ESTRELLAS MAYORES DE %1"_s, u"STARS > %1"_s).arg(NumEstrellas()),
+                        seccion);
                 }
                 e_.CombinacionGanadora[i] = static_cast<uint8_t>(*v);
             }
@@ -163,7 +165,7 @@ bool LeerCombinacionBase(const DocumentoXML& documento, MarcasNumeros& numeros,
         for (const QString& item : PartirLista(Atributo(n, atributo).value_or(QString()))) {
             bool ok = false;
             const int v = item.trimmed().toInt(&ok);
-            if (ok && v >= 1 && v <= static_cast<int>(marcas.size())) marcas.set(v - 1);
+            if (ok && v >= 1 && v <= UltimaMarca(marcas)) marcas.set(static_cast<size_t>(v - 1));
         }
     };
     bool hallada = false;

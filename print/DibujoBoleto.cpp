@@ -56,7 +56,7 @@ void DibujarApuesta(QPainter& pintor, int bloque, std::span<const uint8_t> apues
             DibujarCruz(pintor, RectanguloNumero(bloque, apuesta[k]));
     if (!estrellas) return;
     for (int k = kAnchoApuesta; k < kAnchoApuestaFinal; ++k)
-        if (apuesta[k] >= 1 && apuesta[k] <= kMaxEstrellas)
+        if (apuesta[k] >= 1 && apuesta[k] <= kEstrellasJuegoClasico)
             DibujarCruz(pintor, RectanguloEstrella(bloque, apuesta[k]));
 }
 

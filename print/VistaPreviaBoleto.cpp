@@ -28,7 +28,8 @@ void DibujarContornoBoleto(QPainter& pintor, QPoint origen) {
     Caja(pintor, QRect(0, 0, kAnchoBoleto, kAltoBoleto));
     for (int bloque = 1; bloque <= kMaxApuestasPorBoleto; ++bloque) {
         for (int n = 1; n <= kMaxNumeros; ++n) Caja(pintor, RectanguloNumero(bloque, n));
-        for (int s = 1; s <= kMaxEstrellas; ++s) Caja(pintor, RectanguloEstrella(bloque, s));
+        for (int s = 1; s <= kEstrellasJuegoClasico; ++s)
+            Caja(pintor, RectanguloEstrella(bloque, s));
     }
     // Every place a reader mark can take: the model decides which are inked.
     for (int k = 1; k <= kMarcasLector; ++k) Caja(pintor, RectanguloMarcaLector(k));

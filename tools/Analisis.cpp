@@ -53,7 +53,7 @@ QString TextoFrecuencia(int32_t cuenta, int32_t apuestas, bool porcentaje, const
 
 QString TextoParejas(const Frecuencias& f) {
     QStringList lineas;
-    for (int p = 0; p < kParejasEstrellas; ++p) {
+    for (int p = 0; p < NumParesEstrellas(); ++p) {
         const auto [a, b] = ParejaEstrellas(p);
         lineas.append(QStringLiteral("%1. ").arg(p + 1, 2) + DosCifras(a) + u" - "_s +
                       DosCifras(b) + u": "_s + QString::number(f.parejas[static_cast<size_t>(p)]));

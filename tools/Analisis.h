@@ -1,6 +1,7 @@
 // Frequencies of the numbers and stars in a final system: the counts, the two
-// views (count, or percentage of the bets), the 55 star pairs and the text of
-// the analysis file opened in the text editor.
+// views (count, or percentage of the bets), the star pairs (55 in the 11-star
+// game, 66 in the 12-star one) and the text of the analysis file opened in the
+// text editor.
 #pragma once
 
 #include <QLocale>
@@ -15,14 +16,13 @@
 
 namespace zorvandia {
 
-inline constexpr int kParejasEstrellas = kMaxParesEstrellas;
 inline constexpr auto kFicheroAnalisis = "ZORVAN_ANALISIS.txt";
 
 struct Frecuencias {
     int32_t apuestas = 0;
-    std::array<int32_t, kMaxNumeros> numeros{};        // entry i: number i+1
-    std::array<int32_t, kMaxEstrellas> estrellas{};    // entry i: star i+1
-    std::array<int32_t, kParejasEstrellas> parejas{};  // pairs in order 01-02 ... 10-11
+    std::array<int32_t, kMaxNumeros> numeros{};         // entry i: number i+1
+    std::array<int32_t, kMaxEstrellas> estrellas{};     // entry i: star i+1
+    std::array<int32_t, kMaxParesEstrellas> parejas{};  // pairs in order 01-02 ... 10-11 (11-12)
 };
 
 // Counts the first `apuestas` bets (rows of final bets); stars outside the

@@ -40,7 +40,7 @@ QString LeerGanadoraEscrita(const QString& texto, Idioma idioma,
         if (partes.size() != 2 || partes[0].trimmed().isEmpty() || partes[1].trimmed().isEmpty())
             return Mensaje(Msj::EscrutarCincoYDos, idioma);
         QString fallo = LeerParte(partes[0], kMaxNumeros, u"number"_s, numeros);
-        if (fallo.isEmpty()) fallo = LeerParte(partes[1], kMaxEstrellas, u"star"_s, estrellas);
+        if (fallo.isEmpty()) fallo = LeerParte(partes[1], NumEstrellas(), u"star"_s, estrellas);
         if (!fallo.isEmpty()) return fallo;
         if (numeros.count() != kAnchoApuesta || estrellas.count() != kEstrellasApuesta)
             return Mensaje(Msj::EscrutarCincoYDos, idioma);
@@ -98,7 +98,7 @@ void ClicEstrellaGanadora(MarcasEstrellas& estrellas, int i) {
 void CombinacionAlAzar(bool numeros, bool estrellas, MarcasNumeros& marcasNumeros,
                        MarcasEstrellas& marcasEstrellas, Aleatorio& aleatorio) {
     if (numeros) marcasNumeros = aleatorio.Marcas<kMaxNumeros>(kMaxNumeros, 5);
-    if (estrellas) marcasEstrellas = aleatorio.Marcas<kMaxEstrellas>(kMaxEstrellas, 2);
+    if (estrellas) marcasEstrellas = aleatorio.Marcas<kMaxEstrellas>(NumEstrellas(), 2);
 }
 
 ColorEscrutar ColorMarcaGanadora(bool modoActual, bool marcadoEnPrincipal) {

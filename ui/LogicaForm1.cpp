@@ -55,38 +55,42 @@ void AnadirSerie(QStringList& lista, const QString& prefijo, int cantidad) {
 
 }  // namespace
 
-const QStringList& ControlesSeleccion() {
-    static const QStringList lista = [] {
-        QStringList l;
-        AnadirSerie(l, u"lblNumero"_s, kMaxNumeros);
-        AnadirSerie(l, u"lblEstrella"_s, kMaxEstrellas);
-        AnadirSerie(l, u"imgINIFila"_s, kFilasRejilla);
-        AnadirSerie(l, u"imgINIColumna"_s, kColumnasRejilla);
-        l << u"cmdAlazar"_s << u"cboNumeros"_s << u"cmdAlazarEstrellas"_s << u"cboEstrellas"_s;
-        return l;
-    }();
-    return lista;
+void ElegirJuegoEstrellas(bool doce, Idioma idioma, Plataforma& plataforma) {
+    const int estrellas = doce ? kMaxEstrellas : kEstrellasJuegoClasico;
+    GuardarEstrellas(estrellas);
+    plataforma.MostrarMensaje(
+        Texto(idioma, u"El juego de %1 estrellas se usará al abrir de nuevo el programa."_s,
+              u"The %1-star game is played from the program's next start."_s)
+            .arg(estrellas),
+        Icono::Aviso);
 }
 
-const QStringList& ControlesCalculo() {
-    static const QStringList lista = [] {
-        QStringList l{u"menuArchivo"_s,   u"menuDesarrollos"_s, u"menuUtilidades"_s,
-                      u"menuAyuda"_s,     u"imgCalcular"_s,     u"imgGarantias"_s,
-                      u"imgEscrutador"_s, u"imgAnalisis"_s,     u"imgSistemasPropios"_s,
-                      u"imgImprimir"_s,   u"imgEspana"_s,       u"imgInglaterra"_s,
-                      u"imgAyuda"_s};
-        l << ControlesSeleccion();
-        AnadirSerie(l, u"chkFiltros"_s, kNumFiltros);
-        AnadirSerie(l, u"lblFiltro"_s, kNumFiltros);
-        l << u"imgINICombinacion"_s << u"imgININumeros"_s << u"imgINIEstrellas"_s
-          << u"imgALLNumeros"_s << u"imgALLEstrellas"_s << u"cmdGeneradorApuestas"_s
-          << u"cmdVerInformeEliminadas"_s << u"cmdVerResumenFiltros"_s << u"imgDesactivarFiltros"_s
-          << u"picOpcionesReduccion"_s << u"picApuestas"_s << u"picOptionButton"_s
-          << u"cmdAbrirBASE"_s << u"cmdGuardarBASE"_s << u"txtFicheroBASE"_s << u"cmdDesdeFichero"_s
-          << u"txtFicheroASCII"_s;
-        return l;
-    }();
-    return lista;
+QStringList ControlesSeleccion() {
+    QStringList l;
+    AnadirSerie(l, u"lblNumero"_s, kMaxNumeros);
+    AnadirSerie(l, u"lblEstrella"_s, NumEstrellas());  // the game's stars, 11 or 12
+    AnadirSerie(l, u"imgINIFila"_s, kFilasRejilla);
+    AnadirSerie(l, u"imgINIColumna"_s, kColumnasRejilla);
+    l << u"cmdAlazar"_s << u"cboNumeros"_s << u"cmdAlazarEstrellas"_s << u"cboEstrellas"_s;
+    return l;
+}
+
+QStringList ControlesCalculo() {
+    // Built on each call: the star labels follow the game being played.
+    QStringList l{u"menuArchivo"_s,   u"menuDesarrollos"_s, u"menuUtilidades"_s,
+                  u"menuAyuda"_s,     u"imgCalcular"_s,     u"imgGarantias"_s,
+                  u"imgEscrutador"_s, u"imgAnalisis"_s,     u"imgSistemasPropios"_s,
+                  u"imgImprimir"_s,   u"imgEspana"_s,       u"imgInglaterra"_s,
+                  u"imgAyuda"_s};
+    l << ControlesSeleccion();
+    AnadirSerie(l, u"chkFiltros"_s, kNumFiltros);
+    AnadirSerie(l, u"lblFiltro"_s, kNumFiltros);
+    l << u"imgINICombinacion"_s << u"imgININumeros"_s << u"imgINIEstrellas"_s << u"imgALLNumeros"_s
+      << u"imgALLEstrellas"_s << u"cmdGeneradorApuestas"_s << u"cmdVerInformeEliminadas"_s
+      << u"cmdVerResumenFiltros"_s << u"imgDesactivarFiltros"_s << u"picOpcionesReduccion"_s
+      << u"picApuestas"_s << u"picOptionButton"_s << u"cmdAbrirBASE"_s << u"cmdGuardarBASE"_s
+      << u"txtFicheroBASE"_s << u"cmdDesdeFichero"_s << u"txtFicheroASCII"_s;
+    return l;
 }
 
 bool ConfirmarNuevaBase(const Estado& estado, Plataforma& plataforma) {

@@ -53,8 +53,12 @@ ControlesOrigen ControlesParaOrigen(bool desdeFichero);
 
 // The controls a calculation (or an import) disables and enables again, and
 // those that stay disabled afterwards while the origin is from file.
-const QStringList& ControlesCalculo();
-const QStringList& ControlesSeleccion();
+// The game setting chosen in the menu: saves 12 stars (`doce`) or 11 and
+// tells the user that the program plays it from its next start.
+void ElegirJuegoEstrellas(bool doce, Idioma idioma, Plataforma& plataforma);
+
+QStringList ControlesCalculo();
+QStringList ControlesSeleccion();
 
 // A new base: message 58 first when the base is not saved (No = stop).
 bool ConfirmarNuevaBase(const Estado& estado, Plataforma& plataforma);

@@ -36,6 +36,16 @@ bool SinPrivilegiosDeFicheros();
 // In a child: the address space may grow by `bytes` beyond what it uses now.
 void LimitarMemoriaExtra(long bytes);
 
+// Plays the game of `estrellas` stars while it lives, then the 11-star game
+// again (the default every other test expects).
+class JuegoDeEstrellas {
+  public:
+    explicit JuegoDeEstrellas(int estrellas) { FijarNumEstrellas(estrellas); }
+    ~JuegoDeEstrellas() { FijarNumEstrellas(kEstrellasJuegoClasico); }
+    JuegoDeEstrellas(const JuegoDeEstrellas&) = delete;
+    JuegoDeEstrellas& operator=(const JuegoDeEstrellas&) = delete;
+};
+
 // The setting of tests/data/base_completa.xml, written out by hand.
 MarcasNumeros NumerosBaseCompleta();
 MarcasEstrellas EstrellasBaseCompleta();

@@ -107,7 +107,7 @@ TEST(ImportarASCII, FicherosErroneosDanSuMensajeYCeroApuestas) {
         Importar(Escribir(carpeta, QString::number(++n), caso.contenido), r);
         EXPECT_EQ(r.apuestas, 0);
         EXPECT_EQ(r.contadores.ContadorNumeros, (std::array<int32_t, 51>{}));
-        EXPECT_EQ(r.contadores.ContadorEstrellas, (std::array<int32_t, 12>{}));
+        EXPECT_EQ(r.contadores.ContadorEstrellas, decltype(r.contadores.ContadorEstrellas){});
         ASSERT_EQ(r.plataforma.mensajes.size(), 1);
         EXPECT_EQ(r.plataforma.mensajes[0].texto, caso.mensaje);
         EXPECT_EQ(r.plataforma.mensajes[0].icono, caso.icono);
@@ -131,7 +131,7 @@ TEST(ImportarASCII, SinEstrellasYValoresDecimalesDelFormatoConEspacios) {
     Importar(Escribir(carpeta, u"a.txt"_s, "0102030405\r\n06-07-08-09-10\r\n"), r, false);
     EXPECT_EQ(r.apuestas, 2);
     EXPECT_EQ(r.matriz, (std::vector<uint8_t>{1, 2, 3, 4, 5, 0, 0, 6, 7, 8, 9, 10, 0, 0}));
-    EXPECT_EQ(r.contadores.ContadorEstrellas, (std::array<int32_t, 12>{}));
+    EXPECT_EQ(r.contadores.ContadorEstrellas, decltype(r.contadores.ContadorEstrellas){});
 
     // Pieces are read as real numbers, range-checked, then rounded half to even.
     Importar(Escribir(carpeta, u"b.txt"_s, "1.4 2.5 3.6 5 6 6.6 7\r\n1 2 3 4 5 10 11\r\n"), r);

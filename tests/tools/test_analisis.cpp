@@ -30,7 +30,7 @@ TEST(Analisis, CuentasYSumas) {
     EXPECT_EQ(std::accumulate(f.numeros.begin(), f.numeros.end(), 0), 5 * 4);
     EXPECT_EQ(std::accumulate(f.estrellas.begin(), f.estrellas.end(), 0), 2 * 4);
     EXPECT_EQ(f.parejas[0], 3);                              // 01-02
-    EXPECT_EQ(f.parejas[kParejasEstrellas - 1], 1);          // 10-11
+    EXPECT_EQ(f.parejas[NumParesEstrellas() - 1], 1);        // 10-11
     EXPECT_EQ(ContarFrecuencias(kCuatro, 2).numeros[0], 2);  // only the first R bets
 }
 
@@ -56,7 +56,7 @@ TEST(Analisis, VistasDeCuentaYPorcentaje) {
 
 TEST(Analisis, LasCincuentaYCincoParejasEnOrden) {
     const QStringList lineas = TextoParejas(ContarFrecuencias(kCuatro, 4)).split(u"\r\n"_s);
-    ASSERT_EQ(lineas.size(), kParejasEstrellas);
+    ASSERT_EQ(lineas.size(), NumParesEstrellas());
     EXPECT_EQ(lineas[0], u" 1. 01 - 02: 3"_s);
     EXPECT_EQ(lineas[9], u"10. 01 - 11: 0"_s);
     EXPECT_EQ(lineas[10], u"11. 02 - 03: 0"_s);

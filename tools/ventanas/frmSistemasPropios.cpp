@@ -42,7 +42,7 @@ void frmSistemasPropios::Conectar() {
     for (int d = 0; d < kMaxNumeros; ++d)
         connect(ordenNumeros_[static_cast<size_t>(d)], &QComboBox::currentIndexChanged, this,
                 [this, d](int indice) { CambioOrden(false, d, indice); });
-    for (int d = 0; d < kMaxEstrellas; ++d)
+    for (int d = 0; d < NumEstrellas(); ++d)
         connect(ordenEstrellas_[static_cast<size_t>(d)], &QComboBox::currentIndexChanged, this,
                 [this, d](int indice) { CambioOrden(true, d, indice); });
     connect(ver_, &QToolButton::clicked, this, [this] { sesion_.Ver(Idioma(), plataforma_); });
@@ -141,11 +141,11 @@ void frmSistemasPropios::AlternarElegirOrden() {
     } else if (!sesion_.eligeOrden) {
         atenderOrden_ = false;
         for (QComboBox* c : ordenNumeros_) c->setCurrentIndex(0);
-        for (QComboBox* c : ordenEstrellas_) c->setCurrentIndex(0);
+        for (QComboBox* c : CajasEstrellas()) c->setCurrentIndex(0);
         atenderOrden_ = true;
     }
     for (QComboBox* c : ordenNumeros_) c->setEnabled(sesion_.eligeOrden);
-    for (QComboBox* c : ordenEstrellas_) c->setEnabled(sesion_.eligeOrden);
+    for (QComboBox* c : CajasEstrellas()) c->setEnabled(sesion_.eligeOrden);
 }
 
 // Refills every order box: "---" and the source values, or the single item
@@ -164,7 +164,7 @@ void frmSistemasPropios::RellenarOrden(bool conOrigenes) {
     const MarcasNumeros numeros = sesion_.origen.Numeros();
     const MarcasEstrellas estrellas = sesion_.origen.Estrellas();
     for (QComboBox* c : ordenNumeros_) rellenar(c, numeros);
-    for (QComboBox* c : ordenEstrellas_) rellenar(c, estrellas);
+    for (QComboBox* c : CajasEstrellas()) rellenar(c, estrellas);
     atenderOrden_ = true;
 }
 

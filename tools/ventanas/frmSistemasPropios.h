@@ -12,6 +12,7 @@
 
 #include <QLocale>
 #include <array>
+#include <span>
 
 #include "core/Aleatorio.h"
 #include "core/Idioma.h"
@@ -105,7 +106,11 @@ class frmSistemasPropios : public DialogoModal {
     QToolButton* cargarXML_ = nullptr;
     QCheckBox* elegirOrden_ = nullptr;
     std::array<QComboBox*, kMaxNumeros> ordenNumeros_{};
-    std::array<QComboBox*, kMaxEstrellas> ordenEstrellas_{};
+    std::array<QComboBox*, kMaxEstrellas> ordenEstrellas_{};  // the game's first NumEstrellas()
+    std::span<QComboBox* const> CajasEstrellas() const {
+        return std::span<QComboBox* const>(ordenEstrellas_.data(),
+                                           static_cast<size_t>(NumEstrellas()));
+    }
     QToolButton* ver_ = nullptr;
     QToolButton* guardar_ = nullptr;
     QToolButton* imprimir_ = nullptr;

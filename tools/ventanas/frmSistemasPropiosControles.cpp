@@ -175,7 +175,7 @@ QWidget* frmSistemasPropios::CrearPanelOrden() {
     };
     for (int i = 0; i < kMaxNumeros; ++i)
         ordenNumeros_[static_cast<size_t>(i)] = caja(u"cboOrden"_s, i, i / 10, i % 10);
-    for (int i = 0; i < kMaxEstrellas; ++i)
+    for (int i = 0; i < NumEstrellas(); ++i)  // one box per star of the game
         ordenEstrellas_[static_cast<size_t>(i)] =
             caja(u"cboOrdenEstrella"_s, i, 5 + i / 10, i % 10);
     auto* c = new QVBoxLayout(panel);

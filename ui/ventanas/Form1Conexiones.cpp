@@ -23,6 +23,8 @@ void Form1::Conectar() {
     ConectarGarantias();
     ConectarEscrutar();
     ConectarEscritorio();
+    connect(menus_.menuJuegoDoceEstrellas, &QAction::toggled, this,
+            [this](bool doce) { ElegirJuegoEstrellas(doce, estado_.Idioma, plataforma_); });
 }
 
 void Form1::ConectarSeleccion() {

@@ -75,7 +75,7 @@ void Form1::EstrellasAlAzar() {
     LimpiarEstrellas();
     aleatorio_.SembrarReloj();
     const int k = seleccion_->cboEstrellas->currentIndex() + 1;
-    FijarEstrellas(MarcasEstrellas(ElegirAlAzar(kMaxEstrellas, k, aleatorio_).to_ullong()));
+    FijarEstrellas(MarcasEstrellas(ElegirAlAzar(NumEstrellas(), k, aleatorio_).to_ullong()));
     ActualizarIniciales();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/ventanas/MenusForm1.h"
 
+#include "core/Juego.h"
 #include "ui/AtajosForm1.h"
 
 namespace zorvandia {
@@ -53,6 +54,11 @@ MenusPrincipal CrearMenusPrincipal(QMenuBar* barra) {
     m.menuVerResumenFiltros = Elemento(m.menuUtilidades, u"menuVerResumenFiltros"_s);
     m.menuInformeApuestasEliminadas =
         Elemento(m.menuUtilidades, u"menuInformeApuestasEliminadas"_s);
+    m.menuUtilidades->addSeparator();
+    // The game setting: ticked while the 12-star game is played.
+    m.menuJuegoDoceEstrellas = Elemento(m.menuUtilidades, u"menuJuegoDoceEstrellas"_s);
+    m.menuJuegoDoceEstrellas->setCheckable(true);
+    m.menuJuegoDoceEstrellas->setChecked(NumEstrellas() == kMaxEstrellas);
 
     m.menuAyuda = Menu(barra, u"menuAyuda"_s);
     m.menuManual = Elemento(m.menuAyuda, u"menuManual"_s);

@@ -30,6 +30,7 @@ struct MenusPrincipal {
     QAction* menuAlgebra;
     QAction* menuVerResumenFiltros;
     QAction* menuInformeApuestasEliminadas;
+    QAction* menuJuegoDoceEstrellas;
     QMenu* menuAyuda;
     QAction* menuManual;
     QAction* menuWeb;

@@ -92,12 +92,12 @@ QWidget* PanelSeleccion::CrearEstrellas() {
     auto* capa = new QVBoxLayout(caja);
     capa->setContentsMargins(0, 0, 0, 0);
     estrellas =
-        new RejillaNumeros(u"lblEstrella"_s, kMaxEstrellas, 4, 3, true, EstiloEstrellas(), caja);
+        new RejillaNumeros(u"lblEstrella"_s, NumEstrellas(), 4, 3, true, EstiloEstrellas(), caja);
     capa->addWidget(estrellas, 0, Qt::AlignLeft);
     imgALLEstrellas = CrearImagen(caja, u"imgALLEstrellas"_s, u"check-check"_s, 18);
     imgINIEstrellas = CrearImagen(caja, u"imgINIEstrellas"_s, u"eraser"_s, 18);
     cmdAlazarEstrellas = CrearBoton(caja, u"cmdAlazarEstrellas"_s);
-    cboEstrellas = CrearLista(caja, u"cboEstrellas"_s, kMaxEstrellas, 2);
+    cboEstrellas = CrearLista(caja, u"cboEstrellas"_s, NumEstrellas(), 2);
     capa->addLayout(
         FilaControles(imgALLEstrellas, imgINIEstrellas, cmdAlazarEstrellas, cboEstrellas));
     capa->addStretch(1);

@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 
 #include "core/Estado.h"
+#include "core/Juego.h"
 #include "core/Version.h"
 #include "filters/ventanas/EditoresFiltros.h"
 #include "ui/ventanas/Form1.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     AtenderLineaDeOrdenes(argc, argv);
     QApplication app(argc, argv);
     FijarNombres();
+    FijarNumEstrellas(EstrellasGuardadas());  // the game chosen in the menu, kept across runs
 
     Estado estado;
     PlataformaQt plataforma;

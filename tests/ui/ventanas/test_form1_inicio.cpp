@@ -160,7 +160,7 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
             u"menuCalcularCombinacion menuImprimirCombinacion - menuAnalisis menuGarantiasYPremios"_s);
         QCOMPARE(elementos(u"menuUtilidades"_s),
                  u"menuEscrutador menuGeneradorApuestas menuSistemasPropios menuAlgebra - "
-                 u"menuVerResumenFiltros menuInformeApuestasEliminadas"_s);
+                 u"menuVerResumenFiltros menuInformeApuestasEliminadas - menuJuegoDoceEstrellas"_s);
         QCOMPARE(elementos(u"menuAyuda"_s),
                  u"menuManual menuWeb - menuComprobarVersion - menuAcercade"_s);
     }
