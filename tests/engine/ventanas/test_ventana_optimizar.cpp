@@ -51,10 +51,7 @@ void ComprobarFinales(const Estado& e) {
 
 // The window over a reduced state and a recording platform, on screen.
 struct VentanaAbierta {
-    explicit VentanaAbierta(int idioma)
-        : e(Reducido(static_cast<int16_t>(idioma))), v(e, p, kEntrada) {
-        v.show();
-    }
+    explicit VentanaAbierta(int idioma) : e(Reducido(idioma)), v(e, p, kEntrada) { v.show(); }
     Estado e;
     PlataformaGrabadora p;
     frmOptimizar v;
@@ -69,7 +66,7 @@ class TestVentanaOptimizar : public QObject {
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void Textos_data() {
-        QTest::addColumn<int>("idioma");
+        QTest::addColumn<Idioma>("idioma");
         QTest::addColumn<QStringList>("esperados");
         QTest::newRow("es") << 1 << QStringList{u"Optimizando..."_s, u"Apuestas :"_s,
                                                 u"Probando con :"_s, u"Sin cubrir :"_s,
@@ -80,7 +77,7 @@ class TestVentanaOptimizar : public QObject {
                                                 u"Cancel"_s,        u"Stop"_s};
     }
     void Textos() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         QFETCH(QStringList, esperados);
         VentanaAbierta a(idioma);
         auto& [e, p, v] = a;
@@ -111,7 +108,7 @@ class TestVentanaOptimizar : public QObject {
     // it achieved, in the window's language.
     void RunSustituyeElSistemaYLoDice_data() { FilasIdiomas(); }
     void RunSustituyeElSistemaYLoDice() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         VentanaAbierta a(idioma);
         auto& [e, p, v] = a;
         QVERIFY(QTest::qWaitForWindowExposed(&v));
@@ -123,15 +120,14 @@ class TestVentanaOptimizar : public QObject {
         QVERIFY(r.Mejorado());
         QCOMPARE(e.NumApuestasFinales(), static_cast<int32_t>(r.apuestas.size()));
         ComprobarFinales(e);
-        const QString aviso =
-            AvisoOptimizacion(42, e.NumApuestasFinales(), r.segundos, static_cast<int16_t>(idioma));
+        const QString aviso = AvisoOptimizacion(42, e.NumApuestasFinales(), r.segundos, idioma);
         QVERIFY(aviso.startsWith(idioma == Idioma::Espanol ? u"de 42 a "_s : u"from 42 to "_s));
         QCOMPARE(p.Textos(), QStringList{aviso});
     }
 
     void DetenerConCierreRechazado_data() { FilasIdiomas(); }
     void DetenerConCierreRechazado() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         VentanaAbierta a(idioma);
         auto& [e, p, v] = a;
         QVERIFY(QTest::qWaitForWindowExposed(&v));

@@ -39,7 +39,7 @@ class TestVentanaProceso : public QObject {
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void TextosCorreccionYMejores_data() {
-        QTest::addColumn<int>("idioma");
+        QTest::addColumn<Idioma>("idioma");
         QTest::addColumn<QStringList>("esperados");
         QTest::newRow("es") << 1 << QStringList{u"Reduciendo..."_s,  u"Tipo :"_s,
                                                 u"Apuestas :"_s,     u"Precio :"_s,
@@ -51,9 +51,9 @@ class TestVentanaProceso : public QObject {
                                            u"1584 Euros"_s};
     }
     void TextosCorreccionYMejores() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         QFETCH(QStringList, esperados);
-        Estado estado = Preparado(12, static_cast<int16_t>(idioma));
+        Estado estado = Preparado(12, idioma);
         PlataformaGrabadora plataforma;
         OpcionesReduccionTexto opciones;
         opciones.tipo = kGarantia4;
@@ -137,8 +137,8 @@ class TestVentanaProceso : public QObject {
     // the test's) and the cycles completed since the last smaller system.
     void TiempoYCiclosSinMejora_data() { FilasIdiomas(); }
     void TiempoYCiclosSinMejora() {
-        QFETCH(int, idioma);
-        Estado estado = Preparado(10, static_cast<int16_t>(idioma));
+        QFETCH(Idioma, idioma);
+        Estado estado = Preparado(10, idioma);
         PlataformaGrabadora plataforma;
         OpcionesReduccionTexto opciones;
         opciones.tipo = kGarantia4;
