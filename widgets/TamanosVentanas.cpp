@@ -28,6 +28,7 @@ const std::vector<TamanoVentana>& TamanosVentanas() {
         {u"frmFiltroGRURELACIONADOS"_s, {890, 410}},
         {u"frmFiltroPOSICIONES"_s, {790, 330}},
         {u"frmAutor"_s, {300, 350}},
+        {u"frmAcercaDe"_s, {440, 260}},
         {u"Form1"_s, {1310, 470}},
         {u"frmVentanaProceso"_s, {400, 200}},
         {u"frmOptimizar"_s, {400, 250}},

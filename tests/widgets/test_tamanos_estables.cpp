@@ -48,6 +48,7 @@
 #include "tools/ventanas/frmGeneradorApuestas.h"
 #include "tools/ventanas/frmSistemasPropios.h"
 #include "ui/ventanas/Form1.h"
+#include "ui/ventanas/frmAcercaDe.h"
 #include "ui/ventanas/frmAutor.h"
 #include "ui/ventanas/frmComprobarVersion.h"
 #include "widgets/TamanosVentanas.h"
@@ -243,6 +244,9 @@ const std::vector<Ventana>& Ventanas() {
          [](Entorno& x) { return std::make_unique<frmFiltroPOSICIONES>(x.estado, Marcados()); },
          {}},
         {u"frmAutor"_s, [](Entorno& x) { return std::make_unique<frmAutor>(x.estado.Idioma); }, {}},
+        {u"frmAcercaDe"_s,
+         [](Entorno& x) { return std::make_unique<frmAcercaDe>(x.estado.Idioma, x.plataforma); },
+         {}},
         {u"Form1"_s,
          [](Entorno& x) { return std::make_unique<Form1>(x.estado, x.plataforma); },
          {{u"inglés"_s, Pulsa(u"imgInglaterra"_s)},
