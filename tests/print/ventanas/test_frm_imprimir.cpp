@@ -253,8 +253,7 @@ class PruebaFrmImprimir : public QObject {
             [&] { QTest::mouseClick(C(u"cmdGraficoAyudaImpresionReverso"_s), Qt::LeftButton); },
             [&](QWidget* ayuda) {
                 titulo = ayuda->windowTitle();
-                Captura(ayuda, u"frmGraficoAyudaReverso-"_s +
-                                   QString::fromUtf8(idioma == Idioma::Espanol ? "es" : "en"));
+                Captura(ayuda, u"frmGraficoAyudaReverso-"_s + CodigoIdioma(idioma));
                 prueba::Pulsar(ayuda, u"cmdCerrar"_s);
             }));
         QCOMPARE(titulo, Texto(idioma, u"Gráfico de Ayuda Reverso de los boletos"_s,

@@ -45,7 +45,7 @@ class TestTraduccionQt : public QObject {
         QFETCH(QStringList, pregunta);
         QFETCH(QString, aceptar);
         QFETCH(QStringList, etiquetasFichero);
-        const QString sufijo = idioma == Idioma::Espanol ? u"es"_s : u"en"_s;
+        const QString sufijo = CodigoIdioma(idioma);
         Estado estado;
         PlataformaQt plataforma;
         Form1 ventana(estado, plataforma);
