@@ -92,7 +92,7 @@ class TestVentanaProceso : public QObject {
     }
 
     void DetenerMientrasSeCalculanLosPesos() {
-        Estado estado = AntesDeReducir(14, 1);
+        Estado estado = AntesDeReducir(14, Idioma::Espanol);
         estado.SistemaCompleto = false;  // the weights are counted one candidate at a time
         const std::vector<uint8_t> anteriores{1, 2, 3, 4, 5, 6, 7};
         estado.ApuestasFinales = anteriores;
