@@ -159,7 +159,8 @@ TEST(GuardarApuestas, FicheroElegidoSeReimportaYVistaEnElEditor) {
               "01 02 03 04 05 01 02\r\n10 20 30 40 50 10 11\r\n");
     std::vector<uint8_t> leidas;
     ContadoresASCII contadores;
-    EXPECT_EQ(ImportarASCII(carpeta.filePath(u"apuestas.txt"_s), leidas, true, contadores, 1, p),
+    EXPECT_EQ(ImportarASCII(carpeta.filePath(u"apuestas.txt"_s), leidas, true, contadores,
+                            Idioma::Espanol, p),
               2);
     EXPECT_EQ(leidas, estado.ApuestasFinales);
 
