@@ -52,8 +52,8 @@ TEST(Informes, ResumenYEliminadasConTodosLosFiltrosEnAmbosIdiomas) {
         Idioma idioma;
         const char* resumen;
         const char* eliminadas;
-    } casos[] = {{1, "informe_resumen_es.txt", "informe_eliminadas_es.txt"},
-                 {2, "informe_resumen_en.txt", "informe_eliminadas_en.txt"}};
+    } casos[] = {{Idioma::Espanol, "informe_resumen_es.txt", "informe_eliminadas_es.txt"},
+                 {Idioma::Ingles, "informe_resumen_en.txt", "informe_eliminadas_en.txt"}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.resumen);
         Escenario e(caso.idioma);
