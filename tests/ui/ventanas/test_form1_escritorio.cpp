@@ -30,7 +30,7 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
     QTemporaryDir carpeta;
 
     QAction* Accion(const QString& nombre) { return Control<QAction>(ventana.get(), nombre); }
-    [[nodiscard]] bool Abrir(int idioma) {
+    [[nodiscard]] bool Abrir(Idioma idioma) {
         if (!AbrirVentana()) return false;
         if (idioma == Idioma::Ingles) Clic(u"imgInglaterra"_s);
         ventana->activateWindow();
@@ -53,7 +53,7 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
     }
     // Runs `disparar` on a new window with seven numbers and two stars marked
     // (and calculated when `calcular`) and returns its trace.
-    QStringList TrazaDe(int idioma, bool calcular, const QString& modal,
+    QStringList TrazaDe(Idioma idioma, bool calcular, const QString& modal,
                         const std::function<void()>& disparar) {
         if (!Abrir(idioma)) return {u"no window"_s};
         Marcar({1, 2, 3, 4, 5, 6, 7}, {1, 2});
@@ -175,7 +175,7 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8"_s);
         Clic(u"lblNumero(0)"_s);
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 *"_s);
-        const QString nombre = u"mi base %1"_s.arg(idioma);
+        const QString nombre = u"mi base %1"_s.arg(NumeroIdioma(idioma));
         plataforma.rutasGuardar.enqueue(carpeta.filePath(nombre));
         QTest::keyClick(ventana.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 - "_s + nombre + u".xml"_s);
