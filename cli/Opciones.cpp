@@ -14,16 +14,6 @@ bool PareceOpcion(const QString& valor) {
     return valor.startsWith(u"--"_s) || valor == u"-h"_s;
 }
 
-bool LeerIdioma(const QString& valor, int16_t& idioma) {
-    if (valor == u"es"_s)
-        idioma = Idioma::Espanol;
-    else if (valor == u"en"_s)
-        idioma = Idioma::Ingles;
-    else
-        return false;
-    return true;
-}
-
 QString ValorNoValido(const QString& valor, Idioma idioma) {
     return Texto(idioma, u"valor no válido: "_s, u"bad value: "_s) + ValorLegible(valor);
 }

@@ -45,9 +45,6 @@ using TablaOpciones = std::vector<Opcion>;
 // value of the option before it: "--out --json" is a missing value.
 bool PareceOpcion(const QString& valor);
 
-// "es" or "en" into the language; false for anything else.
-bool LeerIdioma(const QString& valor, int16_t& idioma);
-
 // Parses "1-10,15,20" into marks of 1..maximo: empty when read, otherwise why
 // not ("60 is outside 1..50").
 QString LeerLista(const QString& texto, int maximo, std::bitset<64>& marcas, Idioma idioma);

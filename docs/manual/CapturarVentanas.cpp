@@ -62,7 +62,7 @@ struct Entorno {
     MarcasNumeros numeros;
     MarcasEstrellas estrellas;
     Idioma idioma = Idioma::Espanol;
-    explicit Entorno(int16_t i) : idioma(i) {
+    explicit Entorno(Idioma i) : idioma(i) {
         estado.Idioma = i;
         for (int n = 0; n < 12; ++n) numeros.set(static_cast<size_t>(n));
         estrellas.set(0);

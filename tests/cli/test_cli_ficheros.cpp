@@ -157,7 +157,7 @@ TEST(CliFicheros, InformesTrasElCalculo) {
     for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
         SCOPED_TRACE(idioma);
         estado.Idioma = idioma;
-        const QString lang = idioma == Idioma::Espanol ? u"es"_s : u"en"_s;
+        const QString lang = CodigoIdioma(idioma);
         const SalidaCli resumen = EjecutarCli(
             {u"report"_s, u"summary"_s, u"--base"_s, Datos("base_calculo.xml"), u"--lang"_s, lang});
         ASSERT_EQ(resumen.codigo, 0) << resumen.err.toStdString();

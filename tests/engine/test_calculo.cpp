@@ -211,7 +211,7 @@ TEST(Calculo, ImportadasConvertidasAIndices) {
 }
 
 TEST(Calculo, UnFalloRestauraLaVentanaYLoDiceEnSuIdioma) {
-    const std::pair<int16_t, QString> casos[] = {
+    const std::pair<Idioma, QString> casos[] = {
         {Idioma::Espanol, u"ERROR: el número importado 9 no está entre los marcados"_s},
         {Idioma::Ingles, u"ERROR: imported number 9 is not among the marked numbers"_s}};
     for (const auto& [idioma, texto] : casos) {

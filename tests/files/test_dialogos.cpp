@@ -80,5 +80,5 @@ TEST(Dialogos, NombrePorDefectoCortadoA254YRutaHastaElNulo) {
     EXPECT_EQ(d.ajustes.DialogoFichero, u"/d/elegida.xml"_s);
     EXPECT_EQ(d.ajustes.DialogoResultado, 1);
     EXPECT_EQ(CortarEnNulo(u"sin nulo"_s), u"sin nulo"_s);
-    EXPECT_EQ(NumeroFiltros(FiltrosASCII(1)), 3);
+    EXPECT_EQ(NumeroFiltros(FiltrosASCII(Idioma::Espanol)), 3);
 }

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <iostream>
-#include <thread>
 
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
@@ -260,19 +259,15 @@ TEST(EscrituraSegura, DestinosQueNoSonFicherosNoSeReemplazan) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     EXPECT_FALSE(escribir(fifo, error)) << "nobody reads the FIFO";
     EXPECT_FALSE(error.isEmpty());
-    QByteArray leido;
-    std::thread lector([&] {
-        QFile f(fifo);
-        if (f.open(QIODevice::ReadOnly)) leido = f.readAll();
-    });
-    bool hecho = false;
-    for (int intento = 0; intento < 500 && !hecho; ++intento) {
-        hecho = escribir(fifo, error);
-        if (!hecho) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    lector.join();
-    EXPECT_TRUE(hecho) << error.toStdString();
-    EXPECT_EQ(leido, "01 02 03 04 05\n");
+    // With a reader present the first attempt writes: the reader's end is
+    // opened without waiting for a writer, and the short text fits in the pipe.
+    const int lectura = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(lectura, 0);
+    QFile lector;
+    ASSERT_TRUE(lector.open(lectura, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    EXPECT_TRUE(escribir(fifo, error)) << error.toStdString();
+    EXPECT_EQ(lector.readAll(), "01 02 03 04 05\n");
+    lector.close();
     EXPECT_TRUE(EsFifo(fifo));
 
     EXPECT_TRUE(escribir(u"/dev/null"_s, error)) << error.toStdString();

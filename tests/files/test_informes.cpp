@@ -52,8 +52,8 @@ TEST(Informes, ResumenYEliminadasConTodosLosFiltrosEnAmbosIdiomas) {
         Idioma idioma;
         const char* resumen;
         const char* eliminadas;
-    } casos[] = {{1, "informe_resumen_es.txt", "informe_eliminadas_es.txt"},
-                 {2, "informe_resumen_en.txt", "informe_eliminadas_en.txt"}};
+    } casos[] = {{Idioma::Espanol, "informe_resumen_es.txt", "informe_eliminadas_es.txt"},
+                 {Idioma::Ingles, "informe_resumen_en.txt", "informe_eliminadas_en.txt"}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.resumen);
         Escenario e(caso.idioma);
@@ -86,7 +86,7 @@ TEST(Informes, RejillaDeNumerosYEstrellas) {
 TEST(Informes, FiltrosGrisesSinFiltrosYCuentaDelResumen) {
     Escenario e(1);
     e.estado.Activados.fill(0);
-    const QLocale es = LocaleDe(1);
+    const QLocale es = LocaleDe(Idioma::Espanol);
     // No filter checked: the summary ends after the star grid.
     QString texto = TextoInformeResumen(e.vista, e.estado, e.cuentas, kWeb, es);
     EXPECT_TRUE(texto.endsWith(u" -- --\r\n\r\n"_s));
@@ -126,7 +126,7 @@ TEST(Informes, FiltrosGrisesSinFiltrosYCuentaDelResumen) {
 TEST(Informes, FallosDeEscrituraODelEditorMuestranElMensaje8) {
     Escenario e(1);
     e.plataforma.abrirTieneExito = false;
-    EXPECT_FALSE(InformeEliminadas(e.estado, e.cuentas, LocaleDe(1), e.plataforma));
+    EXPECT_FALSE(InformeEliminadas(e.estado, e.cuentas, LocaleDe(Idioma::Espanol), e.plataforma));
     ASSERT_EQ(e.plataforma.mensajes.size(), 1);
     EXPECT_EQ(e.plataforma.mensajes[0].texto, Mensaje(Msj::ErrorBlocDeNotas, Idioma::Espanol) +
                                                   u" (no se puede abrir el editor de textos)"_s);
@@ -137,7 +137,8 @@ TEST(Informes, FallosDeEscrituraODelEditorMuestranElMensaje8) {
     QFile::remove(ocupado);
     ASSERT_TRUE(QDir().mkpath(ocupado));
     e.plataforma.abrirTieneExito = true;
-    EXPECT_FALSE(InformeResumen(e.vista, e.estado, e.cuentas, kWeb, LocaleDe(1), e.plataforma));
+    EXPECT_FALSE(InformeResumen(e.vista, e.estado, e.cuentas, kWeb, LocaleDe(Idioma::Espanol),
+                                e.plataforma));
     EXPECT_TRUE(e.plataforma.mensajes.last().texto.startsWith(
         Mensaje(Msj::ErrorBlocDeNotas, Idioma::Espanol) + u" ("_s));
     EXPECT_EQ(e.plataforma.editados.size(), 1);  // only the first attempt reached the editor
@@ -158,7 +159,8 @@ TEST(GuardarApuestas, FicheroElegidoSeReimportaYVistaEnElEditor) {
               "01 02 03 04 05 01 02\r\n10 20 30 40 50 10 11\r\n");
     std::vector<uint8_t> leidas;
     ContadoresASCII contadores;
-    EXPECT_EQ(ImportarASCII(carpeta.filePath(u"apuestas.txt"_s), leidas, true, contadores, 1, p),
+    EXPECT_EQ(ImportarASCII(carpeta.filePath(u"apuestas.txt"_s), leidas, true, contadores,
+                            Idioma::Espanol, p),
               2);
     EXPECT_EQ(leidas, estado.ApuestasFinales);
 

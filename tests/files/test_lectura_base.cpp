@@ -46,8 +46,9 @@ TEST(LecturaBase, CasosDelLectorConSusLineasDeErrorEnCadaIdioma) {
         QString ganadora, altosBajos;
     };
     for (const Caso& caso :
-         {Caso{1, u"COMBINACION GANADORA : ESTRELLAS MAYORES DE 11"_s, u"ALTOS Y BAJOS : "_s},
-          Caso{2, u"WINNING NUMBERS : STARS > 11"_s, u"LOW AND HIGH NUMBERS : "_s}}) {
+         {Caso{Idioma::Espanol, u"COMBINACION GANADORA : ESTRELLAS MAYORES DE 11"_s,
+               u"ALTOS Y BAJOS : "_s},
+          Caso{Idioma::Ingles, u"WINNING NUMBERS : STARS > 11"_s, u"LOW AND HIGH NUMBERS : "_s}}) {
         VistaBase vista;
         Estado estado;
         estado.Idioma = caso.idioma;

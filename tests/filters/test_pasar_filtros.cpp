@@ -100,13 +100,13 @@ TEST(PasarFiltros, TextosDeProgresoEnOrdenYEnCadaIdioma) {
                                 u"Filtering ... Completions"_s,
                                 u"Filtering ... Related Groups"_s,
                                 u"Filtering ... Positions"_s};
-    for (Idioma idioma : {1, 2, 0}) {
+    for (Idioma idioma : {Idioma::Espanol, Idioma::Ingles, static_cast<Idioma>(0)}) {
         Estado e = EstadoConApuestas({{1, 2, 3, 4, 5}});
         e.Idioma = idioma;
         e.Activados.fill(1);
         PlataformaGrabadora p;
         PasarFiltros(e, p);
-        EXPECT_EQ(p.progresos, idioma == Idioma::Espanol ? espanol : ingles) << idioma;
+        EXPECT_EQ(p.progresos, idioma == Idioma::Espanol ? espanol : ingles) << int(idioma);
     }
     // Only the active filters are named.
     Estado e = EstadoConApuestas({{1, 2, 3, 4, 5}});

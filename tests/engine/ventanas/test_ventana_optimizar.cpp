@@ -11,8 +11,8 @@
 #include "engine/SeguimientoProceso.h"
 #include "engine/ventanas/frmOptimizar.h"
 #include "tests/apoyo/AyudaVentanas.h"
+#include "tests/apoyo/EstadosProceso.h"
 #include "tests/apoyo/FilasIdiomas.h"
-#include "tests/apoyo/SistemasCompletos.h"
 #include "tests/engine/CoberturaIndependiente.h"
 
 using namespace zorvandia;
@@ -20,21 +20,6 @@ using namespace zorvandia::prueba;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Twelve numbers reduced in one pass under "4 (n-1)": 42 bets with stars 1-2.
-Estado Reducido(Idioma idioma) {
-    Estado e = SistemaCompleto(12);
-    e.Idioma = idioma;
-    AjustesReduccion a;
-    a.TipoReduccion = kGarantia4;
-    a.CiclosActivados = false;
-    SinParada o;
-    Reducir(e, a, o);
-    Aleatorio aleatorio;
-    AsignarEstrellas(e, MarcasEstrellas(0b11), kEstrellasTodosLosPares, e.NumApuestasFinales(),
-                     aleatorio);
-    return e;
-}
 
 const EntradaOptimizar kEntrada{kGarantia4, MarcasEstrellas(0b11), kEstrellasTodosLosPares};
 
@@ -51,8 +36,7 @@ void ComprobarFinales(const Estado& e) {
 
 // The window over a reduced state and a recording platform, on screen.
 struct VentanaAbierta {
-    explicit VentanaAbierta(int idioma)
-        : e(Reducido(static_cast<int16_t>(idioma))), v(e, p, kEntrada) {
+    explicit VentanaAbierta(Idioma idioma) : e(DoceReducidos(idioma)), v(e, p, kEntrada) {
         v.show();
     }
     Estado e;
@@ -69,7 +53,7 @@ class TestVentanaOptimizar : public QObject {
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void Textos_data() {
-        QTest::addColumn<int>("idioma");
+        QTest::addColumn<Idioma>("idioma");
         QTest::addColumn<QStringList>("esperados");
         QTest::newRow("es") << 1 << QStringList{u"Optimizando..."_s, u"Apuestas :"_s,
                                                 u"Probando con :"_s, u"Sin cubrir :"_s,
@@ -80,7 +64,7 @@ class TestVentanaOptimizar : public QObject {
                                                 u"Cancel"_s,        u"Stop"_s};
     }
     void Textos() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         QFETCH(QStringList, esperados);
         VentanaAbierta a(idioma);
         auto& [e, p, v] = a;
@@ -111,7 +95,7 @@ class TestVentanaOptimizar : public QObject {
     // it achieved, in the window's language.
     void RunSustituyeElSistemaYLoDice_data() { FilasIdiomas(); }
     void RunSustituyeElSistemaYLoDice() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         VentanaAbierta a(idioma);
         auto& [e, p, v] = a;
         QVERIFY(QTest::qWaitForWindowExposed(&v));
@@ -123,15 +107,14 @@ class TestVentanaOptimizar : public QObject {
         QVERIFY(r.Mejorado());
         QCOMPARE(e.NumApuestasFinales(), static_cast<int32_t>(r.apuestas.size()));
         ComprobarFinales(e);
-        const QString aviso =
-            AvisoOptimizacion(42, e.NumApuestasFinales(), r.segundos, static_cast<int16_t>(idioma));
+        const QString aviso = AvisoOptimizacion(42, e.NumApuestasFinales(), r.segundos, idioma);
         QVERIFY(aviso.startsWith(idioma == Idioma::Espanol ? u"de 42 a "_s : u"from 42 to "_s));
         QCOMPARE(p.Textos(), QStringList{aviso});
     }
 
     void DetenerConCierreRechazado_data() { FilasIdiomas(); }
     void DetenerConCierreRechazado() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         VentanaAbierta a(idioma);
         auto& [e, p, v] = a;
         QVERIFY(QTest::qWaitForWindowExposed(&v));

@@ -68,10 +68,10 @@ class PruebaFrmImprimir : public QObject {
 
     void TextosYValoresIniciales_data() { prueba::FilasIdiomas(); }
     void TextosYValoresIniciales() {
-        QFETCH(int, idioma);
-        Abrir(static_cast<int16_t>(idioma));
+        QFETCH(Idioma, idioma);
+        Abrir(idioma);
         for (const TextoControl& t : TextosImprimir()) {
-            const QString esperado = Texto(static_cast<int16_t>(idioma), t.es, t.en);
+            const QString esperado = Texto(idioma, t.es, t.en);
             const QString leido = t.control == u"frmImprimir"_s
                                       ? ventana->windowTitle()
                                       : prueba::LeerTexto(ventana.get(), t.control, t.propiedad);
@@ -245,21 +245,19 @@ class PruebaFrmImprimir : public QObject {
 
     void LaAyudaDelReversoEnLosDosIdiomas_data() { TextosYValoresIniciales_data(); }
     void LaAyudaDelReversoEnLosDosIdiomas() {
-        QFETCH(int, idioma);
-        Abrir(static_cast<int16_t>(idioma));
+        QFETCH(Idioma, idioma);
+        Abrir(idioma);
         QString titulo;
         QVERIFY(prueba::EnModal(
             u"frmGraficoAyudaReverso"_s,
             [&] { QTest::mouseClick(C(u"cmdGraficoAyudaImpresionReverso"_s), Qt::LeftButton); },
             [&](QWidget* ayuda) {
                 titulo = ayuda->windowTitle();
-                Captura(ayuda, u"frmGraficoAyudaReverso-"_s +
-                                   QString::fromUtf8(idioma == Idioma::Espanol ? "es" : "en"));
+                Captura(ayuda, u"frmGraficoAyudaReverso-"_s + CodigoIdioma(idioma));
                 prueba::Pulsar(ayuda, u"cmdCerrar"_s);
             }));
-        QCOMPARE(titulo,
-                 Texto(static_cast<int16_t>(idioma), u"Gráfico de Ayuda Reverso de los boletos"_s,
-                       u"Graphics Help reverse of the tickets"_s));
+        QCOMPARE(titulo, Texto(idioma, u"Gráfico de Ayuda Reverso de los boletos"_s,
+                               u"Graphics Help reverse of the tickets"_s));
     }
 };
 

@@ -39,8 +39,8 @@ class TestFrmAlgebra : public QObject, private ConVentanaHerramienta<frmAlgebra>
 
     void TextosEnLosDosIdiomas_data() { FilasIdiomas(); }
     void TextosEnLosDosIdiomas() {
-        QFETCH(int, idioma);
-        const auto i = static_cast<int16_t>(idioma);
+        QFETCH(Idioma, idioma);
+        const auto i = idioma;
         QVERIFY(Abrir(i));
         const bool es = i == Idioma::Espanol;
         QCOMPARE(ventana->windowTitle(), es ? u"ALGEBRA DE COMBINACIONES"_s : u"ALGEBRA"_s);

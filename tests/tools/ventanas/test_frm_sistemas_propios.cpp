@@ -47,8 +47,8 @@ class TestFrmSistemasPropios : public QObject, private ConVentanaHerramienta<frm
 
     void TextosEnLosDosIdiomas_data() { FilasIdiomas(); }
     void TextosEnLosDosIdiomas() {
-        QFETCH(int, idioma);
-        const auto i = static_cast<int16_t>(idioma);
+        QFETCH(Idioma, idioma);
+        const auto i = idioma;
         const bool es = i == Idioma::Espanol;
         QVERIFY(Abrir(i));
         QCOMPARE(ventana->windowTitle(), es ? u"SISTEMAS PROPIOS"_s : u"SYSTEMS"_s);
@@ -194,8 +194,8 @@ class TestFrmSistemasPropios : public QObject, private ConVentanaHerramienta<frm
     // numbers, guarantee and bets; loading one makes it the source.
     void BibliotecaListadaYCargada_data() { FilasIdiomas(); }
     void BibliotecaListadaYCargada() {
-        QFETCH(int, idioma);
-        const auto i = static_cast<int16_t>(idioma);
+        QFETCH(Idioma, idioma);
+        const auto i = idioma;
         const bool es = i == Idioma::Espanol;
         QVERIFY(Abrir(i));
         QCOMPARE(W<QLabel>(u"lblTitBiblioteca"_s)->text(), es ? u"Biblioteca :"_s : u"Library :"_s);

@@ -46,7 +46,7 @@ class TestGarantiasVentana : public QObject {
     void init() { plataforma = PlataformaGrabadora{}; }
 
     void TextosYCalculo_data() {
-        QTest::addColumn<int>("idioma");
+        QTest::addColumn<Idioma>("idioma");
         QTest::addColumn<QStringList>("esperados");
         QTest::newRow("es") << 1
                             << QStringList{
@@ -68,9 +68,9 @@ class TestGarantiasVentana : public QObject {
                                    u"&Calculate"_s};
     }
     void TextosYCalculo() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         QFETCH(QStringList, esperados);
-        const Estado e = Preparado(12, static_cast<int16_t>(idioma));
+        const Estado e = Preparado(12, idioma);
         frmGarantiasTOTAL v(e, plataforma, dialogos, 3, false);
         v.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v));

@@ -78,9 +78,9 @@ class TestVentanasHerramientas : public QObject {
 
     void EscrutadorConSistemaFinalEscrutaAlAbrirYPagina_data() { FilasIdiomas(); }
     void EscrutadorConSistemaFinalEscrutaAlAbrirYPagina() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         const bool es = idioma == Idioma::Espanol;
-        Estado e = ConSeisFinales(static_cast<int16_t>(idioma));
+        Estado e = ConSeisFinales(idioma);
         PlataformaGrabadora plataforma;
         DialogosFichero dialogos;
         MarcasEstrellas principal;
@@ -185,9 +185,9 @@ class TestVentanasHerramientas : public QObject {
     // counts one draw in the singular.
     void HistorialSeCierraConVolver_data() { FilasIdiomas(); }
     void HistorialSeCierraConVolver() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         const bool es = idioma == Idioma::Espanol;
-        Estado e = ConSeisFinales(static_cast<int16_t>(idioma));
+        Estado e = ConSeisFinales(idioma);
         PlataformaGrabadora plataforma;
         DialogosFichero dialogos;
         frmEscrutar f(e, plataforma, dialogos, 6, {});
@@ -220,9 +220,9 @@ class TestVentanasHerramientas : public QObject {
 
     void Analisis_data() { FilasIdiomas(); }
     void Analisis() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         const bool es = idioma == Idioma::Espanol;
-        Estado e = CuatroFinales(static_cast<int16_t>(idioma));
+        Estado e = CuatroFinales(idioma);
         PlataformaGrabadora plataforma;
         frmAnalisis f(e, plataforma, 4);
         f.show();
@@ -258,10 +258,10 @@ class TestVentanasHerramientas : public QObject {
 
     void Generador_data() { FilasIdiomas(); }
     void Generador() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         const bool es = idioma == Idioma::Espanol;
         Estado e;
-        e.Idioma = static_cast<int16_t>(idioma);
+        e.Idioma = idioma;
         PlataformaGrabadora plataforma;
         std::vector<uint8_t> enviadas;
         frmGeneradorApuestas f(e, plataforma, [&enviadas](const std::vector<uint8_t>& a) {
@@ -312,8 +312,8 @@ class TestVentanasHerramientas : public QObject {
 
     void GraficoDelAnalisisComoSusCuentas_data() { FilasIdiomas(); }
     void GraficoDelAnalisisComoSusCuentas() {
-        QFETCH(int, idioma);
-        Estado e = CuatroFinales(static_cast<int16_t>(idioma));
+        QFETCH(Idioma, idioma);
+        Estado e = CuatroFinales(idioma);
         PlataformaGrabadora plataforma;
         frmAnalisis f(e, plataforma, 4);
         f.show();
@@ -355,8 +355,8 @@ class TestVentanasHerramientas : public QObject {
 
     void TablaGraficoYCsvDelHistorial_data() { FilasIdiomas(); }
     void TablaGraficoYCsvDelHistorial() {
-        QFETCH(int, idioma);
-        const auto lengua = static_cast<int16_t>(idioma);
+        QFETCH(Idioma, idioma);
+        const auto lengua = idioma;
         Estado e;
         e.Idioma = lengua;
         PlataformaGrabadora plataforma;

@@ -30,7 +30,7 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
     QTemporaryDir carpeta;
 
     QAction* Accion(const QString& nombre) { return Control<QAction>(ventana.get(), nombre); }
-    [[nodiscard]] bool Abrir(int idioma) {
+    [[nodiscard]] bool Abrir(Idioma idioma) {
         if (!AbrirVentana()) return false;
         if (idioma == Idioma::Ingles) Clic(u"imgInglaterra"_s);
         ventana->activateWindow();
@@ -53,7 +53,7 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
     }
     // Runs `disparar` on a new window with seven numbers and two stars marked
     // (and calculated when `calcular`) and returns its trace.
-    QStringList TrazaDe(int idioma, bool calcular, const QString& modal,
+    QStringList TrazaDe(Idioma idioma, bool calcular, const QString& modal,
                         const std::function<void()>& disparar) {
         if (!Abrir(idioma)) return {u"no window"_s};
         Marcar({1, 2, 3, 4, 5, 6, 7}, {1, 2});
@@ -84,10 +84,10 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
     }
 
     void AtajosHacenLoQueSusMenus_data() {
-        QTest::addColumn<int>("idioma");
+        QTest::addColumn<Idioma>("idioma");
         QTest::addColumn<QString>("accion");
         QTest::addColumn<QString>("modal");
-        for (int idioma : {int{Idioma::Espanol}, int{Idioma::Ingles}}) {
+        for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
             const char* es = idioma == Idioma::Espanol ? "es" : "en";
             for (const AtajoMenu& a : AtajosPrincipal())
                 QTest::addRow("%s %s", es, qPrintable(a.accion))
@@ -96,7 +96,7 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
         }
     }
     void AtajosHacenLoQueSusMenus() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         QFETCH(QString, accion);
         QFETCH(QString, modal);
         QKeySequence tecla;
@@ -119,7 +119,7 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
 
     void MenuConSusTeclas_data() { FilasIdiomas(); }
     void MenuConSusTeclas() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         QVERIFY(Abrir(idioma));
         QCOMPARE(Accion(u"menuCalcularCombinacion"_s)->shortcut().toString(), u"F5"_s);
         QCOMPARE(Accion(u"menuGuardarBaseXML"_s)->shortcut().toString(), u"Ctrl+S"_s);
@@ -170,12 +170,12 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
 
     void TituloConLaBaseYSuMarca_data() { FilasIdiomas(); }
     void TituloConLaBaseYSuMarca() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         QVERIFY(Abrir(idioma));
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8"_s);
         Clic(u"lblNumero(0)"_s);
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 *"_s);
-        const QString nombre = u"mi base %1"_s.arg(idioma);
+        const QString nombre = u"mi base %1"_s.arg(NumeroIdioma(idioma));
         plataforma.rutasGuardar.enqueue(carpeta.filePath(nombre));
         QTest::keyClick(ventana.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 - "_s + nombre + u".xml"_s);
@@ -189,12 +189,11 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
 
     void CopiarApuestasFinales_data() { FilasIdiomas(); }
     void CopiarApuestasFinales() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         QVERIFY(Abrir(idioma));
         QGuiApplication::clipboard()->setText(u"antes"_s);
         Accion(u"menuCopiarApuestas"_s)->trigger();  // nothing reduced yet: message 2
-        QCOMPARE(plataforma.Textos(),
-                 QStringList{Mensaje(Msj::SinApuestasGeneradas, static_cast<int16_t>(idioma))});
+        QCOMPARE(plataforma.Textos(), QStringList{Mensaje(Msj::SinApuestasGeneradas, idioma)});
         QCOMPARE(QGuiApplication::clipboard()->text(), u"antes"_s);
 
         Calcular();
@@ -211,7 +210,7 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
 
     void NombreLargoElididoEnMedio_data() { FilasIdiomas(); }
     void NombreLargoElididoEnMedio() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         QVERIFY(Abrir(idioma));
         Clic(u"optBase(1)"_s);
         const QString ruta =

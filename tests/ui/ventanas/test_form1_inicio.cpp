@@ -130,7 +130,8 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
                     disenado = true;
                 }
             if (!disenado)
-                QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad), Esperado(t, 1));
+                QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad),
+                         Esperado(t, Idioma::Espanol));
         }
         QCOMPARE(LeerTexto(ventana.get(), u"lblFiltro(0)"_s, Propiedad::Caption),
                  u"1.Bajos y Altos"_s);
@@ -212,7 +213,7 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
         Control<QAbstractButton>(ventana.get(), u"imgInglaterra"_s)->click();
         QCOMPARE(estado.Idioma, 2);
         for (const TextoControl& t : TextosPrincipal())
-            QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad), Esperado(t, 2));
+            QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad), Esperado(t, Idioma::Ingles));
         // The marks left the setting unsaved; the caption's mark does not depend on the language.
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 *"_s);
         QCOMPARE(Control<QLabel>(ventana.get(), u"lblTipoCombinacion"_s)->text(),
@@ -228,7 +229,8 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
         // Back to Spanish: the table's texts, the designed ones are gone.
         Control<QAbstractButton>(ventana.get(), u"imgEspana"_s)->click();
         for (const TextoControl& t : TextosPrincipal())
-            QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad), Esperado(t, 1));
+            QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad),
+                     Esperado(t, Idioma::Espanol));
         QCOMPARE(LeerTexto(ventana.get(), u"menuAlgebra"_s, Propiedad::Caption),
                  u"Algebra de Combinaciones"_s);
         QVERIFY(TodosLosTextos(ventana.get()) != antes);  // the three designed texts

@@ -41,13 +41,13 @@ class TestForm1Optimizar : public QObject, public ConVentanaPrincipal {
     }
 
     void OptimizarEncogeLaCuenta_data() {
-        QTest::addColumn<int>("idioma");
+        QTest::addColumn<Idioma>("idioma");
         QTest::addColumn<QString>("boton");
         QTest::newRow("es") << 1 << u"Optimizar"_s;
         QTest::newRow("en") << 2 << u"Optimize"_s;
     }
     void OptimizarEncogeLaCuenta() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         QFETCH(QString, boton);
         if (idioma == Idioma::Ingles)
             Control<QAbstractButton>(ventana.get(), u"imgInglaterra"_s)->click();

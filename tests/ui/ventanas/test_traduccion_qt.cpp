@@ -30,22 +30,22 @@ class TestTraduccionQt : public QObject {
 
   private Q_SLOTS:
     void textosDeQt_data() {
-        QTest::addColumn<int>("idioma");
+        QTest::addColumn<Idioma>("idioma");
         QTest::addColumn<QStringList>("pregunta");
         QTest::addColumn<QString>("aceptar");
         QTest::addColumn<QStringList>("etiquetasFichero");
-        QTest::newRow("es") << int{Idioma::Espanol} << QStringList{u"Sí"_s, u"No"_s} << u"Aceptar"_s
+        QTest::newRow("es") << Idioma::Espanol << QStringList{u"Sí"_s, u"No"_s} << u"Aceptar"_s
                             << QStringList{u"Nombre de fichero:"_s, u"Ficheros de tipo:"_s};
-        QTest::newRow("en") << int{Idioma::Ingles} << QStringList{u"Yes"_s, u"No"_s} << u"OK"_s
+        QTest::newRow("en") << Idioma::Ingles << QStringList{u"Yes"_s, u"No"_s} << u"OK"_s
                             << QStringList{u"File name:"_s, u"Files of type:"_s};
     }
 
     void textosDeQt() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         QFETCH(QStringList, pregunta);
         QFETCH(QString, aceptar);
         QFETCH(QStringList, etiquetasFichero);
-        const QString sufijo = idioma == Idioma::Espanol ? u"es"_s : u"en"_s;
+        const QString sufijo = CodigoIdioma(idioma);
         Estado estado;
         PlataformaQt plataforma;
         Form1 ventana(estado, plataforma);
@@ -54,7 +54,7 @@ class TestTraduccionQt : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&ventana));
         // Through the other language first, so that the switch itself is tested.
         ventana.CambiarIdioma(idioma == Idioma::Espanol ? Idioma::Ingles : Idioma::Espanol);
-        ventana.CambiarIdioma(int16_t(idioma));
+        ventana.CambiarIdioma(idioma);
 
         // The message boxes have no object name; a dialog that is not a
         // message box leaves `vistos` empty and the comparison fails.
