@@ -26,7 +26,7 @@ class TestJuegoDoceVentanas : public QObject, public ConVentanaPrincipal {
         return qobject_cast<QLabel*>(
             ventana->findChild<QWidget*>(NombreIndexado(u"lblEstrella"_s, s - 1)));
     }
-    void Idioma(int idioma) {
+    void ElegirIdioma(zorvandia::Idioma idioma) {
         Clic(idioma == Idioma::Espanol ? u"imgEspana"_s : u"imgInglaterra"_s);
     }
 
@@ -40,10 +40,10 @@ class TestJuegoDoceVentanas : public QObject, public ConVentanaPrincipal {
 
     void VentanaPrincipalConDoceEstrellas_data() { FilasIdiomas(); }
     void VentanaPrincipalConDoceEstrellas() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         FijarNumEstrellas(12);
         QVERIFY(AbrirVentana());
-        Idioma(idioma);
+        ElegirIdioma(idioma);
         QVERIFY(Estrella(12) && Estrella(12)->isVisible());
         QVERIFY(!Estrella(13));
         QCOMPARE(Control<QComboBox>(ventana.get(), u"cboEstrellas"_s)->count(), 12);
@@ -77,10 +77,10 @@ class TestJuegoDoceVentanas : public QObject, public ConVentanaPrincipal {
 
     void EscrutadorConEstrellaDoce_data() { FilasIdiomas(); }
     void EscrutadorConEstrellaDoce() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         const JuegoDeEstrellas juego(12);
         Estado e;
-        e.Idioma = static_cast<int16_t>(idioma);
+        e.Idioma = idioma;
         e.ApuestasFinales = {1, 2, 3, 4, 5, 11, 12, 1, 2, 3, 4, 5, 1, 12, 1, 2, 3, 4, 5, 1, 2};
         e.CombinacionGanadora = {1, 2, 3, 4, 5, 11, 12};
         PlataformaGrabadora p;
