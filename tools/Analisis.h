@@ -20,8 +20,9 @@ inline constexpr auto kFicheroAnalisis = "ZORVAN_ANALISIS.txt";
 
 struct Frecuencias {
     int32_t apuestas = 0;
-    std::array<int32_t, kMaxNumeros> numeros{};         // entry i: number i+1
-    std::array<int32_t, kMaxEstrellas> estrellas{};     // entry i: star i+1
+    std::array<int32_t, kMaxNumeros> numeros{};  // entry i: number i+1
+    // Entry i: star i+1, one entry per star of the game being played.
+    std::vector<int32_t> estrellas = std::vector<int32_t>(static_cast<size_t>(NumEstrellas()));
     std::array<int32_t, kMaxParesEstrellas> parejas{};  // pairs in order 01-02 ... 10-11 (11-12)
 };
 

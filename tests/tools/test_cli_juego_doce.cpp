@@ -56,10 +56,10 @@ TEST(CliJuegoDoce, ElAjusteGuardadoEsElDefectoYLaOpcionManda) {
         QString enError;
     };
     const Caso casos[] = {
-        {QVariant(), {}, 2, u"star out of 1..11: 12"_s},
+        {QVariant(), {}, 2, u"stars not in 1-11 (Ticket 1)"_s},
         {12, {}, 0, {}},
-        {12, {u"--max-star"_s, u"11"_s}, 2, u"star out of 1..11: 12"_s},
-        {u"x"_s, {}, 2, u"star out of 1..11: 12"_s},  // an unknown setting plays 11
+        {12, {u"--max-star"_s, u"11"_s}, 2, u"stars not in 1-11 (Ticket 1)"_s},
+        {u"x"_s, {}, 2, u"stars not in 1-11 (Ticket 1)"_s},  // an unknown setting plays 11
         {QVariant(), {u"--max-star"_s, u"13"_s}, 2, u"--max-star: bad value: 13"_s},
         {QVariant(), {u"--max-star"_s, u"012"_s}, 2, u"--max-star: bad value: 012"_s},
     };

@@ -34,11 +34,12 @@ TEST(JuegoDoceEstrellas, AnalisisCuentaLaEstrellaDoceYSesentaYSeisParejas) {
     {
         const Frecuencias f = ContarFrecuencias(kConDoce, 2);  // 11 stars: star 12 nowhere
         EXPECT_EQ(f.estrellas[0] + f.estrellas[10], 2);
-        EXPECT_EQ(f.estrellas[11], 0);
+        EXPECT_EQ(f.estrellas.size(), 11u);  // no entry for star 12
         EXPECT_EQ(TextoParejas(f).split(u"\r\n"_s).size(), 55);
     }
     const JuegoDeEstrellas juego(12);
     const Frecuencias f = ContarFrecuencias(kConDoce, 2);
+    ASSERT_EQ(f.estrellas.size(), 12u);
     EXPECT_EQ(f.estrellas[11], 2);
     EXPECT_EQ(f.estrellas[10], 1);
     EXPECT_EQ(f.estrellas[0], 1);
