@@ -1,11 +1,13 @@
 // The print window frmImprimir ("PANEL DE IMPRESION" / "PANEL PRINT"):
-// prints a list of bets as slips on a system printer or to a PDF file, or the
-// summary page, with a preview of the slips beside the options.
+// prints a list of bets as slips on a system printer or to a PDF file, the
+// summary page or the calibration page of the chosen slip model (the built-in
+// ones and the user's), with a preview of the slips beside the options.
 // Opened modally by the main window (origin 0), the checker (1) and own
 // systems (2) with the bets to print; its logic is LogicaImprimir.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/Plataforma.h"
 #include "print/DestinosImpresion.h"
@@ -71,6 +73,8 @@ class frmImprimir : public DialogoModal {
     void Imprimir();
     void ImprimirSiguiente();
     void ImprimirResumen();
+    void ImprimirCalibracion();
+    void LlenarModelos();
     QString T(const char16_t* es, const char16_t* en) const;
 
     EntradaImprimir entrada_;
@@ -79,6 +83,7 @@ class frmImprimir : public DialogoModal {
     LogicaImprimir logica_;
     DestinoImpresion destino_;
     QString rutaConfiguracion_;
+    std::vector<ModeloImpreso> modelos_;  // the entries of cboTipoBoleto
 
     QComboBox *cboNombreImpresora_, *cboTipoBoleto_, *cboTipoPapel_, *cboApuestasPorBoleto_,
         *cboOrientacion_;
