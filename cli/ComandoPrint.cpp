@@ -1,6 +1,8 @@
 #include "cli/ComandoPrint.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPageLayout>
@@ -37,12 +39,15 @@ struct OpcionesPrint {
     bool calibracion = false, listarModelos = false;
 };
 
-// The ids --model takes: the built-in models, then the user's good ones.
+// The ids --model takes, for the completion: the built-in models, then the
+// names of the user's files (not read here: a bad one is refused when used).
 QStringList IdsModelos() {
-    QStringList ids;
-    for (const ModeloImpreso& m :
-         ModelosDisponibles(LeerPlantillasUsuario(CarpetaPlantillas(), kIngles)))
-        ids << m->id;
+    QStringList ids{u"820"_s, u"830"_s};
+    const QString carpeta = CarpetaPlantillas();
+    if (carpeta.isEmpty()) return ids;
+    for (const QFileInfo& f : QDir(carpeta).entryInfoList({u"*.json"_s}, QDir::Files, QDir::Name))
+        if (const QString id = f.completeBaseName(); !ids.contains(id) && ExisteModelo(id, carpeta))
+            ids << id;
     return ids;
 }
 

@@ -10,6 +10,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -74,8 +75,7 @@ frmImprimir::frmImprimir(ConfiguracionImpresion& config, const EntradaImprimir& 
     CambiarApuestasPorBoleto(kMaxApuestasPorBoleto - 1);
     txtNombreQuinielaBase_->setText(v.nombre);
     LlenarImpresoras();
-    LlenarModelos();
-    cboTipoBoleto_->setCurrentIndex(0);
+    LlenarModelos(CarpetaPlantillas());
     CambiarModelo(0);
     MostrarMargenes(v);
     cboOrientacion_->setCurrentIndex(v.orientacion);
@@ -252,14 +252,21 @@ void frmImprimir::LlenarImpresoras() {
     cboNombreImpresora_->setToolTip(cboNombreImpresora_->currentText());
 }
 
-// The built-in models, then the user's from the program's folder; a refused
-// user file is named with its fault in one message (the others are listed).
-void frmImprimir::LlenarModelos() {
-    const PlantillasUsuario usuario = LeerPlantillasUsuario(CarpetaPlantillas(), idioma_);
+void frmImprimir::LlenarModelos(const QString& carpeta) {
+    const PlantillasUsuario usuario = LeerPlantillasUsuario(carpeta, idioma_);
+    const QSignalBlocker bloqueo(cboTipoBoleto_);
+    cboTipoBoleto_->clear();
     modelos_ = ModelosDisponibles(usuario);
     for (const ModeloImpreso& m : modelos_) cboTipoBoleto_->addItem(m->nombre);
+    cboTipoBoleto_->setCurrentIndex(0);
     if (!usuario.errores.isEmpty())
         plataforma_.MostrarMensaje(usuario.errores.join(u"\n"_s), Icono::Aviso);
+}
+
+void frmImprimir::FijarCarpetaModelos(const QString& carpeta) {
+    LlenarModelos(carpeta);
+    CambiarModelo(0);
+    ActualizarVistaPrevia();
 }
 
 void frmImprimir::CambiarModelo(int indice) {

@@ -47,6 +47,10 @@ class frmImprimir : public DialogoModal {
     void FijarProveedor(ProveedorDispositivo proveedor) {
         destino_ = DestinoDispositivo(std::move(proveedor));
     }
+    // Lists the user's slip models of `carpeta` (by default the folder
+    // "modelos" of the program's folder) after the built-in ones, the first
+    // one chosen; a refused file is named with its fault in one message.
+    void FijarCarpetaModelos(const QString& carpeta);
     // Where cmdVolver writes the settings (config_imp.txt in the program's folder).
     void FijarRutaConfiguracion(const QString& ruta) { rutaConfiguracion_ = ruta; }
 
@@ -74,7 +78,7 @@ class frmImprimir : public DialogoModal {
     void ImprimirSiguiente();
     void ImprimirResumen();
     void ImprimirCalibracion();
-    void LlenarModelos();
+    void LlenarModelos(const QString& carpeta);
     QString T(const char16_t* es, const char16_t* en) const;
 
     EntradaImprimir entrada_;
