@@ -47,6 +47,7 @@ class Ponderada {
     const int32_t C_;
     const int n_;
     const int radio_;
+    const int32_t hilos_ = HilosDeTrabajo();
 
     std::vector<int16_t> pesosIniciales_;  // by candidate
     CoberturaPesos cobertura_;             // exact weights
@@ -112,6 +113,12 @@ void Ponderada::ElegirApuesta() {
     if (!r.parado && inicioBusqueda_ != 1) {
         inicioBusqueda_ = 1;
         pesoObjetivo_ -= 1;
+        // The scan from the start computes the exact weight wherever a bound
+        // reaches the new target: with more threads those weights are computed
+        // beforehand, a slice per thread (the scan then confirms them).
+        if (hilos_ > 1)
+            cotas_.Rebajar(0, pesoObjetivo_, hilos_,
+                           [&](int32_t q) { return cobertura_.Peso(Candidata(q)); });
         r = barrer(0, r.mejor - 1, pesoObjetivo_, r.posicion);
     }
     if (r.parado) inicioBusqueda_ = r.posicion + 2;
