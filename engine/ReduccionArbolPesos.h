@@ -25,7 +25,9 @@ class ArbolPesos {
     int16_t Cota(int32_t posicion) const { return niveles_[0][size_t(posicion)]; }
 
     // First position >= desde whose exact weight (exacto(position)) is at
-    // least minimo >= 0, or -1. Its bound is exact on return.
+    // least minimo >= 0, or -1. Its bound is exact on return. Before the
+    // weights of a group are computed, exacto.Anticipar(position) is called
+    // for each of them, so that their data can be fetched together.
     template <typename Exacto>
     int32_t PrimeraExacta(int32_t desde, int32_t minimo, Exacto&& exacto);
 
@@ -51,6 +53,8 @@ class ArbolPesos {
     // Group g of the leaves changed: the maxima above it follow.
     void Recalcular(int32_t g);
 
+    int32_t bloquesHojas() const { return int32_t(niveles_[0].size() >> kBits); }
+
     int32_t total_ = 0;  // C
     // Level 0 the bounds, level k + 1 the maxima of the groups of level k;
     // each padded with -1 to whole groups. The last level is one group.
@@ -67,6 +71,8 @@ int32_t ArbolPesos::PrimeraExacta(int32_t desde, int32_t minimo, Exacto&& exacto
     for (;;) {
         bool rebajado = false;
         int32_t hallada = -1;
+        for (uint64_t m = alcanzan; m; m &= m - 1)
+            exacto.Anticipar((g << kBits) + __builtin_ctzll(m));
         for (; alcanzan; alcanzan &= alcanzan - 1) {
             const int32_t q = (g << kBits) + __builtin_ctzll(alcanzan);
             const int16_t peso = static_cast<int16_t>(exacto(q));
@@ -90,30 +96,47 @@ int32_t ArbolPesos::PrimeraExacta(int32_t desde, int32_t minimo, Exacto&& exacto
 template <typename Exacto>
 void ArbolPesos::Rebajar(int32_t desde, int32_t minimo, int32_t hilos, Exacto&& exacto) {
     if (desde >= total_) return;
-    std::vector<int32_t> grupos;  // groups of leaves holding a bound that reaches minimo
-    for (int32_t g = Siguiente(1, desde >> kBits, minimo); g >= 0; g = Siguiente(1, g + 1, minimo))
-        grupos.push_back(g);
+    // The positions whose bound reaches minimo, in order.
     std::vector<int16_t>& hojas = niveles_[0];
-    std::vector<uint8_t> rebajado(grupos.size(), 0);
-    const auto n = static_cast<int32_t>(grupos.size());
-    const int32_t tramos = std::max(1, std::min(hilos, n / 64));  // 64 groups or more each
+    std::vector<int32_t> posiciones;
+    for (int32_t g = Siguiente(1, desde >> kBits, minimo); g >= 0;
+         g = Siguiente(1, g + 1, minimo)) {
+        uint64_t alcanzan = QueAlcanzan(&hojas[size_t(g) << kBits], minimo);
+        if (g == (desde >> kBits)) alcanzan &= ~uint64_t{0} << (desde & (kGrupo - 1));
+        for (; alcanzan; alcanzan &= alcanzan - 1)
+            posiciones.push_back((g << kBits) + __builtin_ctzll(alcanzan));
+    }
+    // Their weights, a slice per thread, each fetched a few positions ahead;
+    // the slices end on group boundaries so that no two threads write to one
+    // group's marks.
+    constexpr size_t kAdelanto = 16;
+    const auto n = static_cast<int64_t>(posiciones.size());
+    const auto tramos =
+        static_cast<int32_t>(std::max<int64_t>(1, std::min<int64_t>(hilos, n / 4096)));
+    std::vector<int64_t> cortes(size_t(tramos) + 1, n);
+    cortes[0] = 0;
+    for (int32_t t = 1; t < tramos; ++t) {
+        int64_t c = n * t / tramos;
+        while (c < n && c > 0 &&
+               (posiciones[size_t(c)] >> kBits) == (posiciones[size_t(c - 1)] >> kBits))
+            ++c;
+        cortes[size_t(t)] = std::max(c, cortes[size_t(t - 1)]);
+    }
+    std::vector<uint8_t> rebajado(size_t(bloquesHojas()), 0);
     EnParalelo(tramos, tramos, [&](int32_t t) {
-        for (int32_t i = int32_t(int64_t(n) * t / tramos); i < int64_t(n) * (t + 1) / tramos; ++i) {
-            const int32_t g = grupos[size_t(i)];
-            uint64_t alcanzan = QueAlcanzan(&hojas[size_t(g) << kBits], minimo);
-            if (g == (desde >> kBits)) alcanzan &= ~uint64_t{0} << (desde & (kGrupo - 1));
-            for (; alcanzan; alcanzan &= alcanzan - 1) {
-                const int32_t q = (g << kBits) + __builtin_ctzll(alcanzan);
-                const auto peso = static_cast<int16_t>(exacto(q));
-                if (peso < hojas[size_t(q)]) {
-                    hojas[size_t(q)] = peso;
-                    rebajado[size_t(i)] = 1;
-                }
+        const int64_t fin = cortes[size_t(t) + 1];
+        for (int64_t i = cortes[size_t(t)]; i < fin; ++i) {
+            if (i + int64_t(kAdelanto) < fin) exacto.Anticipar(posiciones[size_t(i) + kAdelanto]);
+            const int32_t q = posiciones[size_t(i)];
+            const auto peso = static_cast<int16_t>(exacto(q));
+            if (peso < hojas[size_t(q)]) {
+                hojas[size_t(q)] = peso;
+                rebajado[size_t(q >> kBits)] = 1;
             }
         }
     });
-    for (size_t i = 0; i < grupos.size(); ++i)
-        if (rebajado[i]) Recalcular(grupos[i]);
+    for (size_t g = 0; g < rebajado.size(); ++g)
+        if (rebajado[g]) Recalcular(int32_t(g));
 }
 
 }  // namespace zorvandia
