@@ -65,14 +65,23 @@ template <typename Exacto>
 int32_t ArbolPesos::PrimeraExacta(int32_t desde, int32_t minimo, Exacto&& exacto) {
     if (desde >= total_) return -1;
     std::vector<int16_t>& hojas = niveles_[0];
+    auto anticipar = [&](int32_t g, uint64_t m) {
+        for (; m; m &= m - 1) exacto.Anticipar((g << kBits) + __builtin_ctzll(m));
+    };
+    // The group at hand and the next one that reaches minimo (found to the
+    // right of the one at hand, so lowering the latter does not change it):
+    // the data of the next group is fetched while the one at hand is weighed.
     int32_t g = desde >> kBits;
     uint64_t alcanzan =
         QueAlcanzan(&hojas[size_t(g) << kBits], minimo) & (~uint64_t{0} << (desde & (kGrupo - 1)));
+    anticipar(g, alcanzan);
     for (;;) {
+        const int32_t siguiente = Siguiente(1, g + 1, minimo);
+        const uint64_t alcanzanSiguiente =
+            siguiente < 0 ? 0 : QueAlcanzan(&hojas[size_t(siguiente) << kBits], minimo);
+        anticipar(siguiente, alcanzanSiguiente);
         bool rebajado = false;
         int32_t hallada = -1;
-        for (uint64_t m = alcanzan; m; m &= m - 1)
-            exacto.Anticipar((g << kBits) + __builtin_ctzll(m));
         for (; alcanzan; alcanzan &= alcanzan - 1) {
             const int32_t q = (g << kBits) + __builtin_ctzll(alcanzan);
             const int16_t peso = static_cast<int16_t>(exacto(q));
@@ -87,9 +96,9 @@ int32_t ArbolPesos::PrimeraExacta(int32_t desde, int32_t minimo, Exacto&& exacto
         }
         if (rebajado) Recalcular(g);
         if (hallada >= 0) return hallada;
-        g = Siguiente(1, g + 1, minimo);
-        if (g < 0) return -1;
-        alcanzan = QueAlcanzan(&hojas[size_t(g) << kBits], minimo);
+        if (siguiente < 0) return -1;
+        g = siguiente;
+        alcanzan = alcanzanSiguiente;
     }
 }
 
