@@ -21,6 +21,7 @@
 #include "ui/ventanas/PanelOrigen.h"
 #include "ui/ventanas/PanelRecuentos.h"
 #include "ui/ventanas/PanelSeleccion.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -61,6 +62,7 @@ Form1::Form1(Estado& estado, Plataforma& plataforma, QWidget* padre)
     setObjectName(u"Form1"_s);
     aleatorio_.SembrarReloj();
     Montar();
+    TamanoInicial(this);
     Conectar();
     EstadoInicial();
     AplicarTraduccionQt(estado_.Idioma);
