@@ -7,9 +7,13 @@
 
 #include <QFile>
 #include <chrono>
+#include <cstdio>
 #include <map>
+#include <string>
 
+#include "bench/RecogedorTiempos.h"
 #include "cli/ComandoCalc.h"
+#include "core/Hilos.h"
 #include "core/Idioma.h"
 #include "engine/AjustesReduccion.h"
 #include "tests/reference/ReferenciaGarantias.h"
@@ -65,11 +69,13 @@ double Segundos(const std::chrono::steady_clock::time_point& desde) {
 }
 
 // 50 numbers, level 5 (2,118,760 cases) against the reduced system of the
-// guarantee in arg 0 (1 "4 (n-1)", 2 "3 (n-2)").
+// guarantee in arg 0 (1 "4 (n-1)", 2 "3 (n-2)"), with one worker thread
+// (hilos:1) and with every core (hilos:0).
 void BM_Garantias50(benchmark::State& state) {
     const std::vector<uint8_t>& finales = SistemaReducido(50, static_cast<int>(state.range(0)));
     const Estado e = Seleccion(50);
     ObservadorGarantias o;
+    FijarHilosProceso(static_cast<int32_t>(state.range(1)));
     for (auto _ : state) {
         ReiniciarPico();
         const ResultadoGarantias r = CalcularGarantias(e, SistemaReferencia::Total, 5, finales, o);
@@ -80,9 +86,8 @@ void BM_Garantias50(benchmark::State& state) {
     state.counters["finales"] = static_cast<double>(finales.size() / kAnchoApuestaFinal);
 }
 BENCHMARK(BM_Garantias50)
-    ->ArgName("tipo")
-    ->Arg(kGarantia4)
-    ->Arg(kGarantia3)
+    ->ArgNames({"tipo", "hilos"})
+    ->ArgsProduct({{kGarantia4, kGarantia3}, {1, 0}})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -119,4 +124,24 @@ BENCHMARK(BM_LiteralFrenteAMotor24)->Iterations(1)->Unit(benchmark::kMillisecond
 }  // namespace
 }  // namespace zorvandia
 
-BENCHMARK_MAIN();
+// After the runs: every core against one thread at 50 numbers, on wall and on
+// processor time (the machine may be shared).
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    zorvandia::RecogedorTiempos tiempos;
+    benchmark::RunSpecifiedBenchmarks(&tiempos);
+    for (const char* tipo : {"1", "2"}) {
+        const std::string base = std::string("BM_Garantias50/tipo:") + tipo + "/hilos:";
+        const std::string sufijo = "/iterations:3/real_time";
+        const double uno = tiempos.Segundos(base + "1" + sufijo),
+                     todos = tiempos.Segundos(base + "0" + sufijo);
+        if (uno > 0 && todos > 0)
+            std::printf(
+                "guarantees at 50 numbers, type %s: 1 thread %.3f s (cpu %.3f), all "
+                "threads (%d) %.3f s (cpu %.3f), wall ratio %.2fx\n",
+                tipo, uno, tiempos.SegundosCPU(base + "1" + sufijo), zorvandia::HilosEfectivos(0),
+                todos, tiempos.SegundosCPU(base + "0" + sufijo), uno / todos);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -120,6 +120,8 @@ class IndiceCandidatas {
         return {n_ - i[4], n_ - i[3], n_ - i[2], n_ - i[1], n_ - i[0]};
     }
     const uint8_t* Indices(int32_t c) const { return filas_ + std::size_t(c) * kAnchoApuesta; }
+    // Asks the processor to fetch candidate c's row ahead of its use.
+    void Anticipar(int32_t c) const { __builtin_prefetch(Indices(c)); }
 
     // The candidate (0-based) of a 5-set rank, -1 when it is not a candidate.
     int32_t PorRango(uint32_t rango) const {

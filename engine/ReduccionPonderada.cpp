@@ -11,6 +11,9 @@ namespace zorvandia {
 
 namespace {
 
+// From this many candidates the bounds are refreshed on the worker threads.
+constexpr int32_t kCandidatasEnParalelo = 1 << 18;
+
 class Ponderada {
   public:
     Ponderada(EjecucionReduccion& ej, int radio)
@@ -32,9 +35,13 @@ class Ponderada {
     // Exact weights in visiting order, through the tree of upper bounds:
     // every bound met on the way is lowered to the exact weight.
     int32_t Candidata(int32_t posicion) const { return ej_.estado.OrdenApuestas[posicion + 1] - 1; }
+    struct PesoEnPosicion {
+        const Ponderada& p;
+        int32_t operator()(int32_t q) const { return p.cobertura_.Peso(p.Candidata(q)); }
+        void Anticipar(int32_t q) const { p.ind_.Anticipar(p.Candidata(q)); }
+    };
     int32_t PrimeraDesde(int32_t desde, int32_t minimo) {
-        return cotas_.PrimeraExacta(desde, minimo,
-                                    [&](int32_t q) { return cobertura_.Peso(Candidata(q)); });
+        return cotas_.PrimeraExacta(desde, minimo, PesoEnPosicion{*this});
     }
     int32_t MaximoDesde(int32_t desde);
 
@@ -47,6 +54,7 @@ class Ponderada {
     const int32_t C_;
     const int n_;
     const int radio_;
+    const int32_t hilos_ = HilosDeTrabajo();
 
     std::vector<int16_t> pesosIniciales_;  // by candidate
     CoberturaPesos cobertura_;             // exact weights
@@ -112,6 +120,12 @@ void Ponderada::ElegirApuesta() {
     if (!r.parado && inicioBusqueda_ != 1) {
         inicioBusqueda_ = 1;
         pesoObjetivo_ -= 1;
+        // The scan from the start computes the exact weight wherever a bound
+        // reaches the new target: with more threads and many candidates
+        // those weights are computed beforehand, a slice per thread (the
+        // scan then confirms them).
+        if (hilos_ > 1 && C_ >= kCandidatasEnParalelo)
+            cotas_.Rebajar(0, pesoObjetivo_, hilos_, PesoEnPosicion{*this});
         r = barrer(0, r.mejor - 1, pesoObjetivo_, r.posicion);
     }
     if (r.parado) inicioBusqueda_ = r.posicion + 2;

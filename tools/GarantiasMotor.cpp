@@ -1,5 +1,8 @@
 #include "tools/GarantiasMotor.h"
 
+#include <algorithm>
+
+#include "core/Hilos.h"
 #include "engine/ReduccionIndice.h"
 
 namespace zorvandia {
@@ -8,6 +11,7 @@ namespace {
 
 constexpr int kNumerosBombo = kMaxNumeros;  // ranks are taken among the subsets of 1..50
 constexpr int32_t kCasosPorCesion = 4096;
+constexpr int64_t kCasosPorBloque = 16 * kCasosPorCesion;
 
 // Ranks of the 2^m subsets of m ascending bits, by subset mask over the m
 // positions: a subset's rank adds C(bit, place) for its highest bit to the
@@ -87,21 +91,41 @@ bool RecorrerGarantias(CasosGarantias& casos, const ConteoSubconjuntos& conteo,
                        ObservadorGarantias& observador, const VisitaCaso& visita) {
     const int k = casos.Numeros();
     const int64_t total = casos.Total();
-    std::array<uint8_t, 5> caso{};
-    std::array<int32_t, 6> h{};
-    CursorAciertos cursor(conteo);
+    // The cases are read a block at a time; their hits are counted a slice
+    // per worker thread (each with its own cursor), then visited in order
+    // with the reports and stop requests where they fell before.
+    struct Examen {
+        std::array<uint8_t, 5> caso{};
+        std::array<int32_t, 6> h{};
+    };
+    std::vector<Examen> bloque(static_cast<size_t>(std::min<int64_t>(total, kCasosPorBloque)));
+    const int32_t hilos = HilosDeTrabajo();
+    std::vector<CursorAciertos> cursores(static_cast<size_t>(hilos), CursorAciertos(conteo));
     int64_t hechos = 0;
     int32_t hastaCeder = kCasosPorCesion;
-    while (casos.Siguiente(caso)) {
-        cursor.ConAciertos(caso.data(), k, h);
-        int mejor = k;
-        while (mejor > 0 && h[mejor] == 0) --mejor;
-        visita(caso, k, mejor, h);
-        ++hechos;
-        if (--hastaCeder == 0) {
-            hastaCeder = kCasosPorCesion;
-            observador.Progreso(static_cast<int32_t>(hechos * 100 / total));
-            if (observador.Detenido()) return false;
+    for (;;) {
+        size_t leidos = 0;
+        while (leidos < bloque.size() && casos.Siguiente(bloque[leidos].caso)) ++leidos;
+        if (leidos == 0) break;
+        const auto tramos =
+            static_cast<int32_t>(std::min<size_t>(size_t(hilos), leidos / kCasosPorCesion + 1));
+        EnParalelo(tramos, tramos, [&](int32_t t) {
+            CursorAciertos& cursor = cursores[static_cast<size_t>(t)];
+            for (size_t i = leidos * size_t(t) / size_t(tramos);
+                 i < leidos * size_t(t + 1) / size_t(tramos); ++i)
+                cursor.ConAciertos(bloque[i].caso.data(), k, bloque[i].h);
+        });
+        for (size_t i = 0; i < leidos; ++i) {
+            const std::array<int32_t, 6>& h = bloque[i].h;
+            int mejor = k;
+            while (mejor > 0 && h[mejor] == 0) --mejor;
+            visita(bloque[i].caso, k, mejor, h);
+            ++hechos;
+            if (--hastaCeder == 0) {
+                hastaCeder = kCasosPorCesion;
+                observador.Progreso(static_cast<int32_t>(hechos * 100 / total));
+                if (observador.Detenido()) return false;
+            }
         }
     }
     observador.Progreso(100);

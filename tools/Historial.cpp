@@ -14,8 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using CuentaCategorias = std::array<int64_t, kCategorias>;
-
 // How many bets of each category one draw gives, scored as the checker scores:
 // the regular bets through the planes, the others (values past the planes,
 // repeated values) one by one with the checker's own scoring.
@@ -38,13 +36,11 @@ constexpr size_t kSorteosPorBloque = 256;
 
 }  // namespace
 
-ResultadoHistorial Historial(const std::vector<uint8_t>& apuestas, const TablaSorteos& sorteos,
-                             const std::function<void(int32_t)>& progreso) {
+void RecorrerHistorial(const std::vector<uint8_t>& apuestas, const TablaSorteos& sorteos,
+                       const std::function<void(size_t, const CuentaCategorias&)>& alSorteo) {
     const PlanosApuestas planos(apuestas);
     // Threads pay from about 64 words of bets a draw up.
     const int32_t hilos = apuestas.size() / kAnchoApuestaFinal >= 64 * 64 ? HilosDeTrabajo() : 1;
-    ResultadoHistorial r;
-    r.sorteos = static_cast<int32_t>(sorteos.size());
     std::vector<CuentaCategorias> bloque;
     for (size_t inicio = 0; inicio < sorteos.size(); inicio += kSorteosPorBloque) {
         bloque.assign(std::min(kSorteosPorBloque, sorteos.size() - inicio), CuentaCategorias{});
@@ -54,23 +50,31 @@ ResultadoHistorial Historial(const std::vector<uint8_t>& apuestas, const TablaSo
                  k < bloque.size() * size_t(t + 1) / size_t(tramos); ++k)
                 bloque[k] = CuentaSorteo(planos, apuestas, sorteos.Combinacion(inicio + k));
         });
-        for (size_t k = 0; k < bloque.size(); ++k) {
-            const size_t d = inicio + k;
-            const CuentaCategorias& cuenta = bloque[k];
-            for (int c = 0; c < kCategorias; ++c)
-                r.totales[static_cast<size_t>(c)] += cuenta[static_cast<size_t>(c)];
-            const int mejor = MejorCategoriaPremiada(cuenta);
-            if (mejor >= 0) {
-                ++r.sorteosConPremio;
-                if (MejorPremio(mejor, r.mejorCategoria)) {
-                    r.mejorCategoria = mejor;
-                    r.sorteosMejores.clear();
-                }
-                if (mejor == r.mejorCategoria) r.sorteosMejores.push_back(static_cast<int32_t>(d));
-            }
-            if (progreso) progreso(static_cast<int32_t>(d + 1));
-        }
+        for (size_t k = 0; k < bloque.size(); ++k) alSorteo(inicio + k, bloque[k]);
     }
+}
+
+void AnotarSorteo(ResultadoHistorial& r, size_t sorteo, const CuentaCategorias& cuenta) {
+    for (int c = 0; c < kCategorias; ++c)
+        r.totales[static_cast<size_t>(c)] += cuenta[static_cast<size_t>(c)];
+    const int mejor = MejorCategoriaPremiada(cuenta);
+    if (mejor < 0) return;
+    ++r.sorteosConPremio;
+    if (MejorPremio(mejor, r.mejorCategoria)) {
+        r.mejorCategoria = mejor;
+        r.sorteosMejores.clear();
+    }
+    if (mejor == r.mejorCategoria) r.sorteosMejores.push_back(static_cast<int32_t>(sorteo));
+}
+
+ResultadoHistorial Historial(const std::vector<uint8_t>& apuestas, const TablaSorteos& sorteos,
+                             const std::function<void(int32_t)>& progreso) {
+    ResultadoHistorial r;
+    r.sorteos = static_cast<int32_t>(sorteos.size());
+    RecorrerHistorial(apuestas, sorteos, [&](size_t d, const CuentaCategorias& cuenta) {
+        AnotarSorteo(r, d, cuenta);
+        if (progreso) progreso(static_cast<int32_t>(d + 1));
+    });
     return r;
 }
 

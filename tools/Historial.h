@@ -26,6 +26,18 @@ struct ResultadoHistorial {
     std::vector<int32_t> sorteosMejores;  // 0-based draws where the best was reached
 };
 
+// How many bets of each category one draw gave.
+using CuentaCategorias = std::array<int64_t, kCategorias>;
+
+// Scores the bets (7 bytes a bet) against every draw, a block of draws at a
+// time on the worker threads, and hands each draw's counts (0-based draw,
+// counts) to `alSorteo` in draw order.
+void RecorrerHistorial(const std::vector<uint8_t>& apuestas, const TablaSorteos& sorteos,
+                       const std::function<void(size_t, const CuentaCategorias&)>& alSorteo);
+
+// Adds one draw's counts (draws in order) to the result.
+void AnotarSorteo(ResultadoHistorial& r, size_t sorteo, const CuentaCategorias& cuenta);
+
 // Scores the bets (7 bytes a bet) against every draw. `progreso` gets the
 // number of draws done after each draw.
 ResultadoHistorial Historial(const std::vector<uint8_t>& apuestas, const TablaSorteos& sorteos,

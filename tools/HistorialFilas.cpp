@@ -22,23 +22,26 @@ QString CampoCsv(QString campo) {
 
 }  // namespace
 
+HistorialConFilas HistorialYFilas(const std::vector<uint8_t>& apuestas, const TablaSorteos& sorteos,
+                                  const std::function<void(int32_t)>& progreso) {
+    HistorialConFilas h;
+    h.resultado.sorteos = static_cast<int32_t>(sorteos.size());
+    h.filas.reserve(sorteos.size());
+    RecorrerHistorial(apuestas, sorteos, [&](size_t d, const CuentaCategorias& cuenta) {
+        AnotarSorteo(h.resultado, d, cuenta);
+        FilaHistorial f{sorteos.Fecha(d), TextoCombinacionSorteo(sorteos[d]),
+                        MejorCategoriaPremiada(cuenta), 0};
+        for (int k = 0; k < kCategoriasPremiadas; ++k) f.premios += cuenta[static_cast<size_t>(k)];
+        h.filas.push_back(std::move(f));
+        if (progreso) progreso(static_cast<int32_t>(d + 1));
+    });
+    return h;
+}
+
 std::vector<FilaHistorial> FilasHistorial(const std::vector<uint8_t>& apuestas,
                                           const TablaSorteos& sorteos,
                                           const std::function<void(int32_t)>& progreso) {
-    std::vector<FilaHistorial> filas;
-    filas.reserve(sorteos.size());
-    for (size_t d = 0; d < sorteos.size(); ++d) {
-        std::array<uint8_t, kAnchoApuestaFinal> ganadora{};
-        std::ranges::copy(FilaApuesta(sorteos.Combinacion(d)).Valores(), ganadora.begin());
-        const Escrutinio e = Escrutar(apuestas, ganadora);
-        FilaHistorial f{sorteos.Fecha(d), TextoCombinacionSorteo(sorteos[d]),
-                        MejorCategoriaSorteo(e.contadores), 0};
-        for (int k = 0; k < kCategoriasPremiadas; ++k)
-            f.premios += e.contadores[static_cast<size_t>(k)];
-        filas.push_back(std::move(f));
-        if (progreso) progreso(static_cast<int32_t>(filas.size()));
-    }
-    return filas;
+    return HistorialYFilas(apuestas, sorteos, progreso).filas;
 }
 
 int MejorCategoriaSorteo(const ContadoresCategorias& contadores) {

@@ -15,6 +15,7 @@
 #include "core/Plataforma.h"
 #include "tools/BarrasGrafico.h"
 #include "tools/Escrutar.h"
+#include "tools/Historial.h"
 #include "tools/HistorialSorteos.h"
 
 namespace zorvandia {
@@ -31,6 +32,15 @@ struct FilaHistorial {
 std::vector<FilaHistorial> FilasHistorial(const std::vector<uint8_t>& apuestas,
                                           const TablaSorteos& sorteos,
                                           const std::function<void(int32_t)>& progreso = {});
+
+// The history window's two views of the back-test from one scoring of the
+// draws: the summary (as Historial gives it) and the rows (as FilasHistorial).
+struct HistorialConFilas {
+    ResultadoHistorial resultado;
+    std::vector<FilaHistorial> filas;
+};
+HistorialConFilas HistorialYFilas(const std::vector<uint8_t>& apuestas, const TablaSorteos& sorteos,
+                                  const std::function<void(int32_t)>& progreso = {});
 
 // The best prize category (by tier) of one draw's counters, -1 when none won.
 int MejorCategoriaSorteo(const ContadoresCategorias& contadores);

@@ -84,7 +84,7 @@ TEST(Informes, RejillaDeNumerosYEstrellas) {
 }
 
 TEST(Informes, FiltrosGrisesSinFiltrosYCuentaDelResumen) {
-    Escenario e(1);
+    Escenario e(Idioma::Espanol);
     e.estado.Activados.fill(0);
     const QLocale es = LocaleDe(Idioma::Espanol);
     // No filter checked: the summary ends after the star grid.
@@ -124,7 +124,7 @@ TEST(Informes, FiltrosGrisesSinFiltrosYCuentaDelResumen) {
 }
 
 TEST(Informes, FallosDeEscrituraODelEditorMuestranElMensaje8) {
-    Escenario e(1);
+    Escenario e(Idioma::Espanol);
     e.plataforma.abrirTieneExito = false;
     EXPECT_FALSE(InformeEliminadas(e.estado, e.cuentas, LocaleDe(Idioma::Espanol), e.plataforma));
     ASSERT_EQ(e.plataforma.mensajes.size(), 1);

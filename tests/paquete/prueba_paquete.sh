@@ -27,7 +27,9 @@ depende=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6widgets6 libc6 fonts-liberation2 qt6-translations-l10n; do
   grep -q "$d" <<<"$depende" || falla "Depends lacks $d: $depende"
 done
-dpkg-deb -f "$deb" Description | grep -q "EuroMillones" || falla "no Spanish description"
+# Read whole first: under pipefail, grep -q closing the pipe early would fail the writer.
+descripcion=$(dpkg-deb -f "$deb" Description)
+grep -q "EuroMillones" <<<"$descripcion" || falla "no Spanish description: $descripcion"
 
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' > "$tmp/contenido.txt"
 for f in /usr/bin/zorvandia /usr/bin/zorvandia-cli \

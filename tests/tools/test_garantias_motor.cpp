@@ -7,6 +7,7 @@
 
 #include "AyudaGarantias.h"
 #include "core/Combinatoria.h"
+#include "core/Hilos.h"
 #include "tests/reference/ReferenciaGarantias.h"
 #include "tools/GarantiasAcciones.h"
 #include "tools/GarantiasMotor.h"
@@ -152,3 +153,51 @@ TEST(GarantiasMotor, AgujerosDeUnSistemaConocido) {
                     .empty());
     EXPECT_TRUE(detenido);
 }
+
+// Records the progress reports and stops at the third yield point.
+class ParaALaTercera : public ObservadorGarantias {
+  public:
+    std::vector<int32_t> informes;
+    int pedidas = 0;
+    void Progreso(int32_t p) override { informes.push_back(p); }
+    bool Detenido() override { return ++pedidas == 3; }
+};
+
+// The cases are counted a slice per worker thread: results, holes in their
+// order, reports and stop point are the same whatever the thread count.
+class GarantiasHilos : public ::testing::TestWithParam<int32_t> {
+  protected:
+    void SetUp() override { FijarHilosProceso(GetParam()); }
+    void TearDown() override { FijarHilosProceso(0); }
+};
+
+TEST_P(GarantiasHilos, MismoResultadoQueLaComparacionLiteral) {
+    std::mt19937 g(25);
+    const Estado e = EstadoAleatorio(g, 24, 60);  // 42,504 cases of five numbers
+    SinParar o;
+    for (int nivel : {3, 5}) {
+        SCOPED_TRACE(nivel);
+        EsperarIguales(
+            CalcularGarantias(e, SistemaReferencia::Total, nivel, e.ApuestasFinales, o),
+            referencia::GarantiasLiteral(e, SistemaReferencia::Total, nivel, e.ApuestasFinales));
+    }
+    bool detenido = true;
+    const auto agujeros =
+        AgujerosGarantias(e, SistemaReferencia::Total, 5, e.ApuestasFinales, 3, o, detenido);
+    std::vector<uint8_t> numeros;
+    for (size_t f = 0; f < agujeros.size(); f += 7)
+        numeros.insert(numeros.end(), &agujeros[f], &agujeros[f + 5]);
+    EXPECT_FALSE(detenido);
+    EXPECT_FALSE(numeros.empty());
+    EXPECT_EQ(numeros,
+              referencia::AgujerosLiteral(e, SistemaReferencia::Total, 5, e.ApuestasFinales, 3));
+
+    ParaALaTercera parar;
+    const ResultadoGarantias r =
+        CalcularGarantias(e, SistemaReferencia::Total, 5, e.ApuestasFinales, parar);
+    EXPECT_TRUE(r.detenido);
+    EXPECT_EQ(r.casos, 3 * 4096);
+    EXPECT_EQ(parar.informes, (std::vector<int32_t>{9, 19, 28}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hilos, GarantiasHilos, ::testing::Values(1, 2, 8));

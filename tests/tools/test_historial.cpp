@@ -12,6 +12,7 @@
 #include "files/ImportarASCII.h"
 #include "tests/apoyo/AyudaPruebas.h"
 #include "tools/Historial.h"
+#include "tools/HistorialFilas.h"
 
 #include <sys/stat.h>
 
@@ -243,6 +244,13 @@ TEST(Historial, CadaSorteoComoElEscrutinioEnTablasAlAzar) {
             std::vector<int32_t> progresos;
             const ResultadoHistorial r =
                 Historial(apuestas, sorteos, [&](int32_t d) { progresos.push_back(d); });
+            // The window's single pass: the same summary, and rows as the checker scores.
+            const HistorialConFilas h = HistorialYFilas(apuestas, sorteos);
+            EXPECT_EQ(h.resultado.totales, r.totales);
+            EXPECT_EQ(h.resultado.sorteosConPremio, r.sorteosConPremio);
+            EXPECT_EQ(h.resultado.mejorCategoria, r.mejorCategoria);
+            EXPECT_EQ(h.resultado.sorteosMejores, r.sorteosMejores);
+            ASSERT_EQ(h.filas.size(), sorteos.size());
             std::array<int64_t, kCategorias> totales{};
             for (size_t d = 0; d < sorteos.size(); ++d) {
                 const Sorteo& s = sorteos[d];
@@ -252,6 +260,10 @@ TEST(Historial, CadaSorteoComoElEscrutinioEnTablasAlAzar) {
                         .contadores;
                 const ResultadoHistorial uno =
                     Historial(apuestas, TablaSorteos(std::vector<Sorteo>{s}));
+                EXPECT_EQ(h.filas[d].mejor, MejorCategoriaSorteo(c))
+                    << hilos << " " << n << " " << d;
+                EXPECT_EQ(h.filas[d].premios,
+                          std::accumulate(c.begin(), c.begin() + kCategoriasPremiadas, int64_t{0}));
                 for (int k = 0; k < kCategorias; ++k) {
                     EXPECT_EQ(uno.totales[size_t(k)], c[size_t(k)])
                         << hilos << " " << n << " " << d;

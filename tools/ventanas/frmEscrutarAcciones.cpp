@@ -183,15 +183,15 @@ void frmEscrutar::VerHistorial() {
         return;
     }
     Ocupado(true);
-    const ResultadoHistorial r = Historial(estado_.ApuestasEscrutar, lectura.sorteos,
-                                           [this](int32_t) { plataforma_.Ceder(); });
-    auto filas = FilasHistorial(estado_.ApuestasEscrutar, lectura.sorteos,
-                                [this](int32_t) { plataforma_.Ceder(); });
+    HistorialConFilas h = HistorialYFilas(estado_.ApuestasEscrutar, lectura.sorteos,
+                                          [this](int32_t) { plataforma_.Ceder(); });
     Ocupado(false);
     MostrarBoleto(sesion_.BoletoActual());
 
-    frmHistorial tabla(estado_.Idioma, TextoHistorial(r, lectura.sorteos, estado_.Idioma), this);
-    tabla.AnadirLateral(new PanelHistorial(std::move(filas), estado_.Idioma, plataforma_, &tabla));
+    frmHistorial tabla(estado_.Idioma, TextoHistorial(h.resultado, lectura.sorteos, estado_.Idioma),
+                       this);
+    tabla.AnadirLateral(
+        new PanelHistorial(std::move(h.filas), estado_.Idioma, plataforma_, &tabla));
     tabla.exec();
 }
 
