@@ -41,7 +41,7 @@ TEST(SistemasPropios, LineasDeFrecuencia) {
     for (const Caso& c : casos)
         EXPECT_EQ(LineaFrecuencia(c.valor, c.veces, c.total, c.locale), c.linea) << c.valor;
 
-    std::array<int32_t, 12> estrellas{};
+    std::array<int32_t, kMaxEstrellas + 1> estrellas{};  // a star counter: 1..12
     estrellas[2] = 5;
     estrellas[10] = 10;
     EXPECT_EQ(LineasFrecuencia(estrellas, 10, QLocale::c()), u"02-50%\r\n10-100%\r\n"_s);
