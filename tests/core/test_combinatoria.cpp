@@ -102,7 +102,7 @@ TEST(Combinatoria, OrdenarRapido) {
 TEST(Juego, TamanosYFilaDeApuesta) {
     EXPECT_EQ(COMBINAT(kMaxNumeros, kAnchoApuesta), kCombinacionesJuego);
     EXPECT_EQ(COMBINAT(kMaxEstrellas, kEstrellasApuesta), kMaxParesEstrellas);
-    EXPECT_EQ(NumEstrellas(), kMaxEstrellas);
+    EXPECT_EQ(NumEstrellas(), kEstrellasJuegoClasico);  // the default game
     const std::vector<uint8_t> tabla = {1, 2, 3, 4, 5, 6, 7, 10, 20, 30, 40, 50, 1, 11, 9};
     ASSERT_EQ(NumFilas(tabla), 2);  // the two bytes of an unfinished row are not a row
     const FilaApuesta fila = Fila(tabla, 1);
