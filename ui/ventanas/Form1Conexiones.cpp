@@ -88,12 +88,9 @@ void Form1::ConectarAcciones() {
     connect(o->cmdPorcentaje, &QPushButton::clicked, this,
             [o] { o->txtPorcentaje->setText(QStringLiteral("100")); });
 
-    connect(recuentosPanel_->lblCalcular, &EtiquetaPulsable::Pulsada, this,
-            [this] { calculo_->Calcular(); });
-    connect(recuentosPanel_->imgCalcular, &QToolButton::clicked, this,
-            [this] { calculo_->Calcular(); });
-    connect(menus_.menuCalcularCombinacion, &QAction::triggered, this,
-            [this] { calculo_->Calcular(); });
+    const auto calcular = [this] { calculo_->Calcular(); };
+    connect(recuentosPanel_->lblCalcular, &EtiquetaPulsable::Pulsada, this, calcular);
+    AlPulsar(recuentosPanel_->imgCalcular, menus_.menuCalcularCombinacion, calcular);
 
     connect(herramientas_->imgEspana, &QToolButton::clicked, this, [this] { CambiarIdioma(1); });
     connect(herramientas_->imgInglaterra, &QToolButton::clicked, this,

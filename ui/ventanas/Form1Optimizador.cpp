@@ -22,8 +22,7 @@ void Form1::ConectarOptimizador() {
     // After the connections that calculate, so the counts are up to date.
     auto refrescar = [this] { RefrescarOptimizar(); };
     connect(r->lblCalcular, &EtiquetaPulsable::Pulsada, this, refrescar);
-    connect(r->imgCalcular, &QToolButton::clicked, this, refrescar);
-    connect(menus_.menuCalcularCombinacion, &QAction::triggered, this, refrescar);
+    AlPulsar(r->imgCalcular, menus_.menuCalcularCombinacion, refrescar);
     connect(r->reducidas.apuestas, &QLineEdit::textChanged, this, refrescar);
     connect(opciones_->cboTipoReduccion, &QComboBox::currentIndexChanged, this, refrescar);
     for (QRadioButton* origen : origen_->optBase)
