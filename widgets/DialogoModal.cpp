@@ -47,11 +47,7 @@ void DialogoModal::QuitarCierre() {
 
 void DialogoModal::Montar(QLayout* disposicion) {
     setLayout(disposicion);
-    const QSize estable = TamanoEstable(objectName());
-    if (estable.isValid())
-        setFixedSize(estable);  // one size whatever the window shows or its language
-    else
-        disposicion->setSizeConstraint(QLayout::SetFixedSize);
+    FijarTamano(this, disposicion);
 }
 
 void DialogoModal::closeEvent(QCloseEvent* evento) {

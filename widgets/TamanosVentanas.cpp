@@ -1,5 +1,6 @@
 #include "widgets/TamanosVentanas.h"
 
+#include <QLayout>
 #include <QWidget>
 
 namespace zorvandia {
@@ -27,6 +28,13 @@ const std::vector<TamanoVentana>& TamanosVentanas() {
         {u"frmFiltroGRURELACIONADOS"_s, {890, 410}},
         {u"frmFiltroPOSICIONES"_s, {790, 330}},
         {u"frmAutor"_s, {300, 350}},
+        {u"frmAcercaDe"_s, {440, 260}},
+        {u"Form1"_s, {1310, 470}},
+        {u"frmVentanaProceso"_s, {400, 200}},
+        {u"frmOptimizar"_s, {400, 250}},
+        {u"frmComprobarVersion"_s, {600, 275}},
+        {u"frmGraficoAyudaReverso"_s, {590, 440}},
+        {u"frmHistorial"_s, {1030, 580}},
     };
     return tamanos;
 }
@@ -35,6 +43,19 @@ QSize TamanoEstable(const QString& ventana) {
     for (const TamanoVentana& t : TamanosVentanas())
         if (t.ventana == ventana) return t.tamano;
     return {};
+}
+
+void FijarTamano(QWidget* ventana, QLayout* disposicion) {
+    const QSize estable = TamanoEstable(ventana->objectName());
+    if (estable.isValid())
+        ventana->setFixedSize(estable);  // one size whatever the window shows or its language
+    else
+        disposicion->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TamanoInicial(QWidget* ventana) {
+    const QSize estable = TamanoEstable(ventana->objectName());
+    if (estable.isValid()) ventana->resize(estable);
 }
 
 void ReservarSitio(QWidget* control) {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <vector>
 
+class QLayout;
 class QWidget;
 
 namespace zorvandia {
@@ -24,6 +25,14 @@ const std::vector<TamanoVentana>& TamanosVentanas();
 // The window's size, or an invalid size when the window is not listed (it
 // then fits its content).
 QSize TamanoEstable(const QString& ventana);
+
+// Gives a window with a row its steady size; a window without one fits its
+// layout's content (the layout fixes the size).
+void FijarTamano(QWidget* ventana, QLayout* disposicion);
+
+// The main window opens at its row's size; the user may resize it, nothing
+// else does.
+void TamanoInicial(QWidget* ventana);
 
 // A control shown only in some states keeps its place while hidden, so that
 // nothing moves when it appears.

@@ -6,6 +6,7 @@
 #include "core/Mensajes.h"
 #include "widgets/BarraProgreso.h"
 #include "widgets/Controles.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -24,6 +25,7 @@ VentanaProceso::VentanaProceso(Plataforma& plataforma, const QString& nombre, QW
     lblTipo = FilaEtiqueta(lblTitTipo, u"lblTitTipo"_s, u"lblTipo"_s);
     lblApuestasVP = FilaEtiqueta(lblTitApuestas, u"lblTitApuestas"_s, u"lblApuestasVP"_s);
     lblPrecioVP = FilaEtiqueta(lblTitPrecio, u"lblTitPrecio"_s, u"lblPrecioVP"_s);
+    FijarTamano(this, capa_);
 }
 
 void VentanaProceso::Fila(QLabel*& titulo, const QString& nombreTitulo, QWidget* valor) {

@@ -10,6 +10,7 @@
 #include "print/TextosImprimir.h"
 #include "print/ventanas/RecursosImprimir.h"
 #include "widgets/AplicarTextos.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -33,7 +34,7 @@ frmGraficoAyudaReverso::frmGraficoAyudaReverso(int16_t idioma, QWidget* parent) 
     cerrar->setObjectName(u"cmdCerrar"_s);
     disposicion->addWidget(dibujo);
     disposicion->addWidget(cerrar, 0, Qt::AlignRight);
-    disposicion->setSizeConstraint(QLayout::SetFixedSize);
+    FijarTamano(this, disposicion);
     AplicarTextos(this, TextosGraficoAyuda(), idioma);
     connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
 }

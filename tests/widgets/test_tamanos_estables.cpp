@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,9 +15,12 @@
 #include <memory>
 
 #include "config-zorvandia-tests.h"
+#include "core/DireccionWeb.h"
 #include "core/Mensajes.h"
 #include "core/NombreIndexado.h"
 #include "core/PlataformaGrabadora.h"
+#include "engine/ventanas/frmOptimizar.h"
+#include "engine/ventanas/frmVentanaProceso.h"
 #include "files/DialogosFichero.h"
 #include "filters/ventanas/frmAciertos.h"
 #include "filters/ventanas/frmFiltroALTOSBAJOS.h"
@@ -29,17 +33,24 @@
 #include "filters/ventanas/frmFiltroSEGUIDOS.h"
 #include "filters/ventanas/frmFiltroSUMAS.h"
 #include "filters/ventanas/frmFiltroTERMINACIONES.h"
+#include "print/ventanas/frmGraficoAyudaReverso.h"
 #include "print/ventanas/frmImprimir.h"
 #include "tests/apoyo/AyudaModal.h"
 #include "tests/apoyo/AyudaPruebas.h"
 #include "tests/apoyo/AyudaVentanas.h"
+#include "tests/apoyo/EstadosProceso.h"
+#include "tools/ventanas/PanelHistorial.h"
 #include "tools/ventanas/frmAlgebra.h"
 #include "tools/ventanas/frmAnalisis.h"
 #include "tools/ventanas/frmEscrutar.h"
+#include "tools/ventanas/frmEscrutarHistorial.h"
 #include "tools/ventanas/frmGarantiasTOTAL.h"
 #include "tools/ventanas/frmGeneradorApuestas.h"
 #include "tools/ventanas/frmSistemasPropios.h"
+#include "ui/ventanas/Form1.h"
+#include "ui/ventanas/frmAcercaDe.h"
 #include "ui/ventanas/frmAutor.h"
+#include "ui/ventanas/frmComprobarVersion.h"
 #include "widgets/TamanosVentanas.h"
 #include "widgets/TextoRecortado.h"
 
@@ -57,6 +68,18 @@ struct Entorno {
     ConfiguracionImpresion config;
     std::vector<uint8_t> apuestas;
     QTemporaryDir carpeta;
+    OpcionesReduccionTexto opciones;
+    // A window that works while it yields records its size and its
+    // content's preferred size at every yield.
+    QWidget* ventana = nullptr;
+    std::vector<std::pair<QSize, QSize>> enMarcha;
+    void MedirAlCeder() {
+        plataforma.alCeder = [this] {
+            if (!ventana) return;
+            const std::pair<QSize, QSize> visto{ventana->size(), ventana->sizeHint()};
+            if (enMarcha.empty() || enMarcha.back() != visto) enMarcha.push_back(visto);
+        };
+    }
 };
 
 using Abrir = std::function<std::unique_ptr<QWidget>(Entorno&)>;
@@ -221,6 +244,67 @@ const std::vector<Ventana>& Ventanas() {
          [](Entorno& x) { return std::make_unique<frmFiltroPOSICIONES>(x.estado, Marcados()); },
          {}},
         {u"frmAutor"_s, [](Entorno& x) { return std::make_unique<frmAutor>(x.estado.Idioma); }, {}},
+        {u"frmAcercaDe"_s,
+         [](Entorno& x) { return std::make_unique<frmAcercaDe>(x.estado.Idioma, x.plataforma); },
+         {}},
+        {u"Form1"_s,
+         [](Entorno& x) { return std::make_unique<Form1>(x.estado, x.plataforma); },
+         {{u"inglés"_s, Pulsa(u"imgInglaterra"_s)},
+          {u"calculado"_s,
+           [](QWidget* w, Entorno&) {
+               for (int i = 0; i < 12; ++i) Clic(w, NombreIndexado(u"lblNumero"_s, i));
+               for (int i : {0, 1}) Clic(w, NombreIndexado(u"lblEstrella"_s, i));
+               Clic(w, u"lblCalcular"_s);
+           }},
+          {u"español"_s, Pulsa(u"imgEspana"_s)}}},
+        {u"frmVentanaProceso"_s,
+         [](Entorno& x) {
+             x.estado = AntesDeReducir(12, x.estado.Idioma);
+             x.opciones.tipo = kGarantia4;
+             x.opciones.ciclos = false;  // one pass: the run ends by itself
+             x.MedirAlCeder();
+             return std::make_unique<frmVentanaProceso>(x.estado, x.plataforma, x.opciones,
+                                                        EnlaceVentanaProceso{});
+         },
+         {}},
+        {u"frmOptimizar"_s,
+         [](Entorno& x) {
+             x.estado = DoceReducidos(x.estado.Idioma);
+             x.MedirAlCeder();
+             return std::make_unique<frmOptimizar>(
+                 x.estado, x.plataforma,
+                 EntradaOptimizar{kGarantia4, MarcasEstrellas(0b11), kEstrellasTodosLosPares});
+         },
+         {{u"optimizado"_s,
+           [](QWidget* w, Entorno&) {
+               qobject_cast<frmOptimizar*>(w)->FijarMovimientos(20000);
+               Clic(w, u"cmdEmpezar"_s);
+           }}}},
+        {u"frmComprobarVersion"_s,
+         [](Entorno& x) {
+             // Nothing listens on port 1: the check ends at once in its error state.
+             QSettings().setValue(QString::fromUtf16(kClaveDireccionWeb), u"http://127.0.0.1:1"_s);
+             return std::make_unique<frmComprobarVersion>(x.estado.Idioma);
+         },
+         {{u"comprobado"_s, Pulsa(u"cmdComprobar"_s)}}},
+        {u"frmGraficoAyudaReverso"_s,
+         [](Entorno& x) { return std::make_unique<frmGraficoAyudaReverso>(x.estado.Idioma); },
+         {}},
+        {u"frmHistorial"_s,
+         [](Entorno& x) {
+             return std::make_unique<frmHistorial>(x.estado.Idioma,
+                                                   u"ACIERTOS 5+2 : 0\nACIERTOS 5+1 : 0"_s);
+         },
+         {{u"sorteo a sorteo"_s,
+           [](QWidget* w, Entorno& x) {
+               std::vector<FilaHistorial> filas{
+                   {u"2024-01-02"_s, u"01 02 03 04 05 + 06 07"_s, 0, 1},
+                   {u"2024-01-05"_s, u"10 20 30 40 50 + 01 11"_s, -1, 0},
+                   {u"2024-01-09"_s, u"07 14 21 28 35 + 03 09"_s, 12, 4}};
+               auto* historial = qobject_cast<frmHistorial*>(w);
+               historial->AnadirLateral(
+                   new PanelHistorial(std::move(filas), x.estado.Idioma, x.plataforma, historial));
+           }}}},
     };
     return ventanas;
 }
@@ -230,7 +314,13 @@ const std::vector<Ventana>& Ventanas() {
 class TestTamanosEstables : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // Settings of its own: the version window's address set here must not
+    // reach the other tests.
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setApplicationName(u"test_tamanos_estables"_s);
+    }
+    void cleanupTestCase() { QSettings().remove(QString::fromUtf16(kClaveDireccionWeb)); }
 
     // Every window with a steady size has its row here, and the other way round.
     void CadaVentanaTieneSuFila() {
@@ -283,8 +373,13 @@ class TestTamanosEstables : public QObject {
             Entorno x;
             x.estado.Idioma = idioma;
             std::unique_ptr<QWidget> w = v.abrir(x);
+            x.ventana = w.get();
             w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            // The reduction window runs as soon as it is shown and closes
+            // itself at the end, maybe before it is exposed: it must have
+            // been measured while it ran.
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()) ||
+                    (!w->isVisible() && !x.enMarcha.empty()));
             auto medir = [&](const QString& estado) {
                 QApplication::processEvents();
                 const QSize preferido = w->sizeHint();
@@ -298,9 +393,29 @@ class TestTamanosEstables : public QObject {
                                   .arg(preferido.width())
                                   .arg(preferido.height());
             };
+            // The sizes met while the window worked, as states of their own.
+            auto medirEnMarcha = [&](const QString& estado) {
+                for (const auto& [tamano, preferido] : x.enMarcha) {
+                    const QString donde = QString::fromLatin1(idioma == kEspanol ? "es" : "en") +
+                                          u", running before "_s + estado;
+                    necesario = necesario.expandedTo(preferido);
+                    if (tamano != estable)
+                        fallos << u"%1: size %2x%3"_s.arg(donde)
+                                      .arg(tamano.width())
+                                      .arg(tamano.height());
+                    if (preferido.width() > estable.width() ||
+                        preferido.height() > estable.height())
+                        fallos << u"%1: content needs %2x%3"_s.arg(donde)
+                                      .arg(preferido.width())
+                                      .arg(preferido.height());
+                }
+                x.enMarcha.clear();
+            };
+            medirEnMarcha(u"opened"_s);
             medir(u"opened"_s);
             for (const auto& [nombre, cambio] : v.cambios) {
                 cambio(w.get(), x);
+                medirEnMarcha(nombre);
                 medir(nombre);
             }
             Captura(w.get(), u"estable-"_s + v.nombre + u'-' +

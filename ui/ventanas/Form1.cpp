@@ -28,6 +28,7 @@
 #include "ui/ventanas/PanelOrigen.h"
 #include "ui/ventanas/PanelRecuentos.h"
 #include "ui/ventanas/PanelSeleccion.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -68,6 +69,17 @@ Form1::Form1(Estado& estado, Plataforma& plataforma, QWidget* padre)
     setObjectName(u"Form1"_s);
     aleatorio_.SembrarReloj();
     Montar();
+    TamanoInicial(this);
+    CrearControladores();
+    Conectar();
+    EstadoInicial();
+    AplicarTraduccionQt(estado_.Idioma);
+}
+
+Form1::~Form1() = default;
+
+// Each tool area's controller, over this window as VistaForm1.
+void Form1::CrearControladores() {
     const EntornoForm1 entorno{estado_, plataforma_, dialogos_, locale_};
     calculo_ = std::make_unique<ControladorCalculo>(*this, entorno, aleatorio_);
     ficheros_ = std::make_unique<ControladorFicheros>(*this, entorno);
@@ -76,12 +88,7 @@ Form1::Form1(Estado& estado, Plataforma& plataforma, QWidget* padre)
     escrutar_ = std::make_unique<ControladorEscrutar>(*this, entorno, *imprimir_, *ficheros_);
     controlHerramientas_ = std::make_unique<ControladorHerramientas>(*this, entorno, *imprimir_);
     ayuda_ = std::make_unique<ControladorAyuda>(*this, entorno);
-    Conectar();
-    EstadoInicial();
-    AplicarTraduccionQt(estado_.Idioma);
 }
-
-Form1::~Form1() = default;
 
 void Form1::Montar() {
     menus_ = CrearMenusPrincipal(menuBar());

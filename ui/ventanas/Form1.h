@@ -58,6 +58,7 @@ class Form1 : public QMainWindow, public VistaForm1 {
   private:
     // Construction (Form1.cpp).
     void Montar();
+    void CrearControladores();
     void EstadoInicial();
     void AplicarTextos(int16_t idioma, bool inicial);
     void CambiarIdioma(int16_t idioma);

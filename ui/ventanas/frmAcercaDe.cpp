@@ -13,8 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kAncho = 440, kAlto = 260;
-
 template <typename T>
 T* Blanca(T* etiqueta, const QString& nombre, int puntos) {
     etiqueta->setObjectName(nombre);
@@ -32,7 +30,6 @@ frmAcercaDe::frmAcercaDe(int16_t idioma, Plataforma& plataforma, QWidget* padre)
     : DialogoModal(idioma, padre), plataforma_(plataforma) {
     CargarRecursos();  // the program's icon
     setObjectName(u"frmAcercaDe"_s);
-    setFixedSize(kAncho, kAlto);
     setAttribute(Qt::WA_OpaquePaintEvent);
     const TextosAcercaDe t = TextosDeAcercaDe(idioma, DireccionWeb());
     setWindowTitle(t.titulo);
@@ -48,16 +45,17 @@ frmAcercaDe::frmAcercaDe(int16_t idioma, Plataforma& plataforma, QWidget* padre)
     enlace->setToolTip(t.tooltipEnlace);
     connect(enlace, &EtiquetaPulsable::Pulsada, this, [this] { AbrirWeb(plataforma_); });
 
-    auto* capa = new QVBoxLayout(this);
+    auto* capa = new QVBoxLayout;
     capa->addStretch(1);
     capa->addWidget(icono, 0, Qt::AlignHCenter);
     capa->addWidget(programa);
     capa->addWidget(fecha);
     capa->addStretch(1);
     capa->addWidget(enlace);
+    Montar(capa);  // the steady size the star field fills
 
     aleatorio_.SembrarReloj();
-    campo_ = std::make_unique<CampoEstrellas>(kAncho, kAlto, aleatorio_);
+    campo_ = std::make_unique<CampoEstrellas>(width(), height(), aleatorio_);
     reloj_.setInterval(kIntervaloMs);
     connect(&reloj_, &QTimer::timeout, this, [this] {
         campo_->Avanzar();

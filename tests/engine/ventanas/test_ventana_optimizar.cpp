@@ -11,8 +11,8 @@
 #include "engine/SeguimientoProceso.h"
 #include "engine/ventanas/frmOptimizar.h"
 #include "tests/apoyo/AyudaVentanas.h"
+#include "tests/apoyo/EstadosProceso.h"
 #include "tests/apoyo/FilasIdiomas.h"
-#include "tests/apoyo/SistemasCompletos.h"
 #include "tests/engine/CoberturaIndependiente.h"
 
 using namespace zorvandia;
@@ -20,21 +20,6 @@ using namespace zorvandia::prueba;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Twelve numbers reduced in one pass under "4 (n-1)": 42 bets with stars 1-2.
-Estado Reducido(int16_t idioma) {
-    Estado e = SistemaCompleto(12);
-    e.Idioma = idioma;
-    AjustesReduccion a;
-    a.TipoReduccion = kGarantia4;
-    a.CiclosActivados = false;
-    SinParada o;
-    Reducir(e, a, o);
-    Aleatorio aleatorio;
-    AsignarEstrellas(e, MarcasEstrellas(0b11), kEstrellasTodosLosPares, e.NumApuestasFinales(),
-                     aleatorio);
-    return e;
-}
 
 const EntradaOptimizar kEntrada{kGarantia4, MarcasEstrellas(0b11), kEstrellasTodosLosPares};
 
@@ -52,7 +37,7 @@ void ComprobarFinales(const Estado& e) {
 // The window over a reduced state and a recording platform, on screen.
 struct VentanaAbierta {
     explicit VentanaAbierta(int idioma)
-        : e(Reducido(static_cast<int16_t>(idioma))), v(e, p, kEntrada) {
+        : e(DoceReducidos(static_cast<int16_t>(idioma))), v(e, p, kEntrada) {
         v.show();
     }
     Estado e;

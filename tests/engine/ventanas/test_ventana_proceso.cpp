@@ -8,8 +8,8 @@
 #include "core/PlataformaGrabadora.h"
 #include "engine/ventanas/frmVentanaProceso.h"
 #include "tests/apoyo/AyudaVentanas.h"
+#include "tests/apoyo/EstadosProceso.h"
 #include "tests/apoyo/FilasIdiomas.h"
-#include "tests/apoyo/SistemasCompletos.h"
 #include "widgets/BarraProgreso.h"
 
 using namespace zorvandia;
@@ -17,14 +17,6 @@ using namespace zorvandia::prueba;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The state the driver leaves before the reduction: the full system of 1..n.
-Estado Preparado(int n, int16_t idioma) {
-    Estado e = SistemaCompleto(n);
-    e.Idioma = idioma;
-    e.MatrizIncidencia.assign(static_cast<size_t>(e.NumApuestasCondicionadas()) * n, 0);
-    return e;
-}
 
 struct Textos {
     QString titulo, tipo, apuestas, precio, ciclo, detener, precioInicial;
@@ -53,7 +45,7 @@ class TestVentanaProceso : public QObject {
     void TextosCorreccionYMejores() {
         QFETCH(int, idioma);
         QFETCH(QStringList, esperados);
-        Estado estado = Preparado(12, static_cast<int16_t>(idioma));
+        Estado estado = AntesDeReducir(12, static_cast<int16_t>(idioma));
         PlataformaGrabadora plataforma;
         OpcionesReduccionTexto opciones;
         opciones.tipo = kGarantia4;
@@ -100,7 +92,7 @@ class TestVentanaProceso : public QObject {
     }
 
     void DetenerMientrasSeCalculanLosPesos() {
-        Estado estado = Preparado(14, 1);
+        Estado estado = AntesDeReducir(14, 1);
         estado.SistemaCompleto = false;  // the weights are counted one candidate at a time
         const std::vector<uint8_t> anteriores{1, 2, 3, 4, 5, 6, 7};
         estado.ApuestasFinales = anteriores;
@@ -138,7 +130,7 @@ class TestVentanaProceso : public QObject {
     void TiempoYCiclosSinMejora_data() { FilasIdiomas(); }
     void TiempoYCiclosSinMejora() {
         QFETCH(int, idioma);
-        Estado estado = Preparado(10, static_cast<int16_t>(idioma));
+        Estado estado = AntesDeReducir(10, static_cast<int16_t>(idioma));
         PlataformaGrabadora plataforma;
         OpcionesReduccionTexto opciones;
         opciones.tipo = kGarantia4;
