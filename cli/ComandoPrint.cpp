@@ -1,6 +1,9 @@
 #include "cli/ComandoPrint.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QPageLayout>
 #include <QPageSize>
@@ -13,6 +16,7 @@
 #include "core/PlataformaGrabadora.h"
 #include "files/ImportarASCII.h"
 #include "print/ConfiguracionImpresion.h"
+#include "print/LecturaPlantilla.h"
 #include "print/PdfSeguro.h"
 #include "print/TrabajoImpresion.h"
 #include "ui/Enlaces.h"
@@ -25,18 +29,26 @@ namespace {
 
 struct OpcionesPrint {
     QString apuestas, pdf, impresora, nombre;
-    ModeloBoleto modelo = ModeloBoleto::Sorteo820;
+    QString idModelo = u"820"_s;  // --model, found once the options are read
+    ModeloImpreso modelo;
     int porBoleto = kMaxApuestasPorBoleto;
     ModoBoletos modo = ModoBoletos::Todos;
     TextosBoletos textos;
     ConfiguracionImpresion config;
     bool cabecera = true, marcas = true, estrellas = true, resumen = false;
+    bool calibracion = false, listarModelos = false;
 };
 
-QString LeerModelo(const QString& v, ModeloBoleto& modelo, int16_t idioma) {
-    if (v != u"820"_s && v != u"830"_s) return ValorNoValido(v, idioma);
-    modelo = v == u"820"_s ? ModeloBoleto::Sorteo820 : ModeloBoleto::MartesViernes830;
-    return {};
+// The ids --model takes, for the completion: the built-in models, then the
+// names of the user's files (not read here: a bad one is refused when used).
+QStringList IdsModelos() {
+    QStringList ids{u"820"_s, u"830"_s};
+    const QString carpeta = CarpetaPlantillas();
+    if (carpeta.isEmpty()) return ids;
+    for (const QFileInfo& f : QDir(carpeta).entryInfoList({u"*.json"_s}, QDir::Files, QDir::Name))
+        if (const QString id = f.completeBaseName(); !ids.contains(id) && ExisteModelo(id, carpeta))
+            ids << id;
+    return ids;
 }
 
 TablaOpciones TablaPrint(OpcionesPrint& o) {
@@ -62,12 +74,26 @@ TablaOpciones TablaPrint(OpcionesPrint& o) {
          {u"imprimir en esa cola"_s, u"print to that queue"_s},
          Guardar(o.impresora)},
         {u"--model"_s,
-         u"820|830"_s,
-         {u"modelo de boleto"_s, u"slip model"_s},
-         [&o](const QString& v, int16_t idioma) { return LeerModelo(v, o.modelo, idioma); },
+         u"820|830|NAME"_s,
+         {u"modelo de boleto: 820, 830 o uno del usuario (--list-models)"_s,
+          u"slip model: 820, 830 or one of the user's (--list-models)"_s},
+         [&o](const QString& v, int16_t idioma) {
+             if (!ExisteModelo(v, CarpetaPlantillas())) return ValorNoValido(v, idioma);
+             o.idModelo = v;
+             return QString();
+         },
          false,
          Completar::Lista,
-         {u"820"_s, u"830"_s}},
+         IdsModelos()},
+        {u"--list-models"_s,
+         {},
+         {u"listar los modelos de boleto"_s, u"list the slip models"_s},
+         Bandera(o.listarModelos)},
+        {u"--calibration"_s,
+         {},
+         {u"imprimir la página de calibración del modelo"_s,
+          u"print the model's calibration page"_s},
+         Bandera(o.calibracion)},
         {u"--per-slip"_s,
          u"1..5"_s,
          {u"apuestas por boleto"_s, u"bets per slip"_s},
@@ -122,18 +148,30 @@ DestinoImpresion Destino(const OpcionesPrint& o, int16_t idioma) {
     });
 }
 
-// The slips the job prints (the summary is one page); nullopt when the asked
-// range is refused (its message shown).
+// The slips the job prints (the summary and the calibration are one page);
+// nullopt when the asked range is refused (its message shown).
 std::optional<TramoBoletos> Tramo(const OpcionesPrint& o, int32_t boletos, int16_t idioma,
                                   PlataformaGrabadora& plataforma) {
-    if (o.resumen) return TramoBoletos{1, 1, 0};
+    if (o.resumen || o.calibracion) return TramoBoletos{1, 1, 0};
     // Asking is the window's business: all slips are printed without message 48.
     if (o.modo == ModoBoletos::Todos) return TramoBoletos{1, boletos, 0};
     RechazoTramo rechazo;
     return PedirTramo(o.modo, o.textos, boletos, o.porBoleto, idioma, plataforma, rechazo);
 }
 
-// Draws the job, the summary page or the slips of `tramo`, on a device.
+TrabajoBoletos Trabajo(const OpcionesPrint& o, const std::vector<uint8_t>& apuestas,
+                       int32_t leidas) {
+    return {{o.modelo, o.cabecera, o.marcas, o.estrellas, o.nombre, DireccionWeb(),
+             NumeroBoletos(leidas, o.porBoleto)},
+            o.porBoleto,
+            o.config.MargenIzquierdo,
+            o.config.MargenSuperior,
+            leidas,
+            &apuestas};
+}
+
+// Draws the job, the summary page, the calibration page or the slips of
+// `tramo`, on a device.
 DibujoPaginas Dibujo(const OpcionesPrint& o, const std::vector<uint8_t>& apuestas, int32_t leidas,
                      const TramoBoletos& tramo, int16_t idioma) {
     const int32_t boletos = NumeroBoletos(leidas, o.porBoleto);
@@ -147,22 +185,34 @@ DibujoPaginas Dibujo(const OpcionesPrint& o, const std::vector<uint8_t>& apuesta
                 o.nombre,
                 kOrigenSistemasPropios,
                 {},
-                TextoTipoBoleto(o.modelo),
+                o.modelo->nombre,
                 o.porBoleto,
                 boletos,
                 leidas};
             return ImprimirResumen(dispositivo, LineasResumen(datos, idioma, QLocale::system()),
                                    motivo);
         }
-        const TrabajoBoletos trabajo{
-            {o.modelo, o.cabecera, o.marcas, o.estrellas, o.nombre, DireccionWeb(), boletos},
-            o.porBoleto,
-            o.config.MargenIzquierdo,
-            o.config.MargenSuperior,
-            leidas,
-            &apuestas};
-        return ImprimirBoletos(dispositivo, trabajo, tramo, motivo);
+        if (o.calibracion)
+            return ImprimirCalibracion(dispositivo, Trabajo(o, apuestas, leidas), motivo);
+        return ImprimirBoletos(dispositivo, Trabajo(o, apuestas, leidas), tramo, motivo);
     };
+}
+
+// --list-models: one line a model ("820  España: Un sorteo 820"), or with
+// --json {"models": [{"id": …, "name": …}, …]}; a refused user file is
+// named with its fault on stderr.
+int ListarModelos(Contexto& c) {
+    const PlantillasUsuario usuario = LeerPlantillasUsuario(CarpetaPlantillas(), c.idioma());
+    for (const QString& error : usuario.errores) c.Mensaje(error);
+    QJsonArray lista;
+    for (const ModeloImpreso& m : ModelosDisponibles(usuario)) {
+        if (c.comunes.json)
+            lista.append(QJsonObject{{u"id"_s, m->id}, {u"name"_s, m->nombre}});
+        else
+            c.out << m->id << u"  "_s << m->nombre << u'\n';
+    }
+    if (c.comunes.json) c.Json({{u"models"_s, lista}});
+    return kSalidaBien;
 }
 
 int EjecutarPrint(const QStringList& args, Contexto& c) {
@@ -170,21 +220,31 @@ int EjecutarPrint(const QStringList& args, Contexto& c) {
     // The print settings of the window (the application has its names).
     o.config = LeerConfiguracionImpresion(RutaConfiguracionImpresion());
     if (const auto fin = Leer(args, TablaPrint(o), c)) return *fin;
-    if (o.apuestas.isEmpty())
+    if (o.listarModelos) return ListarModelos(c);
+    if (o.apuestas.isEmpty() && !o.calibracion)
         return c.Error(c.T(u"falta --bets FILE"_s, u"--bets FILE is required"_s));
     if (o.pdf.isEmpty() == o.impresora.isEmpty())
         return c.Error(c.T(u"dé --pdf FILE o --printer NAME"_s,
                            u"give either --pdf FILE or --printer NAME"_s));
+    QString falloModelo;
+    const auto modelo = BuscarModelo(o.idModelo, CarpetaPlantillas(), c.idioma(), falloModelo);
+    if (!modelo) return c.Error(falloModelo);
+    o.modelo = *modelo;
     PlataformaGrabadora plataforma;
     c.Conectar(plataforma);
     std::vector<uint8_t> apuestas;
     ContadoresASCII contadores;
-    const int32_t leidas =
-        ImportarASCII(o.apuestas, apuestas, true, contadores, c.idioma(), plataforma);
-    if (leidas == 0) return kSalidaRechazo;
+    const int32_t leidas = o.apuestas.isEmpty() ? 0
+                                                : ImportarASCII(o.apuestas, apuestas, true,
+                                                                contadores, c.idioma(), plataforma);
+    if (leidas == 0 && !o.calibracion) return kSalidaRechazo;
     const int32_t boletos = NumeroBoletos(leidas, o.porBoleto);
     const std::optional<TramoBoletos> tramo = Tramo(o, boletos, c.idioma(), plataforma);
     if (!tramo) return kSalidaRechazo;
+    if (!o.resumen && !o.calibracion)
+        if (const QString falta = FaltanCajas(Trabajo(o, apuestas, leidas), *tramo, c.idioma());
+            !falta.isEmpty())
+            return c.Error(falta);
 
     QString fallo;
     LineaProgreso progreso(c);
@@ -196,14 +256,17 @@ int EjecutarPrint(const QStringList& args, Contexto& c) {
         c.Mensaje(Mensaje(45, c.idioma()) + u" ("_s + fallo + u')');
         return kSalidaFallo;
     }
-    if (c.comunes.json)
-        c.Json({{u"bets_count"_s, leidas},
-                {u"slips_count"_s, boletos},
-                {u"first"_s, tramo->primero},
-                {u"last"_s, tramo->ultimo},
-                {u"pages_count"_s, tramo->ultimo - tramo->primero + 1},
-                {u"summary"_s, o.resumen},
-                {u"output"_s, o.pdf.isEmpty() ? o.impresora : o.pdf}});
+    if (c.comunes.json) {
+        QJsonObject json{{u"bets_count"_s, leidas},
+                         {u"slips_count"_s, boletos},
+                         {u"first"_s, tramo->primero},
+                         {u"last"_s, tramo->ultimo},
+                         {u"pages_count"_s, tramo->ultimo - tramo->primero + 1},
+                         {u"summary"_s, o.resumen},
+                         {u"output"_s, o.pdf.isEmpty() ? o.impresora : o.pdf}};
+        if (o.calibracion) json.insert(u"calibration"_s, true);
+        c.Json(json);
+    }
     return kSalidaBien;
 }
 
@@ -219,11 +282,17 @@ Subcomando SubcomandoPrint() {
              u"página, o con --summary la página resumen del trabajo. Los márgenes van en "
              u"twips (1/1440 de pulgada) desde el origen de la página y por defecto son los "
              u"de la configuración de impresión guardada. --pdf escribe un PDF A4 cuyo origen "
-             u"es la esquina superior izquierda del papel."_s,
+             u"es la esquina superior izquierda del papel. --calibration (sin --bets) imprime "
+             u"el contorno de todas las casillas del modelo para ajustar los márgenes. Los "
+             u"modelos del usuario son ficheros JSON de la carpeta «modelos» del programa "
+             u"(docs/slip-model.md); --list-models los lista."_s,
              u"Prints the bets of the file (with stars) as lottery slips, one page a slip, or "
              u"with --summary the summary page of the job. Margins are in twips (1/1440 inch) "
              u"from the page origin and default to the saved print settings. --pdf writes an "
-             u"A4 PDF whose origin is the paper's top-left corner."_s},
+             u"A4 PDF whose origin is the paper's top-left corner. --calibration (no --bets) "
+             u"prints the outline of every box of the model, to adjust the margins. The user's "
+             u"models are JSON files in the program's \"modelos\" folder "
+             u"(docs/slip-model.md); --list-models lists them."_s},
             [] {
                 static OpcionesPrint o;
                 return TablaPrint(o);

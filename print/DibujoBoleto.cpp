@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 
 #include "core/Estado.h"
+#include "core/Juego.h"
 
 namespace zorvandia {
 
@@ -27,37 +28,33 @@ QFont LetraCruces() {
     return Letra({u"Arial"_s, u"Liberation Sans"_s}, true);
 }
 
-void DibujarCruz(QPainter& pintor, const QRect& caja) {
-    pintor.fillRect(caja, Qt::white);
-    pintor.drawText(caja, Qt::AlignCenter, u"X"_s);
+void DibujarCruz(QPainter& pintor, const std::optional<QRect>& caja) {
+    if (!caja) return;
+    pintor.fillRect(*caja, Qt::white);
+    pintor.drawText(*caja, Qt::AlignCenter, u"X"_s);
 }
 
-void DibujarMarcas(QPainter& pintor, ModeloBoleto modelo) {
-    for (int marca : MarcasLectorDeModelo(modelo))
-        pintor.fillRect(RectanguloMarcaLector(marca), Qt::black);
-    pintor.fillRect(CuadradoIzquierdo(), Qt::black);
-    pintor.fillRect(CuadradoDerecho(), Qt::black);
+void DibujarMarcas(QPainter& pintor, const PlantillaBoleto& plantilla) {
+    for (int marca : plantilla.entintadas)
+        pintor.fillRect(plantilla.marcas.at(static_cast<size_t>(marca - 1)), Qt::black);
+    for (const QRect& cuadrado : plantilla.cuadrados) pintor.fillRect(cuadrado, Qt::black);
 }
 
 void DibujarCabecera(QPainter& pintor, const AspectoBoleto& aspecto, int32_t numero) {
+    const PlantillaBoleto& p = *aspecto.modelo;
     pintor.setFont(LetraMonoespaciada(kLetraBoleto, false));
-    pintor.drawText(RectanguloCabeceraNombre(), Qt::AlignLeft | Qt::AlignVCenter,
+    pintor.drawText(p.cabeceraNombre, Qt::AlignLeft | Qt::AlignVCenter,
                     NombreCabecera(aspecto.nombre));
-    pintor.drawText(RectanguloCabeceraBoleto(), Qt::AlignCenter,
-                    TextoNumeroBoleto(numero, aspecto.boletos));
-    pintor.drawText(RectanguloCabeceraWeb(), Qt::AlignCenter, DireccionCabecera(aspecto.web));
-    pintor.drawText(RectanguloCabeceraModelo(), Qt::AlignCenter, TextoModelo(aspecto.modelo));
+    pintor.drawText(p.cabeceraBoleto, Qt::AlignCenter, TextoNumeroBoleto(numero, aspecto.boletos));
+    pintor.drawText(p.cabeceraWeb, Qt::AlignCenter, DireccionCabecera(aspecto.web));
+    pintor.drawText(p.cabeceraModelo, Qt::AlignCenter, p.codigo);
 }
 
-void DibujarApuesta(QPainter& pintor, int bloque, std::span<const uint8_t> apuesta,
-                    bool estrellas) {
-    for (int k = 0; k < kAnchoApuesta; ++k)
-        if (apuesta[k] >= 1 && apuesta[k] <= kMaxNumeros)
-            DibujarCruz(pintor, RectanguloNumero(bloque, apuesta[k]));
+void DibujarApuesta(QPainter& pintor, const PlantillaBoleto& plantilla, int bloque,
+                    FilaApuesta apuesta, bool estrellas) {
+    for (uint8_t n : apuesta.Numeros()) DibujarCruz(pintor, plantilla.CajaNumero(bloque, n));
     if (!estrellas) return;
-    for (int k = kAnchoApuesta; k < kAnchoApuestaFinal; ++k)
-        if (apuesta[k] >= 1 && apuesta[k] <= kMaxEstrellas)
-            DibujarCruz(pintor, RectanguloEstrella(bloque, apuesta[k]));
+    for (uint8_t s : apuesta.Estrellas()) DibujarCruz(pintor, plantilla.CajaEstrella(bloque, s));
 }
 
 }  // namespace
@@ -81,16 +78,17 @@ void DibujarBoleto(QPainter& pintor, QPoint origen, const AspectoBoleto& aspecto
                    std::span<const uint8_t> apuestas) {
     pintor.save();
     pintor.translate(origen);
-    pintor.fillRect(QRect(0, 0, kAnchoBoleto, kAltoBoleto), Qt::white);
+    const PlantillaBoleto& plantilla = *aspecto.modelo;
+    pintor.fillRect(QRect(0, 0, plantilla.ancho, plantilla.alto), Qt::white);
     pintor.setPen(Qt::black);
-    if (aspecto.marcas) DibujarMarcas(pintor, aspecto.modelo);
+    if (aspecto.marcas) DibujarMarcas(pintor, plantilla);
     if (aspecto.cabecera) DibujarCabecera(pintor, aspecto, numero);
     pintor.setFont(LetraCruces());
-    const size_t bloques = std::min<size_t>(apuestas.size() / kAnchoApuestaFinal, 5);
+    const size_t bloques =
+        std::min<size_t>(apuestas.size() / kAnchoApuestaFinal, plantilla.numeros.size());
     for (size_t b = 0; b < bloques; ++b)
-        DibujarApuesta(pintor, static_cast<int>(b) + 1,
-                       apuestas.subspan(b * kAnchoApuestaFinal, kAnchoApuestaFinal),
-                       aspecto.estrellas);
+        DibujarApuesta(pintor, plantilla, static_cast<int>(b) + 1,
+                       FilaApuesta(apuestas.data() + b * kAnchoApuestaFinal), aspecto.estrellas);
     pintor.restore();
 }
 

@@ -1,4 +1,4 @@
-// The one slip renderer: draws a slip image (opaque white, 9090 x 4635 twips)
+// The one slip renderer: draws a slip image (opaque white, the model's size)
 // with its crosses, reader marks, squares and header on any QPainter whose
 // units are twips. The printer, a PDF file and test images all go through it.
 #pragma once
@@ -16,7 +16,7 @@ namespace zorvandia {
 
 // What every slip of a job shows besides its bets.
 struct AspectoBoleto {
-    ModeloBoleto modelo = ModeloBoleto::Sorteo820;
+    ModeloImpreso modelo;   // the built-in 820 unless chosen
     bool cabecera = true;   // header line and slip number
     bool marcas = true;     // reader marks and squares
     bool estrellas = true;  // star crosses
@@ -34,7 +34,8 @@ void UnidadesTwips(QPainter& pintor);
 
 // Draws slip `numero` with its bets (7 bytes a bet: five numbers, two stars,
 // 0 for a missing star; one block per bet, at most five) with the image's
-// top-left corner at `origen` twips. The painter must use twips.
+// top-left corner at `origen` twips. The painter must use twips. A mark the
+// model has no box for is not drawn (jobs refuse such bets before drawing).
 void DibujarBoleto(QPainter& pintor, QPoint origen, const AspectoBoleto& aspecto, int32_t numero,
                    std::span<const uint8_t> apuestas);
 

@@ -6,66 +6,58 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kAnchoCruz = 135;
-constexpr int kAltoCruz = 255;
-constexpr int kSeparacionBloques = 1485;
-constexpr int kXBloque = 795;
-
-int XBloque(int bloque) {
-    return kXBloque + kSeparacionBloques * (bloque - 1);
+const PlantillaBoleto& Incorporada() {
+    return *PlantillaIncorporada(ModeloBoleto::Sorteo820);
 }
 
 }  // namespace
 
 QRect RectanguloNumero(int bloque, int numero) {
-    return {XBloque(bloque) + 210 * ((numero - 1) / 9), 210 + 285 * ((numero - 1) % 9), kAnchoCruz,
-            kAltoCruz};
+    return Incorporada().CajaNumero(bloque, numero).value_or(QRect());
 }
 
 QRect RectanguloEstrella(int bloque, int estrella) {
-    return {XBloque(bloque) + 420 * ((estrella - 1) / 4), 3045 + 285 * ((estrella - 1) % 4),
-            kAnchoCruz, kAltoCruz};
+    return Incorporada().CajaEstrella(bloque, estrella).value_or(QRect());
 }
 
 QRect RectanguloMarcaLector(int marca) {
-    return {150, 120 + 345 * (marca - 1), 75, 240};
+    return Incorporada().marcas.at(static_cast<size_t>(marca - 1));
 }
 
 QRect CuadradoIzquierdo() {
-    return {210, 4305, 150, 180};
+    return Incorporada().cuadrados.at(0);
 }
 
 QRect CuadradoDerecho() {
-    return {8730, 4305, 150, 180};
+    return Incorporada().cuadrados.at(1);
 }
 
 QRect RectanguloCabeceraNombre() {
-    return {1440, 4140, 2055, 255};
+    return Incorporada().cabeceraNombre;
 }
 
 QRect RectanguloCabeceraBoleto() {
-    return {3480, 4140, 2415, 255};
+    return Incorporada().cabeceraBoleto;
 }
 
 QRect RectanguloCabeceraWeb() {
-    return {6240, 4140, 1695, 255};
+    return Incorporada().cabeceraWeb;
 }
 
 QRect RectanguloCabeceraModelo() {
-    return {8100, 4140, 495, 255};
+    return Incorporada().cabeceraModelo;
 }
 
 std::vector<int> MarcasLectorDeModelo(ModeloBoleto modelo) {
-    if (modelo == ModeloBoleto::Sorteo820) return {1, 2, 8, 9};
-    return {1, 2, 4, 6, 7, 9};
+    return PlantillaIncorporada(modelo)->entintadas;
 }
 
 QString TextoTipoBoleto(ModeloBoleto modelo) {
-    return modelo == ModeloBoleto::Sorteo820 ? u"España: Un sorteo 820"_s : u"España: M+V 830"_s;
+    return PlantillaIncorporada(modelo)->nombre;
 }
 
 QString TextoModelo(ModeloBoleto modelo) {
-    return modelo == ModeloBoleto::Sorteo820 ? u"D-820"_s : u"S-830"_s;
+    return PlantillaIncorporada(modelo)->codigo;
 }
 
 QString NombreCabecera(const QString& nombre) {

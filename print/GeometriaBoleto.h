@@ -1,7 +1,9 @@
-// Where every mark of a lottery slip lies, in twips from the top-left corner
-// of the slip image (9090 x 4635 twips): the crosses of numbers and stars in
-// the five bet blocks, the reader marks and squares, and the header line with
-// its texts. Models: 820 (one draw) and 830 (Tuesday and Friday).
+// Where every mark of the built-in lottery slips lies, in twips from the
+// top-left corner of the slip image (9090 x 4635 twips): the crosses of
+// numbers and stars in the five bet blocks, the reader marks and squares, and
+// the header line with its texts. Models 820 (one draw) and 830 (Tuesday and
+// Friday) share these boxes; both are read from their model descriptions.
+// Also the texts the header prints.
 #pragma once
 
 #include <QRect>
@@ -10,16 +12,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "print/PlantillaBoleto.h"
+
 namespace zorvandia {
 
-inline constexpr int kAnchoBoleto = 9090;  // twips
+inline constexpr int kAnchoBoleto = 9090;  // twips, the built-in models' slip image
 inline constexpr int kAltoBoleto = 4635;
 inline constexpr int kTwipsPorPulgada = 1440;
-inline constexpr int kMarcasLector = 10;
 inline constexpr int kLargoNombreCabecera = 18;  // a space goes after this character
 
-enum class ModeloBoleto { Sorteo820 = 0, MartesViernes830 = 1 };
-
+// The boxes of the built-in models.
 QRect RectanguloNumero(int bloque, int numero);      // bloque 1..5, numero 1..50
 QRect RectanguloEstrella(int bloque, int estrella);  // estrella 1..11
 QRect RectanguloMarcaLector(int marca);              // marca 1..10

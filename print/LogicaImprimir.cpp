@@ -65,6 +65,10 @@ bool LogicaImprimir::Imprimir(ValoresImprimir& v, const DestinoImpresion& destin
     if (!tramo || !v.papelElegido) return false;
     GuardarMargenes(v);
     const TrabajoBoletos trabajo = Trabajo(v);
+    if (const QString falta = FaltanCajas(trabajo, *tramo, idioma_); !falta.isEmpty()) {
+        plataforma_.MostrarMensaje(falta, Icono::Error);
+        return false;
+    }
     QString error;
     const bool hecho = destino(
         [&](QPagedPaintDevice& dispositivo, QString& fallo) {
@@ -85,6 +89,20 @@ bool LogicaImprimir::ImprimirSiguiente(ValoresImprimir& v, const DestinoImpresio
     v.textos.numero = *siguiente;
     v.modo = ModoBoletos::Uno;
     return Imprimir(v, destino, rechazo);
+}
+
+bool LogicaImprimir::ImprimirCalibracion(ValoresImprimir& v, const DestinoImpresion& destino) {
+    if (!v.papelElegido) return false;
+    GuardarMargenes(v);
+    const TrabajoBoletos trabajo = Trabajo(v);
+    QString error;
+    const bool hecho = destino(
+        [&](QPagedPaintDevice& dispositivo, QString& fallo) {
+            OrientarPagina(dispositivo, v.orientacion);
+            return zorvandia::ImprimirCalibracion(dispositivo, trabajo, fallo);
+        },
+        error);
+    return hecho || FalloImpresion(error);
 }
 
 TrabajoBoletos LogicaImprimir::Trabajo(const ValoresImprimir& v) const {
@@ -112,7 +130,7 @@ DatosResumen LogicaImprimir::Resumen(const ValoresImprimir& v, const QLocale& lo
             v.nombre,
             entrada_.origen,
             entrada_.tipoCombinacion,
-            TextoTipoBoleto(v.modelo),
+            v.modelo->nombre,
             apuestasPorBoleto_,
             Boletos(),
             entrada_.apuestasImprimir};

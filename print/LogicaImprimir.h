@@ -24,7 +24,7 @@ namespace zorvandia {
 
 // The window's boxes and choices as the user left them.
 struct ValoresImprimir {
-    ModeloBoleto modelo = ModeloBoleto::Sorteo820;
+    ModeloImpreso modelo;  // the built-in 820 unless chosen
     bool cabecera = true, marcas = true, estrellas = true;
     bool papelElegido = true;  // a paper type is selected
     QString nombre;            // txtNombreQuinielaBase
@@ -63,13 +63,17 @@ class LogicaImprimir {
     QString TextoPrecio(const QLocale& locale) const;
 
     // cmdImprimir: checks the range (messages 42, 46, 47, 48), validates the
-    // margin boxes (rewriting them in `v`), keeps them in the settings and
+    // margin boxes (rewriting them in `v`), keeps them in the settings, refuses
+    // a bet the model has no box for (error icon, nothing printed) and
     // prints. A failure shows message 45 with its reason. `rechazo` names the
     // box to focus when the range is refused. True when slips were printed.
     bool Imprimir(ValoresImprimir& v, const DestinoImpresion& destino, RechazoTramo& rechazo);
     // cmdImprimirBoletoSiguiente: the next slip (message 49 when there is none).
     bool ImprimirSiguiente(ValoresImprimir& v, const DestinoImpresion& destino,
                            RechazoTramo& rechazo);
+    // cmdCalibracion: the calibration page of the chosen model at the
+    // validated margins (kept in the settings).
+    bool ImprimirCalibracion(ValoresImprimir& v, const DestinoImpresion& destino);
     // cmdImprimirResumen: the summary page with today's date.
     bool ImprimirResumen(const ValoresImprimir& v, const DestinoImpresion& destino,
                          const QLocale& locale);

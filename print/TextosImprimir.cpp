@@ -46,6 +46,10 @@ const std::vector<TextoControl>& TextosImprimir() {
         {u"cmdImprimirBoletoSiguiente"_s, C, u"Imp. &Sigu."_s, u"Print &Next"_s},
         {u"cmdImprimirBoletoSiguiente"_s, T, u"Imprime el siguiente boleto"_s,
          u"Print the next tickets"_s},
+        {u"cmdCalibracion"_s, C, u"Ca&libración"_s, u"Ca&libration"_s},
+        {u"cmdCalibracion"_s, T,
+         u"Imprime el contorno de todas las casillas del modelo para ajustar los márgenes"_s,
+         u"Prints the outline of every box of the model, to adjust the margins"_s},
         {u"cmdImprimirResumen"_s, T,
          u"Imprime un resumen con la información general de la combinación"_s,
          u"Print summary with general information"_s},
@@ -63,11 +67,6 @@ const std::vector<TextoControl>& TextosGraficoAyuda() {
         {u"cmdCerrar"_s, C, u"&Cerrar"_s, u"&Close"_s},
     };
     return textos;
-}
-
-BannerModelo BannerDeModelo(int modelo) {
-    if (modelo == 0) return {u"EUROMILLONES    UN SORTEO     820"_s, 0xFFFF80, 0xFF0000};
-    return {u"EUROMILLONES  MARTES+VIERNES  830"_s, 0xFF0000, 0xFFFFFF};
 }
 
 }  // namespace zorvandia

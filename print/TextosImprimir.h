@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
 #include <vector>
 
 #include "core/TablaTextosForm1.h"
@@ -14,12 +13,5 @@ namespace zorvandia {
 
 const std::vector<TextoControl>& TextosImprimir();
 const std::vector<TextoControl>& TextosGraficoAyuda();
-
-// The banner of the slip model: its text and colours (background, text).
-struct BannerModelo {
-    QString texto;
-    uint32_t fondo, letra;  // 0xRRGGBB
-};
-BannerModelo BannerDeModelo(int modelo);
 
 }  // namespace zorvandia

@@ -3,12 +3,14 @@
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPen>
 
 #include "core/DireccionWeb.h"
 #include "core/Estado.h"
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
 #include "files/EscrituraBase.h"
+#include "print/VistaPreviaBoleto.h"
 
 namespace zorvandia {
 
@@ -19,6 +21,7 @@ namespace {
 constexpr int kArribaResumen = 1000;     // twips
 constexpr int kIzquierdaResumen = 2000;  // twips
 constexpr int kLetraResumen = 180;       // 9 pt in twips
+constexpr int kPlumaCalibracion = 15;    // twips: a fine line a printer still draws
 
 bool Empezar(QPainter& pintor, QPagedPaintDevice& dispositivo, QString& error) {
     if (pintor.begin(&dispositivo)) return true;
@@ -39,13 +42,42 @@ void OrientarPagina(QPagedPaintDevice& dispositivo, int16_t orientacion) {
                                                     : QPageLayout::Landscape);
 }
 
+namespace {
+
+std::span<const uint8_t> Apuestas(const TrabajoBoletos& trabajo) {
+    if (!trabajo.apuestas) return {};
+    return *trabajo.apuestas;
+}
+
+std::vector<BoletoPlanificado> Plan(const TrabajoBoletos& trabajo, const TramoBoletos& tramo) {
+    const int64_t disponibles =
+        std::min<int64_t>(trabajo.apuestasImprimir,
+                          static_cast<int64_t>(Apuestas(trabajo).size() / kAnchoApuestaFinal));
+    return PlanificarBoletos(tramo, trabajo.apuestasPorBoleto, disponibles);
+}
+
+// The bets a planned slip carries.
+std::span<const uint8_t> ApuestasDe(const TrabajoBoletos& trabajo, const BoletoPlanificado& b) {
+    if (b.cuantas == 0) return {};
+    return Apuestas(trabajo).subspan(static_cast<size_t>(b.primera - 1) * kAnchoApuestaFinal,
+                                     static_cast<size_t>(b.cuantas) * kAnchoApuestaFinal);
+}
+
+}  // namespace
+
+QString FaltanCajas(const TrabajoBoletos& trabajo, const TramoBoletos& tramo, int16_t idioma) {
+    const PlantillaBoleto& plantilla = *trabajo.aspecto.modelo;
+    for (const BoletoPlanificado& b : Plan(trabajo, tramo)) {
+        const auto falta = PrimeraSinCaja(plantilla, ApuestasDe(trabajo, b), b.primera,
+                                          trabajo.apuestasPorBoleto, trabajo.aspecto.estrellas);
+        if (falta) return TextoFaltaCaja(*falta, plantilla.id, idioma);
+    }
+    return {};
+}
+
 bool ImprimirBoletos(QPagedPaintDevice& dispositivo, const TrabajoBoletos& trabajo,
                      const TramoBoletos& tramo, QString& error) {
-    const std::vector<uint8_t> vacio;
-    const std::vector<uint8_t>& apuestas = trabajo.apuestas ? *trabajo.apuestas : vacio;
-    const int64_t disponibles = std::min<int64_t>(
-        trabajo.apuestasImprimir, static_cast<int64_t>(apuestas.size() / kAnchoApuestaFinal));
-    const auto plan = PlanificarBoletos(tramo, trabajo.apuestasPorBoleto, disponibles);
+    const auto plan = Plan(trabajo, tramo);
 
     QPainter pintor;
     if (!Empezar(pintor, dispositivo, error)) return false;
@@ -58,11 +90,21 @@ bool ImprimirBoletos(QPagedPaintDevice& dispositivo, const TrabajoBoletos& traba
             pintor.end();
             return false;
         }
-        const auto desde = static_cast<size_t>(b.primera - 1) * kAnchoApuestaFinal;
-        const auto bytes = static_cast<size_t>(b.cuantas) * kAnchoApuestaFinal;
-        DibujarBoleto(pintor, origen, trabajo.aspecto, b.numero,
-                      std::span<const uint8_t>(apuestas).subspan(b.cuantas ? desde : 0, bytes));
+        DibujarBoleto(pintor, origen, trabajo.aspecto, b.numero, ApuestasDe(trabajo, b));
     }
+    return Terminar(pintor, error);
+}
+
+bool ImprimirCalibracion(QPagedPaintDevice& dispositivo, const TrabajoBoletos& trabajo,
+                         QString& error) {
+    QPainter pintor;
+    if (!Empezar(pintor, dispositivo, error)) return false;
+    UnidadesTwips(pintor);
+    QPen pluma(Qt::black);
+    pluma.setWidth(kPlumaCalibracion);
+    pintor.setPen(pluma);
+    DibujarCajasBoleto(pintor, QPoint(trabajo.margenIzquierdo, trabajo.margenSuperior),
+                       *trabajo.aspecto.modelo);
     return Terminar(pintor, error);
 }
 

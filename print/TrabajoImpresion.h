@@ -35,11 +35,21 @@ struct TrabajoBoletos {
 // Portrait for orientation 0 ("Horizontal"), landscape otherwise.
 void OrientarPagina(QPagedPaintDevice& dispositivo, int16_t orientacion);
 
+// The bets of the range that the job's model cannot print (a number or a
+// printed star without a box): the message naming the first such bet and
+// mark, in the language; empty when every bet fits.
+QString FaltanCajas(const TrabajoBoletos& trabajo, const TramoBoletos& tramo, int16_t idioma);
+
 // Prints slips tramo.primero..tramo.ultimo, one a page, each image at the
 // margins from the page origin. Bets past the end of the list are not printed
 // even when the count asked for more. False with the reason on a failure.
 bool ImprimirBoletos(QPagedPaintDevice& dispositivo, const TrabajoBoletos& trabajo,
                      const TramoBoletos& tramo, QString& error);
+
+// The calibration page: the outline of every box of the job's model in black
+// at the job's margins, one page, to hold against a real slip.
+bool ImprimirCalibracion(QPagedPaintDevice& dispositivo, const TrabajoBoletos& trabajo,
+                         QString& error);
 
 // What the summary page tells.
 struct DatosResumen {

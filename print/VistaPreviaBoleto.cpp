@@ -18,25 +18,29 @@ void Caja(QPainter& pintor, const QRect& r) {
 
 }  // namespace
 
-void DibujarContornoBoleto(QPainter& pintor, QPoint origen) {
+void DibujarCajasBoleto(QPainter& pintor, QPoint origen, const PlantillaBoleto& plantilla) {
     pintor.save();
     pintor.translate(origen);
+    pintor.setBrush(Qt::NoBrush);
+    Caja(pintor, QRect(0, 0, plantilla.ancho, plantilla.alto));
+    for (size_t b = 0; b < plantilla.numeros.size(); ++b) {
+        for (const QRect& r : plantilla.numeros[b]) Caja(pintor, r);
+        for (const QRect& r : plantilla.estrellas[b]) Caja(pintor, r);
+    }
+    for (const QRect& r : plantilla.marcas) Caja(pintor, r);
+    for (const QRect& r : plantilla.cuadrados) Caja(pintor, r);
+    for (const QRect& r : {plantilla.cabeceraNombre, plantilla.cabeceraBoleto,
+                           plantilla.cabeceraWeb, plantilla.cabeceraModelo})
+        Caja(pintor, r);
+    pintor.restore();
+}
+
+void DibujarContornoBoleto(QPainter& pintor, QPoint origen, const PlantillaBoleto& plantilla) {
+    pintor.save();
     QPen pluma(QColor(kGrisContorno, kGrisContorno, kGrisContorno));
     pluma.setCosmetic(true);  // one device pixel whatever the scale
     pintor.setPen(pluma);
-    pintor.setBrush(Qt::NoBrush);
-    Caja(pintor, QRect(0, 0, kAnchoBoleto, kAltoBoleto));
-    for (int bloque = 1; bloque <= kMaxApuestasPorBoleto; ++bloque) {
-        for (int n = 1; n <= kMaxNumeros; ++n) Caja(pintor, RectanguloNumero(bloque, n));
-        for (int s = 1; s <= kMaxEstrellas; ++s) Caja(pintor, RectanguloEstrella(bloque, s));
-    }
-    // Every place a reader mark can take: the model decides which are inked.
-    for (int k = 1; k <= kMarcasLector; ++k) Caja(pintor, RectanguloMarcaLector(k));
-    Caja(pintor, CuadradoIzquierdo());
-    Caja(pintor, CuadradoDerecho());
-    for (const QRect& r : {RectanguloCabeceraNombre(), RectanguloCabeceraBoleto(),
-                           RectanguloCabeceraWeb(), RectanguloCabeceraModelo()})
-        Caja(pintor, r);
+    DibujarCajasBoleto(pintor, origen, plantilla);
     pintor.restore();
 }
 
@@ -51,8 +55,9 @@ std::vector<BoletoPlanificado> BoletosVistaPrevia(ModoBoletos modo, const Textos
 
 QImage ImagenVistaPrevia(const TrabajoBoletos& trabajo, const BoletoPlanificado& boleto,
                          double pxPorTwip) {
-    QImage imagen(static_cast<int>(kAnchoBoleto * pxPorTwip),
-                  static_cast<int>(kAltoBoleto * pxPorTwip), QImage::Format_RGB32);
+    const PlantillaBoleto& plantilla = *trabajo.aspecto.modelo;
+    QImage imagen(static_cast<int>(plantilla.ancho * pxPorTwip),
+                  static_cast<int>(plantilla.alto * pxPorTwip), QImage::Format_RGB32);
     imagen.fill(Qt::white);
     QPainter pintor(&imagen);
     pintor.setRenderHint(QPainter::Antialiasing);
@@ -70,7 +75,7 @@ QImage ImagenVistaPrevia(const TrabajoBoletos& trabajo, const BoletoPlanificado&
     // The outline goes under the marks: multiplying by a light grey leaves
     // black black and only tints the white paper.
     pintor.setCompositionMode(QPainter::CompositionMode_Multiply);
-    DibujarContornoBoleto(pintor, QPoint(0, 0));
+    DibujarContornoBoleto(pintor, QPoint(0, 0), plantilla);
     return imagen;
 }
 

@@ -2,7 +2,8 @@
 // print (without asking or showing a message), each drawn by the slip
 // renderer over a faint outline of the slip model (every number and star box
 // of the five blocks, the reader-mark places, the squares, the header boxes)
-// so that the user sees where each cross falls on the real slip.
+// so that the user sees where each cross falls on the real slip. The
+// calibration page draws the same outline in black.
 #pragma once
 
 #include <QImage>
@@ -20,9 +21,12 @@ namespace zorvandia {
 // mark, dark enough to be seen on white.
 inline constexpr int kGrisContorno = 200;
 
-// Draws the outline (every reader-mark place, whatever the model) with the image's top-left corner
-// at `origen` twips. The painter must use twips.
-void DibujarContornoBoleto(QPainter& pintor, QPoint origen);
+// Draws the outline of every box of the model (every reader-mark place,
+// inked or not) and of the slip itself with the painter's pen, the image's
+// top-left corner at `origen` twips. The painter must use twips.
+void DibujarCajasBoleto(QPainter& pintor, QPoint origen, const PlantillaBoleto& plantilla);
+// The same in the preview's faint grey, one device pixel wide.
+void DibujarContornoBoleto(QPainter& pintor, QPoint origen, const PlantillaBoleto& plantilla);
 
 // The slips a job would print, silently: every slip for ModoBoletos::Todos,
 // the interval or the one slip when its boxes pass the print checks, none when

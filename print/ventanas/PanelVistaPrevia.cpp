@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "print/VistaPreviaBoleto.h"
 #include "widgets/Controles.h"
@@ -57,7 +58,11 @@ void PanelVistaPrevia::IrA(int pagina) {
 
 void PanelVistaPrevia::Pintar() {
     const bool hay = pagina_ < Paginas();
-    imagen_ = hay ? ImagenVistaPrevia(trabajo_, boletos_[static_cast<size_t>(pagina_)], kPxPorTwip)
+    // A larger slip than the built-in ones is shrunk to the panel's picture.
+    const PlantillaBoleto& plantilla = *trabajo_.aspecto.modelo;
+    const double escala = std::min({kPxPorTwip, kPxPorTwip * kAnchoBoleto / plantilla.ancho,
+                                    kPxPorTwip * kAltoBoleto / plantilla.alto});
+    imagen_ = hay ? ImagenVistaPrevia(trabajo_, boletos_[static_cast<size_t>(pagina_)], escala)
                   : QImage();
     imgVistaPrevia_->setPixmap(hay ? QPixmap::fromImage(imagen_) : QPixmap());
     lblPaginaVista_->setText(TextoPaginaVista(

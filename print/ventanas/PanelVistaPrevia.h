@@ -31,7 +31,8 @@ class PanelVistaPrevia : public QWidget {
 
     int Pagina() const { return pagina_; }
     int Paginas() const { return static_cast<int>(boletos_.size()); }
-    // The page shown, at kPxPorTwip (a null image when there is no page).
+    // The page shown, at kPxPorTwip or less for a slip larger than the
+    // built-in ones (a null image when there is no page).
     const QImage& Imagen() const { return imagen_; }
 
   private:

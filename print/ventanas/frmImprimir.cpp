@@ -10,12 +10,14 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/FiltroTeclado.h"
 #include "core/Mensajes.h"
 #include "print/DestinosImpresion.h"
+#include "print/LecturaPlantilla.h"
 #include "print/TextosImprimir.h"
 #include "print/ventanas/PanelVistaPrevia.h"
 #include "print/ventanas/RecursosImprimir.h"
@@ -73,7 +75,7 @@ frmImprimir::frmImprimir(ConfiguracionImpresion& config, const EntradaImprimir& 
     CambiarApuestasPorBoleto(kMaxApuestasPorBoleto - 1);
     txtNombreQuinielaBase_->setText(v.nombre);
     LlenarImpresoras();
-    cboTipoBoleto_->setCurrentIndex(0);
+    LlenarModelos(CarpetaPlantillas());
     CambiarModelo(0);
     MostrarMargenes(v);
     cboOrientacion_->setCurrentIndex(v.orientacion);
@@ -134,8 +136,6 @@ QWidget* frmImprimir::CrearPanelOpciones() {
     cboTipoPapel_ = combo(u"cboTipoPapel"_s, u"lblTitTipoPapel"_s, 3);
     cboApuestasPorBoleto_ = combo(u"cboApuestasPorBoleto"_s, u"lblTitApuestasPorBoleto"_s, 4);
     cboOrientacion_ = combo(u"cboOrientacion"_s, u"lblTitOrientacion"_s, 5);
-    cboTipoBoleto_->addItems({TextoTipoBoleto(ModeloBoleto::Sorteo820),
-                              TextoTipoBoleto(ModeloBoleto::MartesViernes830)});
     cboTipoPapel_->addItems({u"Boletos Oficiales"_s, u"Papel en Blanco"_s, u"Reverso Boletos"_s});
     cboApuestasPorBoleto_->addItems({u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
     cboOrientacion_->addItems({u"Horizontal"_s, u"Vertical"_s});
@@ -222,15 +222,17 @@ QWidget* frmImprimir::CrearBotones() {
     auto* fila = new QHBoxLayout(panel);
     auto* imprimir = Nombrado(new QPushButton(panel), u"cmdImprimir"_s);
     cmdImprimirBoletoSiguiente_ = Nombrado(new QPushButton(panel), u"cmdImprimirBoletoSiguiente"_s);
+    auto* calibracion = Nombrado(new QPushButton(panel), u"cmdCalibracion"_s);
     auto* resumen = Nombrado(new QToolButton(panel), u"cmdImprimirResumen"_s);
     resumen->setIcon(QIcon(u":/print/resumen.svg"_s));
     resumen->setIconSize(QSize(32, 32));
     resumen->setAutoRaise(true);
     ReservarSitio(cmdImprimirBoletoSiguiente_);
     QPushButton* volver = CrearBotonVolver();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{imprimir, cmdImprimirBoletoSiguiente_, resumen, volver})
+    for (QWidget* w : std::initializer_list<QWidget*>{imprimir, cmdImprimirBoletoSiguiente_,
+                                                      calibracion, resumen, volver})
         fila->addWidget(w);
+    connect(calibracion, &QPushButton::clicked, this, &frmImprimir::ImprimirCalibracion);
     connect(imprimir, &QPushButton::clicked, this, &frmImprimir::Imprimir);
     connect(cmdImprimirBoletoSiguiente_, &QPushButton::clicked, this,
             &frmImprimir::ImprimirSiguiente);
@@ -250,11 +252,29 @@ void frmImprimir::LlenarImpresoras() {
     cboNombreImpresora_->setToolTip(cboNombreImpresora_->currentText());
 }
 
+void frmImprimir::LlenarModelos(const QString& carpeta) {
+    const PlantillasUsuario usuario = LeerPlantillasUsuario(carpeta, idioma_);
+    const QSignalBlocker bloqueo(cboTipoBoleto_);
+    cboTipoBoleto_->clear();
+    modelos_ = ModelosDisponibles(usuario);
+    for (const ModeloImpreso& m : modelos_) cboTipoBoleto_->addItem(m->nombre);
+    cboTipoBoleto_->setCurrentIndex(0);
+    if (!usuario.errores.isEmpty())
+        plataforma_.MostrarMensaje(usuario.errores.join(u"\n"_s), Icono::Aviso);
+}
+
+void frmImprimir::FijarCarpetaModelos(const QString& carpeta) {
+    LlenarModelos(carpeta);
+    CambiarModelo(0);
+    ActualizarVistaPrevia();
+}
+
 void frmImprimir::CambiarModelo(int indice) {
-    const BannerModelo banner = BannerDeModelo(indice);
-    lblColorBoleto_->setText(banner.texto);
+    if (indice < 0 || indice >= static_cast<int>(modelos_.size())) return;
+    const PlantillaBoleto& p = *modelos_[static_cast<size_t>(indice)];
+    lblColorBoleto_->setText(p.banner);
     lblColorBoleto_->setStyleSheet(u"QLabel { background-color: %1; color: %2; }"_s.arg(
-        Color(banner.fondo), Color(banner.letra)));
+        Color(p.fondoBanner), Color(p.letraBanner)));
 }
 
 void frmImprimir::CambiarApuestasPorBoleto(int indice) {
@@ -271,7 +291,9 @@ void frmImprimir::CambiarOpcion(int opcion) {
 
 ValoresImprimir frmImprimir::LeerValores() const {
     ValoresImprimir v;
-    v.modelo = static_cast<ModeloBoleto>(std::max(0, cboTipoBoleto_->currentIndex()));
+    const int modelo = cboTipoBoleto_->currentIndex();
+    if (modelo >= 0 && modelo < static_cast<int>(modelos_.size()))
+        v.modelo = modelos_[static_cast<size_t>(modelo)];
     v.cabecera = chkCabeceraBoleto_->isChecked();
     v.marcas = chkCodigoBarras_->isChecked();
     v.estrellas = chkImprimirEstrellas_->isChecked();
@@ -328,6 +350,12 @@ void frmImprimir::ImprimirSiguiente() {
     txtNBoleto_->setText(v.textos.numero);
     MostrarMargenes(v);
     EnfocarRechazo(rechazo);
+}
+
+void frmImprimir::ImprimirCalibracion() {
+    ValoresImprimir v = LeerValores();
+    logica_.ImprimirCalibracion(v, destino_);
+    MostrarMargenes(v);
 }
 
 void frmImprimir::ImprimirResumen() {

@@ -1,11 +1,13 @@
 // The print window frmImprimir ("PANEL DE IMPRESION" / "PANEL PRINT"):
-// prints a list of bets as slips on a system printer or to a PDF file, or the
-// summary page, with a preview of the slips beside the options.
+// prints a list of bets as slips on a system printer or to a PDF file, the
+// summary page or the calibration page of the chosen slip model (the built-in
+// ones and the user's), with a preview of the slips beside the options.
 // Opened modally by the main window (origin 0), the checker (1) and own
 // systems (2) with the bets to print; its logic is LogicaImprimir.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/Plataforma.h"
 #include "print/DestinosImpresion.h"
@@ -45,6 +47,10 @@ class frmImprimir : public DialogoModal {
     void FijarProveedor(ProveedorDispositivo proveedor) {
         destino_ = DestinoDispositivo(std::move(proveedor));
     }
+    // Lists the user's slip models of `carpeta` (by default the folder
+    // "modelos" of the program's folder) after the built-in ones, the first
+    // one chosen; a refused file is named with its fault in one message.
+    void FijarCarpetaModelos(const QString& carpeta);
     // Where cmdVolver writes the settings (config_imp.txt in the program's folder).
     void FijarRutaConfiguracion(const QString& ruta) { rutaConfiguracion_ = ruta; }
 
@@ -71,6 +77,8 @@ class frmImprimir : public DialogoModal {
     void Imprimir();
     void ImprimirSiguiente();
     void ImprimirResumen();
+    void ImprimirCalibracion();
+    void LlenarModelos(const QString& carpeta);
     QString T(const char16_t* es, const char16_t* en) const;
 
     EntradaImprimir entrada_;
@@ -79,6 +87,7 @@ class frmImprimir : public DialogoModal {
     LogicaImprimir logica_;
     DestinoImpresion destino_;
     QString rutaConfiguracion_;
+    std::vector<ModeloImpreso> modelos_;  // the entries of cboTipoBoleto
 
     QComboBox *cboNombreImpresora_, *cboTipoBoleto_, *cboTipoPapel_, *cboApuestasPorBoleto_,
         *cboOrientacion_;

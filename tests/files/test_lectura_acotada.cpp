@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <iostream>
@@ -233,7 +234,9 @@ struct LectorCli {
     std::function<QStringList(const QString& ruta)> args;
     int codigo;
     QByteArray nul;
-    bool configuracion = false;  // the input is config_imp.txt in the program's folder
+    // The input's name in the program's folder (config_imp.txt, a user's slip
+    // model); empty when the arguments name it.
+    QString enCarpeta = {};
 };
 
 // The run's address space is limited to 1 GiB (set in the child, before the
@@ -249,7 +252,7 @@ void LimitarMemoria(QProcess& p) {
 }  // namespace
 
 // Every reader (bets, a reference system, an own system's source, the
-// analysis, a BASE file, draws, config_imp.txt) against /dev/zero, a FIFO
+// analysis, a BASE file, draws, config_imp.txt, a user's slip model) against /dev/zero, a FIFO
 // nobody writes to, a 1 GB sparse file, a 10 MB line and NUL bytes: each is
 // refused (config_imp.txt gives the defaults and printing goes on), at once,
 // within 1 GiB of address space. The times are printed, never asserted.
@@ -294,7 +297,13 @@ TEST(LectoresAcotados, TablaDeEntradasHostiles) {
          [buenas, pdf](const QString&) {
              return QStringList{u"print"_s, u"--bets"_s, buenas, u"--pdf"_s, pdf};
          },
-         0, Bytes("5\00000\r\n600\r\n1\r\n"), true},
+         0, Bytes("5\00000\r\n600\r\n1\r\n"), u"config_imp.txt"_s},
+        {"modelo de boleto (print --model)",
+         [buenas, pdf](const QString&) {
+             return QStringList{u"print"_s, u"--bets"_s,  buenas,     u"--pdf"_s,
+                                pdf,        u"--model"_s, u"hostil"_s};
+         },
+         2, Bytes("{\"format\": \"zorvandia-slip\0-model\"}"), u"modelos/hostil.json"_s},
     };
     for (const LectorCli& l : lectores) {
         for (const EntradaHostil& e : EntradasHostiles()) {
@@ -302,8 +311,9 @@ TEST(LectoresAcotados, TablaDeEntradasHostiles) {
             QTemporaryDir caso;
             const QString carpetaPrograma = caso.filePath(u"datos/Kestrova/ZORVANDIA"_s);
             ASSERT_TRUE(QDir().mkpath(carpetaPrograma));
-            const QString ruta = l.configuracion ? carpetaPrograma + u"/config_imp.txt"_s
-                                                 : caso.filePath(u"entrada"_s);
+            const QString ruta = l.enCarpeta.isEmpty() ? caso.filePath(u"entrada"_s)
+                                                       : carpetaPrograma + u'/' + l.enCarpeta;
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(ruta).path()));
             e.preparar(ruta, l.nul);
             QElapsedTimer reloj;
             reloj.start();

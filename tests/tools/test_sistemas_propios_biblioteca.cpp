@@ -69,10 +69,10 @@ TEST(Biblioteca, CadaSistemaCubreTodasLasCombinaciones) {
     }
 }
 
-// Every guarantee for every count of numbers from 8 to 27, what the library
-// holds (28 to 30 were not generated in time: docs/library.md).
+// Every guarantee for every count of numbers from 8 to 30, what the library
+// holds.
 TEST(Biblioteca, TodosLosCasosEstan) {
-    constexpr int kMayor = 27;
+    constexpr int kMayor = 30;
     for (int n = 8; n <= kMayor; ++n)
         for (int16_t tipo : {kGarantia4, kGarantia3, kGarantia2}) {
             const SistemaBiblioteca s =

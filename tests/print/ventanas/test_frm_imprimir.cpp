@@ -3,14 +3,18 @@
 // on the right box, the key filters, closing with the settings saved.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "core/Mensajes.h"
 #include "print/InformesDetallados.h"
+#include "print/PlantillaBoleto.h"
 #include "print/TextosImprimir.h"
 #include "print/ventanas/DialogoInforme.h"
 #include "print/ventanas/frmImprimir.h"
@@ -239,6 +243,45 @@ class PruebaFrmImprimir : public QObject {
                 QVERIFY2(fallo.isEmpty(),
                          qPrintable(QString::fromUtf8(d.nombre) + u": "_s + fallo));
         }
+    }
+
+    // The user's models follow the built-in ones (a bad file named in one
+    // message); a bet with star 12 is refused on 820 with nothing printed and
+    // printed on the twelve-star model; the calibration page is one page.
+    void ModelosDelUsuarioCalibracionYApuestaSinCasilla_data() { prueba::FilasIdiomas(); }
+    void ModelosDelUsuarioCalibracionYApuestaSinCasilla() {
+        QFETCH(int, idioma);
+        const auto lengua = static_cast<int16_t>(idioma);
+        Abrir(lengua);
+        apuestas[2 * kAnchoApuestaFinal + 6] = 12;  // bet 3: stars 1 and 12
+        QTemporaryDir modelos;
+        QVERIFY(QFile::copy(prueba::Datos("modelo_doce_estrellas.json"),
+                            modelos.filePath(u"doce.json"_s)));
+        prueba::Escribir(modelos, u"roto.json"_s, "{}");
+        ventana->FijarCarpetaModelos(modelos.path());
+        auto* tipo = Control<QComboBox>(ventana.get(), u"cboTipoBoleto"_s);
+        QCOMPARE(tipo->count(), 3);
+        QCOMPARE(tipo->itemText(2), u"Prueba: doce estrellas"_s);
+        QCOMPARE(plataforma.mensajes.size(), 1);
+        QVERIFY(plataforma.mensajes[0].texto.contains(modelos.filePath(u"roto.json"_s)));
+        plataforma.mensajes.clear();
+
+        Control<QRadioButton>(ventana.get(), u"optImBoletos(2)"_s)->click();  // slip 1: bets 1-5
+        auto* imprimir = Control<QPushButton>(ventana.get(), u"cmdImprimir"_s);
+        imprimir->click();
+        QCOMPARE(plataforma.Textos(), QStringList{TextoFaltaCaja({3, true, 12}, u"820"_s, lengua)});
+        QCOMPARE(plataforma.mensajes[0].icono, Icono::Error);
+        QVERIFY(pdfs.isEmpty());
+
+        tipo->setCurrentIndex(2);
+        QCOMPARE(Control<QLabel>(ventana.get(), u"lblColorBoleto"_s)->text(),
+                 u"Prueba: doce estrellas"_s);
+        imprimir->click();
+        QCOMPARE(pdfs.size(), 1);
+        Control<QPushButton>(ventana.get(), u"cmdCalibracion"_s)->click();
+        QCOMPARE(pdfs.size(), 2);
+        QCOMPARE(plataforma.mensajes.size(), 1);  // only the refusal
+        if (prueba::FaltanHerramientasPdf().isEmpty()) QCOMPARE(prueba::PaginasPdf(pdfs[1]), 1);
     }
 
     void LaAyudaDelReversoEnLosDosIdiomas_data() { TextosYValoresIniciales_data(); }

@@ -1,0 +1,421 @@
+#include "print/LecturaPlantilla.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+#include "core/Juego.h"
+#include "core/Mensajes.h"
+#include "files/AperturaLectura.h"
+#include "files/CarpetaPrograma.h"
+
+namespace zorvandia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kMinLado = 1440;   // one inch
+constexpr int kMaxLado = 28800;  // twenty inches
+constexpr int kMaxNombre = 60;
+constexpr int kMaxCodigo = 12;
+const QString kFormato = u"zorvandia-slip-model"_s;
+
+// The strict reading of one document: the first fault found stays in
+// `error` and every later step gives up.
+class Lector {
+  public:
+    explicit Lector(int16_t idioma) : idioma_(idioma) {}
+    const QString& Error() const { return error_; }
+    bool Bien() const { return error_.isEmpty(); }
+
+    bool Fallo(const QString& es, const QString& en) {
+        if (error_.isEmpty()) error_ = Texto(idioma_, es, en);
+        return false;
+    }
+
+    // Only the named keys, the required ones present.
+    bool Claves(const QJsonObject& objeto, const QString& donde, const QStringList& requeridas,
+                const QStringList& opcionales = {}) {
+        for (const QString& clave : objeto.keys())
+            if (!requeridas.contains(clave) && !opcionales.contains(clave))
+                return Fallo(u"campo desconocido «%1»"_s.arg(Ruta(donde, clave)),
+                             u"unknown field '%1'"_s.arg(Ruta(donde, clave)));
+        for (const QString& clave : requeridas)
+            if (!objeto.contains(clave))
+                return Fallo(u"falta el campo «%1»"_s.arg(Ruta(donde, clave)),
+                             u"field '%1' is missing"_s.arg(Ruta(donde, clave)));
+        return true;
+    }
+
+    std::optional<QJsonObject> Objeto(const QJsonValue& v, const QString& campo) {
+        if (v.isObject()) return v.toObject();
+        Fallo(u"«%1» debe ser un objeto"_s.arg(campo), u"'%1' must be an object"_s.arg(campo));
+        return std::nullopt;
+    }
+
+    std::optional<QJsonArray> Lista(const QJsonValue& v, const QString& campo, int minimo,
+                                    int maximo) {
+        if (v.isArray() && v.toArray().size() >= minimo && v.toArray().size() <= maximo)
+            return v.toArray();
+        Fallo(u"«%1» debe ser una lista de %2 a %3 elementos"_s.arg(campo).arg(minimo).arg(maximo),
+              u"'%1' must be a list of %2 to %3 items"_s.arg(campo).arg(minimo).arg(maximo));
+        return std::nullopt;
+    }
+
+    std::optional<int> Entero(const QJsonValue& v, const QString& campo, int minimo, int maximo) {
+        const double d = v.toDouble(std::nan(""));
+        if (v.isDouble() && d == std::floor(d) && d >= minimo && d <= maximo)
+            return static_cast<int>(d);
+        Fallo(u"«%1» debe ser un número entero de %2 a %3"_s.arg(campo).arg(minimo).arg(maximo),
+              u"'%1' must be a whole number from %2 to %3"_s.arg(campo).arg(minimo).arg(maximo));
+        return std::nullopt;
+    }
+
+    std::optional<QString> Cadena(const QJsonValue& v, const QString& campo, int maximo) {
+        const QString texto = v.toString();
+        const bool control = std::any_of(texto.begin(), texto.end(), [](QChar c) {
+            return c.category() == QChar::Other_Control;
+        });
+        if (v.isString() && !texto.isEmpty() && texto.size() <= maximo && !control) return texto;
+        Fallo(u"«%1» debe ser un texto de 1 a %2 caracteres, sin caracteres de control"_s.arg(campo)
+                  .arg(maximo),
+              u"'%1' must be a text of 1 to %2 characters, without control characters"_s.arg(campo)
+                  .arg(maximo));
+        return std::nullopt;
+    }
+
+    std::optional<uint32_t> Color(const QJsonValue& v, const QString& campo) {
+        static const QRegularExpression patron(u"^#[0-9A-Fa-f]{6}$"_s);
+        if (v.isString() && patron.match(v.toString()).hasMatch())
+            return v.toString().mid(1).toUInt(nullptr, 16);
+        Fallo(u"«%1» debe ser un color #RRGGBB"_s.arg(campo),
+              u"'%1' must be a colour #RRGGBB"_s.arg(campo));
+        return std::nullopt;
+    }
+
+    // [x, y, width, height], or [x, y] when `soloPunto`; every value whole
+    // and in 0..kMaxLado, widths and heights at least 1.
+    std::optional<QRect> Rect(const QJsonValue& v, const QString& campo, bool soloPunto = false) {
+        const int n = soloPunto ? 2 : 4;
+        const auto lista = Lista(v, campo, n, n);
+        if (!lista) return std::nullopt;
+        int valores[4] = {0, 0, 1, 1};
+        for (int k = 0; k < n; ++k) {
+            const auto valor =
+                Entero((*lista)[k], u"%1[%2]"_s.arg(campo).arg(k), k < 2 ? 0 : 1, kMaxLado);
+            if (!valor) return std::nullopt;
+            valores[k] = *valor;
+        }
+        return QRect(valores[0], valores[1], valores[2], valores[3]);
+    }
+
+    // A box of the slip: inside the slip's image.
+    bool Dentro(const QRect& caja, const QSize& boleto, const QString& campo) {
+        if (QRect(QPoint(0, 0), boleto).contains(caja)) return true;
+        return Fallo(u"«%1» se sale del boleto"_s.arg(campo),
+                     u"'%1' lies outside the slip"_s.arg(campo));
+    }
+
+    static QString Ruta(const QString& donde, const QString& clave) {
+        return donde.isEmpty() ? clave : donde + u'.' + clave;
+    }
+
+  private:
+    int16_t idioma_;
+    QString error_;
+};
+
+// The boxes of one kind in every block: a grid from the block's corner,
+// filled down its columns ("down": boxes a column) or along its rows
+// ("across": boxes a row).
+bool LeerRejilla(Lector& l, const QJsonValue& valor, const QString& campo, int maximo,
+                 const std::vector<QPoint>& bloques, const QSize& boleto,
+                 std::vector<std::vector<QRect>>& cajas) {
+    const auto objeto = l.Objeto(valor, campo);
+    if (!objeto ||
+        !l.Claves(*objeto, campo, {u"count"_s, u"first"_s, u"step"_s}, {u"down"_s, u"across"_s}))
+        return false;
+    const bool abajo = objeto->contains(u"down"_s);
+    if (abajo == objeto->contains(u"across"_s))
+        return l.Fallo(u"«%1» debe tener «down» o «across», solo uno"_s.arg(campo),
+                       u"'%1' must have either 'down' or 'across'"_s.arg(campo));
+    const auto cuenta = l.Entero((*objeto)[u"count"_s], campo + u".count"_s, 0, maximo);
+    const auto primera = cuenta ? l.Rect((*objeto)[u"first"_s], campo + u".first"_s) : std::nullopt;
+    const auto paso =
+        primera ? l.Rect((*objeto)[u"step"_s], campo + u".step"_s, true) : std::nullopt;
+    const QString claveLinea = abajo ? u"down"_s : u"across"_s;
+    const auto linea =
+        paso ? l.Entero((*objeto)[claveLinea], campo + u'.' + claveLinea, 1, std::max(*cuenta, 1))
+             : std::nullopt;
+    if (!linea) return false;
+    cajas.assign(bloques.size(), {});
+    for (size_t b = 0; b < bloques.size(); ++b) {
+        for (int k = 0; k < *cuenta; ++k) {
+            const int columna = abajo ? k / *linea : k % *linea;
+            const int fila = abajo ? k % *linea : k / *linea;
+            const QRect caja =
+                primera->translated(bloques[b] + QPoint(paso->x() * columna, paso->y() * fila));
+            if (!l.Dentro(caja, boleto, u"%1 %2 (block %3)"_s.arg(campo).arg(k + 1).arg(b + 1)))
+                return false;
+            cajas[b].push_back(caja);
+        }
+    }
+    return true;
+}
+
+// A list of boxes, each inside the slip.
+bool LeerCajas(Lector& l, const QJsonValue& valor, const QString& campo, int maximo,
+               const QSize& boleto, std::vector<QRect>& cajas) {
+    const auto lista = l.Lista(valor, campo, 0, maximo);
+    if (!lista) return false;
+    for (qsizetype k = 0; k < lista->size(); ++k) {
+        const QString nombre = u"%1[%2]"_s.arg(campo).arg(k);
+        const auto caja = l.Rect((*lista)[k], nombre);
+        if (!caja || !l.Dentro(*caja, boleto, nombre)) return false;
+        cajas.push_back(*caja);
+    }
+    return true;
+}
+
+bool LeerCabecera(Lector& l, const QJsonValue& valor, const QSize& boleto, PlantillaBoleto& p) {
+    const auto objeto = l.Objeto(valor, u"header"_s);
+    const QStringList claves{u"name"_s, u"slip"_s, u"web"_s, u"model"_s};
+    if (!objeto || !l.Claves(*objeto, u"header"_s, claves)) return false;
+    QRect* destinos[] = {&p.cabeceraNombre, &p.cabeceraBoleto, &p.cabeceraWeb, &p.cabeceraModelo};
+    for (qsizetype k = 0; k < claves.size(); ++k) {
+        const QString nombre = u"header."_s + claves[k];
+        const auto caja = l.Rect((*objeto)[claves[k]], nombre);
+        if (!caja || !l.Dentro(*caja, boleto, nombre)) return false;
+        *destinos[k] = *caja;
+    }
+    return true;
+}
+
+bool LeerBanner(Lector& l, const QJsonValue& valor, PlantillaBoleto& p) {
+    const auto objeto = l.Objeto(valor, u"banner"_s);
+    if (!objeto || !l.Claves(*objeto, u"banner"_s, {u"text"_s, u"background"_s, u"color"_s}))
+        return false;
+    const auto texto = l.Cadena((*objeto)[u"text"_s], u"banner.text"_s, kMaxNombre);
+    const auto fondo =
+        texto ? l.Color((*objeto)[u"background"_s], u"banner.background"_s) : std::nullopt;
+    const auto letra = fondo ? l.Color((*objeto)[u"color"_s], u"banner.color"_s) : std::nullopt;
+    if (!letra) return false;
+    p.banner = *texto;
+    p.fondoBanner = *fondo;
+    p.letraBanner = *letra;
+    return true;
+}
+
+bool LeerMarcas(Lector& l, const QJsonObject& raiz, const QSize& boleto, PlantillaBoleto& p) {
+    if (!LeerCajas(l, raiz[u"marks"_s], u"marks"_s, kMaxMarcasPlantilla, boleto, p.marcas))
+        return false;
+    const auto entintadas =
+        l.Lista(raiz[u"inkedMarks"_s], u"inkedMarks"_s, 0, static_cast<int>(p.marcas.size()));
+    if (!entintadas) return false;
+    for (qsizetype k = 0; k < entintadas->size(); ++k) {
+        const auto marca = l.Entero((*entintadas)[k], u"inkedMarks[%1]"_s.arg(k), 1,
+                                    static_cast<int>(p.marcas.size()));
+        if (!marca) return false;
+        p.entintadas.push_back(*marca);
+    }
+    return LeerCajas(l, raiz[u"squares"_s], u"squares"_s, kMaxCuadradosPlantilla, boleto,
+                     p.cuadrados);
+}
+
+bool LeerCuerpo(Lector& l, const QJsonObject& raiz, PlantillaBoleto& p) {
+    const auto nombre = l.Cadena(raiz[u"name"_s], u"name"_s, kMaxNombre);
+    const auto codigo = nombre ? l.Cadena(raiz[u"code"_s], u"code"_s, kMaxCodigo) : std::nullopt;
+    const auto tamano = codigo ? l.Lista(raiz[u"size"_s], u"size"_s, 2, 2) : std::nullopt;
+    const auto ancho =
+        tamano ? l.Entero((*tamano)[0], u"size[0]"_s, kMinLado, kMaxLado) : std::nullopt;
+    const auto alto =
+        ancho ? l.Entero((*tamano)[1], u"size[1]"_s, kMinLado, kMaxLado) : std::nullopt;
+    if (!alto) return false;
+    p.nombre = *nombre;
+    p.codigo = *codigo;
+    p.banner = *nombre;
+    p.ancho = *ancho;
+    p.alto = *alto;
+    const QSize boleto(p.ancho, p.alto);
+    if (raiz.contains(u"banner"_s) && !LeerBanner(l, raiz[u"banner"_s], p)) return false;
+
+    const auto lista =
+        l.Lista(raiz[u"blocks"_s], u"blocks"_s, kBloquesPlantilla, kBloquesPlantilla);
+    if (!lista) return false;
+    std::vector<QPoint> bloques;
+    for (qsizetype b = 0; b < lista->size(); ++b) {
+        const auto esquina = l.Rect((*lista)[b], u"blocks[%1]"_s.arg(b), true);
+        if (!esquina) return false;
+        bloques.push_back(esquina->topLeft());
+    }
+    return LeerRejilla(l, raiz[u"numbers"_s], u"numbers"_s, kMaxNumeros, bloques, boleto,
+                       p.numeros) &&
+           LeerRejilla(l, raiz[u"stars"_s], u"stars"_s, kMaxCajasEstrella, bloques, boleto,
+                       p.estrellas) &&
+           LeerMarcas(l, raiz, boleto, p) && LeerCabecera(l, raiz[u"header"_s], boleto, p);
+}
+
+QString EnFichero(const QString& ruta, const QString& fallo, int16_t idioma) {
+    return Texto(idioma, u"Modelo de boleto «%1»: %2"_s, u"Slip model '%1': %2"_s)
+        .arg(ValorLegible(ruta, 200), fallo);
+}
+
+bool NombreValido(const QString& id) {
+    static const QRegularExpression patron(u"^[A-Za-z0-9_-]{1,32}$"_s);
+    return patron.match(id).hasMatch();
+}
+
+bool EsIncorporado(const QString& id) {
+    return id == u"820"_s || id == u"830"_s;
+}
+
+}  // namespace
+
+std::optional<PlantillaBoleto> LeerPlantilla(const QByteArray& bytes, const QString& id,
+                                             int16_t idioma, QString& error) {
+    Lector l(idioma);
+    QJsonParseError analisis;
+    const QJsonDocument documento = QJsonDocument::fromJson(bytes, &analisis);
+    PlantillaBoleto p;
+    p.id = id;
+    if (documento.isNull()) {
+        l.Fallo(
+            u"no es JSON válido (%1 en el byte %2)"_s.arg(analisis.errorString())
+                .arg(analisis.offset),
+            u"not valid JSON (%1 at byte %2)"_s.arg(analisis.errorString()).arg(analisis.offset));
+    } else if (!documento.isObject()) {
+        l.Fallo(u"el documento debe ser un objeto"_s, u"the document must be an object"_s);
+    } else {
+        const QJsonObject raiz = documento.object();
+        if (l.Claves(
+                raiz, {},
+                {u"format"_s, u"version"_s, u"name"_s, u"code"_s, u"size"_s, u"blocks"_s,
+                 u"numbers"_s, u"stars"_s, u"marks"_s, u"inkedMarks"_s, u"squares"_s, u"header"_s},
+                {u"banner"_s})) {
+            if (raiz[u"format"_s].toString() != kFormato)
+                l.Fallo(u"«format» debe ser \"%1\""_s.arg(kFormato),
+                        u"'format' must be \"%1\""_s.arg(kFormato));
+            else if (l.Entero(raiz[u"version"_s], u"version"_s, 1, 1))
+                LeerCuerpo(l, raiz, p);
+        }
+    }
+    if (l.Bien()) return p;
+    error = l.Error();
+    return std::nullopt;
+}
+
+std::optional<PlantillaBoleto> LeerFicheroPlantilla(const QString& ruta, int16_t idioma,
+                                                    QString& error) {
+    QFile fichero(ruta);
+    QString motivo;
+    if (!AbrirLectura(fichero, motivo)) {
+        error = EnFichero(
+            ruta, Texto(idioma, u"no se puede leer ("_s, u"cannot be read ("_s) + motivo + u')',
+            idioma);
+        return std::nullopt;
+    }
+    // Read past the cap by one byte at most: a larger file (or an endless
+    // device) is refused without holding more.
+    QByteArray bytes;
+    while (bytes.size() <= kMaxBytesPlantilla) {
+        const QByteArray trozo = fichero.read(kMaxBytesPlantilla + 1 - bytes.size());
+        if (trozo.isEmpty()) break;
+        bytes += trozo;
+    }
+    if (bytes.size() > kMaxBytesPlantilla) {
+        error = EnFichero(ruta, Texto(idioma, u"ocupa más de 64 KiB"_s, u"is larger than 64 KiB"_s),
+                          idioma);
+        return std::nullopt;
+    }
+    QString fallo;
+    auto plantilla = LeerPlantilla(bytes, QFileInfo(ruta).completeBaseName(), idioma, fallo);
+    if (!plantilla) error = EnFichero(ruta, fallo, idioma);
+    return plantilla;
+}
+
+QString CarpetaPlantillas() {
+    const QString carpeta = CarpetaPrograma();
+    return carpeta.isEmpty() ? QString() : carpeta + u"/modelos"_s;
+}
+
+PlantillasUsuario LeerPlantillasUsuario(const QString& carpeta, int16_t idioma) {
+    PlantillasUsuario r;
+    if (carpeta.isEmpty()) return r;
+    const QFileInfoList ficheros =
+        QDir(carpeta).entryInfoList({u"*.json"_s}, QDir::Files | QDir::System, QDir::Name);
+    for (qsizetype k = 0; k < ficheros.size(); ++k) {
+        const QFileInfo& info = ficheros[k];
+        if (k == kMaxPlantillasUsuario) {
+            r.errores
+                << Texto(idioma, u"Hay más de %1 modelos de boleto en «%2»; el resto no se lee."_s,
+                         u"There are more than %1 slip models in '%2'; the rest are not read."_s)
+                       .arg(kMaxPlantillasUsuario)
+                       .arg(ValorLegible(carpeta, 200));
+            break;
+        }
+        const QString id = info.completeBaseName();
+        if (!NombreValido(id) || EsIncorporado(id)) {
+            r.errores << EnFichero(
+                info.filePath(),
+                Texto(
+                    idioma,
+                    u"el nombre debe ser de 1 a 32 letras, cifras, «-» o «_» y no el de un modelo "
+                    u"incorporado (820, 830)"_s,
+                    u"the name must be 1 to 32 letters, digits, '-' or '_' and not that of a "
+                    u"built-in model (820, 830)"_s),
+                idioma);
+            continue;
+        }
+        QString error;
+        if (auto p = LeerFicheroPlantilla(info.filePath(), idioma, error))
+            r.plantillas.push_back(std::make_shared<const PlantillaBoleto>(std::move(*p)));
+        else
+            r.errores << error;
+    }
+    return r;
+}
+
+std::vector<ModeloImpreso> ModelosDisponibles(const PlantillasUsuario& usuario) {
+    std::vector<ModeloImpreso> modelos{ModeloBoleto::Sorteo820, ModeloBoleto::MartesViernes830};
+    for (const RefPlantilla& p : usuario.plantillas) modelos.emplace_back(p);
+    return modelos;
+}
+
+namespace {
+
+// The file of a user's model: only a plain name, never a path.
+QString RutaModelo(const QString& id, const QString& carpeta) {
+    if (!NombreValido(id) || EsIncorporado(id) || carpeta.isEmpty()) return {};
+    return carpeta + u'/' + id + u".json"_s;
+}
+
+}  // namespace
+
+bool ExisteModelo(const QString& id, const QString& carpeta) {
+    const QString ruta = RutaModelo(id, carpeta);
+    return EsIncorporado(id) || (!ruta.isEmpty() && QFileInfo::exists(ruta));
+}
+
+std::optional<ModeloImpreso> BuscarModelo(const QString& id, const QString& carpeta, int16_t idioma,
+                                          QString& error) {
+    if (id == u"820"_s) return ModeloImpreso(ModeloBoleto::Sorteo820);
+    if (id == u"830"_s) return ModeloImpreso(ModeloBoleto::MartesViernes830);
+    if (!ExisteModelo(id, carpeta)) {
+        error = Texto(idioma, u"no hay ningún modelo de boleto llamado %1"_s,
+                      u"there is no slip model named %1"_s)
+                    .arg(ValorLegible(id));
+        return std::nullopt;
+    }
+    auto plantilla = LeerFicheroPlantilla(RutaModelo(id, carpeta), idioma, error);
+    if (!plantilla) return std::nullopt;
+    return ModeloImpreso(std::make_shared<const PlantillaBoleto>(std::move(*plantilla)));
+}
+
+}  // namespace zorvandia
