@@ -184,10 +184,10 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
                                        u"menuComprobarVersion"_s,
                                        u"menuAcercade"_s,
                                        u"cmdImprimirInformeApuestas"_s};
-        for (int16_t idioma : {int16_t{1}, int16_t{2}}) {
-            ventana->CambiarIdioma(idioma);
-            ventana->DeshabilitarControles();
-            ventana->HabilitarControles();
+        for (const QString& bandera : {u"imgEspana"_s, u"imgInglaterra"_s}) {
+            Clic(bandera);
+            Vista().DeshabilitarControles();
+            Vista().HabilitarControles();
             for (const QString& nombre : herramientas) {
                 QObject* o = ventana->findChild<QObject*>(nombre);
                 QVERIFY2(o, qPrintable(nombre));
