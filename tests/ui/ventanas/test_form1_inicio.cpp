@@ -67,7 +67,7 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
 
     void EstadoDeArranque() {
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8"_s);
-        QCOMPARE(estado.Idioma, 1);
+        QCOMPARE(NumeroIdioma(estado.Idioma), 1);  // Spanish, by its number
         QVERIFY(estado.BaseGuardada);
         QCOMPARE(estado.CombinacionGanadora, (std::array<uint8_t, 7>{1, 2, 3, 4, 5, 6, 7}));
         QVERIFY(estado.Filtros == ConfiguracionFiltros{});
