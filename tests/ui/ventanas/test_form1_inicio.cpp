@@ -211,7 +211,7 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
                               Qt::LeftButton);
         const QStringList antes = TodosLosTextos(ventana.get());
         Control<QAbstractButton>(ventana.get(), u"imgInglaterra"_s)->click();
-        QCOMPARE(estado.Idioma, 2);
+        QCOMPARE(NumeroIdioma(estado.Idioma), 2);
         for (const TextoControl& t : TextosPrincipal())
             QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad), Esperado(t, Idioma::Ingles));
         // The marks left the setting unsaved; the caption's mark does not depend on the language.
