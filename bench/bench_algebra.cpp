@@ -63,7 +63,8 @@ void BM_Importar(benchmark::State& state) {
         std::vector<uint8_t> apuestas;
         ContadoresASCII contadores;
         PlataformaGrabadora plataforma;
-        importadas = ImportarASCII(Todas().fichero, apuestas, true, contadores, 1, plataforma);
+        importadas =
+            ImportarASCII(Todas().fichero, apuestas, true, contadores, Idioma::Espanol, plataforma);
         benchmark::DoNotOptimize(apuestas.data());
     }
     state.counters["apuestas"] = importadas;

@@ -73,7 +73,7 @@ void BM_Generar(benchmark::State& state) {
     Aleatorio aleatorio(2026);
     size_t generadas = 0;
     for (auto _ : state) {
-        const ResultadoGenerador r = GenerarApuestas(p, 1, aleatorio, [] {});
+        const ResultadoGenerador r = GenerarApuestas(p, Idioma::Espanol, aleatorio, [] {});
         generadas = r.apuestas.size() / 7;
         benchmark::DoNotOptimize(r.apuestas.data());
     }

@@ -14,6 +14,7 @@
 #include "bench/RecogedorTiempos.h"
 #include "cli/ComandoCalc.h"
 #include "core/Hilos.h"
+#include "core/Idioma.h"
 #include "engine/AjustesReduccion.h"
 #include "tests/reference/ReferenciaGarantias.h"
 #include "tools/GarantiasMotor.h"
@@ -40,7 +41,7 @@ const std::vector<uint8_t>& SistemaReducido(int n, int tipo) {
         {QStringLiteral("--numbers"), QStringLiteral("1-%1").arg(n), QStringLiteral("--stars"),
          QStringLiteral("1-2"), QStringLiteral("--type"), QString::number(tipo),
          QStringLiteral("--no-cycles")},
-        cli::TablaCalc(sesion, ficheros), kIngles);
+        cli::TablaCalc(sesion, ficheros), Idioma::Ingles);
     double segundos = 0, ciclos = 0;
     if (error.isEmpty()) cli::CalcularSesion(sesion, segundos, ciclos);
     finales = std::move(sesion.estado.ApuestasFinales);

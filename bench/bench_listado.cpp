@@ -78,7 +78,8 @@ void BM_ImportarListado(benchmark::State& state) {
         std::vector<uint8_t> destino;
         ContadoresASCII contadores;
         PlataformaGrabadora plataforma;
-        leidas = ImportarASCII(RutaListado(), destino, true, contadores, kEspanol, plataforma);
+        leidas =
+            ImportarASCII(RutaListado(), destino, true, contadores, Idioma::Espanol, plataforma);
         benchmark::DoNotOptimize(destino.data());
     }
     state.counters["apuestas"] = leidas;

@@ -21,10 +21,8 @@ std::unique_ptr<QCoreApplication> Aplicacion(int& argc, char** argv) {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-int16_t IdiomaGuardado() {
-    bool ok = false;
-    const int valor = QSettings().value(QString::fromUtf16(kClaveIdioma)).toInt(&ok);
-    return ok && valor == kIngles ? kIngles : kEspanol;
+Idioma IdiomaGuardado() {
+    return IdiomaDeAjuste(QSettings().value(QString::fromUtf16(kClaveIdioma)));
 }
 
 }  // namespace zorvandia::cli

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Idioma.h"
+
 namespace zorvandia::cli {
 
 // The settings key of the program's language: 1 Spanish, 2 English.
@@ -17,6 +19,6 @@ inline constexpr char16_t kClaveIdioma[] = u"interfaz/idioma";
 std::unique_ptr<QCoreApplication> Aplicacion(int& argc, char** argv);
 
 // The saved language, Spanish when none is saved.
-int16_t IdiomaGuardado();
+Idioma IdiomaGuardado();
 
 }  // namespace zorvandia::cli

@@ -6,8 +6,8 @@
 
 namespace zorvandia::cli {
 
-int32_t LeerApuestasConEstrellas(const QString& ruta, std::vector<uint8_t>& apuestas,
-                                 int16_t idioma, PlataformaGrabadora& plataforma) {
+int32_t LeerApuestasConEstrellas(const QString& ruta, std::vector<uint8_t>& apuestas, Idioma idioma,
+                                 PlataformaGrabadora& plataforma) {
     ContadoresASCII contadores;
     return ImportarASCII(ruta, apuestas, true, contadores, idioma, plataforma);
 }

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A subcommand's own options and the common ones, each with its value name.
-QString Lineas(const TablaOpciones& tabla, int16_t idioma) {
+QString Lineas(const TablaOpciones& tabla, Idioma idioma) {
     QString texto;
     for (const Opcion& o : tabla) {
         const QString cabeza = u"  "_s + o.nombre + (o.conValor() ? u" "_s + o.valor : QString());
@@ -36,7 +36,7 @@ QString Envolver(const QString& texto) {
     return t + linea;
 }
 
-QString Codigos(int16_t idioma) {
+QString Codigos(Idioma idioma) {
     return Texto(idioma, u"Códigos de salida: 0 hecho, 2 entrada rechazada, 1 fallo interno.\n"_s,
                  u"Exit codes: 0 done, 2 input refused, 1 internal failure.\n"_s);
 }
@@ -82,7 +82,7 @@ QString CasosValores(const QString& comando, const TablaOpciones& tabla) {
 
 }  // namespace
 
-QString TextoUso(int16_t idioma) {
+QString TextoUso(Idioma idioma) {
     QString t = Texto(idioma, u"uso: zorvandia-cli ORDEN [opciones]\n"_s,
                       u"usage: zorvandia-cli COMMAND [options]\n"_s) +
                 Texto(idioma, u"     zorvandia-cli --version | --help\n\nÓrdenes:\n"_s,
@@ -94,7 +94,7 @@ QString TextoUso(int16_t idioma) {
     return t;
 }
 
-QString TextoAyuda(const Subcomando& s, int16_t idioma) {
+QString TextoAyuda(const Subcomando& s, Idioma idioma) {
     const QString uso = Texto(idioma, u"uso: "_s, u"usage: "_s) + u"zorvandia-cli "_s + s.nombre +
                         (s.sinopsis.isEmpty() ? QString() : u' ' + s.sinopsis) +
                         Texto(idioma, u" [opciones]"_s, u" [options]"_s);

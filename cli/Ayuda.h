@@ -6,15 +6,16 @@
 #include <QString>
 
 #include "cli/Subcomando.h"
+#include "core/Idioma.h"
 
 namespace zorvandia::cli {
 
 // "usage: zorvandia-cli COMMAND [options]" and one line per subcommand.
-QString TextoUso(int16_t idioma);
+QString TextoUso(Idioma idioma);
 
 // The help of one subcommand: usage line, description, its options, the
 // common options, the exit codes.
-QString TextoAyuda(const Subcomando& s, int16_t idioma);
+QString TextoAyuda(const Subcomando& s, Idioma idioma);
 
 // The man page (roff, English).
 QString PaginaManual();

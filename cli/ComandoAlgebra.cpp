@@ -37,7 +37,7 @@ bool LeerOperacion(const QString& nombre, OperacionAlgebra& operacion) {
     return false;
 }
 
-QString LeerRegla(const QString& valor, ReglaEstrellas& regla, int16_t idioma) {
+QString LeerRegla(const QString& valor, ReglaEstrellas& regla, Idioma idioma) {
     if (valor == u"fixed"_s)
         regla = ReglaEstrellas::DosFijas;
     else if (valor == u"random"_s)
@@ -50,7 +50,7 @@ QString LeerRegla(const QString& valor, ReglaEstrellas& regla, int16_t idioma) {
 }
 
 TablaOpciones TablaAlgebra(OpcionesAlgebra& o) {
-    const auto estrellas = [&o](const QString& v, int16_t idioma) {
+    const auto estrellas = [&o](const QString& v, Idioma idioma) {
         std::bitset<64> marcas;
         QString error = LeerLista(v, kMaxEstrellas, marcas, idioma);
         o.sesion.estrellasResultado = MarcasEstrellas(marcas.to_ullong());
@@ -81,7 +81,7 @@ TablaOpciones TablaAlgebra(OpcionesAlgebra& o) {
          u"fixed|random|none"_s,
          {u"dos estrellas fijas, dos al azar de las del resultado, o ninguna"_s,
           u"two fixed stars, two random result stars, or none"_s},
-         [&o](const QString& v, int16_t idioma) { return LeerRegla(v, o.sesion.regla, idioma); },
+         [&o](const QString& v, Idioma idioma) { return LeerRegla(v, o.sesion.regla, idioma); },
          false,
          Completar::Lista,
          {u"fixed"_s, u"random"_s, u"none"_s}},
@@ -115,7 +115,7 @@ int EjecutarAlgebra(const QStringList& argumentos, Contexto& c) {
     if (!o.sesion.Calcular(c.idioma(), plataforma, aleatorio)) return kSalidaRechazo;
     // As the window: an empty result is never saved over a file (message 65).
     if (!o.salida.isEmpty() && o.sesion.NumApuestasResultado() == 0) {
-        plataforma.MostrarMensaje(Mensaje(65, c.idioma()), Icono::Error);
+        plataforma.MostrarMensaje(Mensaje(Msj::SistemaResultanteVacio, c.idioma()), Icono::Error);
         return kSalidaRechazo;
     }
 

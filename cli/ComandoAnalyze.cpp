@@ -47,8 +47,8 @@ int EjecutarAnalyze(const QStringList& args, Contexto& c) {
                                    {u"count"_s, f.parejas[static_cast<size_t>(p)]}});
     }
     c.Json({{u"bets_count"_s, n},
-            {u"numbers"_s, Cuentas(f.numeros.data(), 50)},
-            {u"stars"_s, Cuentas(f.estrellas.data(), 11)},
+            {u"numbers"_s, Cuentas(f.numeros.data(), kMaxNumeros)},
+            {u"stars"_s, Cuentas(f.estrellas.data(), NumEstrellas())},
             {u"pairs"_s, parejas}});
     return kSalidaBien;
 }

@@ -7,6 +7,7 @@
 
 #include "cli/ObservadoresCalc.h"
 #include "core/Formatos.h"
+#include "core/Idioma.h"
 #include "engine/Optimizador.h"
 #include "engine/Reduccion.h"
 #include "files/ListadoApuestas.h"
@@ -19,7 +20,7 @@ namespace {
 
 class VistaCli : public VistaCalculo {
   public:
-    VistaCli(const PeticionCalc& p, LineaProgreso* progreso, int16_t idioma)
+    VistaCli(const PeticionCalc& p, LineaProgreso* progreso, Idioma idioma)
         : peticion_(p), progreso_(progreso), idioma_(idioma) {}
     int32_t EjecutarReduccion(Estado& estado, OpcionesReduccionTexto& texto) override {
         const AjustesReduccion ajustes = LeerAjustesReduccion(texto);
@@ -33,7 +34,7 @@ class VistaCli : public VistaCalculo {
   private:
     const PeticionCalc& peticion_;
     LineaProgreso* progreso_;
-    int16_t idioma_;
+    Idioma idioma_;
 };
 
 QJsonArray Marcadas(const auto& marcas) {
@@ -98,7 +99,7 @@ void EscribirLegible(Contexto& c, const QJsonObject& j) {
 }
 
 // Why --optimize cannot run on these options; empty when it can.
-QString RechazoOptimizar(const PeticionCalc& p, int16_t idioma) {
+QString RechazoOptimizar(const PeticionCalc& p, Idioma idioma) {
     if (!p.optimizar)
         return p.movimientos ? Texto(idioma, u"--moves va con --optimize"_s,
                                      u"--moves goes with --optimize"_s)
@@ -116,7 +117,7 @@ QString RechazoOptimizar(const PeticionCalc& p, int16_t idioma) {
 // Runs --optimize on the calculated final system; the bets it leaves (the
 // reduced count when there was nothing to run). nullopt without --optimize.
 std::optional<int64_t> OptimizarSesion(SesionCalc& sesion, const ResultadoCalculo& r,
-                                       LineaProgreso& progreso, int16_t idioma) {
+                                       LineaProgreso& progreso, Idioma idioma) {
     const PeticionCalc& p = sesion.peticion;
     if (!p.optimizar) return std::nullopt;
     const int64_t reducidas = r.recuentos.reducidas.apuestas;

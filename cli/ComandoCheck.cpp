@@ -33,7 +33,7 @@ TablaOpciones TablaCheck(OpcionesCheck& o) {
          {u"la combinación ganadora: 5 números y 2 estrellas distintos; none = nada marcado"_s,
           u"the winning combination: 5 different numbers, 2 different stars; none = nothing "
           u"marked"_s},
-         [&o](const QString& v, int16_t) {
+         [&o](const QString& v, Idioma) {
              o.ganadora = v;
              return QString();
          },
@@ -59,11 +59,11 @@ QJsonArray Valores(const auto& valores) {
 }
 
 int Escrutinio(const std::vector<uint8_t>& apuestas, const QString& texto, Contexto& c) {
-    std::array<uint8_t, 7> ganadora{};
+    std::array<uint8_t, kAnchoApuestaFinal> ganadora{};
     const QString fallo = LeerGanadoraEscrita(texto, c.idioma(), ganadora);
     if (!fallo.isEmpty()) return c.Error(u"--winning: "_s + fallo);
     const zorvandia::Escrutinio r = Escrutar(apuestas, ganadora);
-    const auto n = static_cast<int32_t>(apuestas.size() / 7);
+    const int32_t n = NumFilas(apuestas);
     if (!c.comunes.json) {
         c.out << ConLF(TextoResumenPremios(n, r.contadores, c.idioma(), QLocale::system())) << '\n';
         return kSalidaBien;

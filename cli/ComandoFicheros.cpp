@@ -48,9 +48,9 @@ QString Importar(const QString& ruta, VistaBase& vista, SesionCalc& s, FicherosC
 }
 
 // Reads one of the files into the session, through the window's view of it.
-std::function<QString(const QString&, int16_t)> LeerFichero(SesionCalc& s, FicherosCli& f,
-                                                            bool base) {
-    return [&s, &f, base](const QString& ruta, int16_t) {
+std::function<QString(const QString&, Idioma)> LeerFichero(SesionCalc& s, FicherosCli& f,
+                                                           bool base) {
+    return [&s, &f, base](const QString& ruta, Idioma) {
         VistaBase vista = VistaDeEntrada(s.peticion.entrada, f);
         QString error = base ? LeerBase(ruta, vista, s) : Importar(ruta, vista, s, f);
         if (!error.isEmpty()) return error;

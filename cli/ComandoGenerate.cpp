@@ -6,6 +6,7 @@
 #include "cli/ApuestasCli.h"
 #include "cli/Progreso.h"
 #include "core/Combinatoria.h"
+#include "core/Juego.h"
 #include "tools/Generador.h"
 
 namespace zorvandia::cli {
@@ -66,9 +67,9 @@ int EjecutarGenerate(const QStringList& args, Contexto& c) {
         if (const int codigo = SacarApuestas(o.salida, r.apuestas, true, c); codigo != kSalidaBien)
             return codigo;
     if (c.comunes.json) {
-        QJsonObject j{
-            {u"count"_s, static_cast<qint64>(r.apuestas.size() / 7)},
-            {u"total_count"_s, COMBINAT(static_cast<int16_t>(o.peticion.numeros.count()), 5)}};
+        QJsonObject j{{u"count"_s, static_cast<qint64>(NumFilas(r.apuestas))},
+                      {u"total_count"_s,
+                       COMBINAT(static_cast<int16_t>(o.peticion.numeros.count()), kAnchoApuesta)}};
         // The bets on stdout are streamed as they are written.
         if (o.salida.isEmpty()) return c.JsonConApuestas(j, u"bets"_s, r.apuestas);
         j[u"out"_s] = o.salida;

@@ -25,7 +25,7 @@ struct OpcionesGarantias {
 };
 
 TablaOpciones TablaGarantias(OpcionesGarantias& o) {
-    const auto numeros = [&o](const QString& v, int16_t idioma) {
+    const auto numeros = [&o](const QString& v, Idioma idioma) {
         std::bitset<64> marcas;
         QString error = LeerLista(v, kMaxNumeros, marcas, idioma);
         o.numeros = marcas;
@@ -98,7 +98,7 @@ bool PrepararReferencia(const OpcionesGarantias& o, Estado& e, PlataformaGrabado
             if ((*o.numeros)[i]) e.NumerosBase.push_back(static_cast<uint8_t>(i + 1));
         e.NumNumeros = static_cast<int16_t>(e.NumerosBase.size());
         if (e.NumNumeros >= kAnchoApuesta) return true;
-        plataforma.MostrarMensaje(Mensaje(9, e.Idioma), Icono::Aviso);
+        plataforma.MostrarMensaje(Mensaje(Msj::MinimoCincoNumeros, e.Idioma), Icono::Aviso);
         return false;
     }
     VistaBase vista;
@@ -134,7 +134,7 @@ int EjecutarGarantias(const QStringList& args, Contexto& c) {
     std::vector<uint8_t> finales;
     ContadoresASCII contadores;
     if (ImportarASCII(o.bets, finales, false, contadores, e.Idioma, plataforma) == 0) {
-        plataforma.MostrarMensaje(Mensaje(2, e.Idioma), Icono::Error);
+        plataforma.MostrarMensaje(Mensaje(Msj::SinApuestasGeneradas, e.Idioma), Icono::Error);
         return kSalidaRechazo;
     }
     if (!PrepararReferencia(o, e, plataforma)) return kSalidaRechazo;

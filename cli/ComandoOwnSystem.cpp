@@ -26,8 +26,8 @@ struct OpcionesPropio {
 };
 
 template <typename M>
-std::function<QString(const QString&, int16_t)> Lista(std::optional<M>& marcas) {
-    return [&marcas](const QString& v, int16_t idioma) {
+std::function<QString(const QString&, Idioma)> Lista(std::optional<M>& marcas) {
+    return [&marcas](const QString& v, Idioma idioma) {
         std::bitset<64> m;
         QString error = LeerLista(v, static_cast<int>(M().size()), m, idioma);
         marcas = M(m.to_ullong());
@@ -35,8 +35,8 @@ std::function<QString(const QString&, int16_t)> Lista(std::optional<M>& marcas) 
     };
 }
 
-std::function<QString(const QString&, int16_t)> Opcional(std::optional<QString>& t) {
-    return [&t](const QString& v, int16_t) {
+std::function<QString(const QString&, Idioma)> Opcional(std::optional<QString>& t) {
+    return [&t](const QString& v, Idioma) {
         t = v;
         return QString();
     };
@@ -100,7 +100,7 @@ QString Combinaciones(const OpcionesPropio& o, const Contexto& c) {
 // Reads "S:D,S:D" into the chosen order (entry D-1 = S). Values outside
 // 1..maximo, or a target given twice, are refused with an error text.
 template <size_t N>
-QString LeerMapa(const QString& texto, std::array<uint8_t, N>& orden, int16_t idioma) {
+QString LeerMapa(const QString& texto, std::array<uint8_t, N>& orden, Idioma idioma) {
     for (const QString& par : texto.split(u',', Qt::SkipEmptyParts)) {
         const QStringList sd = par.trimmed().split(u':');
         bool ok1 = false, ok2 = false;
@@ -143,7 +143,7 @@ void OrdenPorDefectoDondeFalte(SesionSistemasPropios& sesion, bool mapaNumeros,
     datos.numerosDestino = sesion.numerosDestino;
     datos.estrellasOrigen = sesion.origen.Estrellas();
     datos.estrellasDestino = sesion.estrellasDestino;
-    if (ComprobarTraduccion(datos) != 0) return;  // the real check reports it
+    if (ComprobarTraduccion(datos) != Msj::Ninguno) return;  // the real check reports it
     const Traduccion t = ConstruirTraduccion(datos);
     if (!mapaNumeros) InvertirTabla(t.TablaNumeros, sesion.orden.numeros);
     if (!mapaEstrellas) InvertirTabla(t.TablaEstrellas, sesion.orden.estrellas);
@@ -160,7 +160,7 @@ QJsonArray Tabla(const std::array<uint8_t, N>& tabla) {
 }
 
 // Reads --map and --map-stars into the chosen order; the refusal, or empty.
-QString LeerMapas(const OpcionesPropio& o, OrdenElegido& orden, int16_t idioma) {
+QString LeerMapas(const OpcionesPropio& o, OrdenElegido& orden, Idioma idioma) {
     if (o.mapa)
         if (const QString error = LeerMapa(*o.mapa, orden.numeros, idioma); !error.isEmpty())
             return u"--map: "_s + error;
@@ -196,7 +196,7 @@ int EjecutarSistemaPropio(const QStringList& args, Contexto& c) {
         return c.Error(error);
     PlataformaGrabadora plataforma;
     c.Conectar(plataforma);
-    const int16_t idioma = c.idioma();
+    const Idioma idioma = c.idioma();
     const OrdenElegido orden = sesion.orden;
     sesion.CargarOrigen(o.origen, idioma, plataforma);
     if (o.numeros) {

@@ -52,7 +52,7 @@ QStringList IdsModelos() {
 }
 
 TablaOpciones TablaPrint(OpcionesPrint& o) {
-    const auto tramo = [&o](const QString& v, int16_t idioma) {
+    const auto tramo = [&o](const QString& v, Idioma idioma) {
         const QStringList partes = v.split(u'-');
         if (partes.size() != 2) return ValorNoValido(v, idioma);
         o.modo = ModoBoletos::Intervalo;
@@ -60,7 +60,7 @@ TablaOpciones TablaPrint(OpcionesPrint& o) {
         o.textos.ultimo = partes[1].trimmed();
         return QString();
     };
-    const auto uno = [&o](const QString& v, int16_t) {
+    const auto uno = [&o](const QString& v, Idioma) {
         o.modo = ModoBoletos::Uno;
         o.textos.numero = v.trimmed();
         return QString();
@@ -77,7 +77,7 @@ TablaOpciones TablaPrint(OpcionesPrint& o) {
          u"820|830|NAME"_s,
          {u"modelo de boleto: 820, 830 o uno del usuario (--list-models)"_s,
           u"slip model: 820, 830 or one of the user's (--list-models)"_s},
-         [&o](const QString& v, int16_t idioma) {
+         [&o](const QString& v, Idioma idioma) {
              if (!ExisteModelo(v, CarpetaPlantillas())) return ValorNoValido(v, idioma);
              o.idModelo = v;
              return QString();
@@ -133,7 +133,7 @@ TablaOpciones TablaPrint(OpcionesPrint& o) {
 
 // Where the job goes: an A4 PDF whose origin is the paper's corner, written
 // through the safe path, or the named system queue.
-DestinoImpresion Destino(const OpcionesPrint& o, int16_t idioma) {
+DestinoImpresion Destino(const OpcionesPrint& o, Idioma idioma) {
     if (!o.pdf.isEmpty()) return DestinoPdf(o.pdf);
     return DestinoDispositivo([&o, idioma](QString& error) -> std::unique_ptr<QPagedPaintDevice> {
         const QPrinterInfo info = QPrinterInfo::printerInfo(o.impresora);
@@ -150,7 +150,7 @@ DestinoImpresion Destino(const OpcionesPrint& o, int16_t idioma) {
 
 // The slips the job prints (the summary and the calibration are one page);
 // nullopt when the asked range is refused (its message shown).
-std::optional<TramoBoletos> Tramo(const OpcionesPrint& o, int32_t boletos, int16_t idioma,
+std::optional<TramoBoletos> Tramo(const OpcionesPrint& o, int32_t boletos, Idioma idioma,
                                   PlataformaGrabadora& plataforma) {
     if (o.resumen || o.calibracion) return TramoBoletos{1, 1, 0};
     // Asking is the window's business: all slips are printed without message 48.
@@ -173,7 +173,7 @@ TrabajoBoletos Trabajo(const OpcionesPrint& o, const std::vector<uint8_t>& apues
 // Draws the job, the summary page, the calibration page or the slips of
 // `tramo`, on a device.
 DibujoPaginas Dibujo(const OpcionesPrint& o, const std::vector<uint8_t>& apuestas, int32_t leidas,
-                     const TramoBoletos& tramo, int16_t idioma) {
+                     const TramoBoletos& tramo, Idioma idioma) {
     const int32_t boletos = NumeroBoletos(leidas, o.porBoleto);
     return [&o, &apuestas, leidas, tramo, idioma, boletos](QPagedPaintDevice& dispositivo,
                                                            QString& motivo) {
@@ -253,7 +253,7 @@ int EjecutarPrint(const QStringList& args, Contexto& c) {
         Destino(o, c.idioma())(Dibujo(o, apuestas, leidas, *tramo, c.idioma()), fallo);
     progreso.Borrar();
     if (!hecho) {
-        c.Mensaje(Mensaje(45, c.idioma()) + u" ("_s + fallo + u')');
+        c.Mensaje(MensajeConMotivo(Msj::ErrorImprimir, c.idioma(), fallo));
         return kSalidaFallo;
     }
     if (c.comunes.json) {

@@ -30,7 +30,7 @@ QString ConLF(QString texto);
 
 // The options every subcommand takes, besides its own.
 struct Comunes {
-    int16_t idioma = kEspanol;
+    Idioma idioma = Idioma::Espanol;
     bool ayuda = false;
     bool json = false;
     bool silencio = false;  // --quiet: no progress line
@@ -41,7 +41,7 @@ class Contexto {
     Contexto(QTextStream& salida, QTextStream& errores, const Comunes& comunesLeidas)
         : out(salida), err(errores), comunes(comunesLeidas) {}
 
-    int16_t idioma() const { return comunes.idioma; }
+    Idioma idioma() const { return comunes.idioma; }
     QString T(const QString& es, const QString& en) const { return Texto(idioma(), es, en); }
 
     // "zorvandia-cli <command>: <texto>" on stderr. Returns `codigo`.

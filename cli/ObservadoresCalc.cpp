@@ -34,7 +34,7 @@ bool InterrupcionCtrlC::Pedida() {
 }
 
 ObservadorCiclos::ObservadorCiclos(const PeticionCalc& p, bool ciclos, LineaProgreso* progreso,
-                                   int16_t idioma)
+                                   Idioma idioma)
     : progreso_(progreso), idioma_(idioma) {
     if (ciclos && !p.maxCiclos && !p.segundos)
         maxCiclos_ = 1;

@@ -8,6 +8,7 @@
 
 #include "cli/Progreso.h"
 #include "cli/SesionCalc.h"
+#include "core/Idioma.h"
 #include "engine/ObservadorReduccion.h"
 
 namespace zorvandia::cli {
@@ -28,7 +29,7 @@ class InterrupcionCtrlC {
 // The stop button of the reduction: a number of cycles, a time, or Ctrl-C.
 class ObservadorCiclos : public ObservadorReduccion {
   public:
-    ObservadorCiclos(const PeticionCalc& p, bool ciclos, LineaProgreso* progreso, int16_t idioma);
+    ObservadorCiclos(const PeticionCalc& p, bool ciclos, LineaProgreso* progreso, Idioma idioma);
     void Progreso(int32_t porcentaje) override;
     void CicloTerminado(double ciclos) override;
     void MejorEncontrado(int32_t apuestas, double ciclo) override;
@@ -40,7 +41,7 @@ class ObservadorCiclos : public ObservadorReduccion {
     double maxCiclos_ = 0, segundos_ = 0, ciclos_ = 0;
     int32_t porcentaje_ = 0, mejor_ = 0;
     LineaProgreso* progreso_;
-    int16_t idioma_;
+    Idioma idioma_;
     QElapsedTimer reloj_;
 };
 
@@ -49,7 +50,7 @@ class ObservadorCiclos : public ObservadorReduccion {
 // the time left of --optimize.
 class ObservadorOptimizacion : public ObservadorReduccion {
   public:
-    ObservadorOptimizacion(double segundos, LineaProgreso* progreso, int16_t idioma)
+    ObservadorOptimizacion(double segundos, LineaProgreso* progreso, Idioma idioma)
         : segundos_(segundos), progreso_(progreso), idioma_(idioma) {}
     void Optimizando(int32_t apuestas, int32_t sinCubrir, double segundos) override;
     void MejorEncontrado(int32_t apuestas, double segundos) override;
@@ -58,7 +59,7 @@ class ObservadorOptimizacion : public ObservadorReduccion {
   private:
     double segundos_;
     LineaProgreso* progreso_;
-    int16_t idioma_;
+    Idioma idioma_;
     std::optional<int32_t> mejor_;
 };
 

@@ -13,23 +13,13 @@ bool PareceOpcion(const QString& valor) {
     return valor.startsWith(u"--"_s) || valor == u"-h"_s;
 }
 
-bool LeerIdioma(const QString& valor, int16_t& idioma) {
-    if (valor == u"es"_s)
-        idioma = kEspanol;
-    else if (valor == u"en"_s)
-        idioma = kIngles;
-    else
-        return false;
-    return true;
-}
-
-QString ValorNoValido(const QString& valor, int16_t idioma) {
+QString ValorNoValido(const QString& valor, Idioma idioma) {
     return Texto(idioma, u"valor no válido: "_s, u"bad value: "_s) + ValorLegible(valor);
 }
 
 namespace {
 
-QString FueraDe(const QString& valor, long long minimo, long long maximo, int16_t idioma) {
+QString FueraDe(const QString& valor, long long minimo, long long maximo, Idioma idioma) {
     return ValorLegible(valor) + Texto(idioma, u" está fuera de "_s, u" is outside "_s) +
            QString::number(minimo) + u".."_s + QString::number(maximo);
 }
@@ -37,7 +27,7 @@ QString FueraDe(const QString& valor, long long minimo, long long maximo, int16_
 }  // namespace
 
 QString LeerEntero(const QString& texto, long long minimo, long long maximo, long long& valor,
-                   int16_t idioma) {
+                   Idioma idioma) {
     bool ok = false;
     valor = texto.trimmed().toLongLong(&ok);
     if (!ok) return ValorNoValido(texto, idioma);
@@ -45,7 +35,7 @@ QString LeerEntero(const QString& texto, long long minimo, long long maximo, lon
     return {};
 }
 
-QString LeerLista(const QString& texto, int maximo, std::bitset<64>& marcas, int16_t idioma) {
+QString LeerLista(const QString& texto, int maximo, std::bitset<64>& marcas, Idioma idioma) {
     marcas.reset();
     if (texto.trimmed().isEmpty()) return {};
     for (const QString& trozo : texto.split(u',')) {
@@ -62,15 +52,15 @@ QString LeerLista(const QString& texto, int maximo, std::bitset<64>& marcas, int
     return {};
 }
 
-std::function<QString(const QString&, int16_t)> Bandera(bool& destino, bool valor) {
-    return [&destino, valor](const QString&, int16_t) {
+std::function<QString(const QString&, Idioma)> Bandera(bool& destino, bool valor) {
+    return [&destino, valor](const QString&, Idioma) {
         destino = valor;
         return QString();
     };
 }
 
-std::function<QString(const QString&, int16_t)> Guardar(QString& destino) {
-    return [&destino](const QString& v, int16_t) {
+std::function<QString(const QString&, Idioma)> Guardar(QString& destino) {
+    return [&destino](const QString& v, Idioma) {
         destino = v;
         return QString();
     };
@@ -79,7 +69,7 @@ std::function<QString(const QString&, int16_t)> Guardar(QString& destino) {
 Opcion Fichero(const QString& nombre, QString& destino, const Bilingue& ayuda,
                const QString& valor) {
     // An empty name would silently mean "no file" (stdout, or nothing).
-    const auto ruta = [&destino](const QString& v, int16_t idioma) {
+    const auto ruta = [&destino](const QString& v, Idioma idioma) {
         if (v.trimmed().isEmpty())
             return Texto(idioma, u"necesita un nombre de fichero, no uno vacío"_s,
                          u"needs a file name, not an empty one"_s);
@@ -96,7 +86,7 @@ Opcion SalidaApuestas(QString& destino) {
 }
 
 TablaOpciones OpcionesComunes(Comunes& c) {
-    const auto hilos = [](const QString& v, int16_t idioma) {
+    const auto hilos = [](const QString& v, Idioma idioma) {
         long long n = 0;
         QString error = LeerEntero(v, 0, kMaximoHilos, n, idioma);
         if (error.isEmpty()) FijarHilosProceso(static_cast<int32_t>(n));
@@ -113,8 +103,11 @@ TablaOpciones OpcionesComunes(Comunes& c) {
          u"es|en"_s,
          {u"idioma de los textos (por defecto el del programa, si no es)"_s,
           u"language of the texts (default the program's, else es)"_s},
-         [&c](const QString& v, int16_t idioma) {
-             return LeerIdioma(v, c.idioma) ? QString() : ValorNoValido(v, idioma);
+         [&c](const QString& v, Idioma idioma) {
+             const std::optional<Idioma> leido = IdiomaDeCodigo(v);
+             if (!leido) return ValorNoValido(v, idioma);
+             c.idioma = *leido;
+             return QString();
          },
          false,
          Completar::Lista,
@@ -131,7 +124,7 @@ TablaOpciones OpcionesComunes(Comunes& c) {
     };
 }
 
-QString LeerOpciones(const QStringList& args, const TablaOpciones& tabla, int16_t idioma) {
+QString LeerOpciones(const QStringList& args, const TablaOpciones& tabla, Idioma idioma) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         const QString nombre = a == u"-h"_s ? u"--help"_s : a;

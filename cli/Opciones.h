@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "cli/Contexto.h"
+#include "core/Idioma.h"
 
 namespace zorvandia::cli {
 
 // A text in both languages.
 struct Bilingue {
     QString es, en;
-    QString En(int16_t idioma) const { return Texto(idioma, es, en); }
+    QString En(Idioma idioma) const { return Texto(idioma, es, en); }
 };
 
 // What completes the value of an option in the shell.
@@ -31,7 +32,7 @@ struct Opcion {
     Bilingue ayuda;  // one help line
     // Takes the option with its value (empty for a flag): empty when taken,
     // otherwise why the value is refused, in `idioma`, without the option's name.
-    std::function<QString(const QString& valor, int16_t idioma)> aplicar;
+    std::function<QString(const QString& valor, Idioma idioma)> aplicar;
     bool admiteVacio = false;  // "" is a meaningful value (otherwise refused)
     Completar completar = Completar::Nada;
     QStringList valores = {};  // the closed set of values, for the completion
@@ -43,16 +44,13 @@ using TablaOpciones = std::vector<Opcion>;
 // value of the option before it: "--out --json" is a missing value.
 bool PareceOpcion(const QString& valor);
 
-// "es" or "en" into the language; false for anything else.
-bool LeerIdioma(const QString& valor, int16_t& idioma);
-
 // Parses "1-10,15,20" into marks of 1..maximo: empty when read, otherwise why
 // not ("60 is outside 1..50").
-QString LeerLista(const QString& texto, int maximo, std::bitset<64>& marcas, int16_t idioma);
+QString LeerLista(const QString& texto, int maximo, std::bitset<64>& marcas, Idioma idioma);
 
 // A whole number in minimo..maximo: empty when read, otherwise why not.
 QString LeerEntero(const QString& texto, long long minimo, long long maximo, long long& valor,
-                   int16_t idioma);
+                   Idioma idioma);
 
 // The common options, bound to `comunes`; --threads sets the process's
 // worker threads.
@@ -61,7 +59,7 @@ TablaOpciones OpcionesComunes(Comunes& comunes);
 // Reads the arguments in order against the table (an option given later
 // overrides an earlier one). Empty on success, otherwise the error text in
 // `idioma`: an unknown option, a missing value, a refused value.
-QString LeerOpciones(const QStringList& args, const TablaOpciones& tabla, int16_t idioma);
+QString LeerOpciones(const QStringList& args, const TablaOpciones& tabla, Idioma idioma);
 
 // An option naming a file (completed as a file name), kept in `destino`.
 Opcion Fichero(const QString& nombre, QString& destino, const Bilingue& ayuda,
@@ -70,12 +68,12 @@ Opcion Fichero(const QString& nombre, QString& destino, const Bilingue& ayuda,
 Opcion SalidaApuestas(QString& destino);
 
 // Makers of Opcion::aplicar.
-std::function<QString(const QString&, int16_t)> Bandera(bool& destino, bool valor = true);
-std::function<QString(const QString&, int16_t)> Guardar(QString& destino);
+std::function<QString(const QString&, Idioma)> Bandera(bool& destino, bool valor = true);
+std::function<QString(const QString&, Idioma)> Guardar(QString& destino);
 template <typename T>
-std::function<QString(const QString&, int16_t)> Entero(T& destino, long long minimo,
-                                                       long long maximo) {
-    return [&destino, minimo, maximo](const QString& v, int16_t idioma) {
+std::function<QString(const QString&, Idioma)> Entero(T& destino, long long minimo,
+                                                      long long maximo) {
+    return [&destino, minimo, maximo](const QString& v, Idioma idioma) {
         long long n = 0;
         QString error = LeerEntero(v, minimo, maximo, n, idioma);
         if (error.isEmpty()) destino = static_cast<T>(n);
@@ -85,8 +83,8 @@ std::function<QString(const QString&, int16_t)> Entero(T& destino, long long min
 
 // A list "1-10,15" into the marks of 1..N.
 template <size_t N>
-std::function<QString(const QString&, int16_t)> Marcas(std::bitset<N>& destino) {
-    return [&destino](const QString& v, int16_t idioma) {
+std::function<QString(const QString&, Idioma)> Marcas(std::bitset<N>& destino) {
+    return [&destino](const QString& v, Idioma idioma) {
         std::bitset<64> marcas;
         QString error = LeerLista(v, static_cast<int>(N), marcas, idioma);
         for (size_t i = 0; i < N; ++i) destino[i] = marcas[i];
@@ -95,6 +93,6 @@ std::function<QString(const QString&, int16_t)> Marcas(std::bitset<N>& destino) 
 }
 
 // "is not valid: VALUE" in the language, the value made readable.
-QString ValorNoValido(const QString& valor, int16_t idioma);
+QString ValorNoValido(const QString& valor, Idioma idioma);
 
 }  // namespace zorvandia::cli

@@ -61,7 +61,7 @@ Comunes Anticipar(const QStringList& args) {
     Comunes c;
     c.idioma = IdiomaGuardado();
     const qsizetype i = args.lastIndexOf(u"--lang"_s);
-    if (i >= 0) LeerIdioma(args.value(i + 1), c.idioma);
+    if (i >= 0) c.idioma = IdiomaDeCodigo(args.value(i + 1)).value_or(c.idioma);
     c.json = args.contains(u"--json"_s);
     return c;
 }

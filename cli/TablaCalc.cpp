@@ -1,7 +1,9 @@
 // The option table of a calculation, shared by calc and report.
-#include "cli/ComandoCalc.h"
-
 #include <cmath>
+
+#include "cli/ComandoCalc.h"
+#include "core/Idioma.h"
+#include "core/Juego.h"
 
 namespace zorvandia::cli {
 
@@ -11,9 +13,9 @@ namespace {
 
 // A number of seconds in (0, maximo]: NaN would turn a limit off and infinity
 // never ends it.
-std::function<QString(const QString&, int16_t)> Segundos(std::optional<double>& destino,
-                                                         double maximo) {
-    return [&destino, maximo](const QString& v, int16_t idioma) {
+std::function<QString(const QString&, Idioma)> Segundos(std::optional<double>& destino,
+                                                        double maximo) {
+    return [&destino, maximo](const QString& v, Idioma idioma) {
         bool ok = false;
         const double s = v.toDouble(&ok);
         if (!ok || !std::isfinite(s)) return ValorNoValido(v, idioma);
@@ -27,10 +29,11 @@ std::function<QString(const QString&, int16_t)> Segundos(std::optional<double>& 
 }
 
 // --percent P or --bets K: the value and which of the two aims the reduction.
-std::function<QString(const QString&, int16_t)> Meta(OpcionesReduccionTexto& r, bool apuestas) {
-    return [&r, apuestas](const QString& v, int16_t idioma) {
+std::function<QString(const QString&, Idioma)> Meta(OpcionesReduccionTexto& r, bool apuestas) {
+    return [&r, apuestas](const QString& v, Idioma idioma) {
         long long n = 0;
-        QString error = LeerEntero(v, apuestas ? 1 : 0, apuestas ? 2118760 : 100, n, idioma);
+        QString error =
+            LeerEntero(v, apuestas ? 1 : 0, apuestas ? kCombinacionesJuego : 100, n, idioma);
         if (!error.isEmpty()) return error;
         (apuestas ? r.nColumnas : r.porcentaje) = QString::number(n);
         r.modoNumApuestas = apuestas;

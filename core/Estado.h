@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/ConfiguracionFiltros.h"
+#include "core/Idioma.h"
 #include "core/Juego.h"
 
 namespace zorvandia {
@@ -24,7 +25,7 @@ struct ParEstrellas {
 
 struct Estado {
     // Selection, language and saved state.
-    int16_t Idioma = 1;  // 1 Spanish, anything else English
+    zorvandia::Idioma Idioma = zorvandia::Idioma::Espanol;  // Spanish at start-up
     int16_t NumNumeros = 0;
     std::vector<uint8_t> NumerosBase;  // n marked numbers, ascending
     bool BaseGuardada = true;

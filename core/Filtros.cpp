@@ -48,11 +48,11 @@ QString NombreFiltroXML(Filtro f) {
     return QString::fromUtf16(De(f).xml);
 }
 
-QString SeccionFiltro(Filtro f, int16_t idioma) {
+QString SeccionFiltro(Filtro f, Idioma idioma) {
     return Texto(idioma, QString::fromUtf16(De(f).seccionEs), QString::fromUtf16(De(f).seccionEn));
 }
 
-QString TextoFiltrando(Filtro f, int16_t idioma) {
+QString TextoFiltrando(Filtro f, Idioma idioma) {
     return Texto(idioma, QString::fromUtf16(De(f).filtrandoEs),
                  QString::fromUtf16(De(f).filtrandoEn));
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/Idioma.h"
+
 namespace zorvandia {
 
 enum class Filtro : int {
@@ -33,8 +35,8 @@ constexpr Filtro FiltroDe(int indice) {
 // "ALTOSBAJOS" .. "POSICIONES": the nombre attribute of a BASE file's Filtro.
 QString NombreFiltroXML(Filtro f);
 // "ALTOS Y BAJOS" / "LOW AND HIGH NUMBERS" ..: a section of the load errors.
-QString SeccionFiltro(Filtro f, int16_t idioma);
+QString SeccionFiltro(Filtro f, Idioma idioma);
 // "Filtrando ... Bajos y Altos" / "Filtering ... Low & High numbers" ..
-QString TextoFiltrando(Filtro f, int16_t idioma);
+QString TextoFiltrando(Filtro f, Idioma idioma);
 
 }  // namespace zorvandia

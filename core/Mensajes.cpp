@@ -154,11 +154,16 @@ QString ValorLegible(QStringView valor, qsizetype maximo) {
     return legible;
 }
 
-QString Mensaje(int16_t n, int16_t idioma) {
-    if (n < 1 || n > 70) return u"ERROR 1"_s;
-    const Entrada& e = Catalogo()[n - 1];
+QString Mensaje(Msj n, Idioma idioma) {
+    const int numero = static_cast<int>(n);
+    if (numero < 1 || numero > 70) return u"ERROR 1"_s;
+    const Entrada& e = Catalogo()[numero - 1];
     if (EsEspanol(idioma)) return e.es;
     return e.comoEn != 0 ? Catalogo()[e.comoEn - 1].en : e.en;
+}
+
+QString MensajeConMotivo(Msj n, Idioma idioma, const QString& motivo) {
+    return Mensaje(n, idioma) + u" ("_s + motivo + u')';
 }
 
 }  // namespace zorvandia

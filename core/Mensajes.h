@@ -1,25 +1,98 @@
-// The numbered message catalogue (1..70) in Spanish and English, and the
-// language rule: Idioma 1 is Spanish, any other value English.
+// The numbered message catalogue (1..70) in Spanish and English, each entry
+// named by a Msj constant that keeps its number, and the texts built on it.
 #pragma once
 
 #include <QString>
 #include <cstdint>
 
+#include "core/Idioma.h"
+
 namespace zorvandia {
 
-inline constexpr int16_t kEspanol = 1;
-inline constexpr int16_t kIngles = 2;
-
-inline bool EsEspanol(int16_t idioma) {
-    return idioma == kEspanol;
-}
+// The catalogue's entries by name; the value is the entry's number.
+enum class Msj : int16_t {
+    Ninguno = 0,  // no message: the check passed
+    ErrorImportarFichero = 1,
+    SinApuestasGeneradas = 2,
+    SoloSePuedenImportar = 3,
+    SufijoApuestas = 4,
+    ValoresSustituidos = 5,
+    CeroApuestasImportadasFormato = 6,
+    ErrorGuardarReduccion = 7,
+    ErrorBlocDeNotas = 8,
+    MinimoCincoNumeros = 9,
+    BaseSinGuardarContinuar = 10,
+    MinimoDosEstrellas = 11,
+    CeroApuestasTrasFiltrar = 12,
+    MarcarCincoNumeros = 13,
+    MarcarDosEstrellas = 14,
+    ApuestasAGenerarCero = 15,
+    ImportadoSeBorrara = 16,
+    SoloDosEstrellas = 17,
+    ApuestasAGenerarMasQueTotal = 18,
+    CierreApuestasTotal = 19,
+    SumaMinimaBaja = 20,
+    SumaMaximaAlta = 21,
+    SumaMinimaMayorQueMaxima = 22,
+    ValoresNulos = 23,
+    ErrorEnGrupo = 24,
+    GrupoSinAciertos = 25,
+    GrupoSinNumeros = 26,
+    NombreDeFichero = 27,
+    ErrorGuardarFichero = 28,
+    FicheroYaExiste = 29,
+    ErrorAbrirFichero = 30,
+    ErroresAlAbrirBase = 31,
+    CeroApuestasImportadas = 32,
+    DestinoNumerosDistinto = 33,
+    DestinoEstrellasDistinto = 34,
+    DestinoSinOrigen = 35,
+    NumeroOrigenRepetido = 36,
+    EstrellaOrigenRepetida = 37,
+    NoExisteFichero = 38,
+    BaseSinGuardarSalir = 39,
+    ErrorFicheroAyuda = 40,
+    DemasiadasApuestas = 41,
+    BoletoFueraDeRango = 42,
+    MasCondicionesQueSubgrupos = 43,
+    SubgrupoSinCondicion = 44,
+    ErrorImprimir = 45,
+    IntervaloBoletosFueraDeRango = 46,
+    IntervaloBoletosVacio = 47,
+    ImprimirTodosLosBoletos = 48,
+    NoHaySiguienteBoleto = 49,
+    DistanciaMinimaVacia = 50,
+    DistanciaMaximaVacia = 51,
+    DistanciaMaximaMenorQueMinima = 52,
+    TerminacionesMinimaVacia = 53,
+    TerminacionesMaximaVacia = 54,
+    TerminacionesMaximaMenorQueMinima = 55,
+    DistanciasIntervaloSinValores = 56,
+    DistanciasNoAscendentes = 57,
+    BaseSinGuardarInicializar = 58,
+    BaseImportadaDeASCII = 59,
+    ImportarDeNuevoDesdeFichero = 60,
+    GarantiasNoCalculadas = 61,
+    EscrutarCincoYDos = 62,
+    ImagenNoEncontrada = 63,
+    SinSistemaParaGuardar = 64,
+    SistemaResultanteVacio = 65,
+    MasDeDosEstrellas = 66,
+    SeleccionarMinimoDosEstrellas = 67,
+    SeleccionarCeroEstrellas = 68,
+    SistemaUnoVacio = 69,
+    SistemaDosVacio = 70,
+};
 
 // Catalogue entry n in the given language; "ERROR 1" outside 1..70.
-QString Mensaje(int16_t n, int16_t idioma);
+QString Mensaje(Msj n, Idioma idioma);
+
+// Entry n followed by the reason in brackets: "ERROR SAVING FILE (disk full)".
+QString MensajeConMotivo(Msj n, Idioma idioma, const QString& motivo);
 
 // Picks the Spanish or the English text by the language rule (by value: the
 // arguments are often temporaries).
-inline QString Texto(int16_t idioma, const QString& es, const QString& en) {
+inline QString Texto(Idioma idioma, const QString& es, const QString& en) {
     return EsEspanol(idioma) ? es : en;
 }
 
@@ -29,7 +102,7 @@ inline QString Texto(int16_t idioma, const QString& es, const QString& en) {
 QString ValorLegible(QStringView valor, qsizetype maximo = 40);
 
 // The title shown while a long step runs: "Analizando ..." / "Generating ...".
-inline QString TextoAnalizando(int16_t idioma) {
+inline QString TextoAnalizando(Idioma idioma) {
     return Texto(idioma, QStringLiteral("Analizando ..."), QStringLiteral("Generating ..."));
 }
 

@@ -106,13 +106,13 @@ ResultadoCalculo Calcular(Estado& estado, EntradaCalculo& entrada, Plataforma& p
     ResultadoCalculo r;
     estado.NumNumeros = static_cast<int16_t>(entrada.numeros.count());
     if (estado.NumNumeros < 5) {
-        plataforma.MostrarMensaje(Mensaje(9, estado.Idioma), Icono::Aviso);
+        plataforma.MostrarMensaje(Mensaje(Msj::MinimoCincoNumeros, estado.Idioma), Icono::Aviso);
         r.fin = FinCalculo::FaltanNumeros;
         return r;
     }
     const int estrellas = static_cast<int>(entrada.estrellas.count());
     if (estrellas < 2) {
-        plataforma.MostrarMensaje(Mensaje(11, estado.Idioma), Icono::Aviso);
+        plataforma.MostrarMensaje(Mensaje(Msj::MinimoDosEstrellas, estado.Idioma), Icono::Aviso);
         r.fin = FinCalculo::FaltanEstrellas;
         return r;
     }
@@ -146,7 +146,8 @@ ResultadoCalculo Calcular(Estado& estado, EntradaCalculo& entrada, Plataforma& p
         vista.MostrarRecuentos(r.recuentos, r.eliminadas);
 
         if (C == 0) {
-            plataforma.MostrarMensaje(Mensaje(12, estado.Idioma), Icono::Error);
+            plataforma.MostrarMensaje(Mensaje(Msj::CeroApuestasTrasFiltrar, estado.Idioma),
+                                      Icono::Error);
             estado.Calculando = false;
             r.fin = FinCalculo::SinCandidatas;
             return r;

@@ -24,7 +24,7 @@ TextosFila TextosDeFila(const FilaRecuento& fila, std::optional<int32_t> multipl
     return t;
 }
 
-QString TextoTipoCombinacion(int numeros, int estrellas, int16_t idioma) {
+QString TextoTipoCombinacion(int numeros, int estrellas, Idioma idioma) {
     return QString::number(numeros) + Texto(idioma, u" Números y "_s, u" Numbers and "_s) +
            QString::number(estrellas) + Texto(idioma, u" Estrellas"_s, u" Stars"_s);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/Idioma.h"
 #include "engine/Estrellas.h"
 
 namespace zorvandia {
@@ -35,7 +36,7 @@ TextosFila TextosDeFila(const FilaRecuento& fila, std::optional<int32_t> multipl
                         const QLocale& locale);
 
 // "n Números y s Estrellas" / "n Numbers and s Stars".
-QString TextoTipoCombinacion(int numeros, int estrellas, int16_t idioma);
+QString TextoTipoCombinacion(int numeros, int estrellas, Idioma idioma);
 
 // The counts after a change of the selection: C(n,5) initial and conditioned
 // bets (0 with fewer than 2 stars), 0 reduced, and the star multiplier.

@@ -47,7 +47,7 @@ int64_t SeguimientoReduccion::CiclosSinMejora() const {
     return std::max<int64_t>(0, std::llround(ciclos_ - cicloMejor_));
 }
 
-QString AvisoOptimizacion(int32_t inicial, int32_t final, double segundos, int16_t idioma) {
+QString AvisoOptimizacion(int32_t inicial, int32_t final, double segundos, Idioma idioma) {
     return Texto(idioma, u"de %1 a %2 apuestas en %3"_s, u"from %1 to %2 bets in %3"_s)
         .arg(inicial)
         .arg(final)

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/Idioma.h"
+
 namespace zorvandia {
 
 // Seconds on a monotonic clock.
@@ -41,6 +43,6 @@ class SeguimientoReduccion {
 
 // The optimizer's notice at the end of a run: "de 42 a 35 apuestas en 3 s" /
 // "from 42 to 35 bets in 3 s".
-QString AvisoOptimizacion(int32_t inicial, int32_t final, double segundos, int16_t idioma);
+QString AvisoOptimizacion(int32_t inicial, int32_t final, double segundos, Idioma idioma);
 
 }  // namespace zorvandia

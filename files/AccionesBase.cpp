@@ -26,15 +26,19 @@ bool GuardarBase(VistaBase& vista, Estado& estado, DialogosFichero& dialogos,
     // The dialog asked about the name typed; the extension may name another
     // file, which is asked about here before it is replaced.
     if (ruta != elegida && QFileInfo::exists(ruta) &&
-        plataforma.MostrarMensaje(Mensaje(29, estado.Idioma), Icono::Pregunta) != Respuesta::Si)
+        plataforma.MostrarMensaje(Mensaje(Msj::FicheroYaExiste, estado.Idioma), Icono::Pregunta) !=
+            Respuesta::Si)
         return false;
     DocumentoXML documento;
     QString error;
     const bool guardado = documento.CargarTexto(EscribirBaseXML(vista, estado)) == kXmlCorrecto &&
                           documento.Guardar(ruta, &error);
     if (!guardado) {
-        const QString detalle = error.isEmpty() ? QString() : u" ("_s + error + u')';
-        plataforma.MostrarMensaje(Mensaje(28, estado.Idioma) + detalle, Icono::Error);
+        // A failure without a reason shows the message alone.
+        plataforma.MostrarMensaje(
+            error.isEmpty() ? Mensaje(Msj::ErrorGuardarFichero, estado.Idioma)
+                            : MensajeConMotivo(Msj::ErrorGuardarFichero, estado.Idioma, error),
+            Icono::Error);
         return false;
     }
     vista.ficheroBASE = QFileInfo(ruta).fileName();
@@ -48,7 +52,8 @@ namespace {
 // Message 10 while the setting is unsaved: true when the user goes on.
 bool SeguirSinGuardar(const Estado& estado, Plataforma& plataforma) {
     return estado.BaseGuardada ||
-           plataforma.MostrarMensaje(Mensaje(10, estado.Idioma), Icono::Pregunta) == Respuesta::Si;
+           plataforma.MostrarMensaje(Mensaje(Msj::BaseSinGuardarContinuar, estado.Idioma),
+                                     Icono::Pregunta) == Respuesta::Si;
 }
 
 void Cargar(const QString& ruta, VistaBase& vista, Estado& estado, Plataforma& plataforma) {

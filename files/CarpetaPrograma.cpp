@@ -23,7 +23,7 @@ bool EscribirTexto(const QString& ruta, const QString& texto, QString& error) {
 }
 
 bool MostrarEnEditor(const QString& nombre, const std::function<bool(QIODevice&)>& escribir,
-                     int16_t idioma, Plataforma& plataforma) {
+                     Idioma idioma, Plataforma& plataforma) {
     QString error;
     const QString carpeta = CarpetaPrograma();
     const QString ruta = carpeta + u'/' + nombre;
@@ -35,11 +35,11 @@ bool MostrarEnEditor(const QString& nombre, const std::function<bool(QIODevice&)
                       u"cannot start the text editor"_s);
     }
     if (error.isEmpty()) return true;
-    plataforma.MostrarMensaje(Mensaje(8, idioma) + u" ("_s + error + u')', Icono::Error);
+    plataforma.MostrarMensaje(MensajeConMotivo(Msj::ErrorBlocDeNotas, idioma, error), Icono::Error);
     return false;
 }
 
-bool MostrarEnEditor(const QString& nombre, const QString& texto, int16_t idioma,
+bool MostrarEnEditor(const QString& nombre, const QString& texto, Idioma idioma,
                      Plataforma& plataforma) {
     const QByteArray datos = (texto + u"\r\n"_s).toUtf8();
     return MostrarEnEditor(

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/Idioma.h"
 #include "core/Plataforma.h"
 
 namespace zorvandia {
@@ -22,12 +23,12 @@ bool EscribirTexto(const QString& ruta, const QString& texto, QString& error);
 // Writes the text followed by one more CR LF to `nombre` in the program's
 // folder and opens it in the text editor. A failure shows message 8 followed
 // by " (", the reason and ")", with the error icon.
-bool MostrarEnEditor(const QString& nombre, const QString& texto, int16_t idioma,
+bool MostrarEnEditor(const QString& nombre, const QString& texto, Idioma idioma,
                      Plataforma& plataforma);
 
 // The same with the file's content written by `escribir` (streamed, for
 // listings too large to hold as one text); no CR LF is added.
 bool MostrarEnEditor(const QString& nombre, const std::function<bool(QIODevice&)>& escribir,
-                     int16_t idioma, Plataforma& plataforma);
+                     Idioma idioma, Plataforma& plataforma);
 
 }  // namespace zorvandia

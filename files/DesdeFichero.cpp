@@ -42,7 +42,7 @@ void Descartar(Estado& estado, VistaBase& vista) {
     vista.estrellas.reset();
 }
 
-QString PreguntaEstrellas(int estrellas, int16_t idioma) {
+QString PreguntaEstrellas(int estrellas, Idioma idioma) {
     return Texto(idioma,
                  u"SOLO SE TRATARAN LOS NUMEROS DE LA COMBINACION AL IMPORTAR, FILTRAR O "
                  u"REDUCIR.\r\nLAS ESTRELLAS SE GENERARAN SECUENCIALMENTE(La combinación "
@@ -52,7 +52,7 @@ QString PreguntaEstrellas(int estrellas, int16_t idioma) {
         .arg(estrellas);
 }
 
-QString AvisoRepetidas(int32_t repetidas, int16_t idioma) {
+QString AvisoRepetidas(int32_t repetidas, Idioma idioma) {
     return Texto(idioma,
                  u"AVISO: El sistema importado tiene apuestas repetidas y estas han sido "
                  u"eliminadas\r\nTOTAL apuestas repetidas: "_s,
@@ -92,7 +92,7 @@ ResultadoDesdeFichero ImportarSistemaPrincipal(const QString& ruta, Estado& esta
                                                VistaBase& vista, ContadoresASCII& contadores,
                                                Plataforma& plataforma,
                                                ObservadorImportacion& observador) {
-    const int16_t idioma = estado.Idioma;
+    const Idioma idioma = estado.Idioma;
     ResultadoDesdeFichero resultado;
     resultado.elegido = true;
     estado.Calculando = true;
@@ -144,7 +144,8 @@ ResultadoDesdeFichero ImportarSistemaPrincipal(const QString& ruta, Estado& esta
         resultado.importadas = estado.NumApuestasImportadas;
     } catch (const std::exception& e) {
         plataforma.MostrarMensaje(
-            Mensaje(1, idioma) + u" ("_s + QString::fromLocal8Bit(e.what()) + u')', Icono::Error);
+            MensajeConMotivo(Msj::ErrorImportarFichero, idioma, QString::fromLocal8Bit(e.what())),
+            Icono::Error);
         Descartar(estado, vista);
         observador.Espera(false);
         resultado.importadas = 0;

@@ -9,12 +9,12 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-QString FiltrosBASE(int16_t idioma) {
+QString FiltrosBASE(Idioma idioma) {
     return Texto(idioma, u"Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|"_s,
                  u"Base File (*.XML)|*.XML|All Files (*.*)|*.*|"_s);
 }
 
-QString FiltrosASCII(int16_t idioma) {
+QString FiltrosASCII(Idioma idioma) {
     return Texto(idioma,
                  u"Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|"
                  u"Todos los archivos (*.*)|*.*|"_s,
@@ -68,7 +68,7 @@ QString DialogosFichero::DialogoGuardar(Plataforma& plataforma) {
     return Mostrar(plataforma, true);
 }
 
-QString DialogosFichero::AbrirBASE(Plataforma& plataforma, int16_t idioma) {
+QString DialogosFichero::AbrirBASE(Plataforma& plataforma, Idioma idioma) {
     ajustes.DialogoFiltro = FiltrosBASE(idioma);
     ajustes.DialogoFichero.clear();
     ajustes.DialogoTitulo =
@@ -76,8 +76,7 @@ QString DialogosFichero::AbrirBASE(Plataforma& plataforma, int16_t idioma) {
     return DialogoAbrir(plataforma);
 }
 
-QString DialogosFichero::GuardarBASE(Plataforma& plataforma, int16_t idioma,
-                                     const QString& nombre) {
+QString DialogosFichero::GuardarBASE(Plataforma& plataforma, Idioma idioma, const QString& nombre) {
     ajustes.DialogoFiltro = FiltrosBASE(idioma);
     ajustes.DialogoFichero = nombre.isEmpty() ? QString::fromUtf16(kBaseSinGuardar) : nombre;
     ajustes.DialogoTitulo =
@@ -85,7 +84,7 @@ QString DialogosFichero::GuardarBASE(Plataforma& plataforma, int16_t idioma,
     return DialogoGuardar(plataforma);
 }
 
-QString DialogosFichero::GuardarASCII(Plataforma& plataforma, int16_t idioma, const QString& nombre,
+QString DialogosFichero::GuardarASCII(Plataforma& plataforma, Idioma idioma, const QString& nombre,
                                       const QString& titulo) {
     ajustes.DialogoFiltro = FiltrosASCII(idioma);
     ajustes.DialogoFichero = nombre;
@@ -93,7 +92,7 @@ QString DialogosFichero::GuardarASCII(Plataforma& plataforma, int16_t idioma, co
     return DialogoGuardar(plataforma);
 }
 
-QString DialogosFichero::AbrirASCII(Plataforma& plataforma, int16_t idioma, bool algebra) {
+QString DialogosFichero::AbrirASCII(Plataforma& plataforma, Idioma idioma, bool algebra) {
     ajustes.DialogoFiltro = FiltrosASCII(idioma);
     ajustes.DialogoIndiceFiltro = 1;
     ajustes.DialogoFichero.clear();

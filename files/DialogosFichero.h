@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/Idioma.h"
 #include "core/Plataforma.h"
 
 namespace zorvandia {
@@ -36,21 +37,21 @@ class DialogosFichero {
     QString DialogoGuardar(Plataforma& plataforma);
 
     // The callers' settings: title, filter list, index and default name.
-    QString AbrirBASE(Plataforma& plataforma, int16_t idioma);
-    QString GuardarBASE(Plataforma& plataforma, int16_t idioma, const QString& nombre);
+    QString AbrirBASE(Plataforma& plataforma, Idioma idioma);
+    QString GuardarBASE(Plataforma& plataforma, Idioma idioma, const QString& nombre);
     // The save dialog of a bet file, with the ASCII filters.
-    QString GuardarASCII(Plataforma& plataforma, int16_t idioma, const QString& nombre,
+    QString GuardarASCII(Plataforma& plataforma, Idioma idioma, const QString& nombre,
                          const QString& titulo);
     // The ASCII import dialog ("Abrir Sistema" in the algebra window).
-    QString AbrirASCII(Plataforma& plataforma, int16_t idioma, bool algebra = false);
+    QString AbrirASCII(Plataforma& plataforma, Idioma idioma, bool algebra = false);
 
   private:
     QString Mostrar(Plataforma& plataforma, bool guardar);
 };
 
 // The filter lists of the BASE and ASCII dialogs in a language.
-QString FiltrosBASE(int16_t idioma);
-QString FiltrosASCII(int16_t idioma);
+QString FiltrosBASE(Idioma idioma);
+QString FiltrosASCII(Idioma idioma);
 // The number of filters (label and pattern pairs) of a list.
 int NumeroFiltros(const QString& lista);
 // The text up to its first NUL character (all of it when there is none).

@@ -11,9 +11,9 @@ using namespace Qt::StringLiterals;
 
 bool GuardarApuestas(int modo, int64_t reducidas, const Estado& estado, DialogosFichero& dialogos,
                      Plataforma& plataforma) {
-    const int16_t idioma = estado.Idioma;
+    const Idioma idioma = estado.Idioma;
     if (reducidas == 0) {
-        plataforma.MostrarMensaje(Mensaje(2, idioma), Icono::Error);
+        plataforma.MostrarMensaje(Mensaje(Msj::SinApuestasGeneradas, idioma), Icono::Error);
         return false;
     }
     if (modo == kVerEnEditor) {
@@ -31,7 +31,8 @@ bool GuardarApuestas(int modo, int64_t reducidas, const Estado& estado, Dialogos
     if (ruta.isEmpty()) return false;
     QString error;
     if (GuardarListadoApuestas(ruta, estado.ApuestasFinales, true, error)) return true;
-    plataforma.MostrarMensaje(Mensaje(7, idioma) + u" ("_s + error + u')', Icono::Error);
+    plataforma.MostrarMensaje(MensajeConMotivo(Msj::ErrorGuardarReduccion, idioma, error),
+                              Icono::Error);
     return false;
 }
 

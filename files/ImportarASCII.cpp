@@ -180,7 +180,7 @@ class LectorLineas {
     std::string buffer_, noNumero_;
 };
 
-QString MotivoFallo(Fallo fallo, int16_t idioma) {
+QString MotivoFallo(Fallo fallo, Idioma idioma) {
     switch (fallo) {
         case Fallo::Menos5:
             return Texto(idioma, u"Apuesta con menos de 5 números (Apuesta "_s,
@@ -211,7 +211,7 @@ struct Lectura {
 // Reads every line of the file, handing each bet to the receiver and counting
 // its numbers and stars.
 Lectura LeerLineas(LineasFichero& lineas, bool conEstrellas, const ReceptorApuestas& receptor,
-                   ContadoresASCII& contadores, int16_t idioma, Plataforma& plataforma,
+                   ContadoresASCII& contadores, Idioma idioma, Plataforma& plataforma,
                    const std::function<void(int32_t)>& progreso) {
     Lectura r;
     int32_t k = 1;
@@ -262,7 +262,7 @@ Lectura LeerLineas(LineasFichero& lineas, bool conEstrellas, const ReceptorApues
 }  // namespace
 
 int32_t ImportarASCII(const QString& ruta, const ReceptorApuestas& receptor, bool conEstrellas,
-                      ContadoresASCII& contadores, int16_t idioma, Plataforma& plataforma,
+                      ContadoresASCII& contadores, Idioma idioma, Plataforma& plataforma,
                       const std::function<void(int32_t)>& progreso) {
     contadores.Vaciar();
     Lectura r;
@@ -282,20 +282,23 @@ int32_t ImportarASCII(const QString& ruta, const ReceptorApuestas& receptor, boo
     }
     if (!r.fallo.isEmpty()) {
         contadores.Vaciar();
-        plataforma.MostrarMensaje(Mensaje(1, idioma) + u" ("_s + r.fallo + u')', Icono::Error);
+        plataforma.MostrarMensaje(MensajeConMotivo(Msj::ErrorImportarFichero, idioma, r.fallo),
+                                  Icono::Error);
         return 0;
     }
     if (r.limite)
-        plataforma.MostrarMensaje(
-            Mensaje(3, idioma) + QString::number(kMaxApuestasImportadas) + Mensaje(4, idioma),
-            Icono::Aviso);
+        plataforma.MostrarMensaje(Mensaje(Msj::SoloSePuedenImportar, idioma) +
+                                      QString::number(kMaxApuestasImportadas) +
+                                      Mensaje(Msj::SufijoApuestas, idioma),
+                                  Icono::Aviso);
     else if (r.apuestas == 0)
-        plataforma.MostrarMensaje(Mensaje(6, idioma), Icono::Aviso);
+        plataforma.MostrarMensaje(Mensaje(Msj::CeroApuestasImportadasFormato, idioma),
+                                  Icono::Aviso);
     return r.apuestas;
 }
 
 int32_t ImportarASCII(const QString& ruta, std::vector<uint8_t>& destino, bool conEstrellas,
-                      ContadoresASCII& contadores, int16_t idioma, Plataforma& plataforma,
+                      ContadoresASCII& contadores, Idioma idioma, Plataforma& plataforma,
                       const std::function<void(int32_t)>& progreso) {
     destino.clear();
     // Sized once from the file length when it is known; lines ended by a

@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/Idioma.h"
 #include "core/Juego.h"
 #include "core/Plataforma.h"
 
@@ -45,7 +46,7 @@ struct ContadoresASCII {
 // 2,118,760 bets is reached (the bets read so far are kept). `progreso` gets
 // the count every 8000 bets, followed by Plataforma::Ceder.
 int32_t ImportarASCII(const QString& ruta, std::vector<uint8_t>& destino, bool conEstrellas,
-                      ContadoresASCII& contadores, int16_t idioma, Plataforma& plataforma,
+                      ContadoresASCII& contadores, Idioma idioma, Plataforma& plataforma,
                       const std::function<void(int32_t)>& progreso = {});
 
 // Receives each bet read (kAnchoImportada bytes, valid during the call), in
@@ -56,7 +57,7 @@ using ReceptorApuestas = std::function<void(const uint8_t* apuesta)>;
 // storing it: the caller keeps what it needs. After an error (0 returned) the
 // bets already handed over are to be discarded.
 int32_t ImportarASCII(const QString& ruta, const ReceptorApuestas& receptor, bool conEstrellas,
-                      ContadoresASCII& contadores, int16_t idioma, Plataforma& plataforma,
+                      ContadoresASCII& contadores, Idioma idioma, Plataforma& plataforma,
                       const std::function<void(int32_t)>& progreso = {});
 
 }  // namespace zorvandia

@@ -23,7 +23,7 @@ QString TextoInformeEliminadas(const Estado& estado, const CuentasVista& cuentas
         {u"8.TERMINACIONES: ", u"8.COMPLETIONS: "},
         {u"9.GRUPOS RELACIONADOS: ", u"9.RELATED GROUPS: "},
         {u"10.POSICIONES: ", u"10.POSITIONS: "}};
-    const int16_t idioma = estado.Idioma;
+    const Idioma idioma = estado.Idioma;
     const int64_t m = cuentas.multiplicador;
     const auto linea = [&](const QString& etiqueta, int64_t cuenta) {
         return etiqueta + FormatoEntero(cuenta, locale) + u" x "_s + QString::number(m) + u" = "_s +

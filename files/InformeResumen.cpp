@@ -44,7 +44,7 @@ QString RejillaEstrellasInforme(const MarcasEstrellas& estrellas) {
 QString TextoInformeResumen(const VistaBase& vista, const Estado& estado,
                             const CuentasVista& cuentas, const QString& web,
                             const QLocale& locale) {
-    const int16_t idioma = estado.Idioma;
+    const Idioma idioma = estado.Idioma;
     const auto T = [idioma](const QString& es, const QString& en) { return Texto(idioma, es, en); };
     const int64_t m = cuentas.multiplicador;
     const int64_t b = estado.NumApuestasImportadas > 0 || cuentas.reducidas > 0

@@ -30,7 +30,9 @@ class LectorSecciones {
             LeerFiltrosXML(Hijos(n), e_, r_);
     }
 
-    void ErrorFichero() { r_.AnotarErrorXML(Mensaje(30, e_.Idioma), T(u"FICHERO"_s, u"FILE"_s)); }
+    void ErrorFichero() {
+        r_.AnotarErrorXML(Mensaje(Msj::ErrorAbrirFichero, e_.Idioma), T(u"FICHERO"_s, u"FILE"_s));
+    }
 
     LecturaBase Resultado() {
         lectura_.ErroresXML = r_.ErroresXML();
@@ -189,14 +191,16 @@ LecturaBase CargarBase(const QString& ruta, VistaBase& vista, Estado& estado) {
     return LeerSeccionesBase(documento, vista, estado);
 }
 
-bool AvisarLecturaBase(const LecturaBase& lectura, int16_t idioma, Plataforma& plataforma) {
+bool AvisarLecturaBase(const LecturaBase& lectura, Idioma idioma, Plataforma& plataforma) {
     if (!lectura.ErroresXML.isEmpty())
-        plataforma.MostrarMensaje(Mensaje(31, idioma) + u"\r\n\r\n"_s + lectura.ErroresXML,
-                                  Icono::Error);
+        plataforma.MostrarMensaje(
+            Mensaje(Msj::ErroresAlAbrirBase, idioma) + u"\r\n\r\n"_s + lectura.ErroresXML,
+            Icono::Error);
     if (lectura.baseASCII)
-        plataforma.MostrarMensaje(Mensaje(59, idioma) + u" ("_s + lectura.rutaBaseASCII +
-                                      u")\r\n"_s + Mensaje(60, idioma),
-                                  Icono::Aviso);
+        plataforma.MostrarMensaje(
+            MensajeConMotivo(Msj::BaseImportadaDeASCII, idioma, lectura.rutaBaseASCII) + u"\r\n"_s +
+                Mensaje(Msj::ImportarDeNuevoDesdeFichero, idioma),
+            Icono::Aviso);
     return lectura.ErroresXML.isEmpty();
 }
 

@@ -31,7 +31,7 @@ LecturaBase CargarBase(const QString& ruta, VistaBase& vista, Estado& estado);
 // Tells the user how a load went: message 31 with the error list, when there is
 // one, then the warning (messages 59 and 60) about a file saved from an
 // imported system. True when the file had no errors.
-bool AvisarLecturaBase(const LecturaBase& lectura, int16_t idioma, Plataforma& plataforma);
+bool AvisarLecturaBase(const LecturaBase& lectura, Idioma idioma, Plataforma& plataforma);
 
 // The walk and the sections over an already loaded document (no resets).
 LecturaBase LeerSeccionesBase(const DocumentoXML& documento, VistaBase& vista, Estado& estado);

@@ -25,7 +25,7 @@ bool Estado(int fd, struct stat& st) {
 
 }  // namespace
 
-QString TextoFalloLineas(FalloLineas fallo, int16_t idioma) {
+QString TextoFalloLineas(FalloLineas fallo, Idioma idioma) {
     using namespace Qt::StringLiterals;
     switch (fallo) {
         case FalloLineas::Cambio:

@@ -11,12 +11,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/Idioma.h"
+
 namespace zorvandia {
 
 enum class FalloLineas { Ninguno, Lectura, Cambio, LineaLarga };
 
 // The reason of a failure for a message, in the language given.
-QString TextoFalloLineas(FalloLineas fallo, int16_t idioma);
+QString TextoFalloLineas(FalloLineas fallo, Idioma idioma);
 
 class LineasFichero {
   public:

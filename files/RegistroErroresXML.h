@@ -13,14 +13,15 @@
 #include <utility>
 
 #include "core/ConfiguracionFiltros.h"
+#include "core/Idioma.h"
 
 namespace zorvandia {
 
 class RegistroErroresXML {
   public:
-    explicit RegistroErroresXML(int16_t idioma) : idioma_(idioma) {}
+    explicit RegistroErroresXML(zorvandia::Idioma idioma) : idioma_(idioma) {}
 
-    int16_t Idioma() const { return idioma_; }
+    zorvandia::Idioma Idioma() const { return idioma_; }
     const QString& ErroresXML() const { return errores_; }
 
     // Appends seccion, " : ", descripcion and CR LF; an empty description adds nothing.
@@ -47,7 +48,7 @@ class RegistroErroresXML {
                                              int minimo, int maximo);
 
   private:
-    int16_t idioma_;
+    zorvandia::Idioma idioma_;
     QString errores_;
     QString ultimoFallo_;
 };

@@ -19,7 +19,7 @@ const QString kFin = u"\r\n"_s;
 
 class Seccion {
   public:
-    Seccion(const ConfiguracionFiltros& filtros, int16_t idioma) : f(filtros), idioma_(idioma) {}
+    Seccion(const ConfiguracionFiltros& filtros, Idioma idioma) : f(filtros), idioma_(idioma) {}
 
     QString T(const QString& es, const QString& en) const { return Texto(idioma_, es, en); }
     QString T(const char16_t* es, const char16_t* en) const {
@@ -114,7 +114,7 @@ class Seccion {
     QString texto;
 
   private:
-    int16_t idioma_;
+    Idioma idioma_;
 };
 
 }  // namespace
@@ -128,7 +128,7 @@ QString NombresFiguras(const Figuras& figuras) {
     return nombres.join(u',');
 }
 
-QString SeccionFiltroInforme(int k, const ConfiguracionFiltros& filtros, int16_t idioma) {
+QString SeccionFiltroInforme(int k, const ConfiguracionFiltros& filtros, Idioma idioma) {
     if (k < 0 || k >= kNumFiltros) return {};
     const TablaFiltro& tabla = CamposDe(FiltroDe(k));
     Seccion s(filtros, idioma);

@@ -6,11 +6,12 @@
 #include <cstdint>
 
 #include "core/ConfiguracionFiltros.h"
+#include "core/Idioma.h"
 
 namespace zorvandia {
 
 // The section of filter k (0..9) in the language.
-QString SeccionFiltroInforme(int k, const ConfiguracionFiltros& filtros, int16_t idioma);
+QString SeccionFiltroInforme(int k, const ConfiguracionFiltros& filtros, Idioma idioma);
 
 // The names of the figures set in a seven-flag table, joined by ",".
 QString NombresFiguras(const Figuras& figuras);

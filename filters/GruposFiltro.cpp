@@ -33,15 +33,17 @@ QString ResumenUsoGrupos(const ConfiguracionFiltros& filtros, const QString& nom
     return QString::number(usados) + u'/' + QString::number(total);
 }
 
-QString ValidarGrupos(const ConfiguracionFiltros& filtros, int16_t idioma) {
+QString ValidarGrupos(const ConfiguracionFiltros& filtros, Idioma idioma) {
     for (int g = 1; g <= kNumGrupos; ++g) {
         const auto i = static_cast<size_t>(g);
         const int numeros = ContarNumeros(filtros.GruposNumeros[i]);
         const bool aciertos = ConjuntoEnUso(filtros.GruposAciertos[i]);
         if (numeros == 0 && aciertos)
-            return Mensaje(24, idioma) + QString::number(g) + Mensaje(26, idioma);
+            return Mensaje(Msj::ErrorEnGrupo, idioma) + QString::number(g) +
+                   Mensaje(Msj::GrupoSinNumeros, idioma);
         if (numeros > 0 && !aciertos)
-            return Mensaje(24, idioma) + QString::number(g) + Mensaje(25, idioma);
+            return Mensaje(Msj::ErrorEnGrupo, idioma) + QString::number(g) +
+                   Mensaje(Msj::GrupoSinAciertos, idioma);
     }
     return {};
 }

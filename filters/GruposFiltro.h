@@ -31,7 +31,7 @@ QString ResumenUsoGrupos(const ConfiguracionFiltros& filtros, const QString& nom
 // Closing validation over groups 1..120: the first group with hit counts but no
 // numbers gives 24 + g + 26, with numbers but no hit counts 24 + g + 25. Empty
 // when every group passes.
-QString ValidarGrupos(const ConfiguracionFiltros& filtros, int16_t idioma);
+QString ValidarGrupos(const ConfiguracionFiltros& filtros, Idioma idioma);
 
 // What a grid shows of a stored set when its block is shown: numbers that are
 // not marked on the main window are cleared from the set; the rest stay. Bit

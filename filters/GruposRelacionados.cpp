@@ -36,13 +36,15 @@ int CondicionesActivas(const ConfiguracionFiltros& filtros, int bloque) {
     return activas;
 }
 
-QString ValidarGruposRelacionados(const ConfiguracionFiltros& filtros, int16_t idioma) {
+QString ValidarGruposRelacionados(const ConfiguracionFiltros& filtros, Idioma idioma) {
     for (int b = 1; b <= kNumBloques; ++b) {
         const int subgrupos = SubgruposConNumeros(filtros, b);
         const int condiciones = CondicionesActivas(filtros, b);
-        const QString cabecera = Mensaje(24, idioma) + QString::number(b) + u" : "_s;
-        if (condiciones > subgrupos) return cabecera + Mensaje(43, idioma);
-        if (subgrupos > 0 && condiciones == 0) return cabecera + Mensaje(44, idioma);
+        const QString cabecera = Mensaje(Msj::ErrorEnGrupo, idioma) + QString::number(b) + u" : "_s;
+        if (condiciones > subgrupos)
+            return cabecera + Mensaje(Msj::MasCondicionesQueSubgrupos, idioma);
+        if (subgrupos > 0 && condiciones == 0)
+            return cabecera + Mensaje(Msj::SubgrupoSinCondicion, idioma);
     }
     return {};
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/ConfiguracionFiltros.h"
+#include "core/Idioma.h"
 
 namespace zorvandia {
 
@@ -26,7 +27,7 @@ int CondicionesActivas(const ConfiguracionFiltros& filtros, int bloque);
 // Validation over blocks 1..40, first failure only: more conditions than
 // non-empty subgroups gives 24 + b + " : " + 43; subgroups without any
 // condition gives 24 + b + " : " + 44. Empty when every block passes.
-QString ValidarGruposRelacionados(const ConfiguracionFiltros& filtros, int16_t idioma);
+QString ValidarGruposRelacionados(const ConfiguracionFiltros& filtros, Idioma idioma);
 
 // In every block, moves the non-empty subgroups to the front in their order
 // and leaves the empty ones, cleared, at the end. The conditions stay in their

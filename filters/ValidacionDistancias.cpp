@@ -22,7 +22,7 @@ bool Vacio(const QString& texto) {
 
 }  // namespace
 
-QString TextoParDistancia(int par, int16_t idioma) {
+QString TextoParDistancia(int par, Idioma idioma) {
     static const std::array<QString, kNumParesDistancia> es{
         u"(números 1 y 2)"_s, u"(números 2 y 3)"_s, u"(números 3 y 4)"_s, u"(números 4 y 5)"_s,
         u"(números del 1 al 5)"_s};
@@ -39,14 +39,15 @@ std::optional<int> AnchoDistancia(const QString& minimo, const QString& maximo) 
 }
 
 QString ValidarDistancias(const EntradaDistancias& entrada, ConfiguracionFiltros& filtros,
-                          int16_t idioma) {
+                          Idioma idioma) {
     if (std::any_of(entrada.minimos.begin(), entrada.minimos.end(), Vacio))
-        return Mensaje(50, idioma);
+        return Mensaje(Msj::DistanciaMinimaVacia, idioma);
     if (std::any_of(entrada.maximos.begin(), entrada.maximos.end(), Vacio))
-        return Mensaje(51, idioma);
+        return Mensaje(Msj::DistanciaMaximaVacia, idioma);
     for (size_t p = 0; p < kNumParesDistancia; ++p) {
         if (Valor(entrada.maximos[p]) < Valor(entrada.minimos[p]))
-            return Mensaje(52, idioma) + TextoParDistancia(static_cast<int>(p), idioma);
+            return Mensaje(Msj::DistanciaMaximaMenorQueMinima, idioma) +
+                   TextoParDistancia(static_cast<int>(p), idioma);
     }
 
     filtros.DistanciasOrdenadas = entrada.ordenadas ? 1 : 0;
@@ -55,9 +56,10 @@ QString ValidarDistancias(const EntradaDistancias& entrada, ConfiguracionFiltros
         for (size_t p = 0; p < kNumAnchosDistancia; ++p) {
             if (Valor(entrada.minimos[p]) + Valor(entrada.maximos[p]) > 0) ++paresPuestos;
         }
-        if (paresPuestos > 0 && paresPuestos < kNumAnchosDistancia) return Mensaje(56, idioma);
+        if (paresPuestos > 0 && paresPuestos < kNumAnchosDistancia)
+            return Mensaje(Msj::DistanciasIntervaloSinValores, idioma);
         if (!std::is_sorted(entrada.anchos.begin(), entrada.anchos.end()))
-            return Mensaje(57, idioma);
+            return Mensaje(Msj::DistanciasNoAscendentes, idioma);
     }
 
     for (size_t p = 0; p < kNumParesDistancia; ++p) {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/ConfiguracionFiltros.h"
+#include "core/Idioma.h"
 
 namespace zorvandia {
 
@@ -37,7 +38,7 @@ struct EntradaDistancias {
 };
 
 // The text that follows message 52 for pair p (0..4), e.g. "(números 2 y 3)".
-QString TextoParDistancia(int par, int16_t idioma);
+QString TextoParDistancia(int par, Idioma idioma);
 
 // Width of a consecutive pair (maximum minus minimum) when neither box is empty
 // after trimming; nullopt leaves the width label as it was.
@@ -47,6 +48,6 @@ std::optional<int> AnchoDistancia(const QString& minimo, const QString& maximo);
 // 52 + pair, 56, 57). Returns the message to show, or an empty string when the
 // window may close; `filtros` is written as described above.
 QString ValidarDistancias(const EntradaDistancias& entrada, ConfiguracionFiltros& filtros,
-                          int16_t idioma);
+                          Idioma idioma);
 
 }  // namespace zorvandia

@@ -21,11 +21,11 @@ ResultadoSumas ValidarSumas(const std::array<QString, kIntervalosSuma>& minimos,
     for (size_t j = 0; j < kIntervalosSuma; ++j) {
         const auto minimo = Valor(minimos[j], INT16_MIN, INT16_MAX);
         const auto maximo = Valor(maximos[j], INT16_MIN, INT16_MAX);
-        if (!minimo || !maximo) return {23, {}, {}};
+        if (!minimo || !maximo) return {Msj::ValoresNulos, {}, {}};
         if (*minimo != 0 || *maximo != 0) {
-            if (*minimo < kSumaMinimaPermitida) return {20, {}, {}};
-            if (*maximo > kSumaMaximaPermitida) return {21, {}, {}};
-            if (*maximo < *minimo) return {22, {}, {}};
+            if (*minimo < kSumaMinimaPermitida) return {Msj::SumaMinimaBaja, {}, {}};
+            if (*maximo > kSumaMaximaPermitida) return {Msj::SumaMaximaAlta, {}, {}};
+            if (*maximo < *minimo) return {Msj::SumaMinimaMayorQueMaxima, {}, {}};
         }
         r.minimos[j + 1] = static_cast<int16_t>(*minimo);
         r.maximos[j + 1] = static_cast<int16_t>(*maximo);
@@ -35,11 +35,11 @@ ResultadoSumas ValidarSumas(const std::array<QString, kIntervalosSuma>& minimos,
 
 ResultadoTerminaciones ValidarTerminaciones(const QString& minimo, const QString& maximo) {
     const auto min = Valor(minimo, 0, UINT8_MAX);
-    if (!min) return {53, 0, 0};
+    if (!min) return {Msj::TerminacionesMinimaVacia, 0, 0};
     const auto max = Valor(maximo, 0, UINT8_MAX);
-    if (!max) return {54, 0, 0};
-    if (*max < *min) return {55, 0, 0};
-    return {0, static_cast<uint8_t>(*min), static_cast<uint8_t>(*max)};
+    if (!max) return {Msj::TerminacionesMaximaVacia, 0, 0};
+    if (*max < *min) return {Msj::TerminacionesMaximaMenorQueMinima, 0, 0};
+    return {Msj::Ninguno, static_cast<uint8_t>(*min), static_cast<uint8_t>(*max)};
 }
 
 }  // namespace zorvandia

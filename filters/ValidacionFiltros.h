@@ -1,11 +1,13 @@
 // Closing validations of the sums and last-digits editors, as pure functions
 // of the texts in their boxes. Each returns the catalogue message to show
-// (0 = accepted) and, when accepted, the values the window stores.
+// (Msj::Ninguno = accepted) and, when accepted, the values the window stores.
 #pragma once
 
 #include <QString>
 #include <array>
 #include <cstdint>
+
+#include "core/Mensajes.h"
 
 namespace zorvandia {
 
@@ -14,26 +16,29 @@ inline constexpr int kSumaMinimaPermitida = 15;
 inline constexpr int kSumaMaximaPermitida = 240;
 
 struct ResultadoSumas {
-    int16_t mensaje = 0;               // 0, 20, 21, 22 or 23
+    Msj mensaje = Msj::Ninguno;
     std::array<int16_t, 7> minimos{};  // intervals 1..6 (index 0 unused)
     std::array<int16_t, 7> maximos{};
 };
 
 // Intervals 1..6 in order, first failure wins: an empty (or non-numeric) box
-// gives 23 even in an interval that would be off (a negative value loaded
-// from a file is a number and meets the bounds below); an interval with a value
-// other than 0 needs minimum >= 15 (20), maximum <= 240 (21) and
-// maximum >= minimum (22). (0, 0) is off and passes.
+// gives ValoresNulos even in an interval that would be off (a negative value
+// loaded from a file is a number and meets the bounds below); an interval with
+// a value other than 0 needs minimum >= 15 (SumaMinimaBaja), maximum <= 240
+// (SumaMaximaAlta) and maximum >= minimum (SumaMinimaMayorQueMaxima). (0, 0)
+// is off and passes.
 ResultadoSumas ValidarSumas(const std::array<QString, kIntervalosSuma>& minimos,
                             const std::array<QString, kIntervalosSuma>& maximos);
 
 struct ResultadoTerminaciones {
-    int16_t mensaje = 0;  // 0, 53, 54 or 55
+    Msj mensaje = Msj::Ninguno;
     uint8_t minimo = 0;
     uint8_t maximo = 0;
 };
 
-// Empty minimum: 53; empty maximum: 54; maximum below minimum: 55. The bounds
+// Empty minimum: TerminacionesMinimaVacia; empty maximum:
+// TerminacionesMaximaVacia; maximum below minimum:
+// TerminacionesMaximaMenorQueMinima. The bounds
 // are not compared with 0..45. A text that is not a number 0..255 counts as
 // empty (the boxes only take digits, so this only guards direct callers).
 ResultadoTerminaciones ValidarTerminaciones(const QString& minimo, const QString& maximo);

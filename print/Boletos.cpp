@@ -37,23 +37,24 @@ std::optional<int64_t> NumeroDeCaja(const QString& texto) {
     return valor;
 }
 
-QString FueraDeRango(int16_t mensaje, int32_t boletos, int16_t idioma) {
+QString FueraDeRango(Msj mensaje, int32_t boletos, Idioma idioma) {
     return Mensaje(mensaje, idioma) + QString::number(boletos);
 }
 
 }  // namespace
 
 std::optional<TramoBoletos> TramoIntervalo(const TextosBoletos& textos, int32_t boletos,
-                                           int apuestasPorBoleto, int16_t idioma,
+                                           int apuestasPorBoleto, Idioma idioma,
                                            RechazoTramo& rechazo) {
     if (textos.primero.isEmpty() || textos.ultimo.isEmpty()) {
-        rechazo = {Mensaje(47, idioma), CampoBoleto::Primero, false};
+        rechazo = {Mensaje(Msj::IntervaloBoletosVacio, idioma), CampoBoleto::Primero, false};
         return std::nullopt;
     }
     const auto primero = NumeroDeCaja(textos.primero);
     const auto ultimo = NumeroDeCaja(textos.ultimo);
     if (!primero || !ultimo || *ultimo > boletos || *primero < 1 || *ultimo < *primero) {
-        rechazo = {FueraDeRango(46, boletos, idioma), CampoBoleto::Primero, true};
+        rechazo = {FueraDeRango(Msj::IntervaloBoletosFueraDeRango, boletos, idioma),
+                   CampoBoleto::Primero, true};
         return std::nullopt;
     }
     return TramoBoletos{static_cast<int32_t>(*primero), static_cast<int32_t>(*ultimo),
@@ -61,11 +62,12 @@ std::optional<TramoBoletos> TramoIntervalo(const TextosBoletos& textos, int32_t 
 }
 
 std::optional<TramoBoletos> TramoUnBoleto(const TextosBoletos& textos, int32_t boletos,
-                                          int apuestasPorBoleto, int16_t idioma,
+                                          int apuestasPorBoleto, Idioma idioma,
                                           RechazoTramo& rechazo) {
     const auto numero = NumeroDeCaja(textos.numero);
     if (!numero || *numero > boletos || *numero < 1) {
-        rechazo = {FueraDeRango(42, boletos, idioma), CampoBoleto::Numero, true};
+        rechazo = {FueraDeRango(Msj::BoletoFueraDeRango, boletos, idioma), CampoBoleto::Numero,
+                   true};
         return std::nullopt;
     }
     const auto n = static_cast<int32_t>(*numero);
@@ -73,7 +75,7 @@ std::optional<TramoBoletos> TramoUnBoleto(const TextosBoletos& textos, int32_t b
 }
 
 std::optional<TramoBoletos> TramoDeModo(ModoBoletos modo, const TextosBoletos& textos,
-                                        int32_t boletos, int apuestasPorBoleto, int16_t idioma,
+                                        int32_t boletos, int apuestasPorBoleto, Idioma idioma,
                                         RechazoTramo& rechazo) {
     rechazo = {};
     switch (modo) {
@@ -88,22 +90,23 @@ std::optional<TramoBoletos> TramoDeModo(ModoBoletos modo, const TextosBoletos& t
 }
 
 std::optional<TramoBoletos> PedirTramo(ModoBoletos modo, const TextosBoletos& textos,
-                                       int32_t boletos, int apuestasPorBoleto, int16_t idioma,
+                                       int32_t boletos, int apuestasPorBoleto, Idioma idioma,
                                        Plataforma& plataforma, RechazoTramo& rechazo) {
     rechazo = {};
     if (modo == ModoBoletos::Todos &&
-        plataforma.MostrarMensaje(Mensaje(48, idioma), Icono::Pregunta) != Respuesta::Si)
+        plataforma.MostrarMensaje(Mensaje(Msj::ImprimirTodosLosBoletos, idioma), Icono::Pregunta) !=
+            Respuesta::Si)
         return std::nullopt;
     const auto tramo = TramoDeModo(modo, textos, boletos, apuestasPorBoleto, idioma, rechazo);
     if (!tramo) plataforma.MostrarMensaje(rechazo.mensaje, Icono::Error);
     return tramo;
 }
 
-std::optional<QString> SiguienteBoleto(const QString& numero, int32_t boletos, int16_t idioma,
+std::optional<QString> SiguienteBoleto(const QString& numero, int32_t boletos, Idioma idioma,
                                        Plataforma& plataforma) {
     const auto n = NumeroDeCaja(numero);
     if (!numero.isEmpty() && n && *n >= 1 && *n < boletos) return QString::number(*n + 1);
-    plataforma.MostrarMensaje(Mensaje(49, idioma), Icono::Error);
+    plataforma.MostrarMensaje(Mensaje(Msj::NoHaySiguienteBoleto, idioma), Icono::Error);
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Idioma.h"
 #include "core/Plataforma.h"
 
 namespace zorvandia {
@@ -62,28 +63,28 @@ struct TextosBoletos {
 // 1 <= first <= last <= N) or of one slip (42 + N when not 1 <= n <= N).
 // Returns the range or fills `rechazo`.
 std::optional<TramoBoletos> TramoIntervalo(const TextosBoletos& textos, int32_t boletos,
-                                           int apuestasPorBoleto, int16_t idioma,
+                                           int apuestasPorBoleto, Idioma idioma,
                                            RechazoTramo& rechazo);
 std::optional<TramoBoletos> TramoUnBoleto(const TextosBoletos& textos, int32_t boletos,
-                                          int apuestasPorBoleto, int16_t idioma,
+                                          int apuestasPorBoleto, Idioma idioma,
                                           RechazoTramo& rechazo);
 
 // The range of the mode without asking anything: all slips, or the checked
 // interval or slip (empty with `rechazo` filled when refused).
 std::optional<TramoBoletos> TramoDeModo(ModoBoletos modo, const TextosBoletos& textos,
-                                        int32_t boletos, int apuestasPorBoleto, int16_t idioma,
+                                        int32_t boletos, int apuestasPorBoleto, Idioma idioma,
                                         RechazoTramo& rechazo);
 
 // The range to print for the mode: all slips after a Yes to message 48, or the
 // checked interval or slip (the refusal shown with the error icon). Empty when
 // nothing is to be printed; `foco` then names the box to focus.
 std::optional<TramoBoletos> PedirTramo(ModoBoletos modo, const TextosBoletos& textos,
-                                       int32_t boletos, int apuestasPorBoleto, int16_t idioma,
+                                       int32_t boletos, int apuestasPorBoleto, Idioma idioma,
                                        Plataforma& plataforma, RechazoTramo& rechazo);
 
 // The next-slip button: the text of the one-slip box becomes n + 1 when
 // 1 <= n < N; otherwise message 49 (error icon) and nothing.
-std::optional<QString> SiguienteBoleto(const QString& numero, int32_t boletos, int16_t idioma,
+std::optional<QString> SiguienteBoleto(const QString& numero, int32_t boletos, Idioma idioma,
                                        Plataforma& plataforma);
 
 // A margin box: "1000" when blank or not a whole number, the text otherwise.

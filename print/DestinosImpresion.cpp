@@ -6,12 +6,12 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-QString TextoDestinoPdf(int16_t idioma) {
+QString TextoDestinoPdf(Idioma idioma) {
     return Texto(idioma, u"Fichero PDF…"_s, u"PDF file…"_s);
 }
 
 DestinosImpresion ListarDestinos(const QStringList& impresoras, const QString& porDefecto,
-                                 int16_t idioma) {
+                                 Idioma idioma) {
     DestinosImpresion d{impresoras, 0};
     d.nombres << TextoDestinoPdf(idioma);
     const int indice = impresoras.indexOf(porDefecto);
@@ -23,7 +23,7 @@ bool EsDestinoPdf(const DestinosImpresion& destinos, int indice) {
     return indice == destinos.nombres.size() - 1;
 }
 
-QString PedirFicheroPdf(const QString& nombreInicial, int16_t idioma, Plataforma& plataforma) {
+QString PedirFicheroPdf(const QString& nombreInicial, Idioma idioma, Plataforma& plataforma) {
     PeticionDialogo peticion;
     peticion.titulo = Texto(idioma, u"Guardar Fichero PDF"_s, u"Save PDF File"_s);
     peticion.filtros =
@@ -34,8 +34,8 @@ QString PedirFicheroPdf(const QString& nombreInicial, int16_t idioma, Plataforma
 }
 
 DestinoImpresion DestinoElegido(const DestinosImpresion& destinos, int indice,
-                                const QString& nombreInicial, int16_t idioma,
-                                Plataforma& plataforma, ProveedorDispositivo impresora) {
+                                const QString& nombreInicial, Idioma idioma, Plataforma& plataforma,
+                                ProveedorDispositivo impresora) {
     if (!EsDestinoPdf(destinos, indice)) return DestinoDispositivo(std::move(impresora));
     return [nombreInicial, idioma, &plataforma](const DibujoPaginas& dibujar, QString& error) {
         const QString ruta = PedirFicheroPdf(nombreInicial, idioma, plataforma);

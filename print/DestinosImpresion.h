@@ -8,13 +8,14 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "core/Idioma.h"
 #include "core/Plataforma.h"
 #include "print/PdfSeguro.h"
 
 namespace zorvandia {
 
 // "Fichero PDF…" / "PDF file…".
-QString TextoDestinoPdf(int16_t idioma);
+QString TextoDestinoPdf(Idioma idioma);
 
 struct DestinosImpresion {
     QStringList nombres;  // the printers, then the PDF destination
@@ -22,21 +23,21 @@ struct DestinosImpresion {
 };
 
 DestinosImpresion ListarDestinos(const QStringList& impresoras, const QString& porDefecto,
-                                 int16_t idioma);
+                                 Idioma idioma);
 
 // Whether entry `indice` of the list is the PDF destination.
 bool EsDestinoPdf(const DestinosImpresion& destinos, int indice);
 
 // Asks where to save the PDF (save dialog, "Ficheros PDF (*.PDF)", asking
 // before replacing a file). Empty when cancelled.
-QString PedirFicheroPdf(const QString& nombreInicial, int16_t idioma, Plataforma& plataforma);
+QString PedirFicheroPdf(const QString& nombreInicial, Idioma idioma, Plataforma& plataforma);
 
 // The destination of entry `indice`: for the PDF entry, the file is asked for
 // when the job runs and written through the safe write path (a cancel ends the
 // job with no reason, which shows no message); for a printer, the device that
 // `impresora` gives.
 DestinoImpresion DestinoElegido(const DestinosImpresion& destinos, int indice,
-                                const QString& nombreInicial, int16_t idioma,
-                                Plataforma& plataforma, ProveedorDispositivo impresora);
+                                const QString& nombreInicial, Idioma idioma, Plataforma& plataforma,
+                                ProveedorDispositivo impresora);
 
 }  // namespace zorvandia

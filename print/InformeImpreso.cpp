@@ -29,7 +29,7 @@ bool Marcada(const InformeImpreso& informe, qsizetype i) {
 }  // namespace
 
 std::vector<PaginaInforme> DisponerInforme(const InformeImpreso& informe, int caracteres,
-                                           int lineas, int16_t idioma) {
+                                           int lineas, Idioma idioma) {
     const int anchoNumero = static_cast<int>(QString::number(informe.filas.size()).size());
     int anchoFila = 1;
     for (qsizetype i = 0; i < informe.filas.size(); ++i)
@@ -68,7 +68,7 @@ std::vector<PaginaInforme> DisponerInforme(const InformeImpreso& informe, int ca
     return paginas;
 }
 
-bool ImprimirInforme(QPagedPaintDevice& dispositivo, const InformeImpreso& informe, int16_t idioma,
+bool ImprimirInforme(QPagedPaintDevice& dispositivo, const InformeImpreso& informe, Idioma idioma,
                      QString& error) {
     QPainter pintor;
     if (!pintor.begin(&dispositivo)) {

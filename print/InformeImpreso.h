@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "core/Idioma.h"
+
 namespace zorvandia {
 
 struct InformeImpreso {
@@ -35,10 +37,10 @@ using PaginaInforme = std::vector<TextoColocado>;
 // with the title and "página i de n" / "page i of n"; rows run down the first
 // column, then the next.
 std::vector<PaginaInforme> DisponerInforme(const InformeImpreso& informe, int caracteres,
-                                           int lineas, int16_t idioma);
+                                           int lineas, Idioma idioma);
 
 // Prints the report in Courier New 9 pt inside the device's printable area.
-bool ImprimirInforme(QPagedPaintDevice& dispositivo, const InformeImpreso& informe, int16_t idioma,
+bool ImprimirInforme(QPagedPaintDevice& dispositivo, const InformeImpreso& informe, Idioma idioma,
                      QString& error);
 
 }  // namespace zorvandia

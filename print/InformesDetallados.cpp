@@ -22,7 +22,7 @@ int32_t Filas(const std::vector<uint8_t>* apuestas) {
 }
 
 // The Spanish or the English of a pair of literals, by the report's language.
-auto Traductor(int16_t idioma) {
+auto Traductor(Idioma idioma) {
     return [idioma](const char16_t* es, const char16_t* en) {
         return Texto(idioma, QString::fromUtf16(es), QString::fromUtf16(en));
     };
@@ -44,7 +44,7 @@ int NumeroCategoriaPremio(int aciertosNumeros, int aciertosEstrellas) {
     return indice < kCategoriasPremiadas ? indice + 1 : 0;
 }
 
-InformeImpreso InformeApuestasFinales(const DatosInformeApuestas& d, int16_t idioma,
+InformeImpreso InformeApuestasFinales(const DatosInformeApuestas& d, Idioma idioma,
                                       const QLocale& locale) {
     const auto t = Traductor(idioma);
     InformeImpreso informe;
@@ -66,7 +66,7 @@ InformeImpreso InformeApuestasFinales(const DatosInformeApuestas& d, int16_t idi
     return informe;
 }
 
-InformeImpreso InformeEscrutinio(const DatosInformeEscrutinio& d, int16_t idioma) {
+InformeImpreso InformeEscrutinio(const DatosInformeEscrutinio& d, Idioma idioma) {
     const auto t = Traductor(idioma);
     InformeImpreso informe;
     informe.titulo = t(u"INFORME DEL ESCRUTINIO", u"CHECK REPORT");

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Idioma.h"
+#include "core/Juego.h"
 #include "print/InformeImpreso.h"
 
 namespace zorvandia {
@@ -28,9 +30,9 @@ struct DatosInformeApuestas {
 
 struct DatosInformeEscrutinio {
     QString fecha;
-    std::array<uint8_t, 7> ganadora{};               // five numbers, two stars
-    const std::vector<uint8_t>* apuestas = nullptr;  // checked bets, 7 bytes a bet
-    QString resumenPremios;                          // the checker's summary text
+    std::array<uint8_t, kAnchoApuestaFinal> ganadora{};  // five numbers, two stars
+    const std::vector<uint8_t>* apuestas = nullptr;      // checked bets, 7 bytes a bet
+    QString resumenPremios;                              // the checker's summary text
 };
 
 // "01 02 03 04 05 + 06 07" (the stars left out when both are 0).
@@ -40,8 +42,8 @@ QString TextoApuesta(const uint8_t* apuesta);
 // checker's order of categories; 0 when the bet wins nothing.
 int NumeroCategoriaPremio(int aciertosNumeros, int aciertosEstrellas);
 
-InformeImpreso InformeApuestasFinales(const DatosInformeApuestas& datos, int16_t idioma,
+InformeImpreso InformeApuestasFinales(const DatosInformeApuestas& datos, Idioma idioma,
                                       const QLocale& locale);
-InformeImpreso InformeEscrutinio(const DatosInformeEscrutinio& datos, int16_t idioma);
+InformeImpreso InformeEscrutinio(const DatosInformeEscrutinio& datos, Idioma idioma);
 
 }  // namespace zorvandia

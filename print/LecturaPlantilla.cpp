@@ -31,7 +31,7 @@ const QString kFormato = u"zorvandia-slip-model"_s;
 // `error` and every later step gives up.
 class Lector {
   public:
-    explicit Lector(int16_t idioma) : idioma_(idioma) {}
+    explicit Lector(Idioma idioma) : idioma_(idioma) {}
     const QString& Error() const { return error_; }
     bool Bien() const { return error_.isEmpty(); }
 
@@ -128,7 +128,7 @@ class Lector {
     }
 
   private:
-    int16_t idioma_;
+    Idioma idioma_;
     QString error_;
 };
 
@@ -262,7 +262,7 @@ bool LeerCuerpo(Lector& l, const QJsonObject& raiz, PlantillaBoleto& p) {
            LeerMarcas(l, raiz, boleto, p) && LeerCabecera(l, raiz[u"header"_s], boleto, p);
 }
 
-QString EnFichero(const QString& ruta, const QString& fallo, int16_t idioma) {
+QString EnFichero(const QString& ruta, const QString& fallo, Idioma idioma) {
     return Texto(idioma, u"Modelo de boleto «%1»: %2"_s, u"Slip model '%1': %2"_s)
         .arg(ValorLegible(ruta, 200), fallo);
 }
@@ -279,7 +279,7 @@ bool EsIncorporado(const QString& id) {
 }  // namespace
 
 std::optional<PlantillaBoleto> LeerPlantilla(const QByteArray& bytes, const QString& id,
-                                             int16_t idioma, QString& error) {
+                                             Idioma idioma, QString& error) {
     Lector l(idioma);
     QJsonParseError analisis;
     const QJsonDocument documento = QJsonDocument::fromJson(bytes, &analisis);
@@ -311,7 +311,7 @@ std::optional<PlantillaBoleto> LeerPlantilla(const QByteArray& bytes, const QStr
     return std::nullopt;
 }
 
-std::optional<PlantillaBoleto> LeerFicheroPlantilla(const QString& ruta, int16_t idioma,
+std::optional<PlantillaBoleto> LeerFicheroPlantilla(const QString& ruta, Idioma idioma,
                                                     QString& error) {
     QFile fichero(ruta);
     QString motivo;
@@ -345,7 +345,7 @@ QString CarpetaPlantillas() {
     return carpeta.isEmpty() ? QString() : carpeta + u"/modelos"_s;
 }
 
-PlantillasUsuario LeerPlantillasUsuario(const QString& carpeta, int16_t idioma) {
+PlantillasUsuario LeerPlantillasUsuario(const QString& carpeta, Idioma idioma) {
     PlantillasUsuario r;
     if (carpeta.isEmpty()) return r;
     const QFileInfoList ficheros =
@@ -403,7 +403,7 @@ bool ExisteModelo(const QString& id, const QString& carpeta) {
     return EsIncorporado(id) || (!ruta.isEmpty() && QFileInfo::exists(ruta));
 }
 
-std::optional<ModeloImpreso> BuscarModelo(const QString& id, const QString& carpeta, int16_t idioma,
+std::optional<ModeloImpreso> BuscarModelo(const QString& id, const QString& carpeta, Idioma idioma,
                                           QString& error) {
     if (id == u"820"_s) return ModeloImpreso(ModeloBoleto::Sorteo820);
     if (id == u"830"_s) return ModeloImpreso(ModeloBoleto::MartesViernes830);

@@ -21,12 +21,12 @@ inline constexpr int kMaxPlantillasUsuario = 50;
 // A model from the bytes of a file: the model, or empty with the fault in
 // `error` (in the language, without the file's name).
 std::optional<PlantillaBoleto> LeerPlantilla(const QByteArray& bytes, const QString& id,
-                                             int16_t idioma, QString& error);
+                                             Idioma idioma, QString& error);
 
 // A model from the file at `ruta` (at most kMaxBytesPlantilla bytes), its id
 // the file's name without ".json"; empty with the message naming the file and
 // the fault in `error`.
-std::optional<PlantillaBoleto> LeerFicheroPlantilla(const QString& ruta, int16_t idioma,
+std::optional<PlantillaBoleto> LeerFicheroPlantilla(const QString& ruta, Idioma idioma,
                                                     QString& error);
 
 // The folder of the user's models: "modelos" in the program's folder (not
@@ -43,7 +43,7 @@ struct PlantillasUsuario {
 // The *.json files of `carpeta` (at most kMaxPlantillasUsuario of them). A
 // file whose name is not 1 to 32 letters, digits, "-" or "_", or is the name
 // of a built-in model, is refused.
-PlantillasUsuario LeerPlantillasUsuario(const QString& carpeta, int16_t idioma);
+PlantillasUsuario LeerPlantillasUsuario(const QString& carpeta, Idioma idioma);
 
 // The built-in models, then the user's good ones.
 std::vector<ModeloImpreso> ModelosDisponibles(const PlantillasUsuario& usuario);
@@ -54,7 +54,7 @@ bool ExisteModelo(const QString& id, const QString& carpeta);
 
 // The model whose id is `id` among the built-in ones and the user's folder:
 // empty with the reason in `error` when there is none or its file is bad.
-std::optional<ModeloImpreso> BuscarModelo(const QString& id, const QString& carpeta, int16_t idioma,
+std::optional<ModeloImpreso> BuscarModelo(const QString& id, const QString& carpeta, Idioma idioma,
                                           QString& error);
 
 }  // namespace zorvandia

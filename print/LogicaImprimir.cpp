@@ -12,7 +12,7 @@ namespace zorvandia {
 using namespace Qt::StringLiterals;
 
 LogicaImprimir::LogicaImprimir(ConfiguracionImpresion& config, EntradaImprimir entrada,
-                               int16_t idioma, Plataforma& plataforma, QString web)
+                               Idioma idioma, Plataforma& plataforma, QString web)
     : config_(config),
       entrada_(std::move(entrada)),
       idioma_(idioma),
@@ -54,7 +54,7 @@ void LogicaImprimir::GuardarMargenes(ValoresImprimir& v) {
 
 bool LogicaImprimir::FalloImpresion(const QString& error) {
     if (error.isEmpty()) return false;  // cancelled by the user
-    plataforma_.MostrarMensaje(Mensaje(45, idioma_) + u" ("_s + error + u")"_s, Icono::Error);
+    plataforma_.MostrarMensaje(MensajeConMotivo(Msj::ErrorImprimir, idioma_, error), Icono::Error);
     return false;
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Idioma.h"
 #include "core/Plataforma.h"
 #include "print/Boletos.h"
 #include "print/ConfiguracionImpresion.h"
@@ -46,7 +47,7 @@ struct EntradaImprimir {
 
 class LogicaImprimir {
   public:
-    LogicaImprimir(ConfiguracionImpresion& config, EntradaImprimir entrada, int16_t idioma,
+    LogicaImprimir(ConfiguracionImpresion& config, EntradaImprimir entrada, Idioma idioma,
                    Plataforma& plataforma, QString web);
 
     // The window's starting values: the settings' margins and orientation,
@@ -107,7 +108,7 @@ class LogicaImprimir {
 
     ConfiguracionImpresion& config_;
     EntradaImprimir entrada_;
-    int16_t idioma_;
+    Idioma idioma_;
     Plataforma& plataforma_;
     QString web_;
     int apuestasPorBoleto_ = kMaxApuestasPorBoleto;

@@ -21,7 +21,7 @@ std::optional<QRect> Caja(const std::vector<std::vector<QRect>>& cajas, int bloq
 // so a fault there is a broken build, never a user's doing.
 RefPlantilla LeerIncorporada(const QString& id) {
     QString error;
-    auto plantilla = LeerFicheroPlantilla(u":/modelos/"_s + id + u".json"_s, kIngles, error);
+    auto plantilla = LeerFicheroPlantilla(u":/modelos/"_s + id + u".json"_s, Idioma::Ingles, error);
     if (!plantilla) qFatal("built-in slip model %s: %s", qPrintable(id), qPrintable(error));
     plantilla->incorporada = true;
     return std::make_shared<const PlantillaBoleto>(std::move(*plantilla));
@@ -60,7 +60,7 @@ std::optional<FaltaCaja> PrimeraSinCaja(const PlantillaBoleto& plantilla,
     return std::nullopt;
 }
 
-QString TextoFaltaCaja(const FaltaCaja& falta, const QString& modelo, int16_t idioma) {
+QString TextoFaltaCaja(const FaltaCaja& falta, const QString& modelo, Idioma idioma) {
     const QString es = falta.estrella
                            ? u"La apuesta %1 tiene la estrella %2 y el modelo de boleto %3 no "
                              u"tiene casilla para ella."_s

@@ -14,6 +14,8 @@
 #include <span>
 #include <vector>
 
+#include "core/Idioma.h"
+
 namespace zorvandia {
 
 // The built-in models: 820 (one draw) and 830 (Tuesday and Friday).
@@ -82,6 +84,6 @@ std::optional<FaltaCaja> PrimeraSinCaja(const PlantillaBoleto& plantilla,
 
 // "La apuesta 3 tiene la estrella 12 y el modelo de boleto 820 no tiene
 // casilla para ella." / "Bet 3 has star 12 and slip model 820 has no box for it."
-QString TextoFaltaCaja(const FaltaCaja& falta, const QString& modelo, int16_t idioma);
+QString TextoFaltaCaja(const FaltaCaja& falta, const QString& modelo, Idioma idioma);
 
 }  // namespace zorvandia

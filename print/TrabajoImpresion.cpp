@@ -65,7 +65,7 @@ std::span<const uint8_t> ApuestasDe(const TrabajoBoletos& trabajo, const BoletoP
 
 }  // namespace
 
-QString FaltanCajas(const TrabajoBoletos& trabajo, const TramoBoletos& tramo, int16_t idioma) {
+QString FaltanCajas(const TrabajoBoletos& trabajo, const TramoBoletos& tramo, Idioma idioma) {
     const PlantillaBoleto& plantilla = *trabajo.aspecto.modelo;
     for (const BoletoPlanificado& b : Plan(trabajo, tramo)) {
         const auto falta = PrimeraSinCaja(plantilla, ApuestasDe(trabajo, b), b.primera,
@@ -108,7 +108,7 @@ bool ImprimirCalibracion(QPagedPaintDevice& dispositivo, const TrabajoBoletos& t
     return Terminar(pintor, error);
 }
 
-QStringList LineasResumen(const DatosResumen& d, int16_t idioma, const QLocale& locale) {
+QStringList LineasResumen(const DatosResumen& d, Idioma idioma, const QLocale& locale) {
     auto t = [idioma](const char16_t* es, const char16_t* en) {
         return Texto(idioma, QString::fromUtf16(es), QString::fromUtf16(en));
     };

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Idioma.h"
 #include "print/Boletos.h"
 #include "print/DibujoBoleto.h"
 
@@ -38,7 +39,7 @@ void OrientarPagina(QPagedPaintDevice& dispositivo, int16_t orientacion);
 // The bets of the range that the job's model cannot print (a number or a
 // printed star without a box): the message naming the first such bet and
 // mark, in the language; empty when every bet fits.
-QString FaltanCajas(const TrabajoBoletos& trabajo, const TramoBoletos& tramo, int16_t idioma);
+QString FaltanCajas(const TrabajoBoletos& trabajo, const TramoBoletos& tramo, Idioma idioma);
 
 // Prints slips tramo.primero..tramo.ultimo, one a page, each image at the
 // margins from the page origin. Bets past the end of the list are not printed
@@ -64,7 +65,7 @@ struct DatosResumen {
     int64_t apuestas = 0;
 };
 
-QStringList LineasResumen(const DatosResumen& datos, int16_t idioma, const QLocale& locale);
+QStringList LineasResumen(const DatosResumen& datos, Idioma idioma, const QLocale& locale);
 
 // Prints the lines in bold Courier New 9 pt on one page, from 1000 twips
 // below the top and 2000 twips from the left, one under another.

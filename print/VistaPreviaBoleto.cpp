@@ -48,7 +48,8 @@ std::vector<BoletoPlanificado> BoletosVistaPrevia(ModoBoletos modo, const Textos
                                                   int32_t boletos, int apuestasPorBoleto,
                                                   int64_t disponibles) {
     RechazoTramo rechazo;
-    const auto tramo = TramoDeModo(modo, textos, boletos, apuestasPorBoleto, kEspanol, rechazo);
+    const auto tramo =
+        TramoDeModo(modo, textos, boletos, apuestasPorBoleto, Idioma::Espanol, rechazo);
     if (!tramo) return {};
     return PlanificarBoletos(*tramo, apuestasPorBoleto, disponibles);
 }
@@ -79,7 +80,7 @@ QImage ImagenVistaPrevia(const TrabajoBoletos& trabajo, const BoletoPlanificado&
     return imagen;
 }
 
-QString TextoPaginaVista(int pagina, int paginas, int32_t boleto, int16_t idioma) {
+QString TextoPaginaVista(int pagina, int paginas, int32_t boleto, Idioma idioma) {
     if (paginas <= 0)
         return Texto(idioma, u"Ningún boleto que imprimir"_s, u"No tickets to print"_s);
     return Texto(idioma, u"Boleto %1 (%2 de %3)"_s, u"Ticket %1 (%2 of %3)"_s)

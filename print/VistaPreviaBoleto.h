@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Idioma.h"
 #include "print/Boletos.h"
 #include "print/TrabajoImpresion.h"
 
@@ -43,6 +44,6 @@ QImage ImagenVistaPrevia(const TrabajoBoletos& trabajo, const BoletoPlanificado&
 // The preview's page line: "Boleto 2 (1 de 3)" / "Ticket 2 (1 of 3)" for
 // page `pagina` (0-based) of `paginas` showing slip `boleto`, or "Ningún
 // boleto que imprimir" / "No tickets to print" when there is no page.
-QString TextoPaginaVista(int pagina, int paginas, int32_t boleto, int16_t idioma);
+QString TextoPaginaVista(int pagina, int paginas, int32_t boleto, Idioma idioma);
 
 }  // namespace zorvandia

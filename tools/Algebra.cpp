@@ -105,24 +105,24 @@ std::vector<uint8_t> Sumar(const std::vector<uint8_t>& s1, const std::vector<uin
 
 }  // namespace
 
-int16_t ComprobarAlgebra(OperacionAlgebra operacion, int32_t apuestas1, int32_t apuestas2,
-                         ReglaEstrellas regla, const MarcasEstrellas& estrellas) {
-    if (apuestas1 <= 0) return 69;
-    if (operacion != OperacionAlgebra::Ordenar && apuestas2 <= 0) return 70;
+Msj ComprobarAlgebra(OperacionAlgebra operacion, int32_t apuestas1, int32_t apuestas2,
+                     ReglaEstrellas regla, const MarcasEstrellas& estrellas) {
+    if (apuestas1 <= 0) return Msj::SistemaUnoVacio;
+    if (operacion != OperacionAlgebra::Ordenar && apuestas2 <= 0) return Msj::SistemaDosVacio;
     const size_t marcadas = estrellas.count();
     switch (regla) {
         case ReglaEstrellas::DosFijas:
-            if (marcadas > 2) return 66;
-            if (marcadas < 2) return 67;
+            if (marcadas > 2) return Msj::MasDeDosEstrellas;
+            if (marcadas < 2) return Msj::SeleccionarMinimoDosEstrellas;
             break;
         case ReglaEstrellas::AlAzar:
-            if (marcadas < 2) return 67;
+            if (marcadas < 2) return Msj::SeleccionarMinimoDosEstrellas;
             break;
         case ReglaEstrellas::SinEstrellas:
-            if (marcadas > 0) return 68;
+            if (marcadas > 0) return Msj::SeleccionarCeroEstrellas;
             break;
     }
-    return 0;
+    return Msj::Ninguno;
 }
 
 std::vector<uint8_t> OperarSistemas(OperacionAlgebra operacion, bool descendente,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Aleatorio.h"
+#include "core/Mensajes.h"
 #include "engine/Estrellas.h"
 
 namespace zorvandia {
@@ -19,12 +20,12 @@ namespace zorvandia {
 enum class OperacionAlgebra : int16_t { Ordenar, Sumar, SumarSinRepetidas, Interseccion, Restar };
 enum class ReglaEstrellas : int16_t { DosFijas, AlAzar, SinEstrellas };
 
-// The first failed check of a run, as a message number (0 when it may run):
-// 69 system 1 empty, 70 system 2 empty for an operation that needs it, then the
-// result stars against the rule (66 more than two fixed, 67 fewer than two,
-// 68 any with "no stars").
-int16_t ComprobarAlgebra(OperacionAlgebra operacion, int32_t apuestas1, int32_t apuestas2,
-                         ReglaEstrellas regla, const MarcasEstrellas& estrellas);
+// The first failed check of a run, as a message (Ninguno when it may run):
+// system 1 empty, system 2 empty for an operation that needs it, then the
+// result stars against the rule (more than two fixed, fewer than two, any
+// with "no stars").
+Msj ComprobarAlgebra(OperacionAlgebra operacion, int32_t apuestas1, int32_t apuestas2,
+                     ReglaEstrellas regla, const MarcasEstrellas& estrellas);
 
 // The operation on two systems of 7-byte rows (stars ignored). The result has
 // 7-byte rows with stars 0.

@@ -20,7 +20,7 @@ MarcasEstrellas SistemaCargado::Estrellas() const {
     return m;
 }
 
-SistemaCargado CargarSistema(const QString& ruta, bool conEstrellas, int16_t idioma,
+SistemaCargado CargarSistema(const QString& ruta, bool conEstrellas, Idioma idioma,
                              Plataforma& plataforma, const std::function<void(int32_t)>& progreso) {
     SistemaCargado s;
     ContadoresASCII contadores;
@@ -37,11 +37,11 @@ SistemaCargado CargarSistema(const QString& ruta, bool conEstrellas, int16_t idi
     return s;
 }
 
-QString TituloNumeros(int cantidad, int16_t idioma) {
+QString TituloNumeros(int cantidad, Idioma idioma) {
     return QString::number(cantidad) + Texto(idioma, u" Números"_s, u" Numbers"_s);
 }
 
-QString TituloEstrellas(int cantidad, int16_t idioma) {
+QString TituloEstrellas(int cantidad, Idioma idioma) {
     return QString::number(cantidad) + Texto(idioma, u" Estrellas"_s, u" Stars"_s);
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/Idioma.h"
 #include "core/Plataforma.h"
 #include "engine/Estrellas.h"
 
@@ -29,12 +30,12 @@ struct SistemaCargado {
 // Imports the file into a system (with or without its stars). A failed import
 // (its message already shown through the platform) gives an empty system.
 // `progreso` gets the count read every 8000 bets.
-SistemaCargado CargarSistema(const QString& ruta, bool conEstrellas, int16_t idioma,
+SistemaCargado CargarSistema(const QString& ruta, bool conEstrellas, Idioma idioma,
                              Plataforma& plataforma,
                              const std::function<void(int32_t)>& progreso = {});
 
 // "N Números" / "N Numbers" and "N Estrellas" / "N Stars": the panel titles.
-QString TituloNumeros(int cantidad, int16_t idioma);
-QString TituloEstrellas(int cantidad, int16_t idioma);
+QString TituloNumeros(int cantidad, Idioma idioma);
+QString TituloEstrellas(int cantidad, Idioma idioma);
 
 }  // namespace zorvandia

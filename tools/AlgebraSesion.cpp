@@ -7,7 +7,7 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-int32_t SesionAlgebra::Cargar(int i, const QString& ruta, bool conEstrellas, int16_t idioma,
+int32_t SesionAlgebra::Cargar(int i, const QString& ruta, bool conEstrellas, Idioma idioma,
                               Plataforma& plataforma,
                               const std::function<void(int32_t)>& progreso) {
     OlvidarResultado();
@@ -43,11 +43,11 @@ void SesionAlgebra::OlvidarResultado() {
     hayResultado_ = false;
 }
 
-bool SesionAlgebra::Calcular(int16_t idioma, Plataforma& plataforma, Aleatorio& aleatorio) {
+bool SesionAlgebra::Calcular(Idioma idioma, Plataforma& plataforma, Aleatorio& aleatorio) {
     OlvidarResultado();
-    const int16_t mensaje = ComprobarAlgebra(operacion, sistemas[0].cantidad, sistemas[1].cantidad,
-                                             regla, estrellasResultado);
-    if (mensaje != 0) {
+    const Msj mensaje = ComprobarAlgebra(operacion, sistemas[0].cantidad, sistemas[1].cantidad,
+                                         regla, estrellasResultado);
+    if (mensaje != Msj::Ninguno) {
         plataforma.MostrarMensaje(Mensaje(mensaje, idioma), Icono::Error);
         return false;
     }
@@ -58,7 +58,7 @@ bool SesionAlgebra::Calcular(int16_t idioma, Plataforma& plataforma, Aleatorio& 
     return true;
 }
 
-QString SesionAlgebra::TextoResultado(int16_t idioma, const QLocale& locale) const {
+QString SesionAlgebra::TextoResultado(Idioma idioma, const QLocale& locale) const {
     if (!hayResultado_) return {};
     const int32_t total = NumApuestasResultado();
     QString texto =
@@ -83,14 +83,14 @@ bool GuardarResultadoAlgebra(const QString& ruta, const std::vector<uint8_t>& re
                                   FinLinea::CRLF, progreso);
 }
 
-bool SesionAlgebra::Guardar(int16_t idioma, DialogosFichero& dialogos, Plataforma& plataforma,
+bool SesionAlgebra::Guardar(Idioma idioma, DialogosFichero& dialogos, Plataforma& plataforma,
                             const ProgresoListado& progreso) const {
     if (!hayResultado_) {
-        plataforma.MostrarMensaje(Mensaje(64, idioma), Icono::Error);
+        plataforma.MostrarMensaje(Mensaje(Msj::SinSistemaParaGuardar, idioma), Icono::Error);
         return false;
     }
     if (NumApuestasResultado() == 0) {
-        plataforma.MostrarMensaje(Mensaje(65, idioma), Icono::Error);
+        plataforma.MostrarMensaje(Mensaje(Msj::SistemaResultanteVacio, idioma), Icono::Error);
         return false;
     }
     dialogos.ajustes.DialogoFiltro = FiltrosASCII(idioma);

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 
+#include "core/Idioma.h"
 #include "files/DialogosFichero.h"
 #include "files/ListadoApuestas.h"
 #include "tools/Algebra.h"
@@ -32,7 +33,7 @@ class SesionAlgebra {
 
     // Loads system i (0 or 1) from the file; a failed import leaves it empty.
     // Returns the count loaded.
-    int32_t Cargar(int i, const QString& ruta, bool conEstrellas, int16_t idioma,
+    int32_t Cargar(int i, const QString& ruta, bool conEstrellas, Idioma idioma,
                    Plataforma& plataforma, const std::function<void(int32_t)>& progreso = {});
     void Limpiar(int i);
     void ElegirOperacion(OperacionAlgebra nueva);
@@ -40,7 +41,7 @@ class SesionAlgebra {
 
     // Runs the operation after its checks (a refusal shows its message with
     // the error icon and returns false). `aleatorio` draws the random stars.
-    bool Calcular(int16_t idioma, Plataforma& plataforma, Aleatorio& aleatorio);
+    bool Calcular(Idioma idioma, Plataforma& plataforma, Aleatorio& aleatorio);
 
     bool HayResultado() const { return hayResultado_; }
     // Whether the kept result's lines carry stars (its rule gave them).
@@ -55,12 +56,12 @@ class SesionAlgebra {
 
     // The results box: the result count, its first kApuestasMostradas bets and
     // how many more there are. Empty without a result.
-    QString TextoResultado(int16_t idioma, const QLocale& locale) const;
+    QString TextoResultado(Idioma idioma, const QLocale& locale) const;
 
     // Saves the result to a file the user chooses: message 64 without a
     // result, 65 for an empty one; a failed write shows "ERROR: " and the
     // reason. `progreso` gets the bets written. True when the file was written.
-    bool Guardar(int16_t idioma, DialogosFichero& dialogos, Plataforma& plataforma,
+    bool Guardar(Idioma idioma, DialogosFichero& dialogos, Plataforma& plataforma,
                  const ProgresoListado& progreso = {}) const;
 
   private:

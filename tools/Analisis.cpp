@@ -12,31 +12,35 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Index of the pair (a, b), 1 <= a < b <= 11, in the order 01-02 ... 10-11.
+// Index of the pair (a, b), 1 <= a < b <= the game's last star, in the order
+// 01-02, 01-03 ... of all pairs.
 int IndicePareja(int a, int b) {
-    return (a - 1) * (22 - a) / 2 + (b - a - 1);
+    return (a - 1) * (2 * NumEstrellas() - a) / 2 + (b - a - 1);
 }
 
 }  // namespace
 
 std::array<int, 2> ParejaEstrellas(int p) {
-    for (int a = 1; a <= 10; ++a)
-        for (int b = a + 1; b <= 11; ++b)
+    for (int a = 1; a < NumEstrellas(); ++a)
+        for (int b = a + 1; b <= NumEstrellas(); ++b)
             if (IndicePareja(a, b) == p) return {a, b};
     return {0, 0};
 }
 
 Frecuencias ContarFrecuencias(const std::vector<uint8_t>& finales, int32_t apuestas) {
     Frecuencias f;
-    f.apuestas = std::max(0, std::min(apuestas, static_cast<int32_t>(finales.size() / 7)));
-    for (size_t b = 0; b < static_cast<size_t>(f.apuestas); ++b) {
-        const uint8_t* a = &finales[b * 7];
-        for (int i = 0; i < 5; ++i)
-            if (a[i] >= 1 && a[i] <= 50) ++f.numeros[a[i] - 1u];
-        const int e1 = std::min(a[5], a[6]), e2 = std::max(a[5], a[6]);
+    f.apuestas = std::max(0, std::min(apuestas, NumFilas(finales)));
+    for (int32_t b = 0; b < f.apuestas; ++b) {
+        const FilaApuesta fila = Fila(finales, b);
+        for (const uint8_t v : fila.Numeros())
+            if (v >= 1 && v <= kMaxNumeros) ++f.numeros[v - 1u];
+        const auto estrellas = fila.Estrellas();
+        const int e1 = std::min(estrellas[0], estrellas[1]);
+        const int e2 = std::max(estrellas[0], estrellas[1]);
         for (const int e : {e1, e2})
-            if (e >= 1 && e <= 11) ++f.estrellas[static_cast<size_t>(e - 1)];
-        if (e1 >= 1 && e2 <= 11 && e1 < e2) ++f.parejas[static_cast<size_t>(IndicePareja(e1, e2))];
+            if (e >= 1 && e <= NumEstrellas()) ++f.estrellas[static_cast<size_t>(e - 1)];
+        if (e1 >= 1 && e2 <= NumEstrellas() && e1 < e2)
+            ++f.parejas[static_cast<size_t>(IndicePareja(e1, e2))];
     }
     return f;
 }
@@ -81,7 +85,7 @@ std::vector<int> Orden(const int32_t* cuentas, int n, bool porFrecuencia) {
 
 }  // namespace
 
-QString TextoAnalisis(const Frecuencias& f, int16_t idioma, const QLocale& locale) {
+QString TextoAnalisis(const Frecuencias& f, Idioma idioma, const QLocale& locale) {
     const QString fin = u"\r\n"_s;
     QString t = Texto(idioma, u"ANALISIS"_s, u"ANALYSIS"_s) + fin + fin +
                 Texto(idioma, u"Apuestas : "_s, u"Tickets : "_s) + QString::number(f.apuestas) +
@@ -92,15 +96,17 @@ QString TextoAnalisis(const Frecuencias& f, int16_t idioma, const QLocale& local
         Texto(idioma, u" (de más a menos frecuente)"_s, u" (from most to least frequent)"_s);
     for (const bool ordenado : {false, true}) {
         t += fin + numeros + (ordenado ? porFrec : QString()) + fin;
-        Tabla(t, Orden(f.numeros.data(), 50, ordenado), f.numeros.data(), f.apuestas, locale);
+        Tabla(t, Orden(f.numeros.data(), kMaxNumeros, ordenado), f.numeros.data(), f.apuestas,
+              locale);
         t += fin + estrellas + (ordenado ? porFrec : QString()) + fin;
-        Tabla(t, Orden(f.estrellas.data(), 11, ordenado), f.estrellas.data(), f.apuestas, locale);
+        Tabla(t, Orden(f.estrellas.data(), NumEstrellas(), ordenado), f.estrellas.data(),
+              f.apuestas, locale);
     }
     t += fin + Texto(idioma, u"Parejas de estrellas"_s, u"Pairs of stars"_s) + fin;
     return t + TextoParejas(f);
 }
 
-bool VerAnalisis(const Frecuencias& f, int16_t idioma, const QLocale& locale,
+bool VerAnalisis(const Frecuencias& f, Idioma idioma, const QLocale& locale,
                  Plataforma& plataforma) {
     return MostrarEnEditor(QString::fromLatin1(kFicheroAnalisis), TextoAnalisis(f, idioma, locale),
                            idioma, plataforma);

@@ -9,25 +9,27 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Idioma.h"
+#include "core/Juego.h"
 #include "core/Plataforma.h"
 
 namespace zorvandia {
 
-inline constexpr int kParejasEstrellas = 55;
+inline constexpr int kParejasEstrellas = kMaxParesEstrellas;
 inline constexpr auto kFicheroAnalisis = "ZORVAN_ANALISIS.txt";
 
 struct Frecuencias {
     int32_t apuestas = 0;
-    std::array<int32_t, 50> numeros{};                 // entry i: number i+1
-    std::array<int32_t, 11> estrellas{};               // entry i: star i+1
+    std::array<int32_t, kMaxNumeros> numeros{};        // entry i: number i+1
+    std::array<int32_t, kMaxEstrellas> estrellas{};    // entry i: star i+1
     std::array<int32_t, kParejasEstrellas> parejas{};  // pairs in order 01-02 ... 10-11
 };
 
-// Counts the first `apuestas` bets (7 bytes a bet); stars outside 1..11 (none
-// given) count nowhere.
+// Counts the first `apuestas` bets (rows of final bets); stars outside the
+// game's (none given) count nowhere.
 Frecuencias ContarFrecuencias(const std::vector<uint8_t>& finales, int32_t apuestas);
 
-// The two stars (1..11, ascending) of pair p (0..54).
+// The two stars (ascending) of pair p (0-based, in the order 01-02 ...).
 std::array<int, 2> ParejaEstrellas(int p);
 
 // A value label's text: empty for 0; the count, or count x 100 / bets rounded
@@ -39,11 +41,11 @@ QString TextoParejas(const Frecuencias& f);
 
 // The analysis file: every number and star with its count and percentage,
 // then the same sorted from the most to the least frequent, then the pairs.
-QString TextoAnalisis(const Frecuencias& f, int16_t idioma, const QLocale& locale);
+QString TextoAnalisis(const Frecuencias& f, Idioma idioma, const QLocale& locale);
 
 // Writes the analysis file in the program's folder and opens it in the editor
 // (message 8 on failure).
-bool VerAnalisis(const Frecuencias& f, int16_t idioma, const QLocale& locale,
+bool VerAnalisis(const Frecuencias& f, Idioma idioma, const QLocale& locale,
                  Plataforma& plataforma);
 
 }  // namespace zorvandia

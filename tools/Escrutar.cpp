@@ -67,22 +67,23 @@ QString NombreCategoria(int indice) {
 }
 
 Ganadora::Ganadora(const uint8_t* combinacion) {
-    for (int p = 0; p < 5; ++p)
+    for (int p = 0; p < kAnchoApuesta; ++p)
         if (combinacion[p] != 0) esNumero_[combinacion[p]] = 1;
-    for (int p = 5; p < 7; ++p)
+    for (int p = kAnchoApuesta; p < kAnchoApuestaFinal; ++p)
         if (combinacion[p] != 0) esEstrella_[combinacion[p]] = 1;
 }
 
-Escrutinio Escrutar(const std::vector<uint8_t>& apuestas, const std::array<uint8_t, 7>& ganadora,
+Escrutinio Escrutar(const std::vector<uint8_t>& apuestas,
+                    const std::array<uint8_t, kAnchoApuestaFinal>& ganadora,
                     const std::function<void()>& ceder) {
     const Ganadora g(ganadora.data());
     const auto& indices = TablaIndices();
-    const size_t n = apuestas.size() / 7;
+    const size_t n = static_cast<size_t>(NumFilas(apuestas));
     Escrutinio r;
     r.AciertosNumeros.resize(n);
     r.AciertosEstrellas.resize(n);
     const uint8_t* a = apuestas.data();
-    for (size_t i = 0; i < n; ++i, a += 7) {
+    for (size_t i = 0; i < n; ++i, a += kAnchoApuestaFinal) {
         if ((i + 1) % kCesionEscrutinio == 0 && ceder) ceder();
         const uint8_t hn = g.AciertosNumeros(a);
         const uint8_t he = g.AciertosEstrellas(a);
@@ -93,8 +94,8 @@ Escrutinio Escrutar(const std::vector<uint8_t>& apuestas, const std::array<uint8
     return r;
 }
 
-QString TextoResumenPremios(int32_t apuestas, const ContadoresCategorias& contadores,
-                            int16_t idioma, const QLocale& locale) {
+QString TextoResumenPremios(int32_t apuestas, const ContadoresCategorias& contadores, Idioma idioma,
+                            const QLocale& locale) {
     const QString fin = u"\r\n"_s;
     QString t = Texto(idioma, u"Boletos : "_s, u"Tickets/5 : "_s) +
                 QString::number(NumeroBoletos(apuestas)) + fin;

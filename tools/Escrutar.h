@@ -11,6 +11,9 @@
 #include <functional>
 #include <vector>
 
+#include "core/Idioma.h"
+#include "core/Juego.h"
+
 namespace zorvandia {
 
 inline constexpr int kCategorias = 18;
@@ -53,14 +56,16 @@ class Ganadora {
     explicit Ganadora(const uint8_t* combinacion);
 
     uint8_t AciertosNumeros(const uint8_t* apuesta) const {
-        return static_cast<uint8_t>(esNumero_[apuesta[0]] + esNumero_[apuesta[1]] +
-                                    esNumero_[apuesta[2]] + esNumero_[apuesta[3]] +
-                                    esNumero_[apuesta[4]]);
+        int aciertos = 0;
+        for (const uint8_t v : FilaApuesta(apuesta).Numeros()) aciertos += esNumero_[v];
+        return static_cast<uint8_t>(aciertos);
     }
     uint8_t AciertosEstrellas(const uint8_t* apuesta) const {
-        return static_cast<uint8_t>(esEstrella_[apuesta[5]] + esEstrella_[apuesta[6]]);
+        int aciertos = 0;
+        for (const uint8_t e : FilaApuesta(apuesta).Estrellas()) aciertos += esEstrella_[e];
+        return static_cast<uint8_t>(aciertos);
     }
-    // Position (0..17) of the category of the bet (7 bytes).
+    // Position (0..17) of the category of the bet (a row of final bets).
     int Categoria(const uint8_t* apuesta) const {
         return IndiceCategoria(AciertosNumeros(apuesta), AciertosEstrellas(apuesta));
     }
@@ -78,17 +83,18 @@ struct Escrutinio {
     ContadoresCategorias contadores{};
 };
 
-// Scores the bets (7 bytes a bet: five numbers, two stars) against the winning
+// Scores the bets (rows of final bets: numbers, then stars) against the winning
 // combination (positions 0-4 numbers, 5-6 stars, 0 = empty). `ceder` runs when
 // the 1-based bet number is a multiple of 8000.
-Escrutinio Escrutar(const std::vector<uint8_t>& apuestas, const std::array<uint8_t, 7>& ganadora,
+Escrutinio Escrutar(const std::vector<uint8_t>& apuestas,
+                    const std::array<uint8_t, kAnchoApuestaFinal>& ganadora,
                     const std::function<void()>& ceder = {});
 
 // The summary text: slips, bets and price, then the 18 category lines ("-" for
 // a zero counter) with a line of 16 dashes after the 13 prizes. Lines end in
 // CR LF except the last.
-QString TextoResumenPremios(int32_t apuestas, const ContadoresCategorias& contadores,
-                            int16_t idioma, const QLocale& locale);
+QString TextoResumenPremios(int32_t apuestas, const ContadoresCategorias& contadores, Idioma idioma,
+                            const QLocale& locale);
 
 // The 18 category lines ("De 5 + 2 :  " and the count, "-" for zero) with the
 // dashed line after the 13 prizes; CR LF between lines, none after the last.

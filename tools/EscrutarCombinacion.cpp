@@ -30,45 +30,48 @@ QString LeerParte(const QString& parte, int maximo, const QString& nombre, std::
 
 }  // namespace
 
-QString LeerGanadoraEscrita(const QString& texto, int16_t idioma,
-                            std::array<uint8_t, 7>& ganadora) {
+QString LeerGanadoraEscrita(const QString& texto, Idioma idioma,
+                            std::array<uint8_t, kAnchoApuestaFinal>& ganadora) {
     MarcasNumeros numeros;
     MarcasEstrellas estrellas;
     const QString limpio = texto.trimmed();
     if (limpio.compare(u"none"_s, Qt::CaseInsensitive) != 0) {
         const QStringList partes = limpio.split(u'+');
         if (partes.size() != 2 || partes[0].trimmed().isEmpty() || partes[1].trimmed().isEmpty())
-            return Mensaje(62, idioma);
+            return Mensaje(Msj::EscrutarCincoYDos, idioma);
         QString fallo = LeerParte(partes[0], kMaxNumeros, u"number"_s, numeros);
         if (fallo.isEmpty()) fallo = LeerParte(partes[1], kMaxEstrellas, u"star"_s, estrellas);
         if (!fallo.isEmpty()) return fallo;
-        if (numeros.count() != 5 || estrellas.count() != 2) return Mensaje(62, idioma);
+        if (numeros.count() != kAnchoApuesta || estrellas.count() != kEstrellasApuesta)
+            return Mensaje(Msj::EscrutarCincoYDos, idioma);
     }
     LeerCombinacionGanadora(numeros, estrellas, ganadora);
     return {};
 }
 
 bool LeerCombinacionGanadora(const MarcasNumeros& numeros, const MarcasEstrellas& estrellas,
-                             std::array<uint8_t, 7>& ganadora) {
+                             std::array<uint8_t, kAnchoApuestaFinal>& ganadora) {
     ganadora.fill(0);
     size_t p = 0;
     for (size_t i = 0; i < numeros.size(); ++i)
-        if (numeros.test(i) && p < 5) ganadora[p++] = static_cast<uint8_t>(i + 1);
-    p = 5;
+        if (numeros.test(i) && p < kAnchoApuesta) ganadora[p++] = static_cast<uint8_t>(i + 1);
+    p = kAnchoApuesta;
     for (size_t i = 0; i < estrellas.size(); ++i)
-        if (estrellas.test(i) && p < 7) ganadora[p++] = static_cast<uint8_t>(i + 1);
+        if (estrellas.test(i) && p < kAnchoApuestaFinal)
+            ganadora[p++] = static_cast<uint8_t>(i + 1);
     const size_t n = numeros.count(), e = estrellas.count();
-    return (n == 5 && e == 2) || (n == 0 && e == 0);
+    return (n == kAnchoApuesta && e == kEstrellasApuesta) || (n == 0 && e == 0);
 }
 
-void MarcasDeCombinacion(const std::array<uint8_t, 7>& ganadora, MarcasNumeros& numeros,
-                         MarcasEstrellas& estrellas) {
+void MarcasDeCombinacion(const std::array<uint8_t, kAnchoApuestaFinal>& ganadora,
+                         MarcasNumeros& numeros, MarcasEstrellas& estrellas) {
     numeros.reset();
     estrellas.reset();
-    for (size_t p = 0; p < 5; ++p)
-        if (ganadora[p] >= 1 && ganadora[p] <= 50) numeros.set(ganadora[p] - 1u);
-    for (size_t p = 5; p < 7; ++p)
-        if (ganadora[p] >= 1 && ganadora[p] <= 11) estrellas.set(ganadora[p] - 1u);
+    const FilaApuesta fila(ganadora.data());
+    for (const uint8_t v : fila.Numeros())
+        if (v >= 1 && v <= kMaxNumeros) numeros.set(v - 1u);
+    for (const uint8_t e : fila.Estrellas())
+        if (e >= 1 && e <= NumEstrellas()) estrellas.set(e - 1u);
 }
 
 namespace {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/Aleatorio.h"
+#include "core/Idioma.h"
+#include "core/Juego.h"
 #include "engine/Estrellas.h"
 
 namespace zorvandia {
@@ -18,7 +20,7 @@ namespace zorvandia {
 // 0 where empty). True when scoring may run: exactly 5 numbers and 2 stars,
 // or nothing marked at all.
 bool LeerCombinacionGanadora(const MarcasNumeros& numeros, const MarcasEstrellas& estrellas,
-                             std::array<uint8_t, 7>& ganadora);
+                             std::array<uint8_t, kAnchoApuestaFinal>& ganadora);
 
 // A winning combination written as text, "N,N,N,N,N+S,S": exactly five
 // different numbers of 1..50 and two different stars of 1..11 (spaces
@@ -26,11 +28,12 @@ bool LeerCombinacionGanadora(const MarcasNumeros& numeros, const MarcasEstrellas
 // Fills `ganadora` as LeerCombinacionGanadora does and returns an empty text;
 // anything else returns the reason: message 62 for a wrong count, else a
 // bad or repeated value (made readable).
-QString LeerGanadoraEscrita(const QString& texto, int16_t idioma, std::array<uint8_t, 7>& ganadora);
+QString LeerGanadoraEscrita(const QString& texto, Idioma idioma,
+                            std::array<uint8_t, kAnchoApuestaFinal>& ganadora);
 
 // The marks of a stored combination (values outside 1..50 / 1..11 ignored).
-void MarcasDeCombinacion(const std::array<uint8_t, 7>& ganadora, MarcasNumeros& numeros,
-                         MarcasEstrellas& estrellas);
+void MarcasDeCombinacion(const std::array<uint8_t, kAnchoApuestaFinal>& ganadora,
+                         MarcasNumeros& numeros, MarcasEstrellas& estrellas);
 
 // A click on number (star) i (0-based): a marked one is unmarked; an unmarked
 // one is marked only while fewer than 5 numbers (2 stars) are marked.

@@ -13,8 +13,8 @@ ColorEscrutar ColorAciertos(int numeros, int estrellas) {
 }
 
 PaginaBoletos PaginaEscrutar(const std::vector<uint8_t>& apuestas, const Escrutinio& escrutinio,
-                             const std::array<uint8_t, 7>& ganadora, int32_t k) {
-    const auto n = static_cast<int32_t>(apuestas.size() / 7);
+                             const std::array<uint8_t, kAnchoApuestaFinal>& ganadora, int32_t k) {
+    const int32_t n = NumFilas(apuestas);
     PaginaBoletos p;
     p.boleto = k;
     const int32_t primera = 5 * (k - 1);  // 0-based first bet of the page
@@ -27,10 +27,13 @@ PaginaBoletos PaginaEscrutar(const std::vector<uint8_t>& apuestas, const Escruti
         if (r >= filas) continue;
         const auto i = static_cast<size_t>(primera + r);
         f.conApuesta = true;
-        for (size_t c = 0; c < 7; ++c) {
-            f.valores[c] = apuestas[i * 7 + c];
+        const FilaApuesta apuesta = Fila(apuestas, static_cast<int32_t>(i));
+        for (size_t c = 0; c < kAnchoApuestaFinal; ++c) {
+            f.valores[c] = apuesta.Valores()[c];
             bool acierto = false;
-            const size_t desde = c < 5 ? 0 : 5, hasta = c < 5 ? 5 : 7;
+            const bool numero = c < kAnchoApuesta;
+            const size_t desde = numero ? 0 : kAnchoApuesta;
+            const size_t hasta = numero ? kAnchoApuesta : kAnchoApuestaFinal;
             for (size_t g = desde; g < hasta; ++g)
                 acierto = acierto || (ganadora[g] != 0 && ganadora[g] == f.valores[c]);
             f.colores[c] = acierto ? ColorEscrutar::Blanco : ColorEscrutar::RojoClaro;
@@ -44,12 +47,13 @@ PaginaBoletos PaginaEscrutar(const std::vector<uint8_t>& apuestas, const Escruti
     return p;
 }
 
-int32_t IrABoleto(const QString& texto, int32_t apuestas, int16_t idioma, Plataforma& plataforma) {
+int32_t IrABoleto(const QString& texto, int32_t apuestas, Idioma idioma, Plataforma& plataforma) {
     const int32_t paginas = NumeroBoletos(apuestas);
     bool ok = false;
     const qlonglong k = texto.trimmed().toLongLong(&ok);
     if (ok && k > 0 && k <= paginas) return static_cast<int32_t>(k);
-    plataforma.MostrarMensaje(Mensaje(42, idioma) + QString::number(paginas), Icono::Error);
+    plataforma.MostrarMensaje(Mensaje(Msj::BoletoFueraDeRango, idioma) + QString::number(paginas),
+                              Icono::Error);
     return 0;
 }
 

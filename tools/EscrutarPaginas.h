@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Idioma.h"
 #include "core/Plataforma.h"
 #include "tools/Escrutar.h"
 #include "tools/EscrutarCombinacion.h"
@@ -18,8 +19,9 @@ namespace zorvandia {
 struct FilaBoleto {
     int32_t ordinal = 0;      // the bet's number, shown also on empty rows
     bool conApuesta = false;  // false: empty cells with a white background
-    std::array<uint8_t, 7> valores{};
-    std::array<ColorEscrutar, 7> colores{};  // light red, white on a hit (or empty)
+    std::array<uint8_t, kAnchoApuestaFinal> valores{};
+    std::array<ColorEscrutar, kAnchoApuestaFinal>
+        colores{};  // light red, white on a hit (or empty)
     uint8_t aciertosNumeros = 0;
     uint8_t aciertosEstrellas = 0;
     ColorEscrutar colorAciertos = ColorEscrutar::Gris;
@@ -38,10 +40,10 @@ ColorEscrutar ColorAciertos(int numeros, int estrellas);
 
 // Page k (from 1) of the scored bets (7 bytes a bet).
 PaginaBoletos PaginaEscrutar(const std::vector<uint8_t>& apuestas, const Escrutinio& escrutinio,
-                             const std::array<uint8_t, 7>& ganadora, int32_t k);
+                             const std::array<uint8_t, kAnchoApuestaFinal>& ganadora, int32_t k);
 
 // The Enter key in the "go to slip" box: the page typed when it is 1..pages;
 // otherwise 0 after message 42 followed by the number of pages (error icon).
-int32_t IrABoleto(const QString& texto, int32_t apuestas, int16_t idioma, Plataforma& plataforma);
+int32_t IrABoleto(const QString& texto, int32_t apuestas, Idioma idioma, Plataforma& plataforma);
 
 }  // namespace zorvandia

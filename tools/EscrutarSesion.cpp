@@ -31,7 +31,8 @@ bool SesionEscrutar::CambiarModo(bool actual) {
 
 void SesionEscrutar::Cargar() {
     const auto& origen = modoActual_ ? estado_.ApuestasFinales : ApuestasFichero;
-    const size_t n = modoActual_ ? static_cast<size_t>(apuestasFinales_) * 7 : origen.size();
+    const size_t n =
+        modoActual_ ? static_cast<size_t>(apuestasFinales_) * kAnchoApuestaFinal : origen.size();
     estado_.ApuestasEscrutar.assign(origen.begin(), origen.begin() + static_cast<long>(n));
 }
 
@@ -48,7 +49,7 @@ int32_t SesionEscrutar::ImportarFichero(const QString& ruta,
 bool SesionEscrutar::EscrutarMarcas(const MarcasNumeros& numeros, const MarcasEstrellas& estrellas,
                                     const std::function<void()>& ceder) {
     if (!LeerCombinacionGanadora(numeros, estrellas, estado_.CombinacionGanadora)) {
-        plataforma_.MostrarMensaje(Mensaje(62, estado_.Idioma), Icono::Aviso);
+        plataforma_.MostrarMensaje(Mensaje(Msj::EscrutarCincoYDos, estado_.Idioma), Icono::Aviso);
         return false;
     }
     escrutinio_ = Escrutar(estado_.ApuestasEscrutar, estado_.CombinacionGanadora, ceder);

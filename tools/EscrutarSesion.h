@@ -50,11 +50,11 @@ class SesionEscrutar {
     // Closing: the check set, the file's bets and the hits are emptied.
     void Cerrar();
 
-    int32_t Apuestas() const { return static_cast<int32_t>(estado_.ApuestasEscrutar.size() / 7); }
+    int32_t Apuestas() const { return NumFilas(estado_.ApuestasEscrutar); }
     bool ModoActual() const { return modoActual_; }
     bool ActualPermitido() const { return actualPermitido_; }
     int32_t ApuestasFinales() const { return apuestasFinales_; }
-    int32_t ApuestasDelFichero() const { return static_cast<int32_t>(ApuestasFichero.size() / 7); }
+    int32_t ApuestasDelFichero() const { return NumFilas(ApuestasFichero); }
     const QString& TextoPremios() const { return textoPremios_; }
     int32_t BoletoActual() const { return boleto_; }
     const Escrutinio& Resultado() const { return escrutinio_; }

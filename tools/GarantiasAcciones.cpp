@@ -14,7 +14,7 @@ constexpr int kAnchoCasos = 10;
 constexpr int kAnchoPorcentaje = 20;
 constexpr int kAnchoCelda = 14;
 
-QString LineaCabeceraColumnas(int16_t idioma) {
+QString LineaCabeceraColumnas(Idioma idioma) {
     QString linea =
         RellenarColumna(Texto(idioma, u"Apuestas"_s, u"Tickets"_s), kAnchoCasos, u"D"_s) + u"  "_s +
         RellenarColumna(Texto(idioma, u"Porcentajes"_s, u"Percentages"_s), kAnchoPorcentaje,
@@ -35,25 +35,24 @@ QString LineaFila(const VistaGarantias& v, int b) {
 
 }  // namespace
 
-QString TextoInformeGarantias(const VistaGarantias& vista, const QString& cabecera,
-                              int16_t idioma) {
+QString TextoInformeGarantias(const VistaGarantias& vista, const QString& cabecera, Idioma idioma) {
     QString texto = cabecera + u"\r\n\r\n"_s + LineaCabeceraColumnas(idioma) + u"\r\n"_s;
     for (int b = kMaxAciertos; b >= 0; --b)
         if (vista.visibles[b]) texto += LineaFila(vista, b) + u"\r\n"_s;
     return texto + u"\r\n"_s + vista.resumen;
 }
 
-bool VerInformeGarantias(const VistaGarantias& vista, const QString& cabecera, int16_t idioma,
+bool VerInformeGarantias(const VistaGarantias& vista, const QString& cabecera, Idioma idioma,
                          Plataforma& plataforma) {
     if (!HayGarantias(vista)) {
-        plataforma.MostrarMensaje(Mensaje(61, idioma), Icono::Error);
+        plataforma.MostrarMensaje(Mensaje(Msj::GarantiasNoCalculadas, idioma), Icono::Error);
         return false;
     }
     return MostrarEnEditor(QString::fromUtf16(kFicheroGarantias),
                            TextoInformeGarantias(vista, cabecera, idioma), idioma, plataforma);
 }
 
-QStringList OpcionesGuardarGarantias(int16_t idioma) {
+QStringList OpcionesGuardarGarantias(Idioma idioma) {
     QStringList opciones{Texto(idioma, u"Todas las apuestas"_s, u"All tickets"_s)};
     for (int i = 1; i <= kMaxAciertos; ++i)
         opciones
@@ -61,7 +60,7 @@ QStringList OpcionesGuardarGarantias(int16_t idioma) {
     return opciones;
 }
 
-QString AvisoCasosIncompletos(int16_t idioma) {
+QString AvisoCasosIncompletos(Idioma idioma) {
     return Texto(
         idioma,
         u"Sólo se pueden guardar como apuestas los casos de 5 números "
@@ -90,9 +89,9 @@ std::vector<uint8_t> AgujerosGarantias(const Estado& estado, SistemaReferencia s
 bool GuardarGarantias(const VistaGarantias& vista, const Estado& estado, SistemaReferencia sistema,
                       int nivel, int debajoDe, DialogosFichero& dialogos, Plataforma& plataforma,
                       ObservadorGarantias& observador) {
-    const int16_t idioma = estado.Idioma;
+    const Idioma idioma = estado.Idioma;
     if (!HayGarantias(vista)) {
-        plataforma.MostrarMensaje(Mensaje(61, idioma), Icono::Error);
+        plataforma.MostrarMensaje(Mensaje(Msj::GarantiasNoCalculadas, idioma), Icono::Error);
         return false;
     }
     if (sistema == SistemaReferencia::Total && NumerosPorCaso(nivel) < kAnchoApuesta) {
@@ -110,7 +109,8 @@ bool GuardarGarantias(const VistaGarantias& vista, const Estado& estado, Sistema
     if (detenido) return false;
     QString error;
     if (GuardarListadoApuestas(ruta, apuestas, true, error)) return true;
-    plataforma.MostrarMensaje(Mensaje(7, idioma) + u" ("_s + error + u')', Icono::Error);
+    plataforma.MostrarMensaje(MensajeConMotivo(Msj::ErrorGuardarReduccion, idioma, error),
+                              Icono::Error);
     return false;
 }
 

@@ -29,16 +29,16 @@ inline bool HayGarantias(const VistaGarantias& vista) {
 
 // The report: the header lines, the visible rows as columns (cases,
 // percentage label, the cells "de 5" .. "de 0") and the summary text.
-QString TextoInformeGarantias(const VistaGarantias& vista, const QString& cabecera, int16_t idioma);
+QString TextoInformeGarantias(const VistaGarantias& vista, const QString& cabecera, Idioma idioma);
 
 // Writes the report to the program's folder and opens it in the text editor;
 // message 61 when nothing was calculated.
-bool VerInformeGarantias(const VistaGarantias& vista, const QString& cabecera, int16_t idioma,
+bool VerInformeGarantias(const VistaGarantias& vista, const QString& cabecera, Idioma idioma,
                          Plataforma& plataforma);
 
 // The choices of which bets the save writes: "Todas las apuestas" (index 0,
 // every case), then "Con menos de i aciertos" (index i = 1..5).
-QStringList OpcionesGuardarGarantias(int16_t idioma);
+QStringList OpcionesGuardarGarantias(Idioma idioma);
 // The threshold of a choice: kTodosLosCasos for index 0, i for index i.
 inline int DebajoDeGuardado(int indice) {
     return indice <= 0 ? kTodosLosCasos : indice;
@@ -49,7 +49,7 @@ inline int IndiceGuardado(int nivel) {
 }
 
 // The refusal shown when the cases are not whole bets (levels 1..4).
-QString AvisoCasosIncompletos(int16_t idioma);
+QString AvisoCasosIncompletos(Idioma idioma);
 
 // The cases of the reference set whose best result is below `debajoDe`, as
 // final-bet rows (five numbers, stars 1 and 2). Empty with `detenido` set

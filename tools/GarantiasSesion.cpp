@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/Combinatoria.h"
+#include "core/Juego.h"
 #include "tools/GarantiasAcciones.h"
 #include "tools/GarantiasTextos.h"
 
@@ -48,10 +49,10 @@ SesionGarantias::SesionGarantias(const Estado& estado, int64_t condicionadas, bo
       locale_(locale) {}
 
 TitulosGarantias SesionGarantias::Titulos() const {
-    const int16_t idioma = estado_.Idioma;
+    const Idioma idioma = estado_.Idioma;
     TitulosGarantias t;
     t.titulos[0] = TituloReferencia(SistemaReferencia::Total, idioma) +
-                   CuentaReferencia(COMBINAT(estado_.NumNumeros, 5), idioma, locale_);
+                   CuentaReferencia(COMBINAT(estado_.NumNumeros, kAnchoApuesta), idioma, locale_);
     t.importadoDisponible = desdeFichero_;
     t.titulos[1] = TituloReferencia(SistemaReferencia::Importado, idioma);
     if (desdeFichero_)
@@ -104,7 +105,7 @@ void SesionGarantias::Limpiar() {
 }
 
 QString SesionGarantias::CabeceraInforme() const {
-    const int16_t idioma = estado_.Idioma;
+    const Idioma idioma = estado_.Idioma;
     QString cabecera =
         TituloVentanaGarantias(idioma) + u"\r\n"_s + TituloReferencia(sistema_, idioma);
     if (sistema_ == SistemaReferencia::Total)

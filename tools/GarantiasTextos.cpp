@@ -29,12 +29,12 @@ const std::vector<TextoControl>& TextosGarantias() {
     return textos;
 }
 
-QString TituloVentanaGarantias(int16_t idioma) {
+QString TituloVentanaGarantias(Idioma idioma) {
     return Texto(idioma, u"Cálculo de Garantías y de Porcentajes sólo sobre Números"_s,
                  u"Calculation of Guarantees and Percentages only Numbers"_s);
 }
 
-QString TituloReferencia(SistemaReferencia sistema, int16_t idioma) {
+QString TituloReferencia(SistemaReferencia sistema, Idioma idioma) {
     switch (sistema) {
         case SistemaReferencia::Total:
             return Texto(idioma, u"Garantías sobre el SISTEMA TOTAL"_s,
@@ -49,12 +49,12 @@ QString TituloReferencia(SistemaReferencia sistema, int16_t idioma) {
                  u"Guarantees over FILTER SYSTEM"_s);
 }
 
-QString CuentaReferencia(int64_t apuestas, int16_t idioma, const QLocale& locale) {
+QString CuentaReferencia(int64_t apuestas, Idioma idioma, const QLocale& locale) {
     return u" ("_s + FormatoEntero(apuestas, locale) +
            Texto(idioma, u" Apuestas)"_s, u" Tickets)"_s);
 }
 
-QStringList NivelesGarantias(int16_t idioma) {
+QStringList NivelesGarantias(Idioma idioma) {
     QStringList niveles{Texto(idioma, u"Todas"_s, u"All"_s)};
     for (int i = 1; i <= 5; ++i)
         niveles << Texto(idioma, u"si "_s, u"if "_s) + QString::number(i) +
@@ -62,7 +62,7 @@ QStringList NivelesGarantias(int16_t idioma) {
     return niveles;
 }
 
-QString TextoApuestasActuales(int64_t apuestas, int16_t idioma, const QLocale& locale) {
+QString TextoApuestasActuales(int64_t apuestas, Idioma idioma, const QLocale& locale) {
     return Texto(idioma, u"Apuestas actuales : "_s, u"Current tickets : "_s) +
            FormatoEntero(apuestas, locale);
 }

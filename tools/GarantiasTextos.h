@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Idioma.h"
 #include "core/TablaTextosForm1.h"
 #include "tools/GarantiasCasos.h"
 
@@ -16,14 +17,14 @@ namespace zorvandia {
 
 const std::vector<TextoControl>& TextosGarantias();
 
-QString TituloVentanaGarantias(int16_t idioma);
+QString TituloVentanaGarantias(Idioma idioma);
 // The title of a reference set's option ("Garantías sobre el SISTEMA TOTAL").
-QString TituloReferencia(SistemaReferencia sistema, int16_t idioma);
+QString TituloReferencia(SistemaReferencia sistema, Idioma idioma);
 // " (" + the count as "#,#,0" + " Apuestas)" / " Tickets)".
-QString CuentaReferencia(int64_t apuestas, int16_t idioma, const QLocale& locale);
+QString CuentaReferencia(int64_t apuestas, Idioma idioma, const QLocale& locale);
 // The six items of the level list: "Todas", "si 1 Aciertos" .. "si 5 Aciertos".
-QStringList NivelesGarantias(int16_t idioma);
+QStringList NivelesGarantias(Idioma idioma);
 // "Apuestas actuales : " / "Current tickets : " and the count as "#,#,0".
-QString TextoApuestasActuales(int64_t apuestas, int16_t idioma, const QLocale& locale);
+QString TextoApuestasActuales(int64_t apuestas, Idioma idioma, const QLocale& locale);
 
 }  // namespace zorvandia

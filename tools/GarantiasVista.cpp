@@ -13,8 +13,7 @@ std::array<bool, 6> FilasVisibles(int nivel) {
     return visibles;
 }
 
-QString TextoPorcentaje(double porcentaje, int b, int nivel, int16_t idioma,
-                        const QLocale& locale) {
+QString TextoPorcentaje(double porcentaje, int b, int nivel, Idioma idioma, const QLocale& locale) {
     QString cifra = QString::asprintf("%07.3f", porcentaje);
     cifra.replace(u'.', locale.decimalPoint());
     return cifra + u"% "_s + QString::number(b) + Texto(idioma, u" si "_s, u" if "_s) +
@@ -24,11 +23,11 @@ QString TextoPorcentaje(double porcentaje, int b, int nivel, int16_t idioma,
 namespace {
 
 // The word after a cell of hit count j in the summary: " de j, " (" de 0" last).
-QString PalabraColumna(int j, int16_t idioma) {
+QString PalabraColumna(int j, Idioma idioma) {
     return Texto(idioma, u" de "_s, u" of "_s) + QString::number(j) + (j > 0 ? u", "_s : QString());
 }
 
-QString LineaResumen(const VistaGarantias& v, int b, int32_t contador, int16_t idioma) {
+QString LineaResumen(const VistaGarantias& v, int b, int32_t contador, Idioma idioma) {
     QString linea = v.porcentajes[b];
     if (contador <= 0) return linea;
     linea += u"  "_s;
@@ -38,7 +37,7 @@ QString LineaResumen(const VistaGarantias& v, int b, int32_t contador, int16_t i
 
 }  // namespace
 
-VistaGarantias MostrarGarantias(const ResultadoGarantias& r, int nivel, int16_t idioma,
+VistaGarantias MostrarGarantias(const ResultadoGarantias& r, int nivel, Idioma idioma,
                                 const QLocale& locale) {
     VistaGarantias v;
     v.visibles = FilasVisibles(nivel);
@@ -58,7 +57,7 @@ VistaGarantias MostrarGarantias(const ResultadoGarantias& r, int nivel, int16_t 
     return v;
 }
 
-QString ResumenAlDetener(const QString& resumen, int16_t idioma) {
+QString ResumenAlDetener(const QString& resumen, Idioma idioma) {
     if (!resumen.isEmpty()) return resumen;
     return Texto(idioma, u"Proceso de cálculo de porcentajes/garantías detenido"_s,
                  u"Process of calculation of guarantees and percentages stopped"_s);

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Idioma.h"
 #include "tools/GarantiasResultado.h"
 
 namespace zorvandia {
@@ -30,15 +31,15 @@ std::array<bool, 6> FilasVisibles(int nivel);
 
 // "000.000" with the locale's decimal sign, then "% b si " / "% b if ", then
 // the level's list index.
-QString TextoPorcentaje(double porcentaje, int b, int nivel, int16_t idioma, const QLocale& locale);
+QString TextoPorcentaje(double porcentaje, int b, int nivel, Idioma idioma, const QLocale& locale);
 
 // The full display of a result set at a level (the list index 0..5).
-VistaGarantias MostrarGarantias(const ResultadoGarantias& resultado, int nivel, int16_t idioma,
+VistaGarantias MostrarGarantias(const ResultadoGarantias& resultado, int nivel, Idioma idioma,
                                 const QLocale& locale);
 
 // The text the summary takes when the stop button is pressed: the stopped
 // notice when it was empty, otherwise what it held.
-QString ResumenAlDetener(const QString& resumen, int16_t idioma);
+QString ResumenAlDetener(const QString& resumen, Idioma idioma);
 
 // A bet as one line: the five numbers in two digits, each followed by the
 // number separator (one character less at the end when it is not empty),

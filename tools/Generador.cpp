@@ -11,12 +11,12 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-QString TextoNumerosMarcados(int n, int16_t idioma) {
+QString TextoNumerosMarcados(int n, Idioma idioma) {
     return QString::number(n) + Texto(idioma, u" Números"_s, u" Numbers"_s);
 }
 
-QString TextoApuestasIniciales(int n, int16_t idioma, const QLocale& locale) {
-    return FormatoEntero(COMBINAT(static_cast<int16_t>(n), 5), locale) +
+QString TextoApuestasIniciales(int n, Idioma idioma, const QLocale& locale) {
+    return FormatoEntero(COMBINAT(static_cast<int16_t>(n), kAnchoApuesta), locale) +
            Texto(idioma, u" Apuestas"_s, u" Tickets"_s);
 }
 
@@ -37,23 +37,24 @@ long long Cantidad(const QString& texto) {
 
 }  // namespace
 
-QString ComprobarGenerador(const PeticionGenerador& p, int16_t idioma, Icono& icono) {
+QString ComprobarGenerador(const PeticionGenerador& p, Idioma idioma, Icono& icono) {
     icono = Icono::Aviso;
-    if (p.numeros.count() < 5) return Mensaje(9, idioma);
+    if (p.numeros.count() < kAnchoApuesta) return Mensaje(Msj::MinimoCincoNumeros, idioma);
     if (Cantidad(p.cantidad) < 1) {
         icono = Icono::Error;
-        return Mensaje(15, idioma);
+        return Mensaje(Msj::ApuestasAGenerarCero, idioma);
     }
-    if (p.estrellas.count() != 2) return Mensaje(17, idioma);
-    const int32_t total = COMBINAT(static_cast<int16_t>(p.numeros.count()), 5);
+    if (p.estrellas.count() != kEstrellasApuesta) return Mensaje(Msj::SoloDosEstrellas, idioma);
+    const int32_t total = COMBINAT(static_cast<int16_t>(p.numeros.count()), kAnchoApuesta);
     if (Cantidad(p.cantidad) > total) {
         icono = Icono::Error;
-        return Mensaje(18, idioma) + QString::number(total) + Mensaje(19, idioma);
+        return Mensaje(Msj::ApuestasAGenerarMasQueTotal, idioma) + QString::number(total) +
+               Mensaje(Msj::CierreApuestasTotal, idioma);
     }
     return {};
 }
 
-ResultadoGenerador GenerarApuestas(const PeticionGenerador& p, int16_t idioma, Aleatorio& aleatorio,
+ResultadoGenerador GenerarApuestas(const PeticionGenerador& p, Idioma idioma, Aleatorio& aleatorio,
                                    const std::function<void()>& ceder,
                                    const std::function<void(double)>& progreso) {
     ResultadoGenerador r;
@@ -61,16 +62,16 @@ ResultadoGenerador GenerarApuestas(const PeticionGenerador& p, int16_t idioma, A
     if (!r.mensaje.isEmpty()) return r;
 
     std::vector<uint8_t> marcados, estrellas;
-    for (size_t i = 0; i < 50; ++i)
+    for (size_t i = 0; i < p.numeros.size(); ++i)
         if (p.numeros.test(i)) marcados.push_back(static_cast<uint8_t>(i + 1));
-    for (size_t i = 0; i < 11; ++i)
+    for (size_t i = 0; i < static_cast<size_t>(NumEstrellas()); ++i)
         if (p.estrellas.test(i)) estrellas.push_back(static_cast<uint8_t>(i + 1));
     const auto n = static_cast<int16_t>(marcados.size());
     const auto pedidas = static_cast<int32_t>(Cantidad(p.cantidad));
 
     // Every combination of positions 1..n in lexicographic order.
     std::vector<uint8_t> tabla;
-    const int32_t total = GenerarCombinaciones(n, 5, 5, tabla, ceder);
+    const int32_t total = GenerarCombinaciones(n, kAnchoApuesta, kAnchoApuesta, tabla, ceder);
     if (progreso) progreso(0.5);
 
     // The drawing order: a uniform pick of `pedidas` combinations in random order.
@@ -78,13 +79,13 @@ ResultadoGenerador GenerarApuestas(const PeticionGenerador& p, int16_t idioma, A
     for (int32_t i = 0; i < total; ++i) orden[static_cast<size_t>(i)] = i;
     aleatorio.MezclaParcial(std::span<int32_t>(orden), static_cast<size_t>(pedidas));
 
-    r.apuestas.resize(static_cast<size_t>(pedidas) * 7);
+    r.apuestas.resize(static_cast<size_t>(pedidas) * kAnchoApuestaFinal);
     for (int32_t k = 0; k < pedidas; ++k) {
-        const uint8_t* posiciones = &tabla[static_cast<size_t>(orden[static_cast<size_t>(k)]) * 5];
-        uint8_t* a = &r.apuestas[static_cast<size_t>(k) * 7];
-        for (int j = 0; j < 5; ++j) a[j] = marcados[posiciones[j] - 1u];
-        a[5] = estrellas[0];
-        a[6] = estrellas[1];
+        const uint8_t* posiciones =
+            &tabla[static_cast<size_t>(orden[static_cast<size_t>(k)]) * kAnchoApuesta];
+        uint8_t* a = &r.apuestas[static_cast<size_t>(k) * kAnchoApuestaFinal];
+        for (int j = 0; j < kAnchoApuesta; ++j) a[j] = marcados[posiciones[j] - 1u];
+        std::copy_n(estrellas.begin(), kEstrellasApuesta, a + kAnchoApuesta);
         if ((k + 1) % kCesionGenerador == 0) {
             if (progreso) progreso(0.5 + 0.5 * (k + 1) / pedidas);
             if (ceder) ceder();

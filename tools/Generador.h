@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "core/Aleatorio.h"
+#include "core/Idioma.h"
+#include "core/Juego.h"
 #include "core/Plataforma.h"
 #include "tools/SistemasPropios.h"  // NumerosAlAzar, shared with own systems
 
@@ -21,8 +23,8 @@ namespace zorvandia {
 inline constexpr int32_t kCesionGenerador = 500;  // bets between two yields
 
 struct PeticionGenerador {
-    std::bitset<50> numeros;
-    std::bitset<11> estrellas;
+    MarcasNumeros numeros;
+    MarcasEstrellas estrellas;
     QString cantidad;  // the count as typed
 };
 
@@ -30,21 +32,21 @@ struct ResultadoGenerador {
     bool hecho = false;
     QString mensaje;  // the refusal, empty when done
     Icono icono = Icono::Aviso;
-    std::vector<uint8_t> apuestas;  // 7 bytes a bet, in drawing order
+    std::vector<uint8_t> apuestas;  // rows of final bets, in drawing order
 };
 
 // "n Números" / "n Numbers" and "C(n,5) Apuestas" / "... Tickets" of the labels.
-QString TextoNumerosMarcados(int n, int16_t idioma);
-QString TextoApuestasIniciales(int n, int16_t idioma, const QLocale& locale);
+QString TextoNumerosMarcados(int n, Idioma idioma);
+QString TextoApuestasIniciales(int n, Idioma idioma, const QLocale& locale);
 
 // The refusal of a request, checked in order, or an empty text.
-QString ComprobarGenerador(const PeticionGenerador& p, int16_t idioma, Icono& icono);
+QString ComprobarGenerador(const PeticionGenerador& p, Idioma idioma, Icono& icono);
 
 // Generates the bets, or refuses with the message (not shown: the caller
 // shows it). `ceder` runs every 500 bets drawn and during the enumeration;
 // `progreso` gets the fraction done (0..1). The caller seeds `aleatorio` (the
 // window from the clock, the command line from --seed).
-ResultadoGenerador GenerarApuestas(const PeticionGenerador& p, int16_t idioma, Aleatorio& aleatorio,
+ResultadoGenerador GenerarApuestas(const PeticionGenerador& p, Idioma idioma, Aleatorio& aleatorio,
                                    const std::function<void()>& ceder = {},
                                    const std::function<void(double)>& progreso = {});
 

@@ -13,20 +13,21 @@ ResultadoDesdeFichero EnviarAlPrincipal(const std::vector<uint8_t>& apuestas, Es
                                         VistaBase& vista, ContadoresASCII& contadores,
                                         Plataforma& plataforma, ObservadorImportacion& observador) {
     if (!vista.ficheroASCII.isEmpty() &&
-        plataforma.MostrarMensaje(Mensaje(16, estado.Idioma), Icono::Pregunta) != Respuesta::Si)
+        plataforma.MostrarMensaje(Mensaje(Msj::ImportadoSeBorrara, estado.Idioma),
+                                  Icono::Pregunta) != Respuesta::Si)
         return {};
     const QString carpeta = CarpetaPrograma();
     const QString ruta = carpeta + u'/' + QString::fromLatin1(kFicheroGeneradas);
     QString error;
     if (carpeta.isEmpty() || !GuardarListadoApuestas(ruta, apuestas, true, error)) {
-        plataforma.MostrarMensaje(Mensaje(7, estado.Idioma) + u" ("_s + error + u')', Icono::Error);
+        plataforma.MostrarMensaje(
+            MensajeConMotivo(Msj::ErrorGuardarReduccion, estado.Idioma, error), Icono::Error);
         return {};
     }
     return ImportarSistemaPrincipal(ruta, estado, vista, contadores, plataforma, observador);
 }
 
-bool GuardarGeneradas(const std::vector<uint8_t>& apuestas, int16_t idioma,
-                      Plataforma& plataforma) {
+bool GuardarGeneradas(const std::vector<uint8_t>& apuestas, Idioma idioma, Plataforma& plataforma) {
     PeticionDialogo peticion;
     peticion.titulo = Texto(idioma, u"Guardar Fichero"_s, u"Save File"_s);
     peticion.filtros = FiltrosASCII(idioma);
@@ -36,7 +37,8 @@ bool GuardarGeneradas(const std::vector<uint8_t>& apuestas, int16_t idioma,
     if (ruta.isEmpty()) return false;
     QString error;
     if (GuardarListadoApuestas(ruta, apuestas, true, error)) return true;
-    plataforma.MostrarMensaje(Mensaje(7, idioma) + u" ("_s + error + u')', Icono::Error);
+    plataforma.MostrarMensaje(MensajeConMotivo(Msj::ErrorGuardarReduccion, idioma, error),
+                              Icono::Error);
     return false;
 }
 

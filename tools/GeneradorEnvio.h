@@ -24,6 +24,6 @@ ResultadoDesdeFichero EnviarAlPrincipal(const std::vector<uint8_t>& apuestas, Es
 // Asks for a file name (save dialog, bet-file filters) and saves the bets in
 // the listing's line format. Cancel: false, nothing written; a failed write
 // shows message 7 with the reason and keeps any old file whole.
-bool GuardarGeneradas(const std::vector<uint8_t>& apuestas, int16_t idioma, Plataforma& plataforma);
+bool GuardarGeneradas(const std::vector<uint8_t>& apuestas, Idioma idioma, Plataforma& plataforma);
 
 }  // namespace zorvandia

@@ -84,7 +84,7 @@ QString TextoCombinacionSorteo(const Sorteo& s) {
     return t + u"+ "_s + DosCifras(s.estrellas[0]) + u' ' + DosCifras(s.estrellas[1]);
 }
 
-QString TextoHistorial(const ResultadoHistorial& r, const TablaSorteos& sorteos, int16_t idioma) {
+QString TextoHistorial(const ResultadoHistorial& r, const TablaSorteos& sorteos, Idioma idioma) {
     const QString fin = u"\r\n"_s;
     QString t = Texto(idioma, u"Sorteos : "_s, u"Draws : "_s) + QString::number(r.sorteos) + fin;
     t += Texto(idioma, u"Sorteos con premio : "_s, u"Draws with a prize : "_s) +

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/Idioma.h"
 #include "tools/Escrutar.h"
 #include "tools/HistorialSorteos.h"
 
@@ -48,6 +49,6 @@ QString TextoCombinacionSorteo(const Sorteo& s);
 // The table as text: draws, draws with a prize, the 18 category totals, the
 // best category and its draws (date, made readable, and combination). CR LF
 // line ends.
-QString TextoHistorial(const ResultadoHistorial& r, const TablaSorteos& sorteos, int16_t idioma);
+QString TextoHistorial(const ResultadoHistorial& r, const TablaSorteos& sorteos, Idioma idioma);
 
 }  // namespace zorvandia

@@ -48,7 +48,7 @@ int MejorCategoriaSorteo(const ContadoresCategorias& contadores) {
     return MejorCategoriaPremiada(contadores);
 }
 
-QStringList CabecerasHistorial(int16_t idioma) {
+QStringList CabecerasHistorial(Idioma idioma) {
     return {Texto(idioma, u"Fecha"_s, u"Date"_s), Texto(idioma, u"Combinación"_s, u"Combination"_s),
             Texto(idioma, u"Mejor premio"_s, u"Best prize"_s),
             Texto(idioma, u"Premios"_s, u"Prizes"_s)};
@@ -73,7 +73,7 @@ bool GuardarCsvHistorial(const QString& ruta, const std::vector<FilaHistorial>& 
         ruta, [&](QIODevice& d) { return EscribirTodo(d, datos); }, error);
 }
 
-bool ExportarCsvHistorial(const std::vector<FilaHistorial>& filas, int16_t idioma,
+bool ExportarCsvHistorial(const std::vector<FilaHistorial>& filas, Idioma idioma,
                           Plataforma& plataforma) {
     PeticionDialogo peticion;
     peticion.titulo = Texto(idioma, u"Guardar Fichero CSV"_s, u"Save CSV File"_s);
@@ -85,11 +85,12 @@ bool ExportarCsvHistorial(const std::vector<FilaHistorial>& filas, int16_t idiom
     if (ruta.isEmpty()) return false;
     QString error;
     if (GuardarCsvHistorial(ruta, filas, error)) return true;
-    plataforma.MostrarMensaje(Mensaje(7, idioma) + u" ("_s + error + u')', Icono::Error);
+    plataforma.MostrarMensaje(MensajeConMotivo(Msj::ErrorGuardarReduccion, idioma, error),
+                              Icono::Error);
     return false;
 }
 
-BarrasGrafico BarrasHistorial(const std::vector<FilaHistorial>& filas, int16_t idioma) {
+BarrasGrafico BarrasHistorial(const std::vector<FilaHistorial>& filas, Idioma idioma) {
     BarrasGrafico barras;
     barras.reserve(filas.size());
     for (const FilaHistorial& f : filas) {

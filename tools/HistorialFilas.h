@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/Idioma.h"
 #include "core/Plataforma.h"
 #include "tools/BarrasGrafico.h"
 #include "tools/Escrutar.h"
@@ -45,7 +46,7 @@ HistorialConFilas HistorialYFilas(const std::vector<uint8_t>& apuestas, const Ta
 int MejorCategoriaSorteo(const ContadoresCategorias& contadores);
 
 // The table's column titles: date, combination, best prize, prizes.
-QStringList CabecerasHistorial(int16_t idioma);
+QStringList CabecerasHistorial(Idioma idioma);
 // The best category as the table and the CSV file write it: "5+2", or empty.
 QString TextoMejorCategoria(int mejor);
 
@@ -59,12 +60,12 @@ bool GuardarCsvHistorial(const QString& ruta, const std::vector<FilaHistorial>& 
                          QString& error);
 // Asks for the file (save dialog, asking before replacing) and saves it;
 // message 7 with the reason on failure. False when cancelled or failed.
-bool ExportarCsvHistorial(const std::vector<FilaHistorial>& filas, int16_t idioma,
+bool ExportarCsvHistorial(const std::vector<FilaHistorial>& filas, Idioma idioma,
                           Plataforma& plataforma);
 
 // The chart of winning draws over time: one bar a draw in the file's order,
 // as high as its prize count, labelled with its date; its text the date, the
 // combination, the best category and the prize count.
-BarrasGrafico BarrasHistorial(const std::vector<FilaHistorial>& filas, int16_t idioma);
+BarrasGrafico BarrasHistorial(const std::vector<FilaHistorial>& filas, Idioma idioma);
 
 }  // namespace zorvandia

@@ -1,6 +1,7 @@
 #include "tools/HistorialSorteos.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "core/Mensajes.h"
 #include "files/AperturaLectura.h"
@@ -45,9 +46,9 @@ QString TablaSorteos::Fecha(size_t i) const {
 Sorteo TablaSorteos::operator[](size_t i) const {
     Sorteo s;
     s.fecha = Fecha(i);
-    const uint8_t* c = Combinacion(i);
-    std::copy(c, c + 5, s.numeros.begin());
-    std::copy(c + 5, c + 7, s.estrellas.begin());
+    const FilaApuesta fila(Combinacion(i));
+    std::ranges::copy(fila.Numeros(), s.numeros.begin());
+    std::ranges::copy(fila.Estrellas(), s.estrellas.begin());
     return s;
 }
 
@@ -102,29 +103,30 @@ QString Eco(std::string_view v) {
 }
 
 // Parses one line into the draw; an empty result means a good draw.
-QString LeerLinea(const Campos& c, int16_t idioma, std::array<uint8_t, TablaSorteos::kAncho>& d) {
+QString LeerLinea(const Campos& c, Idioma idioma, std::array<uint8_t, TablaSorteos::kAncho>& d) {
     if (c.total != kCampos)
         return Texto(idioma, u"se esperan 8 campos (fecha, 5 números, 2 estrellas) y hay "_s,
                      u"expected 8 fields (date, 5 numbers, 2 stars), found "_s) +
                QString::number(c.total);
     for (size_t i = 0; i < TablaSorteos::kAncho; ++i) {
-        const bool numero = i < 5;
+        const bool numero = i < kAnchoApuesta;
         const int v = Entero(c.valor[i + 1]);
-        if (v < 1 || v > (numero ? 50 : kMaxEstrellaSorteo))
+        if (v < 1 || v > (numero ? kMaxNumeros : kMaxEstrellaSorteo))
             return (numero
                         ? Texto(idioma, u"número fuera de 1..50: "_s, u"number out of 1..50: "_s)
                         : Texto(idioma, u"estrella fuera de 1..12: "_s, u"star out of 1..12: "_s)) +
                    Eco(Recortar(c.valor[i + 1]));
         d[i] = static_cast<uint8_t>(v);
     }
-    for (size_t i = 0; i < 5; ++i)
-        for (size_t j = i + 1; j < 5; ++j)
+    for (size_t i = 0; i < kAnchoApuesta; ++i)
+        for (size_t j = i + 1; j < kAnchoApuesta; ++j)
             if (d[i] == d[j])
                 return Texto(idioma, u"número repetido: "_s, u"repeated number: "_s) +
                        QString::number(d[i]);
-    if (d[5] == d[6])
+    const auto estrellas = FilaApuesta(d.data()).Estrellas();
+    if (estrellas[0] == estrellas[1])
         return Texto(idioma, u"estrella repetida: "_s, u"repeated star: "_s) +
-               QString::number(d[5]);
+               QString::number(estrellas[0]);
     return {};
 }
 
@@ -138,14 +140,14 @@ bool EsCabecera(const Campos& c) {
     return false;
 }
 
-QString ErrorLectura(const QString& ruta, const QString& motivo, int16_t idioma) {
+QString ErrorLectura(const QString& ruta, const QString& motivo, Idioma idioma) {
     return Texto(idioma, u"no se puede leer el fichero "_s, u"cannot read the file "_s) +
            ValorLegible(ruta, 200) + u" ("_s + motivo + u')';
 }
 
 }  // namespace
 
-LecturaSorteos LeerSorteos(const QString& ruta, int16_t idioma) {
+LecturaSorteos LeerSorteos(const QString& ruta, Idioma idioma) {
     LecturaSorteos r;
     QFile fichero(ruta);
     QString motivo;

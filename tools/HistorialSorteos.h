@@ -17,6 +17,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Idioma.h"
+#include "core/Juego.h"
+
 namespace zorvandia {
 
 inline constexpr int kMaxEstrellaSorteo = 12;
@@ -24,15 +27,15 @@ inline constexpr int kMaxEstrellaSorteo = 12;
 // One draw as it is shown.
 struct Sorteo {
     QString fecha;
-    std::array<uint8_t, 5> numeros{};  // as written in the file
-    std::array<uint8_t, 2> estrellas{};
+    std::array<uint8_t, kAnchoApuesta> numeros{};  // as written in the file
+    std::array<uint8_t, kEstrellasApuesta> estrellas{};
 };
 
-// The draws of a file held compactly: 7 bytes a draw (five numbers, two
-// stars, as written) and the bytes of its date.
+// The draws of a file held compactly: a row of final bets a draw (the
+// numbers, then the stars, as written) and the bytes of its date.
 class TablaSorteos {
   public:
-    static constexpr size_t kAncho = 7;
+    static constexpr size_t kAncho = kAnchoApuestaFinal;
 
     TablaSorteos() = default;
     // A list written out (tests, examples).
@@ -65,6 +68,6 @@ struct LecturaSorteos {
 // line ends). An unreadable file (a FIFO nobody writes to included) is an
 // error on line 0. Error texts are in the given language; the values they
 // echo are made readable.
-LecturaSorteos LeerSorteos(const QString& ruta, int16_t idioma);
+LecturaSorteos LeerSorteos(const QString& ruta, Idioma idioma);
 
 }  // namespace zorvandia

@@ -33,20 +33,20 @@ MarcasNumeros NumerosAlAzar(int x, Aleatorio& aleatorio) {
 
 namespace {
 
-// 35 when a marked target has no source, 36/37 (`repetido`) when a source is
-// chosen twice or is not a source value; 0 when the family is complete.
+// DestinoSinOrigen when a marked target has no source, `repetido` when a source is
+// chosen twice or is not a source value; Ninguno when the family is complete.
 template <size_t N>
-int16_t ComprobarFamilia(const std::array<uint8_t, N>& elegidos, const std::bitset<N>& destino,
-                         const std::bitset<N>& origen, int16_t repetido) {
+Msj ComprobarFamilia(const std::array<uint8_t, N>& elegidos, const std::bitset<N>& destino,
+                     const std::bitset<N>& origen, Msj repetido) {
     std::bitset<N> usados;
     for (size_t d = 0; d < N; ++d) {
         const uint8_t s = elegidos[d];
         if (!destino.test(d)) continue;
-        if (s == 0) return 35;
+        if (s == 0) return Msj::DestinoSinOrigen;
         if (s > N || !origen.test(s - 1u) || usados.test(s - 1u)) return repetido;
         usados.set(s - 1u);
     }
-    return 0;
+    return Msj::Ninguno;
 }
 
 // Default order: the k-th smallest source goes to the k-th smallest target.
@@ -72,18 +72,20 @@ void TablaElegida(const std::array<uint8_t, N>& elegidos, const std::bitset<N>& 
 
 }  // namespace
 
-int16_t ComprobarTraduccion(const DatosTraduccion& datos) {
-    if (datos.apuestas <= 0) return 32;
-    if (datos.numerosDestino.count() != datos.numerosOrigen.count()) return 33;
-    if (datos.estrellasDestino.count() != datos.estrellasOrigen.count()) return 34;
-    if (!datos.eligeOrden) return 0;
-    const int16_t numeros = ComprobarFamilia(datos.orden.numeros, datos.numerosDestino,
-                                             datos.numerosOrigen, int16_t{36});
-    if (numeros == 35) return 35;
-    const int16_t estrellas = ComprobarFamilia(datos.orden.estrellas, datos.estrellasDestino,
-                                               datos.estrellasOrigen, int16_t{37});
-    if (estrellas == 35) return 35;
-    return numeros != 0 ? numeros : estrellas;
+Msj ComprobarTraduccion(const DatosTraduccion& datos) {
+    if (datos.apuestas <= 0) return Msj::CeroApuestasImportadas;
+    if (datos.numerosDestino.count() != datos.numerosOrigen.count())
+        return Msj::DestinoNumerosDistinto;
+    if (datos.estrellasDestino.count() != datos.estrellasOrigen.count())
+        return Msj::DestinoEstrellasDistinto;
+    if (!datos.eligeOrden) return Msj::Ninguno;
+    const Msj numeros = ComprobarFamilia(datos.orden.numeros, datos.numerosDestino,
+                                         datos.numerosOrigen, Msj::NumeroOrigenRepetido);
+    if (numeros == Msj::DestinoSinOrigen) return numeros;
+    const Msj estrellas = ComprobarFamilia(datos.orden.estrellas, datos.estrellasDestino,
+                                           datos.estrellasOrigen, Msj::EstrellaOrigenRepetida);
+    if (estrellas == Msj::DestinoSinOrigen) return estrellas;
+    return numeros != Msj::Ninguno ? numeros : estrellas;
 }
 
 Traduccion ConstruirTraduccion(const DatosTraduccion& datos) {

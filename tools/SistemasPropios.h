@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Aleatorio.h"
+#include "core/Mensajes.h"
 #include "core/Plataforma.h"
 #include "engine/Estrellas.h"
 
@@ -53,11 +54,11 @@ bool PuedeElegirse(const std::array<uint8_t, N>& elegidos, size_t d, uint8_t s) 
     return true;
 }
 
-// The output checks in order, as a message number (0 when all pass): 32 no
-// source bets, 33 target numbers not as many as source numbers, 34 the same
-// for stars, 35 with a chosen order a marked target without its source. A
-// chosen order must also use each source once and only source values (36,
-// 37 otherwise), which the window's boxes already ensure.
+// The output checks in order, as a message (Ninguno when all pass): no source
+// bets, target numbers not as many as source numbers, the same for stars,
+// with a chosen order a marked target without its source. A chosen order must
+// also use each source once and only source values (NumeroOrigenRepetido,
+// EstrellaOrigenRepetida otherwise), which the window's boxes already ensure.
 struct DatosTraduccion {
     int32_t apuestas = 0;
     MarcasNumeros numerosOrigen, numerosDestino;
@@ -65,7 +66,7 @@ struct DatosTraduccion {
     bool eligeOrden = false;
     OrdenElegido orden;
 };
-int16_t ComprobarTraduccion(const DatosTraduccion& datos);
+Msj ComprobarTraduccion(const DatosTraduccion& datos);
 
 // The translation tables (call after ComprobarTraduccion passed).
 Traduccion ConstruirTraduccion(const DatosTraduccion& datos);

@@ -62,7 +62,7 @@ SistemaBiblioteca BuscarSistemaBiblioteca(const QString& id) {
     return {};
 }
 
-QString DescripcionSistemaBiblioteca(const SistemaBiblioteca& s, int16_t idioma,
+QString DescripcionSistemaBiblioteca(const SistemaBiblioteca& s, Idioma idioma,
                                      const QLocale& locale) {
     const bool es = EsEspanol(idioma);
     return (es ? u"%1 números · garantía %2 · %3 apuestas"_s
@@ -72,7 +72,7 @@ QString DescripcionSistemaBiblioteca(const SistemaBiblioteca& s, int16_t idioma,
         .arg(FormatoEntero(s.apuestas, locale));
 }
 
-QString ListaBiblioteca(int16_t idioma, const QLocale& locale) {
+QString ListaBiblioteca(Idioma idioma, const QLocale& locale) {
     QString lista;
     for (const SistemaBiblioteca& s : SistemasBiblioteca())
         lista += s.Id() + u"  "_s + DescripcionSistemaBiblioteca(s, idioma, locale) + u'\n';

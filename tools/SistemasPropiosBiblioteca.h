@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Idioma.h"
+
 namespace zorvandia {
 
 struct SistemaBiblioteca {
@@ -31,11 +33,11 @@ SistemaBiblioteca BuscarSistemaBiblioteca(const QString& id);
 // One line of the list: "20 números · garantía 3 (n-2) · 24 apuestas" /
 // "20 numbers · guarantee 3 (n-2) · 24 tickets" (the count in the user's
 // number format).
-QString DescripcionSistemaBiblioteca(const SistemaBiblioteca& s, int16_t idioma,
+QString DescripcionSistemaBiblioteca(const SistemaBiblioteca& s, Idioma idioma,
                                      const QLocale& locale);
 
 // The whole list, one system a line: its id, two spaces and its description
 // (LF line ends), as `own-system --library` prints it.
-QString ListaBiblioteca(int16_t idioma, const QLocale& locale);
+QString ListaBiblioteca(Idioma idioma, const QLocale& locale);
 
 }  // namespace zorvandia

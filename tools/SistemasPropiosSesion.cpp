@@ -9,7 +9,7 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-int32_t SesionSistemasPropios::CargarOrigen(const QString& rutaOrigen, int16_t idioma,
+int32_t SesionSistemasPropios::CargarOrigen(const QString& rutaOrigen, Idioma idioma,
                                             Plataforma& plataforma,
                                             const std::function<void(int32_t)>& progreso) {
     origen.Vaciar();
@@ -33,13 +33,13 @@ void SesionSistemasPropios::DestinosAlAzar(int x, Aleatorio& aleatorio) {
     numerosDestino = NumerosAlAzar(x, aleatorio);
 }
 
-bool SesionSistemasPropios::DestinosDesdeBase(const QString& rutaBase, int16_t idioma,
+bool SesionSistemasPropios::DestinosDesdeBase(const QString& rutaBase, Idioma idioma,
                                               Plataforma& plataforma) {
     DocumentoXML documento;
     documento.CargarFichero(rutaBase);
     LeerCombinacionBase(documento, numerosDestino, estrellasDestino);
     if (documento.ErrorAnalisis() == kXmlCorrecto) return true;
-    plataforma.MostrarMensaje(Mensaje(30, idioma), Icono::Error);
+    plataforma.MostrarMensaje(Mensaje(Msj::ErrorAbrirFichero, idioma), Icono::Error);
     return false;
 }
 
@@ -51,7 +51,7 @@ void SesionSistemasPropios::AlternarElegirOrden() {
 namespace {
 
 template <size_t N>
-bool Elegir(std::array<uint8_t, N>& elegidos, int d, uint8_t s, int16_t mensaje, int16_t idioma,
+bool Elegir(std::array<uint8_t, N>& elegidos, int d, uint8_t s, Msj mensaje, Idioma idioma,
             Plataforma& plataforma) {
     const size_t i = static_cast<size_t>(d - 1);
     if (PuedeElegirse(elegidos, i, s)) {
@@ -65,14 +65,14 @@ bool Elegir(std::array<uint8_t, N>& elegidos, int d, uint8_t s, int16_t mensaje,
 
 }  // namespace
 
-bool SesionSistemasPropios::ElegirOrigenNumero(int d, uint8_t s, int16_t idioma,
+bool SesionSistemasPropios::ElegirOrigenNumero(int d, uint8_t s, Idioma idioma,
                                                Plataforma& plataforma) {
-    return Elegir(orden.numeros, d, s, 36, idioma, plataforma);
+    return Elegir(orden.numeros, d, s, Msj::NumeroOrigenRepetido, idioma, plataforma);
 }
 
-bool SesionSistemasPropios::ElegirOrigenEstrella(int d, uint8_t s, int16_t idioma,
+bool SesionSistemasPropios::ElegirOrigenEstrella(int d, uint8_t s, Idioma idioma,
                                                  Plataforma& plataforma) {
-    return Elegir(orden.estrellas, d, s, 37, idioma, plataforma);
+    return Elegir(orden.estrellas, d, s, Msj::EstrellaOrigenRepetida, idioma, plataforma);
 }
 
 DatosTraduccion SesionSistemasPropios::Datos() const {
@@ -80,23 +80,23 @@ DatosTraduccion SesionSistemasPropios::Datos() const {
             estrellasDestino, eligeOrden,       orden};
 }
 
-std::optional<Traduccion> SesionSistemasPropios::PrepararTraduccion(int16_t idioma,
+std::optional<Traduccion> SesionSistemasPropios::PrepararTraduccion(Idioma idioma,
                                                                     Plataforma& plataforma) const {
     const DatosTraduccion datos = Datos();
-    const int16_t mensaje = ComprobarTraduccion(datos);
-    if (mensaje == 0) return ConstruirTraduccion(datos);
+    const Msj mensaje = ComprobarTraduccion(datos);
+    if (mensaje == Msj::Ninguno) return ConstruirTraduccion(datos);
     plataforma.MostrarMensaje(Mensaje(mensaje, idioma), Icono::Error);
     return std::nullopt;
 }
 
-bool SesionSistemasPropios::Traducir(int16_t idioma, Plataforma& plataforma) {
+bool SesionSistemasPropios::Traducir(Idioma idioma, Plataforma& plataforma) {
     const std::optional<Traduccion> t = PrepararTraduccion(idioma, plataforma);
     if (!t) return false;
     destino_ = zorvandia::Traducir(origen.apuestas, *t);
     return true;
 }
 
-bool SesionSistemasPropios::Ver(int16_t idioma, Plataforma& plataforma) {
+bool SesionSistemasPropios::Ver(Idioma idioma, Plataforma& plataforma) {
     if (!Traducir(idioma, plataforma)) return false;
     return MostrarEnEditor(
         QString::fromUtf16(kFicheroSistemaPropio),
@@ -104,7 +104,7 @@ bool SesionSistemasPropios::Ver(int16_t idioma, Plataforma& plataforma) {
         plataforma);
 }
 
-bool SesionSistemasPropios::Guardar(int16_t idioma, DialogosFichero& dialogos,
+bool SesionSistemasPropios::Guardar(Idioma idioma, DialogosFichero& dialogos,
                                     Plataforma& plataforma, const ProgresoListado& progreso) {
     if (!Traducir(idioma, plataforma)) return false;
     dialogos.ajustes.DialogoFiltro = FiltrosASCII(idioma);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/Idioma.h"
 #include "files/DialogosFichero.h"
 #include "files/ListadoApuestas.h"
 #include "tools/AlgebraCarga.h"
@@ -29,7 +30,7 @@ class SesionSistemasPropios {
 
     // Loads the source (always with stars); the chosen order is switched off
     // and emptied. A failed import leaves the source empty. Returns M.
-    int32_t CargarOrigen(const QString& ruta, int16_t idioma, Plataforma& plataforma,
+    int32_t CargarOrigen(const QString& ruta, Idioma idioma, Plataforma& plataforma,
                          const std::function<void(int32_t)>& progreso = {});
 
     QString PorcentajesNumeros(const QLocale& locale) const;
@@ -39,7 +40,7 @@ class SesionSistemasPropios {
     void DestinosAlAzar(int x, Aleatorio& aleatorio);
     // Takes the targets from the combination of a BASE file; message 30 when
     // the file does not parse (what was read before the failure stays).
-    bool DestinosDesdeBase(const QString& rutaBase, int16_t idioma, Plataforma& plataforma);
+    bool DestinosDesdeBase(const QString& rutaBase, Idioma idioma, Plataforma& plataforma);
 
     // Switches the chosen order on or off; either way every box goes back to
     // "---".
@@ -47,21 +48,21 @@ class SesionSistemasPropios {
     // Chooses source s (0 = "---") for target d (1-based) of numbers or stars.
     // A source already chosen in another box shows message 36 (37 for stars)
     // and puts this box back to "---"; returns false then.
-    bool ElegirOrigenNumero(int d, uint8_t s, int16_t idioma, Plataforma& plataforma);
-    bool ElegirOrigenEstrella(int d, uint8_t s, int16_t idioma, Plataforma& plataforma);
+    bool ElegirOrigenNumero(int d, uint8_t s, Idioma idioma, Plataforma& plataforma);
+    bool ElegirOrigenEstrella(int d, uint8_t s, Idioma idioma, Plataforma& plataforma);
 
     // The output checks (messages 32 to 37) and the translation; nothing when
     // a check refused (its message shown with the error icon).
-    std::optional<Traduccion> PrepararTraduccion(int16_t idioma, Plataforma& plataforma) const;
+    std::optional<Traduccion> PrepararTraduccion(Idioma idioma, Plataforma& plataforma) const;
     // Translates the source into ApuestasDestino; false after a refusal.
-    bool Traducir(int16_t idioma, Plataforma& plataforma);
+    bool Traducir(Idioma idioma, Plataforma& plataforma);
     const std::vector<uint8_t>& ApuestasDestino() const { return destino_; }
 
     // The outputs: translate, then open the bets in the text editor (message 8
     // on failure) or save them to a file the user chooses ("ERROR: " and the
     // reason on failure). True when done.
-    bool Ver(int16_t idioma, Plataforma& plataforma);
-    bool Guardar(int16_t idioma, DialogosFichero& dialogos, Plataforma& plataforma,
+    bool Ver(Idioma idioma, Plataforma& plataforma);
+    bool Guardar(Idioma idioma, DialogosFichero& dialogos, Plataforma& plataforma,
                  const ProgresoListado& progreso = {});
 
     // Closing the window empties the source and the translated bets.

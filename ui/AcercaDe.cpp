@@ -7,12 +7,12 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-TextosAcercaDe TextosDeAcercaDe(int16_t idioma, const QString& direccionWeb) {
+TextosAcercaDe TextosDeAcercaDe(Idioma idioma, const QString& direccionWeb) {
     return {Texto(idioma, u"Acerca de ..."_s, u"About ..."_s), NombreYVersion(), u"16/11/2013"_s,
             direccionWeb, Texto(idioma, u"Ir a "_s, u"Go to "_s) + direccionWeb};
 }
 
-TextosAutor TextosDeAutor(int16_t idioma) {
+TextosAutor TextosDeAutor(Idioma idioma) {
     return {u"AUTOR"_s, Texto(idioma, u"El autor de ZORVANDIA"_s, u"The author of ZORVANDIA"_s),
             u"Vuelve al Menú anterior"_s};
 }

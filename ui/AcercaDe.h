@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Aleatorio.h"
+#include "core/Idioma.h"
 
 namespace zorvandia {
 
@@ -20,7 +21,7 @@ struct TextosAcercaDe {
     QString tooltipEnlace;
 };
 
-TextosAcercaDe TextosDeAcercaDe(int16_t idioma, const QString& direccionWeb);
+TextosAcercaDe TextosDeAcercaDe(Idioma idioma, const QString& direccionWeb);
 
 struct TextosAutor {
     QString titulo;         // "AUTOR"
@@ -28,7 +29,7 @@ struct TextosAutor {
     QString tooltipVolver;  // cmdVolver(0)
 };
 
-TextosAutor TextosDeAutor(int16_t idioma);
+TextosAutor TextosDeAutor(Idioma idioma);
 
 // A star: position (x, y) in pixels and radius s.
 struct Estrella {

@@ -30,12 +30,12 @@ void LeerElemento(const QDomNode& nodo, FicheroVersion& datos) {
     }
 }
 
-QString NoComprobada(int16_t idioma) {
+QString NoComprobada(Idioma idioma) {
     return Texto(idioma, u"No ha sido posible comprobar la versión."_s,
                  u"Has not been possible to check the version."_s);
 }
 
-ResultadoVersion Fallo(Comprobacion resultado, int error, int16_t idioma) {
+ResultadoVersion Fallo(Comprobacion resultado, int error, Idioma idioma) {
     const QString causa =
         resultado == Comprobacion::FalloConexion
             ? Texto(idioma, u"Error de conexión a internet"_s, u"Connection error"_s)
@@ -65,7 +65,7 @@ bool HayVersionNueva(const QString& actual, const QString& ultima) {
 }
 
 ResultadoVersion EvaluarRespuesta(const RespuestaDescarga& respuesta, const QString& direccionWeb,
-                                  int16_t idioma) {
+                                  Idioma idioma) {
     if (respuesta.error != 0) return Fallo(Comprobacion::FalloConexion, respuesta.error, idioma);
     FicheroVersion datos;
     if (const int linea = LeerFicheroVersion(respuesta.cuerpo, datos); linea != 0)
@@ -96,7 +96,7 @@ ResultadoVersion EvaluarRespuesta(const RespuestaDescarga& respuesta, const QStr
     return r;
 }
 
-ResultadoVersion ComprobarVersion(const QString& direccionWeb, int16_t idioma,
+ResultadoVersion ComprobarVersion(const QString& direccionWeb, Idioma idioma,
                                   const LimitesDescarga& limites) {
     return EvaluarRespuesta(Descargar(UrlFicheroVersion(direccionWeb), limites), direccionWeb,
                             idioma);

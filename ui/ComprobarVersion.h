@@ -15,6 +15,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/Idioma.h"
 #include "core/Version.h"
 #include "ui/DescargaVersion.h"
 
@@ -56,10 +57,10 @@ struct ResultadoVersion {
 // the address named in the text of a new version (never with the user
 // information it may carry).
 ResultadoVersion EvaluarRespuesta(const RespuestaDescarga& respuesta, const QString& direccionWeb,
-                                  int16_t idioma);
+                                  Idioma idioma);
 
 // The whole check against the site: GET of its version file, then evaluation.
-ResultadoVersion ComprobarVersion(const QString& direccionWeb, int16_t idioma,
+ResultadoVersion ComprobarVersion(const QString& direccionWeb, Idioma idioma,
                                   const LimitesDescarga& limites = {});
 
 }  // namespace zorvandia

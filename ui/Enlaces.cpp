@@ -33,10 +33,10 @@ QString RutaAyudaDisponible() {
     return {};
 }
 
-bool AbrirAyuda(Plataforma& plataforma, int16_t idioma) {
+bool AbrirAyuda(Plataforma& plataforma, Idioma idioma) {
     const QString ruta = RutaAyudaDisponible();
     if (!ruta.isEmpty() && plataforma.AbrirDocumento(ruta)) return true;
-    plataforma.MostrarMensaje(Mensaje(40, idioma), Icono::Error);
+    plataforma.MostrarMensaje(Mensaje(Msj::ErrorFicheroAyuda, idioma), Icono::Error);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/DireccionWeb.h"
+#include "core/Idioma.h"
 #include "core/Plataforma.h"
 
 namespace zorvandia {
@@ -26,7 +27,7 @@ QString RutaAyudaDisponible();
 
 // Opens the help document (RutaAyudaDisponible); message 40 (error icon) when it is missing or
 // cannot be opened. Returns whether it was opened.
-bool AbrirAyuda(Plataforma& plataforma, int16_t idioma);
+bool AbrirAyuda(Plataforma& plataforma, Idioma idioma);
 // Opens the web site; failures are ignored.
 void AbrirWeb(Plataforma& plataforma);
 

@@ -33,11 +33,11 @@ void GuardarRecientes(QSettings& ajustes, const QStringList& lista) {
     ajustes.setValue(QString::fromUtf16(kClaveRecientes), lista);
 }
 
-bool ComprobarReciente(const QString& ruta, int16_t idioma, Plataforma& plataforma) {
+bool ComprobarReciente(const QString& ruta, Idioma idioma, Plataforma& plataforma) {
     const QFileInfo fichero(ruta);
     if (fichero.isFile() && fichero.isReadable()) return true;
     plataforma.MostrarMensaje(
-        Mensaje(31, idioma) + u"\r\n"_s +
+        Mensaje(Msj::ErroresAlAbrirBase, idioma) + u"\r\n"_s +
             Texto(idioma, u"No se encuentra el fichero: "_s, u"File not found: "_s) + ruta,
         Icono::Error);
     return false;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/Idioma.h"
 #include "core/Plataforma.h"
 
 namespace zorvandia {
@@ -26,7 +27,7 @@ void GuardarRecientes(QSettings& ajustes, const QStringList& lista);
 
 // True when the recent file is still there to open; otherwise message 31
 // with the reason (the caller drops it from the list).
-bool ComprobarReciente(const QString& ruta, int16_t idioma, Plataforma& plataforma);
+bool ComprobarReciente(const QString& ruta, Idioma idioma, Plataforma& plataforma);
 
 // The menu item of entry i (0-based): "&1 base.xml" (the whole path is its tooltip).
 QString TextoReciente(int i, const QString& ruta);

@@ -4,9 +4,9 @@
 
 namespace zorvandia {
 
-bool PuedeAbrirHerramienta(int64_t reducidas, int16_t idioma, Plataforma& plataforma) {
+bool PuedeAbrirHerramienta(int64_t reducidas, Idioma idioma, Plataforma& plataforma) {
     if (reducidas != 0) return true;
-    plataforma.MostrarMensaje(Mensaje(2, idioma), Icono::Error);
+    plataforma.MostrarMensaje(Mensaje(Msj::SinApuestasGeneradas, idioma), Icono::Error);
     return false;
 }
 

@@ -5,12 +5,13 @@
 
 #include <cstdint>
 
+#include "core/Idioma.h"
 #include "core/Plataforma.h"
 
 namespace zorvandia {
 
 // True when `reducidas` (the reduced count shown) is not 0; otherwise shows
 // message 2 with the error icon and returns false.
-bool PuedeAbrirHerramienta(int64_t reducidas, int16_t idioma, Plataforma& plataforma);
+bool PuedeAbrirHerramienta(int64_t reducidas, Idioma idioma, Plataforma& plataforma);
 
 }  // namespace zorvandia

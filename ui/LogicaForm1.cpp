@@ -34,10 +34,10 @@ std::bitset<64> ElegirAlAzar(int total, int k, Aleatorio& aleatorio) {
 }
 
 CambioOrigen DecidirCambioOrigen(bool atender, bool hayFicheroASCII, Plataforma& plataforma,
-                                 int16_t idioma) {
+                                 Idioma idioma) {
     if (!atender) return CambioOrigen::Ignorar;
-    if (hayFicheroASCII &&
-        plataforma.MostrarMensaje(Mensaje(16, idioma), Icono::Pregunta) != Respuesta::Si)
+    if (hayFicheroASCII && plataforma.MostrarMensaje(Mensaje(Msj::ImportadoSeBorrara, idioma),
+                                                     Icono::Pregunta) != Respuesta::Si)
         return CambioOrigen::Rechazado;
     return CambioOrigen::Cambiar;
 }
@@ -91,7 +91,8 @@ const QStringList& ControlesCalculo() {
 
 bool ConfirmarNuevaBase(const Estado& estado, Plataforma& plataforma) {
     return estado.BaseGuardada ||
-           plataforma.MostrarMensaje(Mensaje(58, estado.Idioma), Icono::Pregunta) == Respuesta::Si;
+           plataforma.MostrarMensaje(Mensaje(Msj::BaseSinGuardarInicializar, estado.Idioma),
+                                     Icono::Pregunta) == Respuesta::Si;
 }
 
 void NuevaBaseEstado(Estado& estado) {
@@ -106,7 +107,8 @@ bool PermitirCierre(MotivoCierre motivo, const Estado& estado, Plataforma& plata
     // The menu is disabled while calculating; the title bar is refused.
     if (estado.Calculando) return false;
     return estado.BaseGuardada ||
-           plataforma.MostrarMensaje(Mensaje(39, estado.Idioma), Icono::Pregunta) == Respuesta::Si;
+           plataforma.MostrarMensaje(Mensaje(Msj::BaseSinGuardarSalir, estado.Idioma),
+                                     Icono::Pregunta) == Respuesta::Si;
 }
 
 void LiberarTablas(Estado& estado) {

@@ -37,7 +37,7 @@ std::bitset<64> ElegirAlAzar(int total, int k, Aleatorio& aleatorio);
 // back without acting on it).
 enum class CambioOrigen { Ignorar, Rechazado, Cambiar };
 CambioOrigen DecidirCambioOrigen(bool atender, bool hayFicheroASCII, Plataforma& plataforma,
-                                 int16_t idioma);
+                                 Idioma idioma);
 
 // What the origin shows and enables.
 struct ControlesOrigen {

@@ -7,7 +7,7 @@ namespace zorvandia {
 
 QString LineasApuestasFinales(int64_t reducidas, const Estado& estado, Plataforma& plataforma) {
     if (reducidas == 0) {
-        plataforma.MostrarMensaje(Mensaje(2, estado.Idioma), Icono::Error);
+        plataforma.MostrarMensaje(Mensaje(Msj::SinApuestasGeneradas, estado.Idioma), Icono::Error);
         return {};
     }
     return TextoListadoApuestas(estado.ApuestasFinales, true);

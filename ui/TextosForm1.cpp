@@ -9,7 +9,7 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-std::optional<QString> TextoDeTabla(const QString& control, Propiedad propiedad, int16_t idioma) {
+std::optional<QString> TextoDeTabla(const QString& control, Propiedad propiedad, Idioma idioma) {
     for (const TextoControl& t : TextosPrincipal())
         if (t.control == control && t.propiedad == propiedad) return Texto(idioma, t.es, t.en);
     return std::nullopt;
@@ -25,7 +25,7 @@ QString TituloPrincipal(const QString& rutaBase, bool guardada) {
     return guardada ? titulo : titulo + u" *"_s;
 }
 
-QString TextoCopiarApuestas(int16_t idioma) {
+QString TextoCopiarApuestas(Idioma idioma) {
     return Texto(idioma, u"Copiar apuestas"_s, u"Copy tickets"_s);
 }
 

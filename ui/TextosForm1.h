@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/Idioma.h"
 #include "core/TablaTextosForm1.h"
 
 namespace zorvandia {
 
 // The table's text of a control's property in a language, if the table has it.
-std::optional<QString> TextoDeTabla(const QString& control, Propiedad propiedad, int16_t idioma);
+std::optional<QString> TextoDeTabla(const QString& control, Propiedad propiedad, Idioma idioma);
 
 // The window's caption: the product name and its version, in every language.
 QString TituloPrincipal();
@@ -22,6 +23,6 @@ QString TituloPrincipal(const QString& rutaBase, bool guardada);
 
 // The main window's items beyond the language table: the File menu's
 // "Copiar apuestas" / "Copy tickets".
-QString TextoCopiarApuestas(int16_t idioma);
+QString TextoCopiarApuestas(Idioma idioma);
 
 }  // namespace zorvandia

@@ -17,7 +17,7 @@ constexpr auto kNombreTraductor = u"traduccionQt";
 
 }  // namespace
 
-bool AplicarTraduccionQt(int16_t idioma) {
+bool AplicarTraduccionQt(Idioma idioma) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return false;
     const QString nombre = QString::fromUtf16(kNombreTraductor);

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 
+#include "core/Idioma.h"
+
 namespace zorvandia {
 
 // Installs (Spanish) or removes (English) Qt's translation in the running
 // application. Returns whether Qt's texts are now in that language: false
 // when the Spanish file is missing (Qt then speaks English).
-bool AplicarTraduccionQt(int16_t idioma);
+bool AplicarTraduccionQt(Idioma idioma);
 
 }  // namespace zorvandia

@@ -7,7 +7,7 @@
 
 namespace zorvandia {
 
-void AplicarTextos(QWidget* ventana, const std::vector<TextoControl>& textos, int16_t idioma) {
+void AplicarTextos(QWidget* ventana, const std::vector<TextoControl>& textos, Idioma idioma) {
     for (const TextoControl& t : textos) {
         QWidget* w =
             t.control == ventana->objectName() ? ventana : ventana->findChild<QWidget*>(t.control);

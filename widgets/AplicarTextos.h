@@ -8,10 +8,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Idioma.h"
 #include "core/TablaTextosForm1.h"
 
 namespace zorvandia {
 
-void AplicarTextos(QWidget* ventana, const std::vector<TextoControl>& textos, int16_t idioma);
+void AplicarTextos(QWidget* ventana, const std::vector<TextoControl>& textos, Idioma idioma);
 
 }  // namespace zorvandia

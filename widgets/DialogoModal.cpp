@@ -12,7 +12,7 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-DialogoModal::DialogoModal(int16_t idioma, QWidget* parent)
+DialogoModal::DialogoModal(zorvandia::Idioma idioma, QWidget* parent)
     : QDialog(parent), idioma_(idioma), pitido_([] { QApplication::beep(); }) {
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/Idioma.h"
+
 class QLayout;
 class QPushButton;
 
@@ -18,7 +20,7 @@ namespace zorvandia {
 class DialogoModal : public QDialog {
     Q_OBJECT
   public:
-    DialogoModal(int16_t idioma, QWidget* parent);
+    DialogoModal(zorvandia::Idioma idioma, QWidget* parent);
 
     // Replaces the beep of refused keys (tests count beeps with it).
     void FijarPitido(std::function<void()> pitido) { pitido_ = std::move(pitido); }
@@ -32,7 +34,7 @@ class DialogoModal : public QDialog {
     virtual bool AlCerrar() { return true; }
 
     QString Texto(const QString& es, const QString& en) const;
-    int16_t Idioma() const { return idioma_; }
+    zorvandia::Idioma Idioma() const { return idioma_; }
     // Builds cmdVolver, "&Volver" / "&Back", wired to Volver().
     QPushButton* CrearBotonVolver();
     // No close button; closing from the title bar is refused.
@@ -46,7 +48,7 @@ class DialogoModal : public QDialog {
     void reject() override {}
 
   private:
-    int16_t idioma_;
+    zorvandia::Idioma idioma_;
     bool cierreDesdeTitulo_ = true;
     std::function<void()> pitido_;
 };

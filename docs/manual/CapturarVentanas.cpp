@@ -61,8 +61,8 @@ struct Entorno {
     std::vector<uint8_t> apuestas;
     MarcasNumeros numeros;
     MarcasEstrellas estrellas;
-    int16_t idioma = kEspanol;
-    explicit Entorno(int16_t i) : idioma(i) {
+    Idioma idioma = Idioma::Espanol;
+    explicit Entorno(Idioma i) : idioma(i) {
         estado.Idioma = i;
         for (int n = 0; n < 12; ++n) numeros.set(static_cast<size_t>(n));
         estrellas.set(0);
@@ -179,11 +179,11 @@ int main(int argc, char** argv) {
     QString lista;
     for (const Ventana& v : Ventanas()) {
         const QString nombre = QString::fromLatin1(v.nombre);
-        for (const int16_t idioma : {kEspanol, kIngles}) {
+        for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
             Entorno entorno(idioma);
             std::unique_ptr<QWidget> ventana = v.crear(entorno);
             const QString ruta =
-                salida.filePath(nombre + (idioma == kEspanol ? u"-es.png"_s : u"-en.png"_s));
+                salida.filePath(nombre + (idioma == Idioma::Espanol ? u"-es.png"_s : u"-en.png"_s));
             QString error;
             if (!Capturar(*ventana, ruta, error)) {
                 std::fprintf(stderr, "capturar_ventanas: %s: %s\n", qPrintable(ruta),

@@ -56,7 +56,7 @@ void VentanaProceso::CerrarFilas() {
     capa_->addLayout(pie);
 }
 
-void VentanaProceso::TextosComunes(int16_t idioma) {
+void VentanaProceso::TextosComunes(Idioma idioma) {
     lblTitTipo->setText(Texto(idioma, u"Tipo :"_s, u"Type :"_s));
     lblTitApuestas->setText(Texto(idioma, u"Apuestas :"_s, u"Tickets :"_s));
     lblTitPrecio->setText(Texto(idioma, u"Precio :"_s, u"Price :"_s));

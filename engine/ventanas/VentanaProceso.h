@@ -15,6 +15,7 @@
 #include <exception>
 #include <functional>
 
+#include "core/Idioma.h"
 #include "core/Plataforma.h"
 #include "engine/ObservadorReduccion.h"
 
@@ -48,7 +49,7 @@ class VentanaProceso : public QDialog, public ObservadorReduccion {
     // layout; what follows goes under them.
     void CerrarFilas();
     // "Tipo :", "Apuestas :", "Precio :" and the stop tooltip in the language.
-    void TextosComunes(int16_t idioma);
+    void TextosComunes(Idioma idioma);
     // Runs the job: the stop request cleared, the close refused meanwhile, a
     // failure kept, the bar back at 0 afterwards.
     void Correr(const std::function<void()>& trabajo);

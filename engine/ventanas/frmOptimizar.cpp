@@ -50,7 +50,7 @@ void frmOptimizar::Montar() {
 }
 
 void frmOptimizar::PonerTextos() {
-    const int16_t idioma = estado_.Idioma;
+    const Idioma idioma = estado_.Idioma;
     setWindowTitle(Texto(idioma, u"Optimizando..."_s, u"Optimizing..."_s));
     TextosComunes(idioma);
     lblTitProbando->setText(Texto(idioma, u"Probando con :"_s, u"Trying :"_s));

@@ -40,7 +40,7 @@ frmVentanaProceso::frmVentanaProceso(Estado& estado, Plataforma& plataforma,
 }
 
 void frmVentanaProceso::PonerTextos() {
-    const int16_t idioma = estado_.Idioma;
+    const Idioma idioma = estado_.Idioma;
     setWindowTitle(Texto(idioma, u"Reduciendo..."_s, u"Covering..."_s));
     TextosComunes(idioma);
     lblTitCicloActual->setText(Texto(idioma, u"Ciclo actual :"_s, u"Current cycle :"_s));

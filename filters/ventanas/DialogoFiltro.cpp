@@ -118,7 +118,7 @@ FilaConjunto CrearFilaConjunto(QWidget* padre, QGridLayout* rejilla, int fila,
     return f;
 }
 
-PanelFiguras::PanelFiguras(int16_t idioma, QWidget* parent) : QWidget(parent) {
+PanelFiguras::PanelFiguras(zorvandia::Idioma idioma, QWidget* parent) : QWidget(parent) {
     static const std::array<QString, 7> kFiguras = {
         u"5-0"_s, u"4-1"_s, u"3-2"_s, u"3-1-1"_s, u"2-2-1"_s, u"2-1-1-1"_s, u"1-1-1-1-1"_s};
     auto* rejilla = new QGridLayout(this);

@@ -94,7 +94,7 @@ FilaConjunto CrearFilaConjunto(QWidget* padre, QGridLayout* rejilla, int fila,
 class PanelFiguras : public QWidget {
     Q_OBJECT
   public:
-    PanelFiguras(int16_t idioma, QWidget* parent);
+    PanelFiguras(zorvandia::Idioma idioma, QWidget* parent);
 
     QCheckBox* Casilla(int i) const { return casillas_.at(static_cast<size_t>(i)); }
     // Figure f (1..7) is shown by box f-1.

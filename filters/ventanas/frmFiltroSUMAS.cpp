@@ -73,7 +73,7 @@ bool frmFiltroSUMAS::AlCerrar() {
         maximos[j] = maximos_[j]->text();
     }
     const ResultadoSumas r = ValidarSumas(minimos, maximos);
-    if (r.mensaje != 0) {
+    if (r.mensaje != Msj::Ninguno) {
         plataforma_.MostrarMensaje(Mensaje(r.mensaje, estado_.Idioma), Icono::Error);
         return false;
     }

@@ -86,7 +86,7 @@ QLineEdit* frmFiltroTERMINACIONES::CrearCajaSuma(const QString& nombre, int valo
 
 bool frmFiltroTERMINACIONES::AlCerrar() {
     const ResultadoTerminaciones r = ValidarTerminaciones(minimo_->text(), maximo_->text());
-    if (r.mensaje != 0) {
+    if (r.mensaje != Msj::Ninguno) {
         plataforma_.MostrarMensaje(Mensaje(r.mensaje, estado_.Idioma), Icono::Error);
         return false;
     }

@@ -15,9 +15,8 @@ bool DialogoImpresionEstandar(QPrinter& impresora, QWidget* padre) {
     return dialogo.exec() == QDialog::Accepted;
 }
 
-bool ImprimirInformeConDialogo(const InformeImpreso& informe, int16_t idioma,
-                               Plataforma& plataforma, QWidget* padre,
-                               const ElegirImpresora& elegir) {
+bool ImprimirInformeConDialogo(const InformeImpreso& informe, Idioma idioma, Plataforma& plataforma,
+                               QWidget* padre, const ElegirImpresora& elegir) {
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setDocName(informe.titulo);
     if (!elegir(impresora, padre)) return false;
@@ -35,12 +34,12 @@ bool ImprimirInformeConDialogo(const InformeImpreso& informe, int16_t idioma,
                                  dibujar, error)
              : dibujar(impresora, error);
     if (hecho) return true;
-    plataforma.MostrarMensaje(Mensaje(45, idioma) + u" ("_s + error + u")"_s, Icono::Error);
+    plataforma.MostrarMensaje(MensajeConMotivo(Msj::ErrorImprimir, idioma, error), Icono::Error);
     return false;
 }
 
 void AbrirVentanaImprimir(ConfiguracionImpresion& config, const EntradaImprimir& entrada,
-                          int16_t idioma, Plataforma& plataforma, QWidget* padre) {
+                          Idioma idioma, Plataforma& plataforma, QWidget* padre) {
     frmImprimir ventana(config, entrada, idioma, plataforma, padre);
     ventana.exec();
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/Idioma.h"
 #include "core/Plataforma.h"
 #include "print/InformeImpreso.h"
 #include "print/LogicaImprimir.h"
@@ -23,12 +24,12 @@ bool DialogoImpresionEstandar(QPrinter& impresora, QWidget* padre);
 // Asks for the printer, then prints the report on it; a PDF file chosen in
 // the dialog is written through the safe path. A failure shows message 45
 // with its reason. True when the report was printed.
-bool ImprimirInformeConDialogo(const InformeImpreso& informe, int16_t idioma,
-                               Plataforma& plataforma, QWidget* padre,
+bool ImprimirInformeConDialogo(const InformeImpreso& informe, Idioma idioma, Plataforma& plataforma,
+                               QWidget* padre,
                                const ElegirImpresora& elegir = DialogoImpresionEstandar);
 
 // Opens frmImprimir modally for the caller's bets (origin, count, the bets).
 void AbrirVentanaImprimir(ConfiguracionImpresion& config, const EntradaImprimir& entrada,
-                          int16_t idioma, Plataforma& plataforma, QWidget* padre);
+                          Idioma idioma, Plataforma& plataforma, QWidget* padre);
 
 }  // namespace zorvandia

@@ -14,7 +14,7 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-PanelVistaPrevia::PanelVistaPrevia(int16_t idioma, QWidget* padre)
+PanelVistaPrevia::PanelVistaPrevia(Idioma idioma, QWidget* padre)
     : QWidget(padre), idioma_(idioma), trabajo_{} {
     setObjectName(u"picVistaPrevia"_s);
     auto* columna = new QVBoxLayout(this);

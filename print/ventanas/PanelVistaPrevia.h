@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Idioma.h"
 #include "print/Boletos.h"
 #include "print/TrabajoImpresion.h"
 
@@ -22,7 +23,7 @@ class PanelVistaPrevia : public QWidget {
     // Pixels a twip of the shown slip.
     static constexpr double kPxPorTwip = 0.05;
 
-    PanelVistaPrevia(int16_t idioma, QWidget* padre);
+    PanelVistaPrevia(Idioma idioma, QWidget* padre);
 
     // Shows the job's slips from the first page, or the page already shown
     // when it still exists.
@@ -38,7 +39,7 @@ class PanelVistaPrevia : public QWidget {
   private:
     void Pintar();
 
-    int16_t idioma_;
+    Idioma idioma_;
     TrabajoBoletos trabajo_;
     std::vector<BoletoPlanificado> boletos_;
     int pagina_ = 0;

@@ -16,7 +16,7 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-frmGraficoAyudaReverso::frmGraficoAyudaReverso(int16_t idioma, QWidget* parent) : QDialog(parent) {
+frmGraficoAyudaReverso::frmGraficoAyudaReverso(Idioma idioma, QWidget* parent) : QDialog(parent) {
     setObjectName(u"frmGraficoAyudaReverso"_s);
     setModal(true);
     RegistrarRecursosImprimir();

@@ -5,12 +5,14 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "core/Idioma.h"
+
 namespace zorvandia {
 
 class frmGraficoAyudaReverso : public QDialog {
     Q_OBJECT
   public:
-    explicit frmGraficoAyudaReverso(int16_t idioma, QWidget* parent = nullptr);
+    explicit frmGraficoAyudaReverso(Idioma idioma, QWidget* parent = nullptr);
 };
 
 }  // namespace zorvandia

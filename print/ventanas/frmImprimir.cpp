@@ -49,7 +49,7 @@ QString Color(uint32_t rgb) {
 }  // namespace
 
 frmImprimir::frmImprimir(ConfiguracionImpresion& config, const EntradaImprimir& entrada,
-                         int16_t idioma, Plataforma& plataforma, QWidget* parent)
+                         zorvandia::Idioma idioma, Plataforma& plataforma, QWidget* parent)
     : DialogoModal(idioma, parent),
       entrada_(entrada),
       idioma_(idioma),

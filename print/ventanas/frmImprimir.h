@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Idioma.h"
 #include "core/Plataforma.h"
 #include "print/DestinosImpresion.h"
 #include "print/LogicaImprimir.h"
@@ -33,8 +34,8 @@ class frmImprimir : public DialogoModal {
   public:
     // `config`: the program-wide print settings, changed by each print and
     // saved when the window closes with cmdVolver.
-    frmImprimir(ConfiguracionImpresion& config, const EntradaImprimir& entrada, int16_t idioma,
-                Plataforma& plataforma, QWidget* parent = nullptr);
+    frmImprimir(ConfiguracionImpresion& config, const EntradaImprimir& entrada,
+                zorvandia::Idioma idioma, Plataforma& plataforma, QWidget* parent = nullptr);
     ~frmImprimir() override;
 
     // Who opened the window and how many bets it prints.
@@ -82,7 +83,7 @@ class frmImprimir : public DialogoModal {
     QString T(const char16_t* es, const char16_t* en) const;
 
     EntradaImprimir entrada_;
-    int16_t idioma_;
+    zorvandia::Idioma idioma_;
     Plataforma& plataforma_;
     LogicaImprimir logica_;
     DestinoImpresion destino_;

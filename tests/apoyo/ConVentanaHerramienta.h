@@ -24,7 +24,7 @@ class ConVentanaHerramienta {
     DialogosFichero dialogos;
     std::unique_ptr<V> ventana;
 
-    [[nodiscard]] bool Abrir(int16_t idioma) {
+    [[nodiscard]] bool Abrir(Idioma idioma) {
         plataforma = PlataformaGrabadora{};
         ventana = std::make_unique<V>(idioma, plataforma, dialogos);
         ventana->show();

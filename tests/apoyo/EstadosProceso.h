@@ -14,7 +14,7 @@
 namespace zorvandia::prueba {
 
 // The full system of 1..n with its incidence matrix, in the given language.
-inline Estado AntesDeReducir(int n, int16_t idioma) {
+inline Estado AntesDeReducir(int n, Idioma idioma) {
     Estado e = SistemaCompleto(n);
     e.Idioma = idioma;
     e.MatrizIncidencia.assign(static_cast<size_t>(e.NumApuestasCondicionadas()) * n, 0);
@@ -22,7 +22,7 @@ inline Estado AntesDeReducir(int n, int16_t idioma) {
 }
 
 // Twelve numbers reduced in one pass under "4 (n-1)": 42 bets with stars 1-2.
-inline Estado DoceReducidos(int16_t idioma) {
+inline Estado DoceReducidos(Idioma idioma) {
     Estado e = SistemaCompleto(12);
     e.Idioma = idioma;
     AjustesReduccion a;

@@ -8,9 +8,9 @@
 namespace zorvandia::prueba {
 
 inline void FilasIdiomas() {
-    QTest::addColumn<int>("idioma");
-    QTest::newRow("es") << int{kEspanol};
-    QTest::newRow("en") << int{kIngles};
+    QTest::addColumn<Idioma>("idioma");
+    QTest::newRow("es") << Idioma::Espanol;
+    QTest::newRow("en") << Idioma::Ingles;
 }
 
 }  // namespace zorvandia::prueba

@@ -37,9 +37,12 @@ TEST(Cli, RechazosConSuMensajeYCodigo2) {
         QString error;
     };
     const Caso casos[] = {
-        {{u"calc"_s, u"--numbers"_s, u"1-4"_s, u"--stars"_s, u"1,2"_s}, Mensaje(9, kEspanol)},
-        {{u"calc"_s, u"--numbers"_s, u"1-4"_s, u"--lang"_s, u"en"_s}, Mensaje(9, kIngles)},
-        {{u"calc"_s, u"--numbers"_s, u"1-9"_s, u"--stars"_s, u"3"_s}, Mensaje(11, kEspanol)},
+        {{u"calc"_s, u"--numbers"_s, u"1-4"_s, u"--stars"_s, u"1,2"_s},
+         Mensaje(Msj::MinimoCincoNumeros, Idioma::Espanol)},
+        {{u"calc"_s, u"--numbers"_s, u"1-4"_s, u"--lang"_s, u"en"_s},
+         Mensaje(Msj::MinimoCincoNumeros, Idioma::Ingles)},
+        {{u"calc"_s, u"--numbers"_s, u"1-9"_s, u"--stars"_s, u"3"_s},
+         Mensaje(Msj::MinimoDosEstrellas, Idioma::Espanol)},
         // Errors name the command, the option and, for a range, the range.
         {{u"calc"_s, u"--numbers"_s, u"1-60"_s, u"--lang"_s, u"en"_s},
          u"zorvandia-cli calc: --numbers: 60 is outside 1..50\n"_s},
@@ -137,7 +140,7 @@ TEST(Cli, FallosDeSalidaSalenCon1) {
 
 TEST(Cli, ListasDeNumeros) {
     std::bitset<64> m;
-    ASSERT_EQ(cli::LeerLista(u"1-3,7, 9-10"_s, 50, m, kIngles), QString());
+    ASSERT_EQ(cli::LeerLista(u"1-3,7, 9-10"_s, 50, m, Idioma::Ingles), QString());
     EXPECT_EQ(m.to_ullong(), 0b1101000111ull);
     const struct {
         QString lista;
@@ -149,5 +152,6 @@ TEST(Cli, ListasDeNumeros) {
         {u"12"_s, 11, u"12 is outside 1..11"_s}, {u"3,60"_s, 50, u"60 is outside 1..50"_s},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(cli::LeerLista(c.lista, c.maximo, m, kIngles), c.error) << c.lista.toStdString();
+        EXPECT_EQ(cli::LeerLista(c.lista, c.maximo, m, Idioma::Ingles), c.error)
+            << c.lista.toStdString();
 }

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 
 #include "cli/Subcomando.h"
+#include "core/Idioma.h"
 #include "tests/apoyo/EjecutarCli.h"
 
 using namespace zorvandia;
@@ -101,8 +102,8 @@ TEST(CliConformidad, FalloDelProgramaEnJson) {
     EXPECT_EQ(s.codigo, 2);
     const QJsonObject error = Json(s)[u"error"_s].toObject();
     EXPECT_EQ(error[u"code"_s].toInt(), 2);
-    EXPECT_EQ(error[u"message"_s].toString(), Mensaje(9, kEspanol));
-    EXPECT_EQ(s.err, Mensaje(9, kEspanol) + u'\n');
+    EXPECT_EQ(error[u"message"_s].toString(), Mensaje(Msj::MinimoCincoNumeros, Idioma::Espanol));
+    EXPECT_EQ(s.err, Mensaje(Msj::MinimoCincoNumeros, Idioma::Espanol) + u'\n');
 }
 
 // The usage lists every subcommand on one line with what it does; --version

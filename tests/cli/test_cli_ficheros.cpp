@@ -80,7 +80,8 @@ TEST(CliFicheros, CalcConBaseAplicaSusFiltrosComoUnCalculoDirecto) {
     // All ten filters of base_completa.xml together leave no bet of its ten numbers.
     const SalidaCli vacia = EjecutarCli({u"calc"_s, u"--base"_s, Datos("base_completa.xml")});
     EXPECT_EQ(vacia.codigo, cli::kSalidaRechazo);
-    EXPECT_TRUE(vacia.err.contains(Mensaje(12, 1))) << vacia.err.toStdString();
+    EXPECT_TRUE(vacia.err.contains(Mensaje(Msj::CeroApuestasTrasFiltrar, Idioma::Espanol)))
+        << vacia.err.toStdString();
 }
 
 TEST(CliFicheros, FicherosRechazadosSalenCon2YSusMensajesEnElIdioma) {
@@ -153,10 +154,10 @@ TEST(CliFicheros, InformesTrasElCalculo) {
         estado.EliminadasPorFiltro[f[u"filter"_s].toInt()] = f[u"count"_s].toInt();
     const QLocale locale = QLocale::system();
 
-    for (const int16_t idioma : {kEspanol, kIngles}) {
-        SCOPED_TRACE(idioma);
+    for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
+        const QString lang = CodigoIdioma(idioma);
+        SCOPED_TRACE(lang.toStdString());
         estado.Idioma = idioma;
-        const QString lang = idioma == kEspanol ? u"es"_s : u"en"_s;
         const SalidaCli resumen = EjecutarCli(
             {u"report"_s, u"summary"_s, u"--base"_s, Datos("base_calculo.xml"), u"--lang"_s, lang});
         ASSERT_EQ(resumen.codigo, 0) << resumen.err.toStdString();

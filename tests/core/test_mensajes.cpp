@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include <QVariant>
+
+#include "core/Idioma.h"
 #include "core/Mensajes.h"
 #include "core/TablaTextosForm1.h"
 
@@ -9,35 +12,76 @@ using namespace zorvandia;
 using namespace Qt::StringLiterals;
 
 TEST(Mensajes, CatalogoEnAmbosIdiomas) {
-    EXPECT_EQ(Mensaje(9, kEspanol), u"AVISO: DEBE SELECCIONAR MINIMO 5 NUMEROS"_s);
-    EXPECT_EQ(Mensaje(9, kIngles), u"WARNING: MINIMUM 5 NUMBERS"_s);
+    EXPECT_EQ(Mensaje(Msj::MinimoCincoNumeros, Idioma::Espanol),
+              u"AVISO: DEBE SELECCIONAR MINIMO 5 NUMEROS"_s);
+    EXPECT_EQ(Mensaje(Msj::MinimoCincoNumeros, Idioma::Ingles), u"WARNING: MINIMUM 5 NUMBERS"_s);
     EXPECT_EQ(
-        Mensaje(10, kEspanol),
+        Mensaje(Msj::BaseSinGuardarContinuar, Idioma::Espanol),
         u"NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA CONTINUAR DE TODAS FORMAS ?"_s);
-    EXPECT_EQ(Mensaje(3, kEspanol), u"SOLO SE PUEDEN IMPORTAR "_s);
+    EXPECT_EQ(Mensaje(Msj::SoloSePuedenImportar, Idioma::Espanol), u"SOLO SE PUEDEN IMPORTAR "_s);
     EXPECT_EQ(
-        Mensaje(5, kIngles),
+        Mensaje(Msj::ValoresSustituidos, Idioma::Ingles),
         u"WARNING: There are values out of range (01,02,...,50), \r\nvalues are changed by 01."_s);
-    EXPECT_EQ(Mensaje(70, kIngles), u"ERROR: SYSTEM 2 IS EMPTY"_s);
+    EXPECT_EQ(Mensaje(Msj::SistemaDosVacio, Idioma::Ingles), u"ERROR: SYSTEM 2 IS EMPTY"_s);
     // Any language other than Spanish reads as English.
-    EXPECT_EQ(Mensaje(9, 7), Mensaje(9, kIngles));
+    EXPECT_EQ(Mensaje(Msj::MinimoCincoNumeros, static_cast<Idioma>(7)),
+              Mensaje(Msj::MinimoCincoNumeros, Idioma::Ingles));
 }
 
 TEST(Mensajes, FueraDeRangoYTextosCompartidos) {
-    for (int16_t idioma : {kEspanol, kIngles}) {
-        EXPECT_EQ(Mensaje(0, idioma), u"ERROR 1"_s);
-        EXPECT_EQ(Mensaje(71, idioma), u"ERROR 1"_s);
-        EXPECT_EQ(Mensaje(-3, idioma), u"ERROR 1"_s);
+    for (Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
+        EXPECT_EQ(Mensaje(Msj::Ninguno, idioma), u"ERROR 1"_s);
+        EXPECT_EQ(Mensaje(static_cast<Msj>(71), idioma), u"ERROR 1"_s);
+        EXPECT_EQ(Mensaje(static_cast<Msj>(-3), idioma), u"ERROR 1"_s);
     }
-    const std::pair<int, int> compartidos[] = {{17, 11}, {30, 1}, {49, 2}, {58, 10}};
+    const std::pair<Msj, Msj> compartidos[] = {
+        {Msj::SoloDosEstrellas, Msj::MinimoDosEstrellas},
+        {Msj::ErrorAbrirFichero, Msj::ErrorImportarFichero},
+        {Msj::NoHaySiguienteBoleto, Msj::SinApuestasGeneradas},
+        {Msj::BaseSinGuardarInicializar, Msj::BaseSinGuardarContinuar}};
     for (auto [n, como] : compartidos) {
-        EXPECT_EQ(Mensaje(n, kIngles), Mensaje(como, kIngles)) << n;
-        EXPECT_NE(Mensaje(n, kEspanol), Mensaje(como, kEspanol)) << n;
+        EXPECT_EQ(Mensaje(n, Idioma::Ingles), Mensaje(como, Idioma::Ingles)) << int(n);
+        EXPECT_NE(Mensaje(n, Idioma::Espanol), Mensaje(como, Idioma::Espanol)) << int(n);
     }
     for (int16_t n = 1; n <= 70; ++n) {
-        EXPECT_FALSE(Mensaje(n, kEspanol).isEmpty()) << n;
-        EXPECT_FALSE(Mensaje(n, kIngles).isEmpty()) << n;
+        EXPECT_FALSE(Mensaje(static_cast<Msj>(n), Idioma::Espanol).isEmpty()) << n;
+        EXPECT_FALSE(Mensaje(static_cast<Msj>(n), Idioma::Ingles).isEmpty()) << n;
     }
+}
+
+// The names keep the numbers the catalogue has always had.
+TEST(Mensajes, NombresConSusNumeros) {
+    EXPECT_EQ(Mensaje(Msj::ErrorImportarFichero, Idioma::Espanol),
+              u"ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO"_s);
+    EXPECT_EQ(int(Msj::ErrorImprimir), 45);
+    EXPECT_EQ(Mensaje(Msj::ErrorImprimir, Idioma::Ingles), u"ERROR: PRINTER ERROR"_s);
+    EXPECT_EQ(int(Msj::SistemaDosVacio), 70);
+}
+
+TEST(Mensajes, MotivoEntreParentesis) {
+    EXPECT_EQ(MensajeConMotivo(Msj::ErrorGuardarFichero, Idioma::Ingles, u"disk full"_s),
+              u"ERROR SAVING FILE (disk full)"_s);
+    EXPECT_EQ(MensajeConMotivo(Msj::ErrorGuardarFichero, Idioma::Espanol, u"x"_s),
+              u"ERROR AL GUARDAR EL FICHERO (x)"_s);
+}
+
+// The saved setting and the command line's code, each way; anything unknown
+// in the setting falls back to Spanish, and an unknown code is refused.
+TEST(Idiomas, AjusteYCodigo) {
+    const std::pair<QVariant, Idioma> ajustes[] = {
+        {QVariant(), Idioma::Espanol},       {QVariant(1), Idioma::Espanol},
+        {QVariant(2), Idioma::Ingles},       {QVariant(u"2"_s), Idioma::Ingles},
+        {QVariant(3), Idioma::Espanol},      {QVariant(0), Idioma::Espanol},
+        {QVariant(u"en"_s), Idioma::Espanol}};
+    for (const auto& [valor, esperado] : ajustes)
+        EXPECT_EQ(IdiomaDeAjuste(valor), esperado) << valor.toString().toStdString();
+    for (Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
+        EXPECT_EQ(IdiomaDeAjuste(NumeroIdioma(idioma)), idioma);
+        EXPECT_EQ(IdiomaDeCodigo(CodigoIdioma(idioma)), idioma);
+    }
+    EXPECT_EQ(CodigoIdioma(Idioma::Ingles), u"en"_s);
+    for (const QString& malo : {u""_s, u"EN"_s, u"es "_s, u"fr"_s})
+        EXPECT_FALSE(IdiomaDeCodigo(malo).has_value()) << malo.toStdString();
 }
 
 TEST(TextosPrincipal, TablaCompletaSinRepeticiones) {

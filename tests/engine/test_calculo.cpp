@@ -52,15 +52,15 @@ struct Ejecucion {
 }  // namespace
 
 TEST(Calculo, RechazaPocosNumerosOEstrellas) {
-    for (int16_t idioma : {kEspanol, kIngles}) {
+    for (Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
         Ejecucion x;
         x.estado.Idioma = idioma;
         EXPECT_EQ(x.Correr(Entrada(4, 2)).fin, FinCalculo::FaltanNumeros);
         EXPECT_EQ(x.estado.NumNumeros, 4);
         EXPECT_EQ(x.Correr(Entrada(12, 1)).fin, FinCalculo::FaltanEstrellas);
         ASSERT_EQ(x.plataforma.mensajes.size(), 2);
-        EXPECT_EQ(x.plataforma.mensajes[0].texto, Mensaje(9, idioma));
-        EXPECT_EQ(x.plataforma.mensajes[1].texto, Mensaje(11, idioma));
+        EXPECT_EQ(x.plataforma.mensajes[0].texto, Mensaje(Msj::MinimoCincoNumeros, idioma));
+        EXPECT_EQ(x.plataforma.mensajes[1].texto, Mensaje(Msj::MinimoDosEstrellas, idioma));
         EXPECT_EQ(x.plataforma.mensajes[1].icono, Icono::Aviso);
         EXPECT_TRUE(x.estado.BaseGuardada);
         EXPECT_FALSE(x.estado.Calculando);
@@ -141,7 +141,8 @@ TEST(Calculo, FiltrosQueEliminanTodoDanMensaje12) {
     x.estado.ApuestasFinales = {1, 2, 3, 4, 5, 6, 7};
     const ResultadoCalculo r = x.Correr(Entrada(7, 2));
     EXPECT_EQ(r.fin, FinCalculo::SinCandidatas);
-    EXPECT_EQ(x.plataforma.Textos(), QStringList{Mensaje(12, kEspanol)});
+    EXPECT_EQ(x.plataforma.Textos(),
+              QStringList{Mensaje(Msj::CeroApuestasTrasFiltrar, Idioma::Espanol)});
     EXPECT_EQ(x.plataforma.mensajes[0].icono, Icono::Error);
     EXPECT_EQ(r.recuentos.condicionadas.apuestas, 0);
     EXPECT_EQ(r.eliminadas[4], 21);
@@ -210,9 +211,9 @@ TEST(Calculo, ImportadasConvertidasAIndices) {
 }
 
 TEST(Calculo, UnFalloRestauraLaVentanaYLoDiceEnSuIdioma) {
-    const std::pair<int16_t, QString> casos[] = {
-        {kEspanol, u"ERROR: el número importado 9 no está entre los marcados"_s},
-        {kIngles, u"ERROR: imported number 9 is not among the marked numbers"_s}};
+    const std::pair<Idioma, QString> casos[] = {
+        {Idioma::Espanol, u"ERROR: el número importado 9 no está entre los marcados"_s},
+        {Idioma::Ingles, u"ERROR: imported number 9 is not among the marked numbers"_s}};
     for (const auto& [idioma, texto] : casos) {
         Ejecucion x;
         x.estado.Idioma = idioma;

@@ -127,8 +127,8 @@ TEST(Recuentos, FilasConMultiplicadorTotalYPrecio) {
     EXPECT_EQ(r.condicionadas.apuestas, 21);
     EXPECT_EQ(r.reducidas.apuestas, 0);
     EXPECT_EQ(r.multiplicador, 1);
-    EXPECT_EQ(TextoTipoCombinacion(7, 2, 1), u"7 Números y 2 Estrellas"_s);
-    EXPECT_EQ(TextoTipoCombinacion(12, 0, 2), u"12 Numbers and 0 Stars"_s);
+    EXPECT_EQ(TextoTipoCombinacion(7, 2, Idioma::Espanol), u"7 Números y 2 Estrellas"_s);
+    EXPECT_EQ(TextoTipoCombinacion(12, 0, Idioma::Ingles), u"12 Numbers and 0 Stars"_s);
 }
 
 TEST(Recuentos, TrasImportarSinSistemaReducido) {

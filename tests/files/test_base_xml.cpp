@@ -160,8 +160,9 @@ TEST(BaseXML, IdaYVueltaConservaTodoElAjuste) {
     // The only message is the ASCII warning, with the path read back unchanged.
     ASSERT_EQ(p.mensajes.size(), 1);
     EXPECT_EQ(p.mensajes[0].icono, Icono::Aviso);
-    EXPECT_EQ(p.mensajes[0].texto,
-              Mensaje(59, 1) + u" (/tmp/sis & co/l'apuesta.txt)\r\n"_s + Mensaje(60, 1));
+    EXPECT_EQ(p.mensajes[0].texto, Mensaje(Msj::BaseImportadaDeASCII, Idioma::Espanol) +
+                                       u" (/tmp/sis & co/l'apuesta.txt)\r\n"_s +
+                                       Mensaje(Msj::ImportarDeNuevoDesdeFichero, Idioma::Espanol));
 }
 
 TEST(BaseXML, SinMarcasSeGuardaVacioYAlCargarLimpiaLaRejilla) {
@@ -196,10 +197,11 @@ TEST(BaseXML, AbrirMuestraLosErroresYElAvisoDelFicheroASCII) {
     ASSERT_EQ(p.mensajes.size(), 2);
     EXPECT_EQ(p.mensajes[0].icono, Icono::Error);
     EXPECT_TRUE(p.mensajes[0].texto.startsWith(
-        Mensaje(31, 1) +
+        Mensaje(Msj::ErroresAlAbrirBase, Idioma::Espanol) +
         u"\r\n\r\nCOMBINACION GANADORA : ESTRELLAS MAYORES DE 11\r\nALTOS Y BAJOS : "_s));
-    EXPECT_EQ(p.mensajes[1].texto,
-              Mensaje(59, 1) + u" (/datos/sistemas/mi & tu's.txt)\r\n"_s + Mensaje(60, 1));
+    EXPECT_EQ(p.mensajes[1].texto, Mensaje(Msj::BaseImportadaDeASCII, Idioma::Espanol) +
+                                       u" (/datos/sistemas/mi & tu's.txt)\r\n"_s +
+                                       Mensaje(Msj::ImportarDeNuevoDesdeFichero, Idioma::Espanol));
     EXPECT_EQ(vista.ficheroBASE, u"base_casos.xml"_s);
     EXPECT_TRUE(estado.BaseGuardada);
 }
@@ -227,7 +229,8 @@ TEST(BaseXML, AccionesCanceladasORechazadasNoCambianNada) {
     p.rutasGuardar.enqueue(carpeta.filePath(u"no/existe/base.xml"_s));
     EXPECT_FALSE(GuardarBase(e.vista, e.estado, dialogos, p));
     ASSERT_EQ(p.mensajes.size(), 1);
-    EXPECT_TRUE(p.mensajes[0].texto.startsWith(Mensaje(28, 1) + u" ("_s))
+    EXPECT_TRUE(p.mensajes[0].texto.startsWith(Mensaje(Msj::ErrorGuardarFichero, Idioma::Espanol) +
+                                               u" ("_s))
         << qPrintable(p.mensajes[0].texto);
     EXPECT_EQ(p.mensajes[0].icono, Icono::Error);
     EXPECT_FALSE(e.estado.BaseGuardada);
@@ -238,7 +241,7 @@ TEST(BaseXML, AccionesCanceladasORechazadasNoCambianNada) {
     p.rutasAbrir.enqueue(Datos("base_completa.xml"));
     EXPECT_FALSE(AbrirBase(e.vista, e.estado, dialogos, p));
     ASSERT_EQ(p.mensajes.size(), 1);
-    EXPECT_EQ(p.mensajes[0].texto, Mensaje(10, 1));
+    EXPECT_EQ(p.mensajes[0].texto, Mensaje(Msj::BaseSinGuardarContinuar, Idioma::Espanol));
     EXPECT_EQ(p.mensajes[0].icono, Icono::Pregunta);
     EXPECT_EQ(p.dialogos.size(), 2);
     EXPECT_TRUE(e.estado.Filtros == ConfiguracionLlena());
@@ -266,7 +269,7 @@ TEST(BaseXML, AlGuardarPreguntaPorElFicheroQueSeEscribe) {
         const bool si = respuesta == Respuesta::Si;
         EXPECT_EQ(GuardarBase(e.vista, e.estado, dialogos, p), si);
         ASSERT_EQ(p.mensajes.size(), 1);
-        EXPECT_EQ(p.mensajes[0].texto, Mensaje(29, 1));
+        EXPECT_EQ(p.mensajes[0].texto, Mensaje(Msj::FicheroYaExiste, Idioma::Espanol));
         EXPECT_EQ(p.mensajes[0].icono, Icono::Pregunta);
         EXPECT_EQ(Leer(existente) == "anterior", !si);
         EXPECT_EQ(e.estado.BaseGuardada, si);

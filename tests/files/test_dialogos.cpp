@@ -23,10 +23,10 @@ struct PlataformaConFiltro : PlataformaGrabadora {
 TEST(Dialogos, PeticionDeCadaLlamador) {
     PlataformaGrabadora p;
     DialogosFichero d;
-    d.AbrirBASE(p, 1);
-    d.GuardarBASE(p, 2, QString());
-    d.AbrirASCII(p, 1);
-    d.AbrirASCII(p, 2, true);
+    d.AbrirBASE(p, Idioma::Espanol);
+    d.GuardarBASE(p, Idioma::Ingles, QString());
+    d.AbrirASCII(p, Idioma::Espanol);
+    d.AbrirASCII(p, Idioma::Ingles, true);
     ASSERT_EQ(p.dialogos.size(), 4);
     EXPECT_EQ(p.dialogos[0].titulo, u"Abrir una BASE de ZORVANDIA en XML"_s);
     EXPECT_EQ(p.dialogos[0].filtros, u"Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|"_s);
@@ -50,10 +50,10 @@ TEST(Dialogos, ElFiltroElegidoSeRecuerdaEntreLlamadores) {
     DialogosFichero d;
     p.filtroElegido = 2;
     p.rutasAbrir.enqueue(u"/datos/sistema.asc"_s);
-    EXPECT_EQ(d.AbrirASCII(p, 1), u"/datos/sistema.asc"_s);
+    EXPECT_EQ(d.AbrirASCII(p, Idioma::Espanol), u"/datos/sistema.asc"_s);
     EXPECT_EQ(d.ajustes.DialogoTituloFichero, u"sistema.asc"_s);
     p.filtroElegido = 0;
-    d.AbrirBASE(p, 1);  // cancelled, opened on the remembered filter
+    d.AbrirBASE(p, Idioma::Espanol);  // cancelled, opened on the remembered filter
     EXPECT_EQ(p.dialogos.last().indiceFiltro, 2);
     EXPECT_TRUE(d.ajustes.DialogoFichero.isEmpty());
     EXPECT_EQ(d.ajustes.DialogoResultado, 0);
@@ -62,23 +62,23 @@ TEST(Dialogos, ElFiltroElegidoSeRecuerdaEntreLlamadores) {
     // An index past the list opens on the first filter.
     p.filtroElegido = 3;
     p.rutasAbrir.enqueue(u"/datos/todo.dat"_s);
-    d.AbrirASCII(p, 1);
-    d.GuardarBASE(p, 1, u"mia.xml"_s);
+    d.AbrirASCII(p, Idioma::Espanol);
+    d.GuardarBASE(p, Idioma::Espanol, u"mia.xml"_s);
     EXPECT_EQ(p.dialogos.last().indiceFiltro, 1);
     // The ASCII callers always start on the first filter.
-    d.AbrirASCII(p, 1);
+    d.AbrirASCII(p, Idioma::Espanol);
     EXPECT_EQ(p.dialogos.last().indiceFiltro, 1);
 }
 
 TEST(Dialogos, NombrePorDefectoCortadoA254YRutaHastaElNulo) {
     PlataformaGrabadora p;
     DialogosFichero d;
-    d.GuardarBASE(p, 1, QString(300, u'n'));
+    d.GuardarBASE(p, Idioma::Espanol, QString(300, u'n'));
     EXPECT_EQ(p.dialogos[0].nombreInicial, QString(254, u'n'));
     p.rutasGuardar.enqueue(u"/d/elegida.xml"_s + QChar(u'\0') + u"basura"_s);
-    EXPECT_EQ(d.GuardarBASE(p, 1, u"x.xml"_s), u"/d/elegida.xml"_s);
+    EXPECT_EQ(d.GuardarBASE(p, Idioma::Espanol, u"x.xml"_s), u"/d/elegida.xml"_s);
     EXPECT_EQ(d.ajustes.DialogoFichero, u"/d/elegida.xml"_s);
     EXPECT_EQ(d.ajustes.DialogoResultado, 1);
     EXPECT_EQ(CortarEnNulo(u"sin nulo"_s), u"sin nulo"_s);
-    EXPECT_EQ(NumeroFiltros(FiltrosASCII(1)), 3);
+    EXPECT_EQ(NumeroFiltros(FiltrosASCII(Idioma::Espanol)), 3);
 }

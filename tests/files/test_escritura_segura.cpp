@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <iostream>
-#include <thread>
 
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
@@ -134,7 +133,8 @@ std::vector<Escritor> Escritores(const QTemporaryDir& entradas) {
              p.rutasGuardar.enqueue(r);
              const bool hecho = GuardarBase(vista, estado, dialogos, p);
              d = Mensajes(p);
-             return hecho || !d.startsWith(Mensaje(28, estado.Idioma)) || estado.BaseGuardada;
+             return hecho || !d.startsWith(Mensaje(Msj::ErrorGuardarFichero, estado.Idioma)) ||
+                    estado.BaseGuardada;
          }},
         {"GuardarApuestas",
          [](const QString& r, QString& d) {
@@ -145,7 +145,7 @@ std::vector<Escritor> Escritores(const QTemporaryDir& entradas) {
              p.rutasGuardar.enqueue(r);
              const bool hecho = GuardarApuestas(kGuardarEnFichero, 5000, estado, dialogos, p);
              d = Mensajes(p);
-             return hecho || !d.startsWith(Mensaje(7, estado.Idioma));
+             return hecho || !d.startsWith(Mensaje(Msj::ErrorGuardarReduccion, estado.Idioma));
          }},
         {"GuardarResultadoAlgebra",
          [](const QString& r, QString& d) {
@@ -155,9 +155,9 @@ std::vector<Escritor> Escritores(const QTemporaryDir& entradas) {
          [](const QString& r, QString& d) {
              PlataformaGrabadora p;
              p.rutasGuardar.enqueue(r);
-             const bool hecho = GuardarGeneradas(Apuestas(5000), kEspanol, p);
+             const bool hecho = GuardarGeneradas(Apuestas(5000), Idioma::Espanol, p);
              d = Mensajes(p);
-             return hecho || !d.startsWith(Mensaje(7, kEspanol));
+             return hecho || !d.startsWith(Mensaje(Msj::ErrorGuardarReduccion, Idioma::Espanol));
          }},
         {"GuardarConfiguracionImpresion",
          [](const QString& r, QString& d) {
@@ -170,14 +170,15 @@ std::vector<Escritor> Escritores(const QTemporaryDir& entradas) {
              static const std::vector<uint8_t> tres = Apuestas(3);
              ConfiguracionImpresion config;
              PlataformaGrabadora p;
-             LogicaImprimir logica(config, {kOrigenEscrutador, 3, &tres, {}, {}}, kIngles, p, {});
+             LogicaImprimir logica(config, {kOrigenEscrutador, 3, &tres, {}, {}}, Idioma::Ingles, p,
+                                   {});
              ValoresImprimir v = logica.ValoresIniciales();
              v.modo = ModoBoletos::Uno;  // one slip: no question asked first
              v.textos.numero = u"1"_s;
              RechazoTramo rechazo;
              const bool hecho = logica.Imprimir(v, DestinoPdf(r), rechazo);
              d = Mensajes(p);
-             return hecho || !d.startsWith(Mensaje(45, kIngles));
+             return hecho || !d.startsWith(Mensaje(Msj::ErrorImprimir, Idioma::Ingles));
          }},
         {"cli print --pdf",
          [apuestas](const QString& r, QString& d) {
@@ -258,19 +259,15 @@ TEST(EscrituraSegura, DestinosQueNoSonFicherosNoSeReemplazan) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     EXPECT_FALSE(escribir(fifo, error)) << "nobody reads the FIFO";
     EXPECT_FALSE(error.isEmpty());
-    QByteArray leido;
-    std::thread lector([&] {
-        QFile f(fifo);
-        if (f.open(QIODevice::ReadOnly)) leido = f.readAll();
-    });
-    bool hecho = false;
-    for (int intento = 0; intento < 500 && !hecho; ++intento) {
-        hecho = escribir(fifo, error);
-        if (!hecho) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    lector.join();
-    EXPECT_TRUE(hecho) << error.toStdString();
-    EXPECT_EQ(leido, "01 02 03 04 05\n");
+    // With a reader present the first attempt writes: the reader's end is
+    // opened without waiting for a writer, and the short text fits in the pipe.
+    const int lectura = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(lectura, 0);
+    QFile lector;
+    ASSERT_TRUE(lector.open(lectura, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    EXPECT_TRUE(escribir(fifo, error)) << error.toStdString();
+    EXPECT_EQ(lector.readAll(), "01 02 03 04 05\n");
+    lector.close();
     EXPECT_TRUE(EsFifo(fifo));
 
     EXPECT_TRUE(escribir(u"/dev/null"_s, error)) << error.toStdString();

@@ -28,7 +28,8 @@ struct Importacion {
     PlataformaGrabadora plataforma;
 };
 
-void Importar(const QString& ruta, Importacion& r, bool conEstrellas = true, int16_t idioma = 1) {
+void Importar(const QString& ruta, Importacion& r, bool conEstrellas = true,
+              Idioma idioma = Idioma::Espanol) {
     r.apuestas = ImportarASCII(ruta, r.matriz, conEstrellas, r.contadores, idioma, r.plataforma);
 }
 
@@ -59,7 +60,8 @@ TEST(ImportarASCII, LosFormatosYFinalesDeLineaDanLaMismaMatrizYContadores) {
 }
 
 TEST(ImportarASCII, FicherosErroneosDanSuMensajeYCeroApuestas) {
-    const QString m1 = Mensaje(1, 1), m6 = Mensaje(6, 1);
+    const QString m1 = Mensaje(Msj::ErrorImportarFichero, Idioma::Espanol),
+                  m6 = Mensaje(Msj::CeroApuestasImportadasFormato, Idioma::Espanol);
     const struct {
         QByteArray contenido;
         QString mensaje;
@@ -112,14 +114,14 @@ TEST(ImportarASCII, FicherosErroneosDanSuMensajeYCeroApuestas) {
         EXPECT_EQ(r.plataforma.mensajes[0].icono, caso.icono);
     }
     Importacion r;
-    Importar(carpeta.filePath(u"falta.txt"_s), r, true, 2);
+    Importar(carpeta.filePath(u"falta.txt"_s), r, true, Idioma::Ingles);
     EXPECT_EQ(r.apuestas, 0);
     ASSERT_EQ(r.plataforma.mensajes.size(), 1);
     EXPECT_EQ(r.plataforma.mensajes[0].texto, u"ERROR OPENING FILE (cannot read the file "_s +
                                                   carpeta.filePath(u"falta.txt"_s) +
                                                   u": No such file or directory)"_s);
 
-    Importar(Escribir(carpeta, u"en.txt"_s, "01 02 03 04 05 06 12\r\n"), r, true, 2);
+    Importar(Escribir(carpeta, u"en.txt"_s, "01 02 03 04 05 06 12\r\n"), r, true, Idioma::Ingles);
     EXPECT_EQ(r.plataforma.mensajes.last().texto,
               u"ERROR OPENING FILE ( Tickets with stars not in 1-11 (Ticket 1))"_s);
 }
@@ -160,7 +162,7 @@ TEST(ImportarASCII, ProgresoCada8000YLimiteDe2118760Apuestas) {
 
     Importacion r;
     QList<int32_t> progresos;
-    r.apuestas = ImportarASCII(ruta, r.matriz, false, r.contadores, 1, r.plataforma,
+    r.apuestas = ImportarASCII(ruta, r.matriz, false, r.contadores, Idioma::Espanol, r.plataforma,
                                [&](int32_t k) { progresos.append(k); });
     EXPECT_EQ(r.apuestas, kMaxApuestasImportadas);
     EXPECT_EQ(r.matriz.size(), size_t{kMaxApuestasImportadas} * kAnchoImportada);

@@ -21,9 +21,9 @@ namespace {
 
 const QString kWeb = u"https://zorvandia.example"_s;
 
-QLocale LocaleDe(int16_t idioma) {
-    return idioma == 1 ? QLocale(QLocale::Spanish, QLocale::Spain)
-                       : QLocale(QLocale::English, QLocale::UnitedKingdom);
+QLocale LocaleDe(Idioma idioma) {
+    return idioma == Idioma::Espanol ? QLocale(QLocale::Spanish, QLocale::Spain)
+                                     : QLocale(QLocale::English, QLocale::UnitedKingdom);
 }
 
 // The setting of base_completa.xml (every filter on) after a calculation.
@@ -33,7 +33,7 @@ struct Escenario {
     CuentasVista cuentas{2118760, 1234, 1500, 3};
     PlataformaGrabadora plataforma;
 
-    explicit Escenario(int16_t idioma) {
+    explicit Escenario(Idioma idioma) {
         CargarBase(Datos("base_completa.xml"), vista, estado);
         vista.ficheroBASE = u"base_completa.xml"_s;
         estado.Idioma = idioma;
@@ -49,11 +49,11 @@ QString EnCarpeta(const char16_t* nombre) {
 
 TEST(Informes, ResumenYEliminadasConTodosLosFiltrosEnAmbosIdiomas) {
     const struct {
-        int16_t idioma;
+        Idioma idioma;
         const char* resumen;
         const char* eliminadas;
-    } casos[] = {{1, "informe_resumen_es.txt", "informe_eliminadas_es.txt"},
-                 {2, "informe_resumen_en.txt", "informe_eliminadas_en.txt"}};
+    } casos[] = {{Idioma::Espanol, "informe_resumen_es.txt", "informe_eliminadas_es.txt"},
+                 {Idioma::Ingles, "informe_resumen_en.txt", "informe_eliminadas_en.txt"}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.resumen);
         Escenario e(caso.idioma);
@@ -84,9 +84,9 @@ TEST(Informes, RejillaDeNumerosYEstrellas) {
 }
 
 TEST(Informes, FiltrosGrisesSinFiltrosYCuentaDelResumen) {
-    Escenario e(1);
+    Escenario e(Idioma::Espanol);
     e.estado.Activados.fill(0);
-    const QLocale es = LocaleDe(1);
+    const QLocale es = LocaleDe(Idioma::Espanol);
     // No filter checked: the summary ends after the star grid.
     QString texto = TextoInformeResumen(e.vista, e.estado, e.cuentas, kWeb, es);
     EXPECT_TRUE(texto.endsWith(u" -- --\r\n\r\n"_s));
@@ -124,12 +124,12 @@ TEST(Informes, FiltrosGrisesSinFiltrosYCuentaDelResumen) {
 }
 
 TEST(Informes, FallosDeEscrituraODelEditorMuestranElMensaje8) {
-    Escenario e(1);
+    Escenario e(Idioma::Espanol);
     e.plataforma.abrirTieneExito = false;
-    EXPECT_FALSE(InformeEliminadas(e.estado, e.cuentas, LocaleDe(1), e.plataforma));
+    EXPECT_FALSE(InformeEliminadas(e.estado, e.cuentas, LocaleDe(Idioma::Espanol), e.plataforma));
     ASSERT_EQ(e.plataforma.mensajes.size(), 1);
-    EXPECT_EQ(e.plataforma.mensajes[0].texto,
-              Mensaje(8, 1) + u" (no se puede abrir el editor de textos)"_s);
+    EXPECT_EQ(e.plataforma.mensajes[0].texto, Mensaje(Msj::ErrorBlocDeNotas, Idioma::Espanol) +
+                                                  u" (no se puede abrir el editor de textos)"_s);
     EXPECT_EQ(e.plataforma.mensajes[0].icono, Icono::Error);
 
     // The report's name taken by a folder: the file cannot be written.
@@ -137,8 +137,10 @@ TEST(Informes, FallosDeEscrituraODelEditorMuestranElMensaje8) {
     QFile::remove(ocupado);
     ASSERT_TRUE(QDir().mkpath(ocupado));
     e.plataforma.abrirTieneExito = true;
-    EXPECT_FALSE(InformeResumen(e.vista, e.estado, e.cuentas, kWeb, LocaleDe(1), e.plataforma));
-    EXPECT_TRUE(e.plataforma.mensajes.last().texto.startsWith(Mensaje(8, 1) + u" ("_s));
+    EXPECT_FALSE(InformeResumen(e.vista, e.estado, e.cuentas, kWeb, LocaleDe(Idioma::Espanol),
+                                e.plataforma));
+    EXPECT_TRUE(e.plataforma.mensajes.last().texto.startsWith(
+        Mensaje(Msj::ErrorBlocDeNotas, Idioma::Espanol) + u" ("_s));
     EXPECT_EQ(e.plataforma.editados.size(), 1);  // only the first attempt reached the editor
     QDir(ocupado).removeRecursively();
 }
@@ -157,7 +159,8 @@ TEST(GuardarApuestas, FicheroElegidoSeReimportaYVistaEnElEditor) {
               "01 02 03 04 05 01 02\r\n10 20 30 40 50 10 11\r\n");
     std::vector<uint8_t> leidas;
     ContadoresASCII contadores;
-    EXPECT_EQ(ImportarASCII(carpeta.filePath(u"apuestas.txt"_s), leidas, true, contadores, 1, p),
+    EXPECT_EQ(ImportarASCII(carpeta.filePath(u"apuestas.txt"_s), leidas, true, contadores,
+                            Idioma::Espanol, p),
               2);
     EXPECT_EQ(leidas, estado.ApuestasFinales);
 
@@ -176,7 +179,7 @@ TEST(GuardarApuestas, SinApuestasOFalloDeEscritura) {
     for (const int modo : {kGuardarEnFichero, kVerEnEditor})
         EXPECT_FALSE(GuardarApuestas(modo, 0, estado, dialogos, p));
     ASSERT_EQ(p.mensajes.size(), 2);
-    EXPECT_EQ(p.mensajes[1].texto, Mensaje(2, 1));
+    EXPECT_EQ(p.mensajes[1].texto, Mensaje(Msj::SinApuestasGeneradas, Idioma::Espanol));
     EXPECT_EQ(p.mensajes[1].icono, Icono::Error);
     EXPECT_TRUE(p.dialogos.isEmpty());
 
@@ -184,5 +187,6 @@ TEST(GuardarApuestas, SinApuestasOFalloDeEscritura) {
     EXPECT_EQ(p.mensajes.size(), 2);
     p.rutasGuardar.enqueue(u"/no/existe/apuestas.txt"_s);
     EXPECT_FALSE(GuardarApuestas(kGuardarEnFichero, 1, estado, dialogos, p));
-    EXPECT_TRUE(p.mensajes.last().texto.startsWith(Mensaje(7, 1) + u" ("_s));
+    EXPECT_TRUE(p.mensajes.last().texto.startsWith(
+        Mensaje(Msj::ErrorGuardarReduccion, Idioma::Espanol) + u" ("_s));
 }

@@ -75,13 +75,14 @@ TEST(ImportacionAcotada, FicheroQueCambiaAlLeerloEsUnError) {
     QTemporaryDir carpeta;
     const QString ruta = Escribir(carpeta, u"sistema.txt"_s, Lineas(40000));
     Importacion r;
-    r.apuestas =
-        ImportarASCII(ruta, r.matriz, true, r.contadores, kIngles, r.plataforma, [&](int32_t k) {
-            if (k == 8000) QFile::resize(ruta, 100);
-        });
+    r.apuestas = ImportarASCII(ruta, r.matriz, true, r.contadores, Idioma::Ingles, r.plataforma,
+                               [&](int32_t k) {
+                                   if (k == 8000) QFile::resize(ruta, 100);
+                               });
     EXPECT_EQ(r.apuestas, 0);
     EXPECT_TRUE(r.matriz.empty());
-    EXPECT_EQ(r.Mensaje(), Mensaje(1, kIngles) + u" (the file changed while it was read)"_s);
+    EXPECT_EQ(r.Mensaje(), Mensaje(Msj::ErrorImportarFichero, Idioma::Ingles) +
+                               u" (the file changed while it was read)"_s);
 }
 
 // A pipe has no size: its bets are read all the same.
@@ -90,7 +91,7 @@ TEST(ImportacionAcotada, DesdeUnaTuberia) {
     const QString fifo = carpeta.filePath(u"tuberia"_s);
     const FifoConBytes tuberia(fifo, Lineas(3) + "10 20 30 40 50 10 11");
     Importacion r;
-    r.apuestas = ImportarASCII(fifo, r.matriz, true, r.contadores, kEspanol, r.plataforma);
+    r.apuestas = ImportarASCII(fifo, r.matriz, true, r.contadores, Idioma::Espanol, r.plataforma);
     EXPECT_EQ(r.apuestas, 4);
     EXPECT_EQ(r.contadores.ContadorNumeros[50], 1);
     EXPECT_TRUE(r.plataforma.mensajes.isEmpty());
@@ -99,9 +100,11 @@ TEST(ImportacionAcotada, DesdeUnaTuberia) {
 // An endless device has no line end: refused once a line passes any real length.
 TEST(ImportacionAcotada, DispositivoSinFinSeRechaza) {
     Importacion r;
-    r.apuestas = ImportarASCII(u"/dev/zero"_s, r.matriz, true, r.contadores, kIngles, r.plataforma);
+    r.apuestas =
+        ImportarASCII(u"/dev/zero"_s, r.matriz, true, r.contadores, Idioma::Ingles, r.plataforma);
     EXPECT_EQ(r.apuestas, 0);
-    EXPECT_EQ(r.Mensaje(), Mensaje(1, kIngles) + u" (line too long)"_s);
+    EXPECT_EQ(r.Mensaje(),
+              Mensaje(Msj::ErrorImportarFichero, Idioma::Ingles) + u" (line too long)"_s);
 }
 
 // Values echoed in the message: cut with "…", never garbling the text, no
@@ -124,16 +127,17 @@ TEST(ImportacionAcotada, ValoresEnLosMensajes) {
         SCOPED_TRACE(c.nombre);
         Importacion r;
         r.apuestas = ImportarASCII(Escribir(carpeta, u"s.txt"_s, c.linea), r.matriz, true,
-                                   r.contadores, kIngles, r.plataforma);
-        EXPECT_EQ(r.Mensaje(), Mensaje(1, kIngles) + u" ("_s + c.detalle + u')');
+                                   r.contadores, Idioma::Ingles, r.plataforma);
+        EXPECT_EQ(r.Mensaje(),
+                  Mensaje(Msj::ErrorImportarFichero, Idioma::Ingles) + u" ("_s + c.detalle + u')');
     }
 
     // UTF-16 text: the NUL bytes of its characters never reach the message.
     Importacion r;
     const QString utf16 = u"01 02 03 04 05 06 07\r\n"_s;
     const QByteArray bytes(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2);
-    ImportarASCII(Escribir(carpeta, u"u.txt"_s, bytes), r.matriz, true, r.contadores, kIngles,
-                  r.plataforma);
+    ImportarASCII(Escribir(carpeta, u"u.txt"_s, bytes), r.matriz, true, r.contadores,
+                  Idioma::Ingles, r.plataforma);
     ASSERT_FALSE(r.Mensaje().isEmpty());
     EXPECT_FALSE(r.Mensaje().contains(QChar(0)));
 }
@@ -178,7 +182,7 @@ TEST(LecturaBaseAcotada, ValoresEcoCortados) {
                  "<XML><BASE><CombinacionGanadora valor='" + valor + "'/></BASE></XML>");
     VistaBase vista;
     Estado estado;
-    estado.Idioma = kIngles;
+    estado.Idioma = Idioma::Ingles;
     EXPECT_EQ(CargarBase(ruta, vista, estado).ErroresXML, u"WINNING NUMBERS : '"_s +
                                                               QString::fromLatin1(valor.left(40)) +
                                                               u"…' is not a whole number\r\n"_s);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Idioma.h"
 #include "files/LecturaBase.h"
 #include "tests/apoyo/AyudaPruebas.h"
 
@@ -41,12 +42,13 @@ TEST(LecturaBase, FicheroEscritoAManoCargaLosAjustesEsperados) {
 
 TEST(LecturaBase, CasosDelLectorConSusLineasDeErrorEnCadaIdioma) {
     struct Caso {
-        int16_t idioma;
+        Idioma idioma;
         QString ganadora, altosBajos;
     };
     for (const Caso& caso :
-         {Caso{1, u"COMBINACION GANADORA : ESTRELLAS MAYORES DE 11"_s, u"ALTOS Y BAJOS : "_s},
-          Caso{2, u"WINNING NUMBERS : STARS > 11"_s, u"LOW AND HIGH NUMBERS : "_s}}) {
+         {Caso{Idioma::Espanol, u"COMBINACION GANADORA : ESTRELLAS MAYORES DE 11"_s,
+               u"ALTOS Y BAJOS : "_s},
+          Caso{Idioma::Ingles, u"WINNING NUMBERS : STARS > 11"_s, u"LOW AND HIGH NUMBERS : "_s}}) {
         VistaBase vista;
         Estado estado;
         estado.Idioma = caso.idioma;
@@ -98,7 +100,7 @@ TEST(LecturaBase, ConOrigenDesdeFicheroSoloSeCarganFiltrosYReduccion) {
 }
 
 TEST(LecturaBase, FicheroMalFormadoORaizSinDosNiveles) {
-    for (const int16_t idioma : {int16_t{1}, int16_t{2}}) {
+    for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
         VistaBase vista;
         vista.numeros.set(0);
         Estado estado;
@@ -107,8 +109,9 @@ TEST(LecturaBase, FicheroMalFormadoORaizSinDosNiveles) {
         estado.EliminadasPorFiltro[4] = 9;
         estado.Activados[4] = 1;
         const LecturaBase rota = CargarBase(Datos("base_rota.xml"), vista, estado);
-        EXPECT_EQ(rota.ErroresXML, idioma == 1 ? u"FICHERO : ERROR AL ABRIR EL FICHERO\r\n"_s
-                                               : u"FILE : ERROR OPENING FILE\r\n"_s);
+        EXPECT_EQ(rota.ErroresXML, idioma == Idioma::Espanol
+                                       ? u"FICHERO : ERROR AL ABRIR EL FICHERO\r\n"_s
+                                       : u"FILE : ERROR OPENING FILE\r\n"_s);
         EXPECT_TRUE(estado.Filtros == ConfiguracionFiltros{});  // reset, nothing read
         EXPECT_EQ(estado.EliminadasPorFiltro[4], 0);
         EXPECT_EQ(estado.Activados[4], 1);  // check boxes are not reset

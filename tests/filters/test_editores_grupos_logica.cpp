@@ -25,7 +25,7 @@ struct CasoDistancias {
     std::array<const char*, 5> maximos;
     bool ordenadas;
     std::array<int, 4> anchos;
-    int16_t idioma;
+    Idioma idioma;
     QString esperado;            // empty = accepted
     int16_t ordenadasGuardadas;  // DistanciasOrdenadas afterwards (starts at 0)
     bool cotasGuardadas;
@@ -69,7 +69,7 @@ TEST_P(ValidacionDistanciasTest, MensajeYMomentoDeGuardar) {
     }
 }
 
-const QString kEs52 = Mensaje(52, kEspanol);
+const QString kEs52 = Mensaje(Msj::DistanciaMaximaMenorQueMinima, Idioma::Espanol);
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, ValidacionDistanciasTest,
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {"0", "0", "0", "", "0"},
                        true,
                        {0, 0, 0, 0},
-                       kEspanol,
-                       Mensaje(50, kEspanol),
+                       Idioma::Espanol,
+                       Mensaje(Msj::DistanciaMinimaVacia, Idioma::Espanol),
                        0,
                        false},
         CasoDistancias{"MaximoVacio",
@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {"0", "  ", "0", "0", "0"},
                        true,
                        {0, 0, 0, 0},
-                       kIngles,
-                       Mensaje(51, kIngles),
+                       Idioma::Ingles,
+                       Mensaje(Msj::DistanciaMaximaVacia, Idioma::Ingles),
                        0,
                        false},
         // Message 52 comes before the check box is stored.
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"9", "3", "0", "0", "0"},
                        true,
                        {8, -2, 0, 0},
-                       kEspanol,
+                       Idioma::Espanol,
                        kEs52 + u"(números 2 y 3)"_s,
                        0,
                        false},
@@ -108,8 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                        {"0", "0", "0", "0", "10"},
                        false,
                        {0, 0, 0, 0},
-                       kIngles,
-                       Mensaje(52, kIngles) + u"(numbers from 1 to 5)"_s,
+                       Idioma::Ingles,
+                       Mensaje(Msj::DistanciaMaximaMenorQueMinima, Idioma::Ingles) +
+                           u"(numbers from 1 to 5)"_s,
                        0,
                        false},
         // Ordered distances: the check box is already stored when 56 or 57 fails.
@@ -118,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {"5", "9", "0", "0", "0"},
                        true,
                        {4, 7, 0, 0},
-                       kEspanol,
-                       Mensaje(56, kEspanol),
+                       Idioma::Espanol,
+                       Mensaje(Msj::DistanciasIntervaloSinValores, Idioma::Espanol),
                        1,
                        false},
         CasoDistancias{"OrdenadasAnchosDesordenados",
@@ -127,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {"6", "4", "9", "10", "0"},
                        true,
                        {5, 3, 8, 9},
-                       kEspanol,
-                       Mensaje(57, kEspanol),
+                       Idioma::Espanol,
+                       Mensaje(Msj::DistanciasNoAscendentes, Idioma::Espanol),
                        1,
                        false},
         CasoDistancias{"OrdenadasSinPares",
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"0", "0", "0", "0", "40"},
                        true,
                        {0, 0, 0, 0},
-                       kEspanol,
+                       Idioma::Espanol,
                        QString(),
                        1,
                        true},
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"3", "4", "6", "8", "0"},
                        true,
                        {2, 3, 4, 5},
-                       kEspanol,
+                       Idioma::Espanol,
                        QString(),
                        1,
                        true},
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"3", "9", "0", "0", "12 "},
                        false,
                        {0, 9, 0, -5},
-                       kEspanol,
+                       Idioma::Espanol,
                        QString(),
                        0,
                        true}),
@@ -186,7 +187,7 @@ struct GrupoFijado {
 struct CasoGrupos {
     const char* nombre;
     std::vector<GrupoFijado> grupos;
-    int16_t idioma;
+    Idioma idioma;
     QString esperado;
 };
 
@@ -208,23 +209,26 @@ TEST_P(ValidacionGruposTest, PrimerGrupoQueFalla) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, ValidacionGruposTest,
     testing::Values(
-        CasoGrupos{"Vacio", {}, kEspanol, QString()},
-        CasoGrupos{"CompletosPasan", {{1, {1, 2}, {0, 1}}, {120, {50}, {5}}}, kEspanol, QString()},
+        CasoGrupos{"Vacio", {}, Idioma::Espanol, QString()},
+        CasoGrupos{
+            "CompletosPasan", {{1, {1, 2}, {0, 1}}, {120, {50}, {5}}}, Idioma::Espanol, QString()},
         CasoGrupos{"NumerosSinAciertos",
                    {{7, {4, 9}, {}}},
-                   kEspanol,
+                   Idioma::Espanol,
                    u"ERROR en GRUPO7 : Debe rellenar al menos un acierto"_s},
         CasoGrupos{"AciertosSinNumeros",
                    {{1, {1}, {1}}, {2, {}, {3}}},
-                   kEspanol,
+                   Idioma::Espanol,
                    u"ERROR en GRUPO2 : No ha marcado ningún número y hay aciertos seleccionados"_s},
         // Groups are checked in increasing order, whatever the kind of fault.
         CasoGrupos{"PrimeroEnOrden",
                    {{5, {8}, {}}, {3, {}, {2}}},
-                   kIngles,
+                   Idioma::Ingles,
                    u"ERROR GROUP3 : Mark some number"_s},
-        CasoGrupos{
-            "UltimoGrupo", {{120, {10}, {}}}, kIngles, u"ERROR GROUP120 : Minimum one success"_s}),
+        CasoGrupos{"UltimoGrupo",
+                   {{120, {10}, {}}},
+                   Idioma::Ingles,
+                   u"ERROR GROUP120 : Minimum one success"_s}),
     [](const testing::TestParamInfo<CasoGrupos>& i) { return std::string(i.param.nombre); });
 
 TEST(ResumenUsoGrupos, CuentaGruposConAciertosYBloquesConNumeros) {
@@ -285,7 +289,7 @@ ConfiguracionFiltros ConBloques(std::initializer_list<BloqueFijado> bloques) {
 }
 
 TEST(ValidacionGruposRelacionados, Casos) {
-    const QString es24 = Mensaje(24, kEspanol);
+    const QString es24 = Mensaje(Msj::ErrorEnGrupo, Idioma::Espanol);
     struct Caso {
         const char* nombre;
         ConfiguracionFiltros filtros;
@@ -297,21 +301,21 @@ TEST(ValidacionGruposRelacionados, Casos) {
          ConBloques({{1, {{{1, 2}, {}, {3}, {}}}, {{{1}, {0, 2}, {}, {}}}}}), QString()},
         {"TresCondicionesDosSubgrupos",
          ConBloques({{1, {{{1}, {2}, {}, {}}}, {{{1}, {2}, {}, {3}}}}}),
-         es24 + u"1 : "_s + Mensaje(43, kEspanol)},
+         es24 + u"1 : "_s + Mensaje(Msj::MasCondicionesQueSubgrupos, Idioma::Espanol)},
         {"CondicionesSinSubgrupos", ConBloques({{3, {{{}, {}, {}, {}}}, {{{}, {}, {5}, {}}}}}),
-         es24 + u"3 : "_s + Mensaje(43, kEspanol)},
+         es24 + u"3 : "_s + Mensaje(Msj::MasCondicionesQueSubgrupos, Idioma::Espanol)},
         {"SubgruposSinCondiciones", ConBloques({{12, {{{}, {}, {}, {44}}}, {{{}, {}, {}, {}}}}}),
-         es24 + u"12 : "_s + Mensaje(44, kEspanol)},
+         es24 + u"12 : "_s + Mensaje(Msj::SubgrupoSinCondicion, Idioma::Espanol)},
         // Blocks are checked in increasing order.
         {"PrimerBloqueQueFalla",
          ConBloques({{9, {{{1}, {}, {}, {}}}, {{{1}, {2}, {}, {}}}},
                      {4, {{{5}, {}, {}, {}}}, {{{}, {}, {}, {}}}}}),
-         es24 + u"4 : "_s + Mensaje(44, kEspanol)},
+         es24 + u"4 : "_s + Mensaje(Msj::SubgrupoSinCondicion, Idioma::Espanol)},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(ValidarGruposRelacionados(c.filtros, kEspanol), c.esperado) << c.nombre;
+        EXPECT_EQ(ValidarGruposRelacionados(c.filtros, Idioma::Espanol), c.esperado) << c.nombre;
 
-    EXPECT_EQ(ValidarGruposRelacionados(casos[2].filtros, kIngles),
+    EXPECT_EQ(ValidarGruposRelacionados(casos[2].filtros, Idioma::Ingles),
               u"ERROR GROUP1 : Condition marked > subgroups selected"_s);
 }
 

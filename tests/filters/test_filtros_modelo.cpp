@@ -137,7 +137,7 @@ TEST(ModeloFiltros, IgualQueLaReferenciaEnAjustesAlAzar) {
         Estado e = SistemaAlAzar(z, caso % 3 == 2);
         e.Filtros = AjustesAlAzar(z);
         for (auto& a : e.Activados) a = z.Moneda(0.5);
-        e.Idioma = static_cast<int16_t>(z.Entre(1, 2));
+        e.Idioma = static_cast<Idioma>(z.Entre(1, 2));
 
         const Resultado rapido = Pasar(e, false), literal = Pasar(e, true);
         ASSERT_EQ(rapido.eliminadas, literal.eliminadas);

@@ -4,6 +4,7 @@
 
 #include "ApuestasDePrueba.h"
 #include "core/Combinatoria.h"
+#include "core/Idioma.h"
 #include "filters/PasarFiltros.h"
 #include "tests/reference/ReferenciaFiltros.h"
 
@@ -99,13 +100,13 @@ TEST(PasarFiltros, TextosDeProgresoEnOrdenYEnCadaIdioma) {
                                 u"Filtering ... Completions"_s,
                                 u"Filtering ... Related Groups"_s,
                                 u"Filtering ... Positions"_s};
-    for (int16_t idioma : {1, 2, 0}) {
+    for (Idioma idioma : {Idioma::Espanol, Idioma::Ingles, static_cast<Idioma>(0)}) {
         Estado e = EstadoConApuestas({{1, 2, 3, 4, 5}});
         e.Idioma = idioma;
         e.Activados.fill(1);
         PlataformaGrabadora p;
         PasarFiltros(e, p);
-        EXPECT_EQ(p.progresos, idioma == 1 ? espanol : ingles) << idioma;
+        EXPECT_EQ(p.progresos, idioma == Idioma::Espanol ? espanol : ingles) << int(idioma);
     }
     // Only the active filters are named.
     Estado e = EstadoConApuestas({{1, 2, 3, 4, 5}});
@@ -124,7 +125,7 @@ TEST(PasarFiltros, CedeCada2500ApuestasEnCadaRecorrido) {
     e.Filtros.SubgruposNumeros[6][3] = 1;
     e.Filtros.CondicionesAciertos[5][0] = 1;
     e.Activados[0] = e.Activados[3] = e.Activados[4] = e.Activados[8] = 1;
-    e.Idioma = 2;
+    e.Idioma = Idioma::Ingles;
     PlataformaSecuencia p;
     PasarFiltros(e, p);
 

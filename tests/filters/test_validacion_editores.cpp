@@ -57,13 +57,14 @@ TEST(ValidacionSumas, TablaDeCasos) {
          {"0", "20", "0", "0", "0", "0"},
          23},
     };
-    for (const auto& c : casos) EXPECT_EQ(Validar(c).mensaje, c.mensaje) << c.nombre;
+    for (const auto& c : casos)
+        EXPECT_EQ(static_cast<int16_t>(Validar(c).mensaje), c.mensaje) << c.nombre;
 }
 
 TEST(ValidacionSumas, AceptadaDevuelveLosSeisIntervalos) {
     const auto r =
         Validar({"", {"15", "0", "030", "0", "0", "200"}, {"240", "0", "90", "0", "0", "200"}, 0});
-    ASSERT_EQ(r.mensaje, 0);
+    ASSERT_EQ(r.mensaje, Msj::Ninguno);
     EXPECT_EQ(r.minimos, (std::array<int16_t, 7>{0, 15, 0, 30, 0, 0, 200}));
     EXPECT_EQ(r.maximos, (std::array<int16_t, 7>{0, 240, 0, 90, 0, 0, 200}));
 }
@@ -81,7 +82,8 @@ TEST(ValidacionTerminaciones, TablaDeCasos) {
     };
     for (const auto& c : casos) {
         const auto r = ValidarTerminaciones(c.minimo, c.maximo);
-        EXPECT_EQ(r.mensaje, c.mensaje) << c.minimo.toStdString() << "/" << c.maximo.toStdString();
+        EXPECT_EQ(static_cast<int16_t>(r.mensaje), c.mensaje)
+            << c.minimo.toStdString() << "/" << c.maximo.toStdString();
         EXPECT_EQ(r.minimo, c.min);
         EXPECT_EQ(r.maximo, c.max);
     }

@@ -32,7 +32,7 @@ TEST(Boletos, ElTercerBoletoDeDosEnDosLlevaLasApuestasCincoYSeis) {
     RechazoTramo rechazo;
     TextosBoletos textos;
     textos.numero = u"3"_s;
-    const auto tramo = TramoUnBoleto(textos, NumeroBoletos(9, 2), 2, kEspanol, rechazo);
+    const auto tramo = TramoUnBoleto(textos, NumeroBoletos(9, 2), 2, Idioma::Espanol, rechazo);
     ASSERT_TRUE(tramo);
     EXPECT_EQ(*tramo, (TramoBoletos{3, 3, 4}));
     const auto plan = PlanificarBoletos(*tramo, 2, 9);
@@ -43,7 +43,7 @@ TEST(Boletos, ElTercerBoletoDeDosEnDosLlevaLasApuestasCincoYSeis) {
 TEST(Boletos, UnIntervaloEmpiezaTrasLasApuestasDeLosBoletosAnteriores) {
     RechazoTramo rechazo;
     TextosBoletos textos{u"2"_s, u"3"_s, u"1"_s};
-    const auto tramo = TramoIntervalo(textos, 5, 5, kEspanol, rechazo);
+    const auto tramo = TramoIntervalo(textos, 5, 5, Idioma::Espanol, rechazo);
     ASSERT_TRUE(tramo);
     EXPECT_EQ(*tramo, (TramoBoletos{2, 3, 5}));
     EXPECT_EQ(PlanificarBoletos(*tramo, 5, 12).back(), (BoletoPlanificado{3, 11, 2}));
@@ -68,7 +68,7 @@ TEST_P(RechazosDeTramo, MuestraElMensajeConErrorYNoImprime) {
     const CasoRechazo& c = GetParam();
     PlataformaGrabadora plataforma;
     RechazoTramo rechazo;
-    EXPECT_FALSE(PedirTramo(c.modo, c.textos, 5, 5, kEspanol, plataforma, rechazo));
+    EXPECT_FALSE(PedirTramo(c.modo, c.textos, 5, 5, Idioma::Espanol, plataforma, rechazo));
     ASSERT_EQ(plataforma.mensajes.size(), 1);
     EXPECT_EQ(plataforma.mensajes[0].texto, c.mensaje);
     EXPECT_EQ(plataforma.mensajes[0].icono, Icono::Error);
@@ -122,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Boletos, TodosLosBoletosPreguntanAntes) {
     PlataformaGrabadora plataforma;
     RechazoTramo rechazo;
-    EXPECT_FALSE(PedirTramo(ModoBoletos::Todos, {}, 5, 5, kIngles, plataforma, rechazo));
+    EXPECT_FALSE(PedirTramo(ModoBoletos::Todos, {}, 5, 5, Idioma::Ingles, plataforma, rechazo));
     plataforma.respuestas.enqueue(Respuesta::Si);
-    EXPECT_EQ(PedirTramo(ModoBoletos::Todos, {}, 5, 5, kIngles, plataforma, rechazo),
+    EXPECT_EQ(PedirTramo(ModoBoletos::Todos, {}, 5, 5, Idioma::Ingles, plataforma, rechazo),
               (TramoBoletos{1, 5, 0}));
     ASSERT_EQ(plataforma.mensajes.size(), 2);
     EXPECT_EQ(plataforma.mensajes[0].texto, u"DO YOU WISH TO PRINT ALL TICKETS ?"_s);
@@ -133,10 +133,10 @@ TEST(Boletos, TodosLosBoletosPreguntanAntes) {
 
 TEST(Boletos, SiguienteBoletoAvanzaHastaElUltimo) {
     PlataformaGrabadora plataforma;
-    EXPECT_EQ(SiguienteBoleto(u"4"_s, 5, kEspanol, plataforma), u"5"_s);
+    EXPECT_EQ(SiguienteBoleto(u"4"_s, 5, Idioma::Espanol, plataforma), u"5"_s);
     EXPECT_TRUE(plataforma.mensajes.isEmpty());
     for (const QString& texto : {u"5"_s, u""_s, u"0"_s}) {
-        EXPECT_FALSE(SiguienteBoleto(texto, 5, kEspanol, plataforma)) << texto.toStdString();
+        EXPECT_FALSE(SiguienteBoleto(texto, 5, Idioma::Espanol, plataforma)) << texto.toStdString();
     }
     ASSERT_EQ(plataforma.mensajes.size(), 3);
     EXPECT_EQ(plataforma.mensajes[0].texto, u"ERROR: NO HAY SIGUIENTE BOLETO"_s);
@@ -182,7 +182,7 @@ TEST(PaginaResumen, LineasEnLosDosIdiomas) {
                    5,
                    5,
                    23};
-    EXPECT_EQ(LineasResumen(d, kEspanol, c),
+    EXPECT_EQ(LineasResumen(d, Idioma::Espanol, c),
               (QStringList{u"RESUMEN (13/12/2026): "_s, QString(), u"Programa : ZORVAN 3.8"_s,
                            u"Web .... : https://www.kestrova.com/"_s,
                            u"Nombre combinación : MiBase"_s, u"Combinación ...... : 10 Números"_s,
@@ -190,7 +190,7 @@ TEST(PaginaResumen, LineasEnLosDosIdiomas) {
                            u"Apuestas por Boleto: 5"_s, u"Nº de Boletos .... : 5"_s,
                            u"Nº de Apuestas ... : 23"_s, u"Precio ........... : 46.00 Euros"_s}));
     d.origen = kOrigenEscrutador;
-    const QStringList en = LineasResumen(d, kIngles, c);
+    const QStringList en = LineasResumen(d, Idioma::Ingles, c);
     EXPECT_EQ(en.size(), 10);
     EXPECT_EQ(en[0], u"SUMMARY (13/12/2026): "_s);
     EXPECT_EQ(en[4], u"File Name ........ : MiBase"_s);

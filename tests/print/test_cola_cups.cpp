@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QThread>
+#include <QTimer>
+#include <chrono>
 
 #include "print/TrabajoImpresion.h"
 #include "tests/apoyo/AyudaImpresion.h"
@@ -36,20 +38,30 @@ QString CarpetaCups(QString& motivo) {
     return motivo.isEmpty() ? carpeta : QString();
 }
 
-// Waits for the first PDF in the folder whose size has settled.
-QString EsperarPdf(const QString& carpeta, int segundos) {
-    QElapsedTimer reloj;
-    reloj.start();
-    qint64 tamano = -1;
-    while (reloj.elapsed() < segundos * 1000) {
-        const auto pdfs = QDir(carpeta).entryInfoList({u"*.pdf"_s}, QDir::Files);
-        if (!pdfs.isEmpty()) {
-            if (pdfs[0].size() > 0 && pdfs[0].size() == tamano) return pdfs[0].filePath();
-            tamano = pdfs[0].size();
-        }
-        QThread::msleep(300);
-    }
-    return {};
+// Waits until the scheduler records the finished job in its page log (the
+// "total" line, written once the backend has closed the PDF), woken by the
+// changes of the log folder, then returns the PDF. `limite` only bounds a
+// failure: a finished job returns as soon as its line is written.
+QString EsperarPdf(const QString& carpeta, std::chrono::milliseconds limite) {
+    const QString logs = carpeta + u"/logs"_s;
+    const QString registro = logs + u"/page_log"_s;
+    const auto terminado = [&registro] {
+        QFile f(registro);
+        return f.open(QIODevice::ReadOnly) && f.readAll().contains(" total ");
+    };
+    QFileSystemWatcher vigia({logs});
+    QEventLoop bucle;
+    const auto comprobar = [&] {
+        if (QFile::exists(registro) && !vigia.files().contains(registro)) vigia.addPath(registro);
+        if (terminado()) bucle.quit();
+    };
+    QObject::connect(&vigia, &QFileSystemWatcher::directoryChanged, &bucle, comprobar);
+    QObject::connect(&vigia, &QFileSystemWatcher::fileChanged, &bucle, comprobar);
+    QTimer::singleShot(limite, &bucle, &QEventLoop::quit);
+    comprobar();
+    if (!terminado()) bucle.exec();
+    const auto pdfs = QDir(carpeta + u"/salida"_s).entryInfoList({u"*.pdf"_s}, QDir::Files);
+    return terminado() && !pdfs.isEmpty() ? pdfs[0].filePath() : QString();
 }
 
 TEST(ColaCups, TresBoletosPorLaColaSalenEnTresPaginas) {
@@ -79,7 +91,7 @@ TEST(ColaCups, TresBoletosPorLaColaSalenEnTresPaginas) {
     ASSERT_TRUE(ImprimirBoletos(impresora, trabajo, {1, 3, 0}, error)) << error.toStdString();
     EXPECT_NE(impresora.printerState(), QPrinter::Error);
 
-    const QString pdf = EsperarPdf(carpeta + u"/salida"_s, 90);
+    const QString pdf = EsperarPdf(carpeta, std::chrono::seconds(90));
     ASSERT_FALSE(pdf.isEmpty()) << "no PDF came out of the queue";
     EXPECT_EQ(prueba::PaginasPdf(pdf), 3);
 }

@@ -18,7 +18,7 @@ TEST(InformeEscrutinio, CadaApuestaConSusAciertosYCategoriaYLosPremiosMarcados) 
                                             {1, 2, 3, 11, 12, 9, 10}});
     DatosInformeEscrutinio d{
         u"13/12/2026"_s, {1, 2, 3, 4, 5, 6, 7}, &apuestas, u"Premios\r\n\r\n1ª (5+2): 1\r\n"_s};
-    const InformeImpreso informe = InformeEscrutinio(d, kEspanol);
+    const InformeImpreso informe = InformeEscrutinio(d, Idioma::Espanol);
     EXPECT_EQ(informe.titulo, u"INFORME DEL ESCRUTINIO"_s);
     EXPECT_EQ(informe.cabecera, (QStringList{u"Fecha ............. : 13/12/2026"_s,
                                              u"Combinación ganadora: 01 02 03 04 05 + 06 07"_s,
@@ -43,7 +43,7 @@ TEST(InformeApuestasFinales, SeleccionRecuentosPrecioYApuestas) {
     const auto apuestas = prueba::Apuestas({{1, 2, 3, 4, 5, 1, 2}, {1, 2, 3, 4, 6, 1, 2}});
     DatosInformeApuestas d{u"13/12/2026"_s, u"6 Números"_s, {1, 2, 3, 4, 5, 6}, {1, 2}, 6, 4, 2,
                            &apuestas};
-    const InformeImpreso informe = InformeApuestasFinales(d, kIngles, QLocale(QLocale::C));
+    const InformeImpreso informe = InformeApuestasFinales(d, Idioma::Ingles, QLocale(QLocale::C));
     EXPECT_EQ(informe.titulo, u"BETS REPORT"_s);
     EXPECT_EQ(
         informe.cabecera,
@@ -61,7 +61,7 @@ TEST(DisponerInforme, FilasNumeradasEnColumnasYPaginasConSuPie) {
     // Rows are " 1) abcd" (9 characters with the mark column): two columns
     // fit in 21 characters; 6 lines leave 2 rows a column on the first page
     // (title, empty line, one header line, empty line) and 4 on the others.
-    const auto paginas = DisponerInforme(informe, 21, 6, kEspanol);
+    const auto paginas = DisponerInforme(informe, 21, 6, Idioma::Espanol);
     ASSERT_EQ(paginas.size(), 3u);
     EXPECT_EQ(paginas[0][0], (TextoColocado{0, 0, u"T   (página 1 de 3)"_s, true}));
     EXPECT_EQ(paginas[0][1], (TextoColocado{0, 2, u"cabecera"_s, false}));
@@ -76,7 +76,7 @@ TEST(DisponerInforme, FilasNumeradasEnColumnasYPaginasConSuPie) {
 }
 
 TEST(DisponerInforme, SinFilasQuedaUnaPaginaConLaCabecera) {
-    const auto paginas = DisponerInforme({u"T"_s, {u"a"_s}, {}, {}}, 40, 20, kIngles);
+    const auto paginas = DisponerInforme({u"T"_s, {u"a"_s}, {}, {}}, 40, 20, Idioma::Ingles);
     ASSERT_EQ(paginas.size(), 1u);
     EXPECT_EQ(paginas[0][0].texto, u"T   (page 1 of 1)"_s);
 }

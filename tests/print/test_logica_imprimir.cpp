@@ -27,7 +27,7 @@ class LogicaImprimirPrueba : public ::testing::Test {
     }
     LogicaImprimir Logica(int origen = kOrigenPrincipal) {
         return LogicaImprimir(config, {origen, 23, &apuestas, u"  MiBase "_s, u"10 Números"_s},
-                              kEspanol, plataforma, u"https://www.kestrova.com/"_s);
+                              Idioma::Espanol, plataforma, u"https://www.kestrova.com/"_s);
     }
     // A device per job: a new PDF file each time, counted.
     ProveedorDispositivo Pdf() {

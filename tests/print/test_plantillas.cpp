@@ -82,7 +82,8 @@ TEST(PlantillasIncorporadas, TienenLasCajasDeSiempre) {
 // The fixture with twelve star boxes, read as a user's file would be.
 PlantillaBoleto DoceEstrellas() {
     QString error;
-    auto p = LeerFicheroPlantilla(prueba::Datos("modelo_doce_estrellas.json"), kIngles, error);
+    auto p =
+        LeerFicheroPlantilla(prueba::Datos("modelo_doce_estrellas.json"), Idioma::Ingles, error);
     EXPECT_TRUE(p) << error.toStdString();
     return p.value_or(PlantillaBoleto{});
 }
@@ -170,13 +171,14 @@ TEST(LecturaPlantilla, RechazaCadaFalloNombrandoElCampo) {
         QJsonObject o = Base820();
         c.estropear(o);
         QString error;
-        EXPECT_FALSE(LeerPlantilla(QJsonDocument(o).toJson(), u"x"_s, kIngles, error)) << c.nombre;
+        EXPECT_FALSE(LeerPlantilla(QJsonDocument(o).toJson(), u"x"_s, Idioma::Ingles, error))
+            << c.nombre;
         EXPECT_EQ(error, c.fallo) << c.nombre;
     }
     QString error;
-    EXPECT_FALSE(LeerPlantilla("{\"format\": ", u"x"_s, kIngles, error));
+    EXPECT_FALSE(LeerPlantilla("{\"format\": ", u"x"_s, Idioma::Ingles, error));
     EXPECT_TRUE(error.startsWith(u"not valid JSON ("_s)) << error.toStdString();
-    EXPECT_FALSE(LeerPlantilla("[]", u"x"_s, kEspanol, error));
+    EXPECT_FALSE(LeerPlantilla("[]", u"x"_s, Idioma::Espanol, error));
     EXPECT_EQ(error, u"el documento debe ser un objeto"_s);
 }
 
@@ -190,7 +192,7 @@ TEST(LecturaPlantilla, LaCarpetaDelUsuarioListaLasBuenasYNombraLasMalas) {
     prueba::Escribir(carpeta, u"grande.json"_s, QByteArray(kMaxBytesPlantilla + 1, ' '));
     prueba::Escribir(carpeta, u"notas.txt"_s, "no es un modelo");
 
-    const PlantillasUsuario r = LeerPlantillasUsuario(carpeta.path(), kIngles);
+    const PlantillasUsuario r = LeerPlantillasUsuario(carpeta.path(), Idioma::Ingles);
     ASSERT_EQ(r.plantillas.size(), 1u);
     EXPECT_EQ(r.plantillas[0]->id, u"ES12"_s);
     const auto modelos = ModelosDisponibles(r);
@@ -211,10 +213,10 @@ TEST(LecturaPlantilla, LaCarpetaDelUsuarioListaLasBuenasYNombraLasMalas) {
     EXPECT_EQ(r.errores, esperados);
 
     QString error;
-    EXPECT_TRUE(BuscarModelo(u"ES12"_s, carpeta.path(), kIngles, error));
-    EXPECT_FALSE(BuscarModelo(u"../ES12"_s, carpeta.path(), kIngles, error));
+    EXPECT_TRUE(BuscarModelo(u"ES12"_s, carpeta.path(), Idioma::Ingles, error));
+    EXPECT_FALSE(BuscarModelo(u"../ES12"_s, carpeta.path(), Idioma::Ingles, error));
     EXPECT_EQ(error, u"there is no slip model named ../ES12"_s);
-    EXPECT_FALSE(BuscarModelo(u"roto"_s, carpeta.path(), kEspanol, error));
+    EXPECT_FALSE(BuscarModelo(u"roto"_s, carpeta.path(), Idioma::Espanol, error));
     EXPECT_EQ(error, u"Modelo de boleto «%1»: falta el campo «version»"_s.arg(
                          carpeta.filePath(u"roto.json"_s)));
 }
@@ -225,22 +227,22 @@ TEST(CajasDeLasApuestas, LaPrimeraMarcaSinCasillaSeNombra) {
     const std::vector<uint8_t> numero51 = prueba::Apuestas({{1, 2, 3, 4, 51, 1, 2}});
     const PlantillaBoleto& m820 = *PlantillaIncorporada(ModeloBoleto::Sorteo820);
     TrabajoBoletos trabajo{AspectoBoleto(), 5, 0, 0, 3, &apuestas};
-    const QString estrella = FaltanCajas(trabajo, {1, 1, 0}, kIngles);
+    const QString estrella = FaltanCajas(trabajo, {1, 1, 0}, Idioma::Ingles);
     EXPECT_EQ(estrella, u"Bet 3 has star 12 and slip model 820 has no box for it."_s);
-    EXPECT_EQ(FaltanCajas(trabajo, {1, 1, 0}, kEspanol),
+    EXPECT_EQ(FaltanCajas(trabajo, {1, 1, 0}, Idioma::Espanol),
               u"La apuesta 3 tiene la estrella 12 y el modelo de boleto 820 no tiene casilla "
               u"para ella."_s);
     // Slip 3 of one bet a slip is the bet with star 12; slips 1 and 2 fit.
     trabajo.apuestasPorBoleto = 1;
-    EXPECT_TRUE(FaltanCajas(trabajo, {1, 2, 0}, kIngles).isEmpty());
-    EXPECT_FALSE(FaltanCajas(trabajo, {3, 3, 2}, kIngles).isEmpty());
+    EXPECT_TRUE(FaltanCajas(trabajo, {1, 2, 0}, Idioma::Ingles).isEmpty());
+    EXPECT_FALSE(FaltanCajas(trabajo, {3, 3, 2}, Idioma::Ingles).isEmpty());
     // Stars left out are not looked at; the twelve-star model has the box.
     trabajo.aspecto.estrellas = false;
-    EXPECT_TRUE(FaltanCajas(trabajo, {1, 3, 0}, kIngles).isEmpty());
+    EXPECT_TRUE(FaltanCajas(trabajo, {1, 3, 0}, Idioma::Ingles).isEmpty());
     EXPECT_FALSE(PrimeraSinCaja(DoceEstrellas(), apuestas, 1, 5, true));
     const auto falta = PrimeraSinCaja(m820, numero51, 7, 5, false);
     ASSERT_TRUE(falta);
-    EXPECT_EQ(TextoFaltaCaja(*falta, m820.id, kEspanol),
+    EXPECT_EQ(TextoFaltaCaja(*falta, m820.id, Idioma::Espanol),
               u"La apuesta 7 tiene el número 51 y el modelo de boleto 820 no tiene casilla "
               u"para él."_s);
 }

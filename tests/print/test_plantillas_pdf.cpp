@@ -57,7 +57,7 @@ class PlantillasPdf : public ::testing::Test {
 
     // Slip 1 of the bets with the model, margins (500, 300), to `pdf`.
     bool Imprimir(const ModeloImpreso& modelo, const std::vector<uint8_t>& apuestas,
-                  int16_t idioma) {
+                  Idioma idioma) {
         LogicaImprimir logica(config, EntradaImprimir{kOrigenPrincipal, 1, &apuestas, {}, {}},
                               idioma, plataforma, u"https://www.kestrova.com/"_s);
         ValoresImprimir v = logica.ValoresIniciales();
@@ -82,10 +82,10 @@ class PlantillasPdf : public ::testing::Test {
 TEST_F(PlantillasPdf, LaEstrella12SaleDondeDiceElModeloDelUsuario) {
     ModeloUsuario(u"doce"_s, 12);
     QString error;
-    const auto modelo = BuscarModelo(u"doce"_s, Modelos(), kIngles, error);
+    const auto modelo = BuscarModelo(u"doce"_s, Modelos(), Idioma::Ingles, error);
     ASSERT_TRUE(modelo) << error.toStdString();
     const auto apuestas = prueba::Apuestas({{1, 12, 23, 34, 50, 3, 12}});
-    ASSERT_TRUE(Imprimir(*modelo, apuestas, kIngles))
+    ASSERT_TRUE(Imprimir(*modelo, apuestas, Idioma::Ingles))
         << plataforma.Textos().join(u'\n').toStdString();
     ASSERT_EQ(prueba::PaginasPdf(pdf), 1);
     const QImage pagina = prueba::PaginaPdf(pdf, 1, 144);
@@ -112,7 +112,7 @@ TEST_F(PlantillasPdf, LaEstrella12SaleDondeDiceElModeloDelUsuario) {
 
 TEST_F(PlantillasPdf, LaMismaApuestaEn820SeRechazaSinImprimir) {
     const auto apuestas = prueba::Apuestas({{1, 12, 23, 34, 50, 3, 12}});
-    for (int16_t idioma : {kEspanol, kIngles}) {
+    for (Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
         plataforma.mensajes.clear();
         EXPECT_FALSE(Imprimir(ModeloBoleto::Sorteo820, apuestas, idioma));
         ASSERT_EQ(plataforma.mensajes.size(), 1);

@@ -72,8 +72,8 @@ TEST(VistaPrevia, ElBoletoSobreSuContorno) {
         EXPECT_GT(gris, 128);
         EXPECT_LT(gris, 245) << vacia.x() << "," << vacia.y();
     }
-    EXPECT_EQ(TextoPaginaVista(0, 3, 2, kIngles), u"Ticket 2 (1 of 3)"_s);
-    EXPECT_EQ(TextoPaginaVista(0, 0, 0, kEspanol), u"Ningún boleto que imprimir"_s);
+    EXPECT_EQ(TextoPaginaVista(0, 3, 2, Idioma::Ingles), u"Ticket 2 (1 of 3)"_s);
+    EXPECT_EQ(TextoPaginaVista(0, 0, 0, Idioma::Espanol), u"Ningún boleto que imprimir"_s);
 }
 
 }  // namespace

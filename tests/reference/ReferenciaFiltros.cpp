@@ -303,7 +303,7 @@ int32_t PasarFiltros(Estado& e, Plataforma& p) {
     for (int i = 0; i <= 9; ++i) e.EliminadasPorFiltro[i] = 0;
     for (int i = 0; i <= 9; ++i) {
         if (e.Activados[i] != 1) continue;
-        p.TextoProgreso(e.Idioma == 1 ? filtros[i].espanol : filtros[i].ingles);
+        p.TextoProgreso(e.Idioma == Idioma::Espanol ? filtros[i].espanol : filtros[i].ingles);
         e.EliminadasPorFiltro[i] = filtros[i].evaluar(e, p);
     }
     int32_t total = 0;

@@ -189,7 +189,8 @@ TEST(Algebra, ComprobacionesEnSuOrden) {
         {O::Sumar, 3, 2, R::SinEstrellas, Estrellas({}), 0},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(ComprobarAlgebra(c.op, c.n1, c.n2, c.regla, c.estrellas), c.mensaje)
+        EXPECT_EQ(static_cast<int16_t>(ComprobarAlgebra(c.op, c.n1, c.n2, c.regla, c.estrellas)),
+                  c.mensaje)
             << static_cast<int>(c.op) << " " << c.n1 << " " << c.n2 << " "
             << static_cast<int>(c.regla) << " " << c.estrellas;
 }
@@ -236,70 +237,75 @@ struct SesionAlgebraPrueba : testing::Test {
 
 TEST_F(SesionAlgebraPrueba, CargarSinEstrellasNoMarcaEstrellas) {
     const QString ruta = Fichero("s1.txt", "01 02 03 04 05 06 07\r\n01 02 03 04 08 09 10\r\n");
-    EXPECT_EQ(sesion.Cargar(0, ruta, false, kEspanol, plataforma), 2);
+    EXPECT_EQ(sesion.Cargar(0, ruta, false, Idioma::Espanol, plataforma), 2);
     EXPECT_EQ(sesion.sistemas[0].Numeros().count(), 6u);
     EXPECT_EQ(sesion.sistemas[0].Estrellas().count(), 0u);
-    EXPECT_EQ(sesion.Cargar(1, ruta, true, kEspanol, plataforma), 2);
+    EXPECT_EQ(sesion.Cargar(1, ruta, true, Idioma::Espanol, plataforma), 2);
     EXPECT_EQ(sesion.sistemas[1].Estrellas().count(), 4u);
-    EXPECT_EQ(TituloEstrellas(4, kIngles), u"4 Stars"_s);
-    EXPECT_EQ(TituloNumeros(0, kEspanol), u"0 Números"_s);
+    EXPECT_EQ(TituloEstrellas(4, Idioma::Ingles), u"4 Stars"_s);
+    EXPECT_EQ(TituloNumeros(0, Idioma::Espanol), u"0 Números"_s);
 }
 
 TEST_F(SesionAlgebraPrueba, CargarLimpiarYCambiarDeOperacionOlvidanElResultado) {
     const QString ruta = Fichero("s1.txt", "01 02 03 04 05 06 07\r\n");
-    sesion.Cargar(0, ruta, true, kEspanol, plataforma);
-    ASSERT_TRUE(sesion.Calcular(kEspanol, plataforma, azar));
+    sesion.Cargar(0, ruta, true, Idioma::Espanol, plataforma);
+    ASSERT_TRUE(sesion.Calcular(Idioma::Espanol, plataforma, azar));
     EXPECT_TRUE(sesion.HayResultado());
     sesion.ElegirOperacion(OperacionAlgebra::Sumar);
     EXPECT_FALSE(sesion.HayResultado());
     sesion.ElegirOperacion(OperacionAlgebra::Ordenar);
-    ASSERT_TRUE(sesion.Calcular(kEspanol, plataforma, azar));
+    ASSERT_TRUE(sesion.Calcular(Idioma::Espanol, plataforma, azar));
     sesion.Limpiar(1);
     EXPECT_FALSE(sesion.HayResultado());
-    EXPECT_EQ(sesion.TextoResultado(kEspanol, QLocale::c()), QString());
+    EXPECT_EQ(sesion.TextoResultado(Idioma::Espanol, QLocale::c()), QString());
 }
 
 TEST_F(SesionAlgebraPrueba, RechazosMuestranSuMensaje) {
-    EXPECT_FALSE(sesion.Calcular(kIngles, plataforma, azar));
-    sesion.Cargar(0, Fichero("s1.txt", "01 02 03 04 05 06 07\r\n"), true, kIngles, plataforma);
+    EXPECT_FALSE(sesion.Calcular(Idioma::Ingles, plataforma, azar));
+    sesion.Cargar(0, Fichero("s1.txt", "01 02 03 04 05 06 07\r\n"), true, Idioma::Ingles,
+                  plataforma);
     sesion.ElegirOperacion(OperacionAlgebra::Interseccion);
-    EXPECT_FALSE(sesion.Calcular(kIngles, plataforma, azar));
+    EXPECT_FALSE(sesion.Calcular(Idioma::Ingles, plataforma, azar));
     sesion.regla = ReglaEstrellas::SinEstrellas;  // stars 1 and 2 still marked
     sesion.ElegirOperacion(OperacionAlgebra::Ordenar);
-    EXPECT_FALSE(sesion.Calcular(kIngles, plataforma, azar));
+    EXPECT_FALSE(sesion.Calcular(Idioma::Ingles, plataforma, azar));
     EXPECT_EQ(plataforma.Textos(),
-              (QStringList{Mensaje(69, kIngles), Mensaje(70, kIngles), Mensaje(68, kIngles)}));
+              (QStringList{Mensaje(Msj::SistemaUnoVacio, Idioma::Ingles),
+                           Mensaje(Msj::SistemaDosVacio, Idioma::Ingles),
+                           Mensaje(Msj::SeleccionarCeroEstrellas, Idioma::Ingles)}));
     for (const auto& m : plataforma.mensajes) EXPECT_EQ(m.icono, Icono::Error);
 }
 
 TEST_F(SesionAlgebraPrueba, GuardarPide64Luego65YEscribeUnFicheroQueSeImporta) {
     const QString s1 = Fichero("s1.txt", "01 02 03 04 05 06 07\r\n10 20 30 40 50 01 02\r\n");
     const QString s2 = Fichero("s2.txt", "0102030405\r\n");
-    EXPECT_FALSE(sesion.Guardar(kEspanol, dialogos, plataforma));
-    sesion.Cargar(0, s1, true, kEspanol, plataforma);
-    sesion.Cargar(1, s1, true, kEspanol, plataforma);
+    EXPECT_FALSE(sesion.Guardar(Idioma::Espanol, dialogos, plataforma));
+    sesion.Cargar(0, s1, true, Idioma::Espanol, plataforma);
+    sesion.Cargar(1, s1, true, Idioma::Espanol, plataforma);
     sesion.ElegirOperacion(OperacionAlgebra::Restar);
-    ASSERT_TRUE(sesion.Calcular(kEspanol, plataforma, azar));
-    EXPECT_FALSE(sesion.Guardar(kEspanol, dialogos, plataforma));
-    EXPECT_EQ(plataforma.Textos(), (QStringList{Mensaje(64, kEspanol), Mensaje(65, kEspanol)}));
+    ASSERT_TRUE(sesion.Calcular(Idioma::Espanol, plataforma, azar));
+    EXPECT_FALSE(sesion.Guardar(Idioma::Espanol, dialogos, plataforma));
+    EXPECT_EQ(plataforma.Textos(),
+              (QStringList{Mensaje(Msj::SinSistemaParaGuardar, Idioma::Espanol),
+                           Mensaje(Msj::SistemaResultanteVacio, Idioma::Espanol)}));
 
-    sesion.Cargar(1, s2, false, kEspanol, plataforma);
+    sesion.Cargar(1, s2, false, Idioma::Espanol, plataforma);
     sesion.estrellasResultado = Estrellas({4, 8});
-    ASSERT_TRUE(sesion.Calcular(kEspanol, plataforma, azar));
+    ASSERT_TRUE(sesion.Calcular(Idioma::Espanol, plataforma, azar));
     const QString salida = carpeta.filePath(u"res.txt"_s);
     plataforma.rutasGuardar.enqueue(salida);
     std::vector<int64_t> progreso;
-    ASSERT_TRUE(
-        sesion.Guardar(kEspanol, dialogos, plataforma, [&](int64_t n) { progreso.push_back(n); }));
+    ASSERT_TRUE(sesion.Guardar(Idioma::Espanol, dialogos, plataforma,
+                               [&](int64_t n) { progreso.push_back(n); }));
     EXPECT_EQ(Leer(salida), QByteArray("10 20 30 40 50 04 08\r\n"));
     EXPECT_EQ(progreso.back(), 1);
-    EXPECT_EQ(plataforma.dialogos.last().filtros, FiltrosASCII(kEspanol));
+    EXPECT_EQ(plataforma.dialogos.last().filtros, FiltrosASCII(Idioma::Espanol));
 
     sesion.regla = ReglaEstrellas::SinEstrellas;
     sesion.estrellasResultado.reset();
-    ASSERT_TRUE(sesion.Calcular(kEspanol, plataforma, azar));
+    ASSERT_TRUE(sesion.Calcular(Idioma::Espanol, plataforma, azar));
     plataforma.rutasGuardar.enqueue(salida);
-    ASSERT_TRUE(sesion.Guardar(kEspanol, dialogos, plataforma));
+    ASSERT_TRUE(sesion.Guardar(Idioma::Espanol, dialogos, plataforma));
     EXPECT_EQ(Leer(salida), QByteArray("10 20 30 40 50\r\n"));
 }
 
@@ -311,15 +317,16 @@ TEST_F(SesionAlgebraPrueba, ElTextoDelResultadoMuestraLasPrimeras1000) {
         for (uint8_t v : a) texto += QByteArray::number(v).rightJustified(2, '0') + ' ';
         texto += "01 02\r\n";
     }
-    sesion.Cargar(0, Fichero("s1.txt", texto), true, kEspanol, plataforma);
-    ASSERT_TRUE(sesion.Calcular(kEspanol, plataforma, azar));
-    const QString es = sesion.TextoResultado(kEspanol, QLocale(QLocale::Spanish, QLocale::Spain));
+    sesion.Cargar(0, Fichero("s1.txt", texto), true, Idioma::Espanol, plataforma);
+    ASSERT_TRUE(sesion.Calcular(Idioma::Espanol, plataforma, azar));
+    const QString es =
+        sesion.TextoResultado(Idioma::Espanol, QLocale(QLocale::Spanish, QLocale::Spain));
     EXPECT_TRUE(
         es.startsWith(u"Apuestas del sistema resultante: 1.003\r\n\r\n01 02 03 04 05 01 02\r\n"_s))
         << es.left(80).toStdString();
     EXPECT_TRUE(es.endsWith(u"... y 3 apuestas más\r\n"_s));
     EXPECT_EQ(es.count(u"\r\n"_s), 2 + 1000 + 1);
-    const QString en = sesion.TextoResultado(kIngles, QLocale::c());
+    const QString en = sesion.TextoResultado(Idioma::Ingles, QLocale::c());
     EXPECT_TRUE(en.startsWith(u"Tickets of the final system: 1,003\r\n"_s));
     EXPECT_TRUE(en.endsWith(u"... and 3 more tickets\r\n"_s));
 }

@@ -67,7 +67,7 @@ TEST(Analisis, FicheroConListasOrdenadasYParejas) {
     QStandardPaths::setTestModeEnabled(true);
     PlataformaGrabadora plataforma;
     const Frecuencias f = ContarFrecuencias(kCuatro, 4);
-    ASSERT_TRUE(VerAnalisis(f, kIngles, QLocale::c(), plataforma));
+    ASSERT_TRUE(VerAnalisis(f, Idioma::Ingles, QLocale::c(), plataforma));
     ASSERT_EQ(plataforma.editados.size(), 1);
     QFile fichero(plataforma.editados[0]);
     ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));

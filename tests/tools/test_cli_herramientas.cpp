@@ -59,7 +59,8 @@ TEST_F(CliHerramientas, AlgebraResultadoVacioNoVaciaLaSalida) {
     SalidaCli s = EjecutarCli({u"algebra"_s, u"subtract"_s, u"--system1"_s, a, u"--system2"_s, a,
                                u"--out"_s, a, u"--lang"_s, u"en"_s});
     EXPECT_EQ(s.codigo, 2) << s.err.toStdString();
-    EXPECT_TRUE(s.err.contains(Mensaje(65, kIngles))) << s.err.toStdString();
+    EXPECT_TRUE(s.err.contains(Mensaje(Msj::SistemaResultanteVacio, Idioma::Ingles)))
+        << s.err.toStdString();
     QFile f(a);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), antes);
@@ -97,9 +98,10 @@ TEST_F(CliHerramientas, GenerateCuentaDemasiadoGrande) {
         EjecutarCli({u"generate"_s, u"--numbers"_s, u"1-6"_s, u"--stars"_s, u"1,2"_s, u"--count"_s,
                      u"99999999999999999999"_s, u"--lang"_s, u"en"_s});
     EXPECT_EQ(s.codigo, 2);
-    EXPECT_TRUE(s.err.contains(Mensaje(18, kIngles) + u"6"_s + Mensaje(19, kIngles)))
+    EXPECT_TRUE(s.err.contains(Mensaje(Msj::ApuestasAGenerarMasQueTotal, Idioma::Ingles) + u"6"_s +
+                               Mensaje(Msj::CierreApuestasTotal, Idioma::Ingles)))
         << s.err.toStdString();
-    EXPECT_FALSE(s.err.contains(Mensaje(15, kIngles)));
+    EXPECT_FALSE(s.err.contains(Mensaje(Msj::ApuestasAGenerarCero, Idioma::Ingles)));
 }
 
 TEST_F(CliHerramientas, AlgebraAlAzarRepetibleConSemilla) {
@@ -119,30 +121,32 @@ TEST_F(CliHerramientas, RechazosSalenCon2YElMensajeEnSuIdioma) {
     };
     const QString vacio = Fichero(u"vacio.txt"_s, "");
     const Caso casos[] = {
-        {{u"algebra"_s, u"add"_s, u"--system1"_s, s1, u"--lang"_s, u"en"_s}, Mensaje(70, kIngles)},
-        {{u"algebra"_s, u"sort"_s, u"--system1"_s, vacio}, Mensaje(69, kEspanol)},
+        {{u"algebra"_s, u"add"_s, u"--system1"_s, s1, u"--lang"_s, u"en"_s},
+         Mensaje(Msj::SistemaDosVacio, Idioma::Ingles)},
+        {{u"algebra"_s, u"sort"_s, u"--system1"_s, vacio},
+         Mensaje(Msj::SistemaUnoVacio, Idioma::Espanol)},
         {{u"algebra"_s, u"sort"_s, u"--system1"_s, s1, u"--result-stars"_s, u"1-3"_s},
-         Mensaje(66, kEspanol)},
+         Mensaje(Msj::MasDeDosEstrellas, Idioma::Espanol)},
         {{u"algebra"_s, u"sort"_s, u"--system1"_s, s1, u"--star-rule"_s, u"none"_s},
-         Mensaje(68, kEspanol)},
+         Mensaje(Msj::SeleccionarCeroEstrellas, Idioma::Espanol)},
         {{u"algebra"_s, u"merge"_s, u"--system1"_s, s1, u"--lang"_s, u"en"_s}, u"say sort"_s},
         {{u"algebra"_s, u"sort"_s}, u"falta --system1 FILE"_s},
         {{u"own-system"_s, u"--source"_s, s1, u"--numbers"_s, u"1-5"_s, u"--stars"_s, u"1-6"_s},
-         Mensaje(33, kEspanol)},
+         Mensaje(Msj::DestinoNumerosDistinto, Idioma::Espanol)},
         {{u"own-system"_s, u"--source"_s, s1, u"--numbers"_s, u"1-10"_s, u"--stars"_s, u"1"_s,
           u"--lang"_s, u"en"_s},
-         Mensaje(34, kIngles)},
+         Mensaje(Msj::DestinoEstrellasDistinto, Idioma::Ingles)},
         {{u"own-system"_s, u"--source"_s, s1, u"--numbers"_s, u"1-10"_s, u"--stars"_s, u"1-6"_s,
           u"--map"_s, u"1:1"_s},
-         Mensaje(35, kEspanol)},
+         Mensaje(Msj::DestinoSinOrigen, Idioma::Espanol)},
         {{u"own-system"_s, u"--source"_s, s1, u"--numbers"_s, u"1-10"_s, u"--stars"_s, u"1-6"_s,
           u"--map"_s, u"1:1,1:2,2:3,3:4,4:5,5:6,10:7,20:8,30:9,40:10"_s},
-         Mensaje(36, kEspanol)},
+         Mensaje(Msj::NumeroOrigenRepetido, Idioma::Espanol)},
         {{u"own-system"_s, u"--source"_s, s1, u"--numbers"_s, u"1-10"_s, u"--stars"_s, u"1-6"_s,
           u"--map-stars"_s, u"1:1,1:2,2:3,6:4,8:5,9:6"_s},
-         Mensaje(37, kEspanol)},
+         Mensaje(Msj::EstrellaOrigenRepetida, Idioma::Espanol)},
         {{u"own-system"_s, u"--source"_s, s1, u"--base"_s, Fichero(u"m.xml"_s, "<XML>")},
-         Mensaje(30, kEspanol)},
+         Mensaje(Msj::ErrorAbrirFichero, Idioma::Espanol)},
         {{u"own-system"_s, u"--source"_s, s1, u"--numbers"_s, u"1-6"_s, u"--lang"_s, u"en"_s},
          u"go together"_s},
     };

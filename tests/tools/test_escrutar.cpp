@@ -68,7 +68,7 @@ TEST(Escrutar, ResumenConElOrdenDeCategoriasYGuionesParaCero) {
                                     {10, 20, 30, 40, 50, 8, 9},
                                     {10, 20, 30, 40, 50, 8, 9}});
     const Escrutinio r = Escrutar(apuestas, kGanadora);
-    EXPECT_EQ(TextoResumenPremios(6, r.contadores, kEspanol, kC),
+    EXPECT_EQ(TextoResumenPremios(6, r.contadores, Idioma::Espanol, kC),
               u"Boletos : 2\r\nApuestas : 6\r\nImporte : 12.00\r\n"
               u"De 5 + 2 :  -\r\nDe 5 + 1 :  -\r\nDe 5 + 0 :  -\r\nDe 4 + 2 :  -\r\n"
               u"De 4 + 1 :  -\r\nDe 4 + 0 :  -\r\nDe 3 + 2 :  1\r\nDe 2 + 2 :  1\r\n"
@@ -81,8 +81,8 @@ TEST(Escrutar, ResumenConElOrdenDeCategoriasYGuionesParaCero) {
 
 TEST(Escrutar, SinApuestasLosDosIdiomas) {
     const ContadoresCategorias ceros{};
-    const QString es = TextoResumenPremios(0, ceros, kEspanol, kC);
-    const QString en = TextoResumenPremios(0, ceros, kIngles, QLocale(QLocale::German));
+    const QString es = TextoResumenPremios(0, ceros, Idioma::Espanol, kC);
+    const QString en = TextoResumenPremios(0, ceros, Idioma::Ingles, QLocale(QLocale::German));
     EXPECT_TRUE(es.startsWith(u"Boletos : 0\r\nApuestas : 0\r\nImporte : 0.00\r\nDe 5 + 2 :  -"_s));
     EXPECT_TRUE(en.startsWith(u"Tickets/5 : 0\r\nTickets : 0\r\nPrize : 0,00\r\n"_s));
     EXPECT_EQ(es.count(u":  -"_s), 18);

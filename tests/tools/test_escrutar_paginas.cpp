@@ -96,13 +96,14 @@ TEST(PaginasEscrutar, IrABoletoFueraDeRangoMuestraMensaje42) {
     for (const Caso& c : {Caso{"2", 6, 2}, Caso{"1", 6, 1}, Caso{"3", 6, 0}, Caso{"0", 6, 0},
                           Caso{"", 6, 0}, Caso{"1", 0, 0}}) {
         PlataformaGrabadora plataforma;
-        EXPECT_EQ(IrABoleto(QString::fromLatin1(c.texto), c.apuestas, kIngles, plataforma),
+        EXPECT_EQ(IrABoleto(QString::fromLatin1(c.texto), c.apuestas, Idioma::Ingles, plataforma),
                   c.pagina)
             << '"' << c.texto << "\" of " << c.apuestas;
         if (c.pagina == 0) {
             ASSERT_EQ(plataforma.mensajes.size(), 1);
             EXPECT_EQ(plataforma.mensajes[0].texto,
-                      Mensaje(42, kIngles) + QString::number(NumeroBoletos(c.apuestas)));
+                      Mensaje(Msj::BoletoFueraDeRango, Idioma::Ingles) +
+                          QString::number(NumeroBoletos(c.apuestas)));
             EXPECT_EQ(plataforma.mensajes[0].icono, Icono::Error);
         } else {
             EXPECT_TRUE(plataforma.mensajes.isEmpty());

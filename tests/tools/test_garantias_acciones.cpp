@@ -42,7 +42,7 @@ QString Leer(const QString& ruta) {
 }  // namespace
 
 TEST(GarantiasAcciones, SinCalcularElInformeYElGuardadoDanElMensaje61) {
-    for (int16_t idioma : {kEspanol, kIngles}) {
+    for (Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
         Escenario s;
         s.estado.Idioma = idioma;
         const VistaGarantias vacia;
@@ -52,7 +52,7 @@ TEST(GarantiasAcciones, SinCalcularElInformeYElGuardadoDanElMensaje61) {
                                       s.plataforma, s.observador));
         ASSERT_EQ(s.plataforma.mensajes.size(), 2);
         for (const auto& m : s.plataforma.mensajes) {
-            EXPECT_EQ(m.texto, Mensaje(61, idioma));
+            EXPECT_EQ(m.texto, Mensaje(Msj::GarantiasNoCalculadas, idioma));
             EXPECT_EQ(m.icono, Icono::Error);
         }
         EXPECT_TRUE(s.plataforma.editados.isEmpty());
@@ -63,7 +63,7 @@ TEST(GarantiasAcciones, SinCalcularElInformeYElGuardadoDanElMensaje61) {
 TEST(GarantiasAcciones, InformeTabuladoEnElEditor) {
     QStandardPaths::setTestModeEnabled(true);
     Escenario s;
-    ASSERT_TRUE(VerInformeGarantias(s.vista, u"Cabecera"_s, kEspanol, s.plataforma));
+    ASSERT_TRUE(VerInformeGarantias(s.vista, u"Cabecera"_s, Idioma::Espanol, s.plataforma));
     ASSERT_EQ(s.plataforma.editados.size(), 1);
     const QString texto = Leer(s.plataforma.editados[0]);
     const QStringList lineas = texto.split(u"\r\n"_s);
@@ -95,7 +95,7 @@ TEST(GarantiasAcciones, LosAgujerosSeGuardanComoApuestasQueSeReimportan) {
 
     std::vector<uint8_t> leidas;
     ContadoresASCII contadores;
-    EXPECT_EQ(ImportarASCII(ruta, leidas, true, contadores, kEspanol, s.plataforma), 10);
+    EXPECT_EQ(ImportarASCII(ruta, leidas, true, contadores, Idioma::Espanol, s.plataforma), 10);
     EXPECT_TRUE(s.plataforma.mensajes.isEmpty());
 }
 
@@ -104,7 +104,7 @@ TEST(GarantiasAcciones, GuardadoRechazadoOFallido) {
         Escenario s(2);
         EXPECT_FALSE(GuardarGarantias(s.vista, s.estado, SistemaReferencia::Total, 2, 2, s.dialogos,
                                       s.plataforma, s.observador));
-        EXPECT_EQ(s.plataforma.Textos(), QStringList{AvisoCasosIncompletos(kEspanol)});
+        EXPECT_EQ(s.plataforma.Textos(), QStringList{AvisoCasosIncompletos(Idioma::Espanol)});
         EXPECT_TRUE(s.plataforma.dialogos.isEmpty());
     }
     {  // A folder that does not exist: message 7 with the reason.
@@ -113,6 +113,7 @@ TEST(GarantiasAcciones, GuardadoRechazadoOFallido) {
         EXPECT_FALSE(GuardarGarantias(s.vista, s.estado, SistemaReferencia::Total, 5, 5, s.dialogos,
                                       s.plataforma, s.observador));
         ASSERT_EQ(s.plataforma.mensajes.size(), 1);
-        EXPECT_TRUE(s.plataforma.mensajes[0].texto.startsWith(Mensaje(7, kEspanol) + u" ("_s));
+        EXPECT_TRUE(s.plataforma.mensajes[0].texto.startsWith(
+            Mensaje(Msj::ErrorGuardarReduccion, Idioma::Espanol) + u" ("_s));
     }
 }

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Twenty numbers (15,504 cases) against two final bets.
-Estado Veinte(int16_t idioma = kEspanol) {
+Estado Veinte(Idioma idioma = Idioma::Espanol) {
     Estado e = EstadoConNumeros(20);
     e.Idioma = idioma;
     e.ApuestasFinales = Finales({{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}});
@@ -37,15 +37,15 @@ TEST(GarantiasSesion, TitulosYNivelesEnAmbosIdiomas) {
     EXPECT_FALSE(sinFichero.importadoDisponible);
     EXPECT_EQ(sinFichero.titulos[2], u"Garantías sobre el SISTEMA CONDICIONADO (1.234 Apuestas)"_s);
 
-    e.Idioma = kIngles;
+    e.Idioma = Idioma::Ingles;
     const TitulosGarantias conFichero = SesionGarantias(e, 12, true, QLocale::c()).Titulos();
     EXPECT_EQ(conFichero.titulos[1], u"Guarantees over IMPORT SYSTEM (7 Tickets)"_s);
     EXPECT_TRUE(conFichero.importadoDisponible);
 
-    EXPECT_EQ(NivelesGarantias(kEspanol),
+    EXPECT_EQ(NivelesGarantias(Idioma::Espanol),
               (QStringList{u"Todas"_s, u"si 1 Aciertos"_s, u"si 2 Aciertos"_s, u"si 3 Aciertos"_s,
                            u"si 4 Aciertos"_s, u"si 5 Aciertos"_s}));
-    EXPECT_EQ(NivelesGarantias(kIngles)[3], u"if 3 Successes"_s);
+    EXPECT_EQ(NivelesGarantias(Idioma::Ingles)[3], u"if 3 Successes"_s);
 }
 
 TEST(GarantiasSesion, ElegirSistemaLimpiaYVuelveAlNivel5) {
@@ -67,7 +67,7 @@ TEST(GarantiasSesion, ElegirSistemaLimpiaYVuelveAlNivel5) {
 }
 
 TEST(GarantiasSesion, DetenerDuranteElCalculo) {
-    const Estado e = Veinte(kIngles);
+    const Estado e = Veinte(Idioma::Ingles);
     PlataformaGrabadora p;
     SesionGarantias s(e, 0, false, QLocale::c());
     QString resumenAlParar;

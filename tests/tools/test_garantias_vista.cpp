@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AyudaGarantias.h"
+#include "core/Idioma.h"
 #include "tools/GarantiasMotor.h"
 #include "tools/GarantiasVista.h"
 
@@ -36,15 +37,15 @@ ResultadoGarantias TodosEn5() {
 TEST(GarantiasVista, TodosLosCasosEnMejor5EnAmbosIdiomas) {
     const ResultadoGarantias r = TodosEn5();
     struct Caso {
-        int16_t idioma;
+        Idioma idioma;
         QString resumen;
     };
     const Caso casos[] = {
-        {1,
+        {Idioma::Espanol,
          u"100.000% 5 si 5  1-1 de 5, 5-5 de 4, 0-0 de 3, 0-0 de 2, 0-0 de 1, 0-0 de 0\r\n"
          u"100.000% 4 si 5\r\n100.000% 3 si 5\r\n100.000% 2 si 5\r\n100.000% 1 si 5\r\n"
          u"100.000% 0 si 5"_s},
-        {2,
+        {Idioma::Ingles,
          u"100.000% 5 if 5  1-1 of 5, 5-5 of 4, 0-0 of 3, 0-0 of 2, 0-0 of 1, 0-0 of 0\r\n"
          u"100.000% 4 if 5\r\n100.000% 3 if 5\r\n100.000% 2 if 5\r\n100.000% 1 if 5\r\n"
          u"100.000% 0 if 5"_s},
@@ -74,7 +75,7 @@ TEST(GarantiasVista, FilasPorNivel) {
 TEST(GarantiasVista, Nivel2MuestraTresFilasConSuDigito) {
     // Pairs of 1..6 against one bet 1..5: 10 pairs inside it, 5 with the 6.
     const ResultadoGarantias r = Calcular(EstadoConNumeros(6), 2, Finales({{1, 2, 3, 4, 5}}));
-    const VistaGarantias v = MostrarGarantias(r, 2, 1, kC);
+    const VistaGarantias v = MostrarGarantias(r, 2, Idioma::Espanol, kC);
     EXPECT_EQ(v.resumen,
               u"066.667% 2 si 2  1-1 de 2, 0-0 de 1, 0-0 de 0\r\n"
               u"100.000% 1 si 2  1-1 de 1, 0-0 de 0\r\n"
@@ -83,7 +84,7 @@ TEST(GarantiasVista, Nivel2MuestraTresFilasConSuDigito) {
 }
 
 TEST(GarantiasVista, TodasMuestraSeisFilasConElDigito0) {
-    const VistaGarantias v = MostrarGarantias(TodosEn5(), 0, 1, kC);
+    const VistaGarantias v = MostrarGarantias(TodosEn5(), 0, Idioma::Espanol, kC);
     const QStringList lineas = v.resumen.split(u"\r\n"_s);
     ASSERT_EQ(lineas.size(), 6);
     for (const QString& l : lineas)
@@ -92,20 +93,20 @@ TEST(GarantiasVista, TodasMuestraSeisFilasConElDigito0) {
 
 TEST(GarantiasVista, PorcentajeConElSeparadorDelIdiomaYSinCasos) {
     const QLocale es(QLocale::Spanish, QLocale::Spain);
-    EXPECT_EQ(TextoPorcentaje(87.5, 4, 5, 1, es), u"087,500% 4 si 5"_s);
-    EXPECT_EQ(TextoPorcentaje(87.5, 4, 5, 2, kC), u"087.500% 4 if 5"_s);
+    EXPECT_EQ(TextoPorcentaje(87.5, 4, 5, Idioma::Espanol, es), u"087,500% 4 si 5"_s);
+    EXPECT_EQ(TextoPorcentaje(87.5, 4, 5, Idioma::Ingles, kC), u"087.500% 4 if 5"_s);
     // No cases (fewer numbers than the level): every percentage is 0, never NaN.
     ResultadoGarantias vacio;
     vacio.CalcularPorcentajes();
-    EXPECT_EQ(MostrarGarantias(vacio, 5, 1, kC).porcentajes[0], u"000.000% 0 si 5"_s);
+    EXPECT_EQ(MostrarGarantias(vacio, 5, Idioma::Espanol, kC).porcentajes[0], u"000.000% 0 si 5"_s);
 }
 
 TEST(GarantiasVista, DetenerSoloEscribeEnUnResumenVacio) {
-    EXPECT_EQ(ResumenAlDetener(QString(), 1),
+    EXPECT_EQ(ResumenAlDetener(QString(), Idioma::Espanol),
               u"Proceso de cálculo de porcentajes/garantías detenido"_s);
-    EXPECT_EQ(ResumenAlDetener(QString(), 2),
+    EXPECT_EQ(ResumenAlDetener(QString(), Idioma::Ingles),
               u"Process of calculation of guarantees and percentages stopped"_s);
-    EXPECT_EQ(ResumenAlDetener(u"100.000% 0 si 5"_s, 1), u"100.000% 0 si 5"_s);
+    EXPECT_EQ(ResumenAlDetener(u"100.000% 0 si 5"_s, Idioma::Espanol), u"100.000% 0 si 5"_s);
 }
 
 TEST(GarantiasVista, LineaDeApuesta) {

@@ -41,21 +41,29 @@ TEST(Generador, RechazosEnSuOrden) {
         Icono icono;
     };
     const Caso casos[] = {
-        {Peticion(4, "5", {1, 2}), Mensaje(9, kEspanol), Icono::Aviso},
-        {Peticion(4, "", {}), Mensaje(9, kEspanol), Icono::Aviso},
-        {Peticion(5, " ", {}), Mensaje(15, kEspanol), Icono::Error},  // count before stars
-        {Peticion(5, "0", {1, 2}), Mensaje(15, kEspanol), Icono::Error},
-        {Peticion(5, "x", {1, 2}), Mensaje(15, kEspanol), Icono::Error},
-        {Peticion(5, "1", {1, 2, 3}), Mensaje(17, kEspanol), Icono::Aviso},
-        {Peticion(5, "1", {1}), Mensaje(17, kEspanol), Icono::Aviso},
-        {Peticion(5, "2", {1, 2}), Mensaje(18, kEspanol) + u"1"_s + Mensaje(19, kEspanol),
+        {Peticion(4, "5", {1, 2}), Mensaje(Msj::MinimoCincoNumeros, Idioma::Espanol), Icono::Aviso},
+        {Peticion(4, "", {}), Mensaje(Msj::MinimoCincoNumeros, Idioma::Espanol), Icono::Aviso},
+        {Peticion(5, " ", {}), Mensaje(Msj::ApuestasAGenerarCero, Idioma::Espanol),
+         Icono::Error},  // count before stars
+        {Peticion(5, "0", {1, 2}), Mensaje(Msj::ApuestasAGenerarCero, Idioma::Espanol),
          Icono::Error},
-        {Peticion(7, "22", {1, 2}), Mensaje(18, kEspanol) + u"21"_s + Mensaje(19, kEspanol),
+        {Peticion(5, "x", {1, 2}), Mensaje(Msj::ApuestasAGenerarCero, Idioma::Espanol),
+         Icono::Error},
+        {Peticion(5, "1", {1, 2, 3}), Mensaje(Msj::SoloDosEstrellas, Idioma::Espanol),
+         Icono::Aviso},
+        {Peticion(5, "1", {1}), Mensaje(Msj::SoloDosEstrellas, Idioma::Espanol), Icono::Aviso},
+        {Peticion(5, "2", {1, 2}),
+         Mensaje(Msj::ApuestasAGenerarMasQueTotal, Idioma::Espanol) + u"1"_s +
+             Mensaje(Msj::CierreApuestasTotal, Idioma::Espanol),
+         Icono::Error},
+        {Peticion(7, "22", {1, 2}),
+         Mensaje(Msj::ApuestasAGenerarMasQueTotal, Idioma::Espanol) + u"21"_s +
+             Mensaje(Msj::CierreApuestasTotal, Idioma::Espanol),
          Icono::Error},
     };
     for (const Caso& c : casos) {
         Aleatorio aleatorio(1);
-        const ResultadoGenerador r = GenerarApuestas(c.p, kEspanol, aleatorio);
+        const ResultadoGenerador r = GenerarApuestas(c.p, Idioma::Espanol, aleatorio);
         EXPECT_FALSE(r.hecho);
         EXPECT_EQ(r.mensaje, c.mensaje);
         EXPECT_EQ(r.icono, c.icono);
@@ -66,7 +74,8 @@ TEST(Generador, RechazosEnSuOrden) {
 
 TEST(Generador, CincoNumerosDanLaUnicaApuesta) {
     Aleatorio aleatorio(5);
-    const ResultadoGenerador r = GenerarApuestas(Peticion(5, "1", {9, 3}), kEspanol, aleatorio);
+    const ResultadoGenerador r =
+        GenerarApuestas(Peticion(5, "1", {9, 3}), Idioma::Espanol, aleatorio);
     ASSERT_TRUE(r.hecho);
     EXPECT_EQ(r.apuestas, (std::vector<uint8_t>{1, 4, 7, 10, 13, 3, 9}));
 }
@@ -75,7 +84,8 @@ TEST(Generador, SeisDeSeisSonTodasUnaVezEnOrdenAleatorio) {
     std::set<std::vector<std::vector<uint8_t>>> ordenes;
     for (uint32_t semilla = 1; semilla <= 20; ++semilla) {
         Aleatorio aleatorio(semilla);
-        const ResultadoGenerador r = GenerarApuestas(Peticion(6, "6", {1, 2}), kIngles, aleatorio);
+        const ResultadoGenerador r =
+            GenerarApuestas(Peticion(6, "6", {1, 2}), Idioma::Ingles, aleatorio);
         ASSERT_TRUE(r.hecho);
         ASSERT_EQ(r.apuestas.size(), 6u * 7);
         EXPECT_EQ(Distintas(r.apuestas).size(), 6u);
@@ -96,7 +106,7 @@ TEST(Generador, MismaSemillaMismasApuestasYProgresoHastaElFinal) {
     auto generar = [](uint32_t semilla, int& cesiones, double& ultimo) {
         Aleatorio aleatorio(semilla);
         return GenerarApuestas(
-            Peticion(15, "2000", {4, 5}), kEspanol, aleatorio, [&] { ++cesiones; },
+            Peticion(15, "2000", {4, 5}), Idioma::Espanol, aleatorio, [&] { ++cesiones; },
             [&](double f) { ultimo = f; });
     };
     int cesiones = 0;
@@ -113,10 +123,10 @@ TEST(Generador, NumerosAlAzarYEtiquetas) {
     Aleatorio aleatorio(3);
     const auto marcas = NumerosAlAzar(7, aleatorio);
     EXPECT_EQ(marcas.count(), 7u);
-    EXPECT_EQ(TextoApuestasIniciales(7, kEspanol, QLocale::c()), u"21 Apuestas"_s);
-    EXPECT_EQ(TextoApuestasIniciales(50, kIngles, QLocale::c()), u"2,118,760 Tickets"_s);
-    EXPECT_EQ(TextoApuestasIniciales(4, kIngles, QLocale::c()), u"0 Tickets"_s);
-    EXPECT_EQ(TextoNumerosMarcados(0, kEspanol), u"0 Números"_s);
+    EXPECT_EQ(TextoApuestasIniciales(7, Idioma::Espanol, QLocale::c()), u"21 Apuestas"_s);
+    EXPECT_EQ(TextoApuestasIniciales(50, Idioma::Ingles, QLocale::c()), u"2,118,760 Tickets"_s);
+    EXPECT_EQ(TextoApuestasIniciales(4, Idioma::Ingles, QLocale::c()), u"0 Tickets"_s);
+    EXPECT_EQ(TextoNumerosMarcados(0, Idioma::Espanol), u"0 Números"_s);
     EXPECT_EQ(NumerosAlAzar(50, aleatorio).count(), 50u);
 }
 
@@ -141,7 +151,8 @@ TEST(MezclaParcial, CadaValorIgualDeProbable) {
 TEST(GeneradorEnvio, ImportaComoDesdeFicheroYPreguntaSiYaHayUno) {
     QStandardPaths::setTestModeEnabled(true);
     Aleatorio aleatorio(8);
-    const ResultadoGenerador r = GenerarApuestas(Peticion(8, "10", {1, 2}), kEspanol, aleatorio);
+    const ResultadoGenerador r =
+        GenerarApuestas(Peticion(8, "10", {1, 2}), Idioma::Espanol, aleatorio);
     ASSERT_TRUE(r.hecho);
     ObservadorImportacion observador;
     ContadoresASCII contadores;
@@ -154,7 +165,8 @@ TEST(GeneradorEnvio, ImportaComoDesdeFicheroYPreguntaSiYaHayUno) {
         EXPECT_FALSE(
             EnviarAlPrincipal(r.apuestas, estado, vista, contadores, plataforma, observador)
                 .elegido);
-        EXPECT_EQ(plataforma.Textos(), QStringList{Mensaje(16, kEspanol)});
+        EXPECT_EQ(plataforma.Textos(),
+                  QStringList{Mensaje(Msj::ImportadoSeBorrara, Idioma::Espanol)});
         EXPECT_EQ(vista.ficheroASCII, u"antiguo.txt"_s);
         EXPECT_EQ(estado.NumApuestasImportadas, 0);
     }

@@ -31,7 +31,7 @@ std::vector<uint8_t> ApuestasFixture() {
     std::vector<uint8_t> apuestas;
     ContadoresASCII contadores;
     PlataformaGrabadora plataforma;
-    ImportarASCII(Datos("apuestas_historial.txt"), apuestas, true, contadores, kEspanol,
+    ImportarASCII(Datos("apuestas_historial.txt"), apuestas, true, contadores, Idioma::Espanol,
                   plataforma);
     return apuestas;
 }
@@ -45,7 +45,7 @@ int64_t Total(const ResultadoHistorial& r, int numeros, int estrellas) {
 // Three bets (1-5 + 1 2; 1 2 3 10 11 + 3 4; 20-24 + 5 6) against five draws
 // after a header and a blank line; the last draw gives its stars as 4, 3.
 TEST(Historial, FixtureConRespuestaConocida) {
-    const LecturaSorteos l = LeerSorteos(Datos("sorteos_historial.txt"), kEspanol);
+    const LecturaSorteos l = LeerSorteos(Datos("sorteos_historial.txt"), Idioma::Espanol);
     ASSERT_TRUE(l.error.isEmpty()) << l.error.toStdString();
     ASSERT_EQ(l.sorteos.size(), 5u);
     EXPECT_EQ(l.sorteos[1].fecha, u"2024-01-05"_s);
@@ -64,7 +64,7 @@ TEST(Historial, FixtureConRespuestaConocida) {
     EXPECT_EQ(NombreCategoria(r.mejorCategoria), u"5+2"_s);
     EXPECT_EQ(r.sorteosMejores, (std::vector<int32_t>{1, 4}));
 
-    const QString texto = TextoHistorial(r, l.sorteos, kIngles);
+    const QString texto = TextoHistorial(r, l.sorteos, Idioma::Ingles);
     EXPECT_TRUE(texto.startsWith(u"Draws : 5\r\nDraws with a prize : 4\r\n"_s));
     EXPECT_TRUE(texto.contains(u"De 4 + 1 :  1\r\n"_s));
     EXPECT_TRUE(
@@ -79,11 +79,11 @@ TEST(Historial, SinPremiosNoHayMejorCategoria) {
     EXPECT_EQ(r.mejorCategoria, -1);
     EXPECT_TRUE(r.sorteosMejores.empty());
     EXPECT_EQ(r.sorteosConPremio, 0);
-    EXPECT_TRUE(TextoHistorial(r, sorteos, kEspanol).endsWith(u"Mejor premio : ninguno"_s));
+    EXPECT_TRUE(TextoHistorial(r, sorteos, Idioma::Espanol).endsWith(u"Mejor premio : ninguno"_s));
 }
 
 // A draw file written to a temporary folder and read back.
-LecturaSorteos LeerTexto(const QByteArray& texto, int16_t idioma) {
+LecturaSorteos LeerTexto(const QByteArray& texto, Idioma idioma) {
     QTemporaryDir carpeta;
     return LeerSorteos(Escribir(carpeta, u"sorteos.txt"_s, texto), idioma);
 }
@@ -117,7 +117,7 @@ TEST(Historial, LineasMalasSeRechazanConSuNumero) {
         {"d,1,2,3,4,5,1,2\n" + QByteArray(2 << 20, '7'), 0, "line too long"},
     };
     for (const Caso& c : casos) {
-        const LecturaSorteos l = LeerTexto(c.texto, kIngles);
+        const LecturaSorteos l = LeerTexto(c.texto, Idioma::Ingles);
         EXPECT_EQ(l.lineaError, c.linea) << c.texto.left(80).toStdString();
         EXPECT_TRUE(l.error.contains(QLatin1StringView(c.motivo))) << l.error.toStdString();
         EXPECT_FALSE(l.error.contains(QChar(0x1b)));
@@ -126,11 +126,11 @@ TEST(Historial, LineasMalasSeRechazanConSuNumero) {
     const LecturaSorteos bueno = LeerTexto(
         "\xEF\xBB\xBF"
         "d1;1;2;3;4;5;12;1\rd2,50,49,48,47,46,11,12",
-        kEspanol);
+        Idioma::Espanol);
     EXPECT_TRUE(bueno.error.isEmpty());
     EXPECT_EQ(bueno.sorteos.size(), 2u);
     EXPECT_EQ(bueno.sorteos[1].fecha, u"d2"_s);
-    const QString ausente = LeerSorteos(u"/no/existe\x1b[2J.txt"_s, kEspanol).error;
+    const QString ausente = LeerSorteos(u"/no/existe\x1b[2J.txt"_s, Idioma::Espanol).error;
     EXPECT_TRUE(ausente.startsWith(u"no se puede leer"_s)) << ausente.toStdString();
     EXPECT_FALSE(ausente.contains(QChar(0x1b)));
 }
@@ -140,17 +140,17 @@ TEST(Historial, FifoSinEscritorSeRechaza) {
     QTemporaryDir carpeta;
     const QString fifo = carpeta.filePath(u"sorteos"_s);
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const LecturaSorteos l = LeerSorteos(fifo, kIngles);
+    const LecturaSorteos l = LeerSorteos(fifo, Idioma::Ingles);
     EXPECT_TRUE(l.error.startsWith(u"cannot read the file"_s)) << l.error.toStdString();
     EXPECT_TRUE(l.sorteos.empty());
 }
 
 // A date is shown in the text with its control characters made readable.
 TEST(Historial, FechasLegiblesEnElTexto) {
-    const LecturaSorteos l = LeerTexto("\x1b[2J\x1b[H,1,2,3,10,11,3,4\n", kIngles);
+    const LecturaSorteos l = LeerTexto("\x1b[2J\x1b[H,1,2,3,10,11,3,4\n", Idioma::Ingles);
     ASSERT_TRUE(l.error.isEmpty()) << l.error.toStdString();
     const QString texto =
-        TextoHistorial(Historial(ApuestasFixture(), l.sorteos), l.sorteos, kIngles);
+        TextoHistorial(Historial(ApuestasFixture(), l.sorteos), l.sorteos, Idioma::Ingles);
     EXPECT_TRUE(texto.endsWith(u"  ?[2J?[H  01 02 03 10 11 + 03 04"_s)) << texto.toStdString();
 }
 

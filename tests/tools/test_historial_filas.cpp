@@ -84,7 +84,7 @@ void CompararConCheck(const QString& apuestas, const QString& sorteos, const QSt
 }
 
 std::vector<FilaHistorial> FilasDe(const QString& apuestas, const QString& sorteos) {
-    const LecturaSorteos lectura = LeerSorteos(sorteos, kEspanol);
+    const LecturaSorteos lectura = LeerSorteos(sorteos, Idioma::Espanol);
     EXPECT_TRUE(lectura.error.isEmpty()) << lectura.error.toStdString();
     std::vector<uint8_t> bytes;
     for (const QByteArray& linea : Leer(apuestas).split('\n'))
@@ -179,7 +179,7 @@ TEST(HistorialFilas, UnDestinoQueFallaDejaElFicheroComoEstaba) {
 
 TEST(HistorialFilas, ElGraficoTieneUnaBarraPorSorteoComoSusPremios) {
     const auto filas = FilasDe(Datos("apuestas_historial.txt"), Datos("sorteos_historial.txt"));
-    const BarrasGrafico barras = BarrasHistorial(filas, kIngles);
+    const BarrasGrafico barras = BarrasHistorial(filas, Idioma::Ingles);
     ASSERT_EQ(barras.size(), filas.size());
     for (size_t i = 0; i < filas.size(); ++i) {
         EXPECT_EQ(barras[i].etiqueta, filas[i].fecha);

@@ -58,7 +58,7 @@ DatosTraduccion Datos(MarcasNumeros destino, MarcasEstrellas destinoEstrellas) {
 
 TEST(SistemasPropios, TraduccionPorDefectoDelMenorAlMenor) {
     const DatosTraduccion d = Datos(N({1, 2, 5, 9, 10, 12}), E({4, 7}));
-    ASSERT_EQ(ComprobarTraduccion(d), 0);
+    ASSERT_EQ(ComprobarTraduccion(d), Msj::Ninguno);
     const Traduccion t = ConstruirTraduccion(d);
     const std::pair<int, int> pares[] = {{3, 1}, {8, 2}, {15, 5}, {22, 9}, {40, 10}, {41, 12}};
     for (auto [s, dd] : pares) EXPECT_EQ(t.TablaNumeros[static_cast<size_t>(s)], dd) << s;
@@ -76,7 +76,7 @@ TEST(SistemasPropios, OrdenElegidoYApuestasReordenadas) {
     d.orden.numeros[0] = 41, d.orden.numeros[1] = 40, d.orden.numeros[4] = 22;
     d.orden.numeros[8] = 15, d.orden.numeros[9] = 8, d.orden.numeros[11] = 3;
     d.orden.estrellas[3] = 2, d.orden.estrellas[6] = 1;
-    ASSERT_EQ(ComprobarTraduccion(d), 0);
+    ASSERT_EQ(ComprobarTraduccion(d), Msj::Ninguno);
     EXPECT_EQ(Traducir(kOrigen, ConstruirTraduccion(d)),
               (std::vector<uint8_t>{2, 5, 9, 10, 12, 4, 7,  //
                                     1, 2, 5, 9,  10, 4, 7,  //
@@ -108,7 +108,8 @@ TEST(SistemasPropios, ComprobacionesEnSuOrden) {
         {"star chosen twice", repetido, 37},
         {"number chosen twice", numeroRepetido, 36},
     };
-    for (const Caso& c : casos) EXPECT_EQ(ComprobarTraduccion(c.datos), c.mensaje) << c.que;
+    for (const Caso& c : casos)
+        EXPECT_EQ(static_cast<int16_t>(ComprobarTraduccion(c.datos)), c.mensaje) << c.que;
 }
 
 TEST(SistemasPropios, AzarMarcaXNumerosDistintos) {
@@ -134,7 +135,7 @@ struct SesionPropiosPrueba : testing::Test {
 TEST_F(SesionPropiosPrueba, CargarMuestraFrecuenciasYReiniciaElOrden) {
     sesion.eligeOrden = true;
     sesion.orden.numeros[0] = 7;
-    ASSERT_EQ(sesion.CargarOrigen(Origen(), kEspanol, plataforma), 10);
+    ASSERT_EQ(sesion.CargarOrigen(Origen(), Idioma::Espanol, plataforma), 10);
     EXPECT_FALSE(sesion.eligeOrden);
     EXPECT_EQ(sesion.orden.numeros[0], 0);
     EXPECT_EQ(sesion.PorcentajesNumeros(QLocale::c()),
@@ -143,20 +144,24 @@ TEST_F(SesionPropiosPrueba, CargarMuestraFrecuenciasYReiniciaElOrden) {
     EXPECT_EQ(sesion.origen.Numeros().count(), 6u);
 
     // A file that does not import leaves the source empty.
-    sesion.CargarOrigen(Escribir(carpeta, u"malo.txt"_s, "01 02 03\r\n"), kEspanol, plataforma);
+    sesion.CargarOrigen(Escribir(carpeta, u"malo.txt"_s, "01 02 03\r\n"), Idioma::Espanol,
+                        plataforma);
     EXPECT_EQ(sesion.origen.cantidad, 0);
     EXPECT_TRUE(sesion.PorcentajesNumeros(QLocale::c()).isEmpty());
 }
 
 TEST_F(SesionPropiosPrueba, ElegirUnOrigenYaElegidoDa36Y37) {
-    EXPECT_TRUE(sesion.ElegirOrigenNumero(1, 7, kIngles, plataforma));
-    EXPECT_TRUE(sesion.ElegirOrigenNumero(2, 0, kIngles, plataforma));
-    EXPECT_TRUE(sesion.ElegirOrigenNumero(3, 0, kIngles, plataforma));  // "---" twice is fine
-    EXPECT_FALSE(sesion.ElegirOrigenNumero(4, 7, kIngles, plataforma));
+    EXPECT_TRUE(sesion.ElegirOrigenNumero(1, 7, Idioma::Ingles, plataforma));
+    EXPECT_TRUE(sesion.ElegirOrigenNumero(2, 0, Idioma::Ingles, plataforma));
+    EXPECT_TRUE(
+        sesion.ElegirOrigenNumero(3, 0, Idioma::Ingles, plataforma));  // "---" twice is fine
+    EXPECT_FALSE(sesion.ElegirOrigenNumero(4, 7, Idioma::Ingles, plataforma));
     EXPECT_EQ(sesion.orden.numeros[3], 0);  // back to "---"
-    EXPECT_TRUE(sesion.ElegirOrigenEstrella(1, 2, kIngles, plataforma));
-    EXPECT_FALSE(sesion.ElegirOrigenEstrella(2, 2, kIngles, plataforma));
-    EXPECT_EQ(plataforma.Textos(), (QStringList{Mensaje(36, kIngles), Mensaje(37, kIngles)}));
+    EXPECT_TRUE(sesion.ElegirOrigenEstrella(1, 2, Idioma::Ingles, plataforma));
+    EXPECT_FALSE(sesion.ElegirOrigenEstrella(2, 2, Idioma::Ingles, plataforma));
+    EXPECT_EQ(plataforma.Textos(),
+              (QStringList{Mensaje(Msj::NumeroOrigenRepetido, Idioma::Ingles),
+                           Mensaje(Msj::EstrellaOrigenRepetida, Idioma::Ingles)}));
 }
 
 TEST_F(SesionPropiosPrueba, DestinosDesdeUnaBase) {
@@ -165,38 +170,41 @@ TEST_F(SesionPropiosPrueba, DestinosDesdeUnaBase) {
     const QByteArray bueno =
         "<XML><BASE><COMBINACION><Base_Numeros numeros='3,x,51,7,,0'/>"
         "<BASE_ESTRELLAS estrellas='2,12,10'/></COMBINACION></BASE></XML>";
-    EXPECT_TRUE(
-        sesion.DestinosDesdeBase(Escribir(carpeta, u"b.xml"_s, bueno), kEspanol, plataforma));
+    EXPECT_TRUE(sesion.DestinosDesdeBase(Escribir(carpeta, u"b.xml"_s, bueno), Idioma::Espanol,
+                                         plataforma));
     EXPECT_EQ(sesion.numerosDestino, N({3, 7}));
     EXPECT_EQ(sesion.estrellasDestino, E({2, 10}));
 
     const QByteArray sinCombinacion = "<XML><BASE><Otra a='1'/></BASE></XML>";
-    EXPECT_TRUE(sesion.DestinosDesdeBase(Escribir(carpeta, u"c.xml"_s, sinCombinacion), kEspanol,
-                                         plataforma));
+    EXPECT_TRUE(sesion.DestinosDesdeBase(Escribir(carpeta, u"c.xml"_s, sinCombinacion),
+                                         Idioma::Espanol, plataforma));
     EXPECT_EQ(sesion.numerosDestino, N({3, 7}));  // unchanged
 
-    EXPECT_FALSE(sesion.DestinosDesdeBase(Escribir(carpeta, u"d.xml"_s, "<XML><BASE>"), kEspanol,
-                                          plataforma));
-    EXPECT_EQ(plataforma.Textos(), QStringList{Mensaje(30, kEspanol)});
+    EXPECT_FALSE(sesion.DestinosDesdeBase(Escribir(carpeta, u"d.xml"_s, "<XML><BASE>"),
+                                          Idioma::Espanol, plataforma));
+    EXPECT_EQ(plataforma.Textos(), QStringList{Mensaje(Msj::ErrorAbrirFichero, Idioma::Espanol)});
     EXPECT_EQ(plataforma.mensajes[0].icono, Icono::Error);
 }
 
 TEST_F(SesionPropiosPrueba, SalidasComprobadasTraducidasYGuardadas) {
-    EXPECT_FALSE(sesion.Ver(kEspanol, plataforma));  // 32
-    sesion.CargarOrigen(Origen(), kEspanol, plataforma);
+    EXPECT_FALSE(sesion.Ver(Idioma::Espanol, plataforma));  // 32
+    sesion.CargarOrigen(Origen(), Idioma::Espanol, plataforma);
     sesion.numerosDestino = N({1, 2, 3, 4, 5});
-    EXPECT_FALSE(sesion.Ver(kEspanol, plataforma));  // 33
+    EXPECT_FALSE(sesion.Ver(Idioma::Espanol, plataforma));  // 33
     sesion.numerosDestino = N({1, 2, 3, 4, 5, 6});
-    EXPECT_FALSE(sesion.Guardar(kEspanol, dialogos, plataforma));  // 34
+    EXPECT_FALSE(sesion.Guardar(Idioma::Espanol, dialogos, plataforma));  // 34
     sesion.estrellasDestino = E({9, 10, 11});
     sesion.AlternarElegirOrden();
-    EXPECT_FALSE(sesion.Ver(kEspanol, plataforma));  // 35
-    EXPECT_EQ(plataforma.Textos(), (QStringList{Mensaje(32, kEspanol), Mensaje(33, kEspanol),
-                                                Mensaje(34, kEspanol), Mensaje(35, kEspanol)}));
+    EXPECT_FALSE(sesion.Ver(Idioma::Espanol, plataforma));  // 35
+    EXPECT_EQ(plataforma.Textos(),
+              (QStringList{Mensaje(Msj::CeroApuestasImportadas, Idioma::Espanol),
+                           Mensaje(Msj::DestinoNumerosDistinto, Idioma::Espanol),
+                           Mensaje(Msj::DestinoEstrellasDistinto, Idioma::Espanol),
+                           Mensaje(Msj::DestinoSinOrigen, Idioma::Espanol)}));
     EXPECT_TRUE(plataforma.editados.isEmpty());
 
     sesion.AlternarElegirOrden();
-    ASSERT_TRUE(sesion.Ver(kEspanol, plataforma));
+    ASSERT_TRUE(sesion.Ver(Idioma::Espanol, plataforma));
     ASSERT_EQ(plataforma.editados.size(), 1);
     const QByteArray esperado = QByteArray("01 03 04 05 06 09 10\r\n").repeated(3) +
                                 QByteArray("02 03 04 05 06 09 11\r\n").repeated(7);
@@ -205,7 +213,7 @@ TEST_F(SesionPropiosPrueba, SalidasComprobadasTraducidasYGuardadas) {
 
     const QString salida = carpeta.filePath(u"destino.txt"_s);
     plataforma.rutasGuardar.enqueue(salida);
-    ASSERT_TRUE(sesion.Guardar(kEspanol, dialogos, plataforma));
+    ASSERT_TRUE(sesion.Guardar(Idioma::Espanol, dialogos, plataforma));
     EXPECT_EQ(Leer(salida), esperado);
 
     sesion.Cerrar();

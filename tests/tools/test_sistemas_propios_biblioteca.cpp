@@ -59,7 +59,7 @@ TEST(Biblioteca, CadaSistemaCubreTodasLasCombinaciones) {
     for (const SistemaBiblioteca& s : lista) {
         SCOPED_TRACE(s.Id().toStdString());
         PlataformaGrabadora plataforma;
-        const SistemaCargado cargado = CargarSistema(s.ruta, true, kEspanol, plataforma);
+        const SistemaCargado cargado = CargarSistema(s.ruta, true, Idioma::Espanol, plataforma);
         ASSERT_EQ(cargado.cantidad, s.apuestas);
         // Numbers 1..n only, every one used, the stars 1 and 2 on every bet.
         EXPECT_EQ(cargado.Numeros().to_ullong(), (uint64_t{1} << s.numeros) - 1);
@@ -94,11 +94,11 @@ TEST(Biblioteca, CargadoEnSistemasPropiosSeTraduceALosMarcados) {
     ASSERT_GT(s.apuestas, 0);
     PlataformaGrabadora plataforma;
     SesionSistemasPropios sesion;
-    EXPECT_EQ(sesion.CargarOrigen(s.ruta, kEspanol, plataforma), s.apuestas);
+    EXPECT_EQ(sesion.CargarOrigen(s.ruta, Idioma::Espanol, plataforma), s.apuestas);
     const std::vector<uint8_t> marcados{3, 8, 15, 22, 27, 31, 33, 40, 41, 44, 50};
     for (uint8_t v : marcados) sesion.numerosDestino.set(v - 1u);
     sesion.estrellasDestino.set(3).set(6);
-    ASSERT_TRUE(sesion.Traducir(kEspanol, plataforma));
+    ASSERT_TRUE(sesion.Traducir(Idioma::Espanol, plataforma));
     const std::vector<uint8_t>& destino = sesion.ApuestasDestino();
     ASSERT_EQ(destino.size(), std::size_t(s.apuestas) * kAnchoApuestaFinal);
     for (std::size_t f = 0; f < destino.size(); f += kAnchoApuestaFinal) {
@@ -117,12 +117,12 @@ TEST(Biblioteca, ListaEnLosDosIdiomas) {
     s.tipo = kGarantia4;
     s.apuestas = 1063;
     const QLocale c = QLocale::c();
-    EXPECT_EQ(DescripcionSistemaBiblioteca(s, kEspanol, c),
+    EXPECT_EQ(DescripcionSistemaBiblioteca(s, Idioma::Espanol, c),
               u"24 números · garantía 4 (n-1) · 1,063 apuestas"_s);
-    EXPECT_EQ(DescripcionSistemaBiblioteca(s, kIngles, c),
+    EXPECT_EQ(DescripcionSistemaBiblioteca(s, Idioma::Ingles, c),
               u"24 numbers · guarantee 4 (n-1) · 1,063 tickets"_s);
     EXPECT_EQ(s.Id(), u"24-4"_s);
-    const QStringList lineas = ListaBiblioteca(kIngles, c).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lineas = ListaBiblioteca(Idioma::Ingles, c).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lineas.size(), static_cast<qsizetype>(SistemasBiblioteca().size()));
     EXPECT_TRUE(lineas.first().startsWith(u"8-4  8 numbers · guarantee 4 (n-1) · "_s));
 }

@@ -25,7 +25,7 @@ TEST(BibliotecaCli, ListaCadaSistema) {
     for (std::size_t i = 0; i < lista.size(); ++i)
         EXPECT_EQ(lineas[static_cast<qsizetype>(i)],
                   lista[i].Id() + u"  "_s +
-                      DescripcionSistemaBiblioteca(lista[i], kIngles, QLocale::c()));
+                      DescripcionSistemaBiblioteca(lista[i], Idioma::Ingles, QLocale::c()));
 }
 
 TEST(BibliotecaCli, SistemaDeLaBibliotecaComoOrigen) {

@@ -88,7 +88,7 @@ TEST(FicheroVersion, DireccionDelFichero) {
 
 TEST(DescargaVersion, SoloHttpOHttps) {
     for (const char* sitio : {"file:///etc/", "ftp://127.0.0.1/", "sin esquema"}) {
-        const ResultadoVersion r = ComprobarVersion(QString::fromLatin1(sitio), kIngles);
+        const ResultadoVersion r = ComprobarVersion(QString::fromLatin1(sitio), Idioma::Ingles);
         EXPECT_EQ(r.resultado, Comprobacion::FalloConexion) << sitio;
         EXPECT_EQ(r.error, 301) << sitio;
     }
@@ -101,11 +101,11 @@ TEST_P(CasoServidor, TextoColorYNovedadesEnAmbosIdiomas) {
     ServidorHttp servidor(c.respuesta);
     ASSERT_NE(servidor.Puerto(), 0) << "the test server could not listen";
     const QString sitio = SitioDelCaso(c, servidor);
-    for (const int16_t idioma : {kEspanol, kIngles}) {
+    for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
         const ResultadoVersion r = ComprobarVersion(sitio, idioma, kLimitesPrueba);
         EXPECT_EQ(r.resultado, c.resultado);
         EXPECT_EQ(r.error, c.error);
-        EXPECT_EQ(r.estado, EstadoEsperado(c, sitio, idioma == kEspanol));
+        EXPECT_EQ(r.estado, EstadoEsperado(c, sitio, idioma == Idioma::Espanol));
         EXPECT_EQ(r.color, ColorEsperado(c));
         EXPECT_EQ(r.ultima, c.ultima);
         EXPECT_EQ(r.novedades, c.novedades);

@@ -80,16 +80,16 @@ TEST(FicherosRecientes, UnFicheroQueYaNoEstaLoDice) {
     QTemporaryDir carpeta;
     PlataformaGrabadora plataforma;
     const QString ruta = carpeta.filePath(u"base.xml"_s);
-    EXPECT_FALSE(ComprobarReciente(ruta, kEspanol, plataforma));
-    EXPECT_FALSE(ComprobarReciente(carpeta.path(), kIngles, plataforma));  // a folder
+    EXPECT_FALSE(ComprobarReciente(ruta, Idioma::Espanol, plataforma));
+    EXPECT_FALSE(ComprobarReciente(carpeta.path(), Idioma::Ingles, plataforma));  // a folder
     ASSERT_EQ(plataforma.mensajes.size(), 2);
-    EXPECT_EQ(plataforma.mensajes[0].texto,
-              Mensaje(31, kEspanol) + u"\r\nNo se encuentra el fichero: "_s + ruta);
+    EXPECT_EQ(plataforma.mensajes[0].texto, Mensaje(Msj::ErroresAlAbrirBase, Idioma::Espanol) +
+                                                u"\r\nNo se encuentra el fichero: "_s + ruta);
     EXPECT_EQ(plataforma.mensajes[0].icono, Icono::Error);
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    EXPECT_TRUE(ComprobarReciente(ruta, kEspanol, plataforma));
+    EXPECT_TRUE(ComprobarReciente(ruta, Idioma::Espanol, plataforma));
     EXPECT_EQ(plataforma.mensajes.size(), 2);
 }
 
@@ -107,16 +107,16 @@ TEST(TituloPrincipal, ConLaBaseYSuMarca) {
     };
     for (const Caso& c : casos) EXPECT_EQ(TituloPrincipal(c.ruta, c.guardada), c.titulo);
     EXPECT_EQ(TituloPrincipal(), u"ZORVANDIA 3.8"_s);
-    EXPECT_EQ(TextoCopiarApuestas(kIngles), u"Copy tickets"_s);
+    EXPECT_EQ(TextoCopiarApuestas(Idioma::Ingles), u"Copy tickets"_s);
 }
 
 TEST(PortapapelesApuestas, LineasDelListadoOMensaje2) {
     Estado e;
-    e.Idioma = kIngles;
+    e.Idioma = Idioma::Ingles;
     e.ApuestasFinales = {1, 2, 3, 4, 5, 6, 7, 10, 20, 30, 40, 50, 1, 11};
     PlataformaGrabadora plataforma;
     EXPECT_EQ(LineasApuestasFinales(0, e, plataforma), QString());
-    EXPECT_EQ(plataforma.Textos(), QStringList{Mensaje(2, kIngles)});
+    EXPECT_EQ(plataforma.Textos(), QStringList{Mensaje(Msj::SinApuestasGeneradas, Idioma::Ingles)});
     EXPECT_EQ(LineasApuestasFinales(2, e, plataforma),
               u"01 02 03 04 05 06 07\n10 20 30 40 50 01 11\n"_s);
     EXPECT_EQ(plataforma.mensajes.size(), 1);

@@ -83,10 +83,10 @@ TEST(LogicaPrincipal, CambioDeOrigen) {
     for (const Caso& c : casos) {
         PlataformaGrabadora p;
         if (c.respuesta) p.respuestas.enqueue(*c.respuesta);
-        EXPECT_EQ(DecidirCambioOrigen(c.atender, c.fichero, p, kIngles), c.esperado);
+        EXPECT_EQ(DecidirCambioOrigen(c.atender, c.fichero, p, Idioma::Ingles), c.esperado);
         if (c.respuesta) {
             ASSERT_EQ(p.mensajes.size(), 1);
-            EXPECT_EQ(p.mensajes[0].texto, Mensaje(16, kIngles));
+            EXPECT_EQ(p.mensajes[0].texto, Mensaje(Msj::ImportadoSeBorrara, Idioma::Ingles));
             EXPECT_EQ(p.mensajes[0].icono, Icono::Pregunta);
         } else {
             EXPECT_TRUE(p.mensajes.isEmpty());
@@ -131,7 +131,7 @@ TEST(LogicaPrincipal, NuevaBase) {
     PlataformaGrabadora p;
     EXPECT_FALSE(ConfirmarNuevaBase(e, p));  // No
     ASSERT_EQ(p.mensajes.size(), 1);
-    EXPECT_EQ(p.mensajes[0].texto, Mensaje(58, kEspanol));
+    EXPECT_EQ(p.mensajes[0].texto, Mensaje(Msj::BaseSinGuardarInicializar, Idioma::Espanol));
     p.respuestas.enqueue(Respuesta::Si);
     EXPECT_TRUE(ConfirmarNuevaBase(e, p));
     e.BaseGuardada = true;
@@ -179,7 +179,7 @@ TEST(LogicaPrincipal, PermisoParaCerrar) {
         EXPECT_EQ(PermitirCierre(c.motivo, e, p), c.cierra);
         EXPECT_EQ(p.mensajes.size(), c.pregunta ? 1 : 0);
         if (c.pregunta) {
-            EXPECT_EQ(p.mensajes[0].texto, Mensaje(39, kEspanol));
+            EXPECT_EQ(p.mensajes[0].texto, Mensaje(Msj::BaseSinGuardarSalir, Idioma::Espanol));
         }
     }
 }
@@ -225,18 +225,18 @@ TEST(Enlaces, AyudaYDireccionWeb) {
 
     // Help: message 40 while the document is missing, opened once it is there.
     QFile::remove(RutaAyuda());
-    EXPECT_FALSE(AbrirAyuda(p, kIngles));
+    EXPECT_FALSE(AbrirAyuda(p, Idioma::Ingles));
     ASSERT_EQ(p.mensajes.size(), 1);
-    EXPECT_EQ(p.mensajes[0].texto, Mensaje(40, kIngles));
+    EXPECT_EQ(p.mensajes[0].texto, Mensaje(Msj::ErrorFicheroAyuda, Idioma::Ingles));
     EXPECT_EQ(p.mensajes[0].icono, Icono::Error);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(RutaAyuda()).path()));
     QFile pdf(RutaAyuda());
     ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
     pdf.close();
-    EXPECT_TRUE(AbrirAyuda(p, kIngles));
+    EXPECT_TRUE(AbrirAyuda(p, Idioma::Ingles));
     EXPECT_EQ(p.abiertos.last(), RutaAyuda());
     p.abrirTieneExito = false;  // no viewer for the document
-    EXPECT_FALSE(AbrirAyuda(p, kIngles));
+    EXPECT_FALSE(AbrirAyuda(p, Idioma::Ingles));
     EXPECT_EQ(p.mensajes.size(), 2);
     QFile::remove(RutaAyuda());
 }

@@ -169,14 +169,14 @@ TEST(Manual, SeAbreJuntoAlProgramaOInstaladoSinMensaje40) {
     QFile::remove(junto);
     QFile::remove(instalado);
     PlataformaGrabadora p;
-    EXPECT_FALSE(AbrirAyuda(p, kEspanol));
+    EXPECT_FALSE(AbrirAyuda(p, Idioma::Espanol));
     EXPECT_EQ(p.mensajes.size(), 1);
 
     for (const QString& ruta : {junto, instalado}) {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(ruta).path()));
         ASSERT_TRUE(QFile::copy(kPdf, ruta)) << ruta.toStdString();
         p = PlataformaGrabadora{};
-        EXPECT_TRUE(AbrirAyuda(p, kEspanol));
+        EXPECT_TRUE(AbrirAyuda(p, Idioma::Espanol));
         EXPECT_TRUE(p.mensajes.isEmpty());
         EXPECT_EQ(p.abiertos, QStringList{ruta});
         QFile::remove(ruta);

@@ -336,7 +336,7 @@ class TestTamanosEstables : public QObject {
     // the whole path in the tooltip; a short one is shown whole.
     void NombreLargoRecortadoEnMedio() {
         Entorno x;
-        x.estado.Idioma = kIngles;
+        x.estado.Idioma = Idioma::Ingles;
         frmEscrutar f(x.estado, x.plataforma, x.dialogos, 0, {});
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -369,7 +369,7 @@ class TestTamanosEstables : public QObject {
         QVERIFY2(estable.isValid(), qPrintable(v.nombre + u" has no steady size"_s));
         QSize necesario;  // the largest preferred size met, for the message
         QStringList fallos;
-        for (const int16_t idioma : {kEspanol, kIngles}) {
+        for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
             Entorno x;
             x.estado.Idioma = idioma;
             std::unique_ptr<QWidget> w = v.abrir(x);
@@ -384,8 +384,7 @@ class TestTamanosEstables : public QObject {
                 QApplication::processEvents();
                 const QSize preferido = w->sizeHint();
                 necesario = necesario.expandedTo(preferido);
-                const QString donde =
-                    QString::fromLatin1(idioma == kEspanol ? "es" : "en") + u", "_s + estado;
+                const QString donde = CodigoIdioma(idioma) + u", "_s + estado;
                 if (w->size() != estable)
                     fallos << u"%1: size %2x%3"_s.arg(donde).arg(w->width()).arg(w->height());
                 if (preferido.width() > estable.width() || preferido.height() > estable.height())
@@ -396,8 +395,7 @@ class TestTamanosEstables : public QObject {
             // The sizes met while the window worked, as states of their own.
             auto medirEnMarcha = [&](const QString& estado) {
                 for (const auto& [tamano, preferido] : x.enMarcha) {
-                    const QString donde = QString::fromLatin1(idioma == kEspanol ? "es" : "en") +
-                                          u", running before "_s + estado;
+                    const QString donde = CodigoIdioma(idioma) + u", running before "_s + estado;
                     necesario = necesario.expandedTo(preferido);
                     if (tamano != estable)
                         fallos << u"%1: size %2x%3"_s.arg(donde)
@@ -418,8 +416,7 @@ class TestTamanosEstables : public QObject {
                 medirEnMarcha(nombre);
                 medir(nombre);
             }
-            Captura(w.get(), u"estable-"_s + v.nombre + u'-' +
-                                 QString::fromLatin1(idioma == kEspanol ? "es" : "en"));
+            Captura(w.get(), u"estable-"_s + v.nombre + u'-' + CodigoIdioma(idioma));
             x.plataforma.respuestas.clear();
         }
         QVERIFY2(fallos.isEmpty(),

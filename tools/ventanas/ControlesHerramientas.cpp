@@ -1,5 +1,7 @@
 #include "tools/ventanas/ControlesHerramientas.h"
 
+#include "core/Juego.h"
+
 namespace zorvandia {
 
 QColor ColorQt(ColorEscrutar color) {
@@ -26,11 +28,11 @@ void PintarFondo(QLabel* etiqueta, const QColor& fondo) {
 }
 
 MarcasNumeros NumerosDe(const RejillaNumeros* rejilla) {
-    return MarcasNumeros(rejilla->Marcas().to_ullong() & ((uint64_t{1} << 50) - 1));
+    return MarcasNumeros(rejilla->Marcas().to_ullong() & ((uint64_t{1} << kMaxNumeros) - 1));
 }
 
 MarcasEstrellas EstrellasDe(const RejillaNumeros* rejilla) {
-    return MarcasEstrellas(rejilla->Marcas().to_ullong() & 0x7FF);
+    return MarcasEstrellas(rejilla->Marcas().to_ullong() & ((uint64_t{1} << NumEstrellas()) - 1));
 }
 
 QPushButton* BotonHerramienta(const QString& nombre, const QString& texto, const QString& ayuda,

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 // The rows as a read-only table model (a file may hold many draws).
 class ModeloHistorial : public QAbstractTableModel {
   public:
-    ModeloHistorial(std::vector<FilaHistorial> filas, int16_t idioma, QObject* padre)
+    ModeloHistorial(std::vector<FilaHistorial> filas, Idioma idioma, QObject* padre)
         : QAbstractTableModel(padre),
           filas_(std::move(filas)),
           cabeceras_(CabecerasHistorial(idioma)) {}
@@ -58,7 +58,7 @@ class ModeloHistorial : public QAbstractTableModel {
     QStringList cabeceras_;
 };
 
-PanelHistorial::PanelHistorial(std::vector<FilaHistorial> filas, int16_t idioma,
+PanelHistorial::PanelHistorial(std::vector<FilaHistorial> filas, Idioma idioma,
                                Plataforma& plataforma, QWidget* padre)
     : QWidget(padre), idioma_(idioma), plataforma_(plataforma) {
     setObjectName(u"picSorteos"_s);

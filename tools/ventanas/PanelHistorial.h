@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Idioma.h"
 #include "core/Plataforma.h"
 #include "tools/HistorialFilas.h"
 
@@ -17,14 +18,14 @@ class ModeloHistorial;
 class PanelHistorial : public QWidget {
     Q_OBJECT
   public:
-    PanelHistorial(std::vector<FilaHistorial> filas, int16_t idioma, Plataforma& plataforma,
+    PanelHistorial(std::vector<FilaHistorial> filas, Idioma idioma, Plataforma& plataforma,
                    QWidget* padre);
 
     const std::vector<FilaHistorial>& Filas() const;
 
   private:
     ModeloHistorial* modelo_ = nullptr;
-    int16_t idioma_;
+    Idioma idioma_;
     Plataforma& plataforma_;
 };
 

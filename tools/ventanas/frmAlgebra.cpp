@@ -21,7 +21,7 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-frmAlgebra::frmAlgebra(int16_t idioma, Plataforma& plataforma, DialogosFichero& dialogos,
+frmAlgebra::frmAlgebra(zorvandia::Idioma idioma, Plataforma& plataforma, DialogosFichero& dialogos,
                        QWidget* parent)
     : DialogoModal(idioma, parent), plataforma_(plataforma), dialogos_(dialogos) {
     aleatorio_.SembrarReloj();

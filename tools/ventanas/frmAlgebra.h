@@ -9,6 +9,7 @@
 #include <array>
 
 #include "core/Aleatorio.h"
+#include "core/Idioma.h"
 #include "tools/AlgebraSesion.h"
 #include "widgets/DialogoModal.h"
 
@@ -30,7 +31,7 @@ class RejillaNumeros;
 class frmAlgebra : public DialogoModal {
     Q_OBJECT
   public:
-    frmAlgebra(int16_t idioma, Plataforma& plataforma, DialogosFichero& dialogos,
+    frmAlgebra(zorvandia::Idioma idioma, Plataforma& plataforma, DialogosFichero& dialogos,
                QWidget* parent = nullptr);
 
     const SesionAlgebra& Sesion() const { return sesion_; }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/Estado.h"
+#include "core/Juego.h"
 #include "core/Mensajes.h"
 #include "widgets/BarraProgreso.h"
 #include "widgets/Controles.h"
@@ -20,9 +21,10 @@ EstiloRejilla EstiloDestino() {
 
 RejillaNumeros* CrearRejilla(QWidget* padre, const QString& prefijo, bool estrellas,
                              const EstiloRejilla& estilo) {
-    auto* rejilla = estrellas
-                        ? new RejillaNumeros(prefijo, kMaxEstrellas, 1, 11, false, estilo, padre)
-                        : new RejillaNumeros(prefijo, kMaxNumeros, 5, 10, false, estilo, padre);
+    auto* rejilla =
+        estrellas
+            ? new RejillaNumeros(prefijo, NumEstrellas(), 1, NumEstrellas(), false, estilo, padre)
+            : new RejillaNumeros(prefijo, kMaxNumeros, 5, 10, false, estilo, padre);
     rejilla->setObjectName(prefijo);
     return rejilla;
 }
@@ -40,7 +42,7 @@ QLineEdit* CajaBloqueada(QWidget* padre, const QString& nombre, int ancho) {
     return caja;
 }
 
-QFrame* CrearPanelGuardando(QWidget* padre, int16_t idioma, BarraProgreso*& barra) {
+QFrame* CrearPanelGuardando(QWidget* padre, Idioma idioma, BarraProgreso*& barra) {
     auto* espera = new QFrame(padre);
     espera->setObjectName(u"picVentanaEspera"_s);
     espera->setFrameShape(QFrame::Box);

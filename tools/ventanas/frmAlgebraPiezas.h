@@ -10,6 +10,7 @@
 #include "core/Plataforma.h"
 #include "files/ListadoApuestas.h"
 
+#include "core/Idioma.h"
 #include "widgets/RejillaNumeros.h"
 
 class QFrame;
@@ -36,7 +37,7 @@ QLineEdit* CajaBloqueada(QWidget* padre, const QString& nombre, int ancho);
 
 // The hidden wait panel picVentanaEspera: lbltituloProgress over the bar,
 // which is returned through `barra`.
-QFrame* CrearPanelGuardando(QWidget* padre, int16_t idioma, BarraProgreso*& barra);
+QFrame* CrearPanelGuardando(QWidget* padre, Idioma idioma, BarraProgreso*& barra);
 
 // Runs a save that reports the bets written (`guardar` gets the progress
 // callback): from the first report on the window's controls are disabled

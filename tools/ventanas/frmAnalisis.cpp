@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/Juego.h"
 #include "core/NombreIndexado.h"
 #include "tools/AnalisisGrafico.h"
 #include "tools/ventanas/ControlesHerramientas.h"
@@ -46,9 +47,10 @@ frmAnalisis::frmAnalisis(Estado& estado, Plataforma& plataforma, int32_t publicA
 
     auto* izquierda = new QVBoxLayout;
     izquierda->addWidget(Negrita(u"lblTitNumeros"_s, Texto(u"Números"_s, u"Numbers"_s), this));
-    izquierda->addWidget(CrearTabla(u"lblNumero"_s, u"lblN"_s, 50, 10, lblN_));
+    izquierda->addWidget(CrearTabla(u"lblNumero"_s, u"lblN"_s, kMaxNumeros, 10, lblN_));
     izquierda->addWidget(Negrita(u"lblTitEstrellas"_s, Texto(u"Estrellas"_s, u"Stars"_s), this));
-    izquierda->addWidget(CrearTabla(u"lblEstrella"_s, u"lblE"_s, 11, 11, lblE_));
+    izquierda->addWidget(
+        CrearTabla(u"lblEstrella"_s, u"lblE"_s, NumEstrellas(), NumEstrellas(), lblE_));
 
     cmdSwitch_ = new QPushButton(u"%"_s, this);
     cmdSwitch_->setObjectName(u"cmdSwitch"_s);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/FiltroTeclado.h"
+#include "core/Juego.h"
 #include "core/NombreIndexado.h"
 #include "tools/ventanas/frmEscrutarBoletos.h"
 #include "widgets/CajaElidida.h"
@@ -42,12 +43,14 @@ QWidget* frmEscrutar::CrearRejillas() {
     capa->addWidget(CrearTitulo(panel, u"lblTitNumerosGanadores"_s,
                                 Texto(u"Números Ganadores"_s, u"Winning Numbers"_s)));
     capa->addWidget(CrearTitulo(panel, u"lblTitNumeros"_s, Texto(u"Números"_s, u"Numbers"_s)));
-    numeros_ = new RejillaNumeros(u"lblNumero"_s, 50, 5, 10, false, EstiloNumeros(), panel);
+    numeros_ =
+        new RejillaNumeros(u"lblNumero"_s, kMaxNumeros, 5, 10, false, EstiloNumeros(), panel);
     capa->addWidget(numeros_);
     capa->addWidget(CrearTitulo(panel, u"lblTitEstrellasGanadoras"_s,
                                 Texto(u"Estrellas Ganadoras"_s, u"Lucky Stars"_s)));
     capa->addWidget(CrearTitulo(panel, u"lblTitEstrellas"_s, Texto(u"Estrellas"_s, u"Stars"_s)));
-    estrellas_ = new RejillaNumeros(u"lblEstrella"_s, 11, 1, 11, false, EstiloEstrellas(), panel);
+    estrellas_ = new RejillaNumeros(u"lblEstrella"_s, NumEstrellas(), 1, NumEstrellas(), false,
+                                    EstiloEstrellas(), panel);
     capa->addWidget(estrellas_);
 
     auto* azar = new QHBoxLayout;

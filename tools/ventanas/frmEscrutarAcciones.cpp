@@ -4,6 +4,7 @@
 #include <QShowEvent>
 
 #include "core/Formatos.h"
+#include "core/Juego.h"
 #include "core/Mensajes.h"
 #include "tools/Historial.h"
 #include "tools/HistorialFilas.h"
@@ -44,8 +45,8 @@ void frmEscrutar::PintarRejillas() {
     const bool actual = sesion_.ModoActual();
     MarcasNumeros principal;
     for (const uint8_t v : estado_.NumerosBase)
-        if (v >= 1 && v <= 50) principal.set(v - 1u);
-    for (int i = 0; i < 50; ++i) {
+        if (v >= 1 && v <= kMaxNumeros) principal.set(v - 1u);
+    for (int i = 0; i < kMaxNumeros; ++i) {
         if (numeros_->EstaMarcado(i))
             numeros_->FijarColores(
                 i, ColorQt(ColorMarcaGanadora(actual, principal.test(static_cast<size_t>(i)))),
@@ -53,7 +54,7 @@ void frmEscrutar::PintarRejillas() {
         else
             numeros_->FijarColores(i, Qt::transparent, QColor(0, 0, 192), false);
     }
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < NumEstrellas(); ++i) {
         const bool enPrincipal = estrellasPrincipal_.test(static_cast<size_t>(i));
         if (estrellas_->EstaMarcado(i))
             estrellas_->FijarColores(i, ColorQt(ColorMarcaGanadora(actual, enPrincipal)),
@@ -86,7 +87,7 @@ void frmEscrutar::MostrarCuentas() {
 }
 
 void frmEscrutar::Escrutar() {
-    std::array<uint8_t, 7> prueba{};
+    std::array<uint8_t, kAnchoApuestaFinal> prueba{};
     if (!LeerCombinacionGanadora(NumerosDe(numeros_), EstrellasDe(estrellas_), prueba)) {
         sesion_.EscrutarMarcas(NumerosDe(numeros_), EstrellasDe(estrellas_));  // message 62
         return;
@@ -176,8 +177,9 @@ void frmEscrutar::VerHistorial() {
     if (ruta.isEmpty()) return;
     const LecturaSorteos lectura = LeerSorteos(ruta, estado_.Idioma);
     if (!lectura.error.isEmpty()) {
-        plataforma_.MostrarMensaje(Mensaje(1, estado_.Idioma) + u" ("_s + lectura.error + u')',
-                                   Icono::Error);
+        plataforma_.MostrarMensaje(
+            MensajeConMotivo(Msj::ErrorImportarFichero, estado_.Idioma, lectura.error),
+            Icono::Error);
         return;
     }
     Ocupado(true);

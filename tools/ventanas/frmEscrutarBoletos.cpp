@@ -31,17 +31,17 @@ QPushButton* Boton(const QString& nombre, const QString& texto, const QString& a
 
 }  // namespace
 
-PanelBoletos::PanelBoletos(int16_t idioma, QWidget* padre) : QWidget(padre) {
+PanelBoletos::PanelBoletos(Idioma idioma, QWidget* padre) : QWidget(padre) {
     auto t = [idioma](const QString& es, const QString& en) { return Texto(idioma, es, en); };
     auto* rejilla = new QGridLayout;
     rejilla->setHorizontalSpacing(2);
     for (int r = 0; r < 5; ++r) {
         lblNuApuesta[r] = Celda(NombreIndexado(u"lblNuApuesta"_s, r), 64, this);
         rejilla->addWidget(lblNuApuesta[r], r, 0);
-        for (int c = 0; c < 7; ++c) {
-            const int i = 7 * r + c;
+        for (int c = 0; c < kAnchoApuestaFinal; ++c) {
+            const int i = kAnchoApuestaFinal * r + c;
             lblColumna[i] = Celda(NombreIndexado(u"lblColumna"_s, i), 28, this);
-            rejilla->addWidget(lblColumna[i], r, c < 5 ? c + 1 : c + 2);
+            rejilla->addWidget(lblColumna[i], r, c < kAnchoApuesta ? c + 1 : c + 2);
         }
         lblAciertosN[r] = Celda(NombreIndexado(u"lblAciertosN"_s, r), 24, this);
         lblAciertosE[r] = Celda(NombreIndexado(u"lblAciertosE"_s, r), 24, this);
@@ -94,14 +94,14 @@ void PanelBoletos::Vaciar() {
     for (QPushButton* b : {cmdPrimero, cmdRetroceder, cmdAvanzar, cmdUltimo}) b->setEnabled(false);
 }
 
-void PanelBoletos::Mostrar(const PaginaBoletos& p, int16_t idioma) {
+void PanelBoletos::Mostrar(const PaginaBoletos& p, Idioma idioma) {
     if (p.corta) Vaciar();
     for (int r = 0; r < 5; ++r) {
         const FilaBoleto& f = p.filas[static_cast<size_t>(r)];
         lblNuApuesta[r]->setText(QString::number(f.ordinal));
         lblNuApuesta[r]->setToolTip(QString::number(f.ordinal));
-        for (int c = 0; c < 7; ++c) {
-            QLabel* celda = lblColumna[7 * r + c];
+        for (int c = 0; c < kAnchoApuestaFinal; ++c) {
+            QLabel* celda = lblColumna[kAnchoApuestaFinal * r + c];
             celda->setText(f.conApuesta ? QStringLiteral("%1").arg(
                                               f.valores[static_cast<size_t>(c)], 2, 10, QChar(u'0'))
                                         : QString());

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <array>
 
+#include "core/Idioma.h"
+#include "core/Juego.h"
 #include "tools/EscrutarPaginas.h"
 #include "tools/ventanas/ControlesHerramientas.h"
 
@@ -18,12 +20,12 @@ namespace zorvandia {
 class PanelBoletos : public QWidget {
     Q_OBJECT
   public:
-    PanelBoletos(int16_t idioma, QWidget* padre);
+    PanelBoletos(Idioma idioma, QWidget* padre);
 
-    void Mostrar(const PaginaBoletos& pagina, int16_t idioma);
+    void Mostrar(const PaginaBoletos& pagina, Idioma idioma);
     void Vaciar();  // empty cells, grey hit labels, no navigation
 
-    std::array<QLabel*, 35> lblColumna{};
+    std::array<QLabel*, 5 * kAnchoApuestaFinal> lblColumna{};  // five rows
     std::array<QLabel*, 5> lblNuApuesta{};
     std::array<QLabel*, 5> lblAciertosN{};
     std::array<QLabel*, 5> lblAciertosE{};

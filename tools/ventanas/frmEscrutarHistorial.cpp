@@ -11,7 +11,7 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-frmHistorial::frmHistorial(int16_t idioma, const QString& texto, QWidget* parent)
+frmHistorial::frmHistorial(zorvandia::Idioma idioma, const QString& texto, QWidget* parent)
     : DialogoModal(idioma, parent) {
     setObjectName(u"frmHistorial"_s);
     setWindowTitle(Texto(u"HISTORIAL"_s, u"HISTORY"_s));

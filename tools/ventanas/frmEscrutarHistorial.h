@@ -4,6 +4,7 @@
 // beside the text.
 #pragma once
 
+#include "core/Idioma.h"
 #include "widgets/DialogoModal.h"
 
 class QHBoxLayout;
@@ -13,7 +14,7 @@ namespace zorvandia {
 class frmHistorial : public DialogoModal {
     Q_OBJECT
   public:
-    frmHistorial(int16_t idioma, const QString& texto, QWidget* parent = nullptr);
+    frmHistorial(zorvandia::Idioma idioma, const QString& texto, QWidget* parent = nullptr);
 
     // Puts `panel` (the draw-by-draw table and chart) beside the text.
     void AnadirLateral(QWidget* panel);

@@ -199,7 +199,7 @@ QWidget* frmGarantiasTOTAL::MontarProgreso() {
 }
 
 void frmGarantiasTOTAL::PonerTextos() {
-    const int16_t idioma = estado_.Idioma;
+    const zorvandia::Idioma idioma = estado_.Idioma;
     setWindowTitle(TituloVentanaGarantias(idioma));
     AplicarTextos(this, TextosGarantias(), idioma);
     cboTipoGarantias->addItems(NivelesGarantias(idioma));

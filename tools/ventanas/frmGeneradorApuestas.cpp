@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/FiltroTeclado.h"
+#include "core/Juego.h"
 #include "core/Mensajes.h"
 #include "files/ListadoApuestas.h"
 #include "tools/GeneradorEnvio.h"
@@ -112,8 +113,10 @@ QWidget* frmGeneradorApuestas::CrearRejillas() {
     auto* panel = new QWidget(this);
     auto* capa = new QVBoxLayout(panel);
     capa->setContentsMargins(0, 0, 0, 0);
-    numeros_ = new RejillaNumeros(u"lblNumero"_s, 50, 5, 10, false, EstiloNumeros(), panel);
-    estrellas_ = new RejillaNumeros(u"lblEstrella"_s, 11, 1, 11, false, EstiloEstrellas(), panel);
+    numeros_ =
+        new RejillaNumeros(u"lblNumero"_s, kMaxNumeros, 5, 10, false, EstiloNumeros(), panel);
+    estrellas_ = new RejillaNumeros(u"lblEstrella"_s, NumEstrellas(), 1, NumEstrellas(), false,
+                                    EstiloEstrellas(), panel);
     lblTipoCombinacion_ = CrearEtiqueta(panel, u"lblTipoCombinacion"_s);
     lblApuestasIniciales_ = CrearEtiqueta(panel, u"lblApuestasIniciales"_s);
     imgININumeros_ = CrearImagen(panel, u"imgININumeros"_s, u"eraser"_s);
@@ -122,7 +125,7 @@ QWidget* frmGeneradorApuestas::CrearRejillas() {
     cmdAlazar_->setToolTip(Texto(u"Genera X números al azar"_s, u"Generate X random numbers"_s));
     cboNumeros_ = new QComboBox(panel);
     cboNumeros_->setObjectName(u"cboNumeros"_s);
-    for (int i = 1; i <= 50; ++i) cboNumeros_->addItem(QString::number(i));
+    for (int i = 1; i <= kMaxNumeros; ++i) cboNumeros_->addItem(QString::number(i));
     cboNumeros_->setCurrentIndex(4);
     auto* fila = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{imgININumeros_, cmdAlazar_, cboNumeros_,

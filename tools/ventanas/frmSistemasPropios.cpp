@@ -19,7 +19,7 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-frmSistemasPropios::frmSistemasPropios(int16_t idioma, Plataforma& plataforma,
+frmSistemasPropios::frmSistemasPropios(zorvandia::Idioma idioma, Plataforma& plataforma,
                                        DialogosFichero& dialogos, QWidget* parent)
     : DialogoModal(idioma, parent), plataforma_(plataforma), dialogos_(dialogos) {
     aleatorio_.SembrarReloj();

@@ -14,6 +14,7 @@
 #include <array>
 
 #include "core/Aleatorio.h"
+#include "core/Idioma.h"
 #include "tools/SistemasPropiosBiblioteca.h"
 #include "tools/SistemasPropiosSesion.h"
 #include "widgets/DialogoModal.h"
@@ -36,7 +37,7 @@ class RejillaNumeros;
 class frmSistemasPropios : public DialogoModal {
     Q_OBJECT
   public:
-    frmSistemasPropios(int16_t idioma, Plataforma& plataforma, DialogosFichero& dialogos,
+    frmSistemasPropios(zorvandia::Idioma idioma, Plataforma& plataforma, DialogosFichero& dialogos,
                        QWidget* parent = nullptr);
 
     const SesionSistemasPropios& Sesion() const { return sesion_; }

@@ -138,12 +138,12 @@ void Form1::Montar() {
 }
 
 void Form1::EstadoInicial() {
-    estado_.Idioma = 1;
+    estado_.Idioma = Idioma::Espanol;
     estado_.CombinacionGanadora = {1, 2, 3, 4, 5, 6, 7};
     InicializarFiltros(estado_.Filtros);
     estado_.Activados = {};
     estado_.EliminadasPorFiltro = {};
-    AplicarTextos(1, true);
+    AplicarTextos(Idioma::Espanol, true);
     AplicarOrigen(false);
     RefrescarFiltros();
     ActualizarIniciales();
@@ -151,7 +151,7 @@ void Form1::EstadoInicial() {
     RefrescarTitulo();
 }
 
-void Form1::AplicarTextos(int16_t idioma, bool inicial) {
+void Form1::AplicarTextos(Idioma idioma, bool inicial) {
     for (const TextoControl& t : TextosPrincipal())
         FijarTexto(this, t.control, t.propiedad, Texto(idioma, t.es, t.en));
     if (inicial)
@@ -164,8 +164,8 @@ void Form1::AplicarTextos(int16_t idioma, bool inicial) {
     for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->setToolTipsVisible(true);
 }
 
-void Form1::CambiarIdioma(int16_t idioma) {
-    if (idioma != 1 && idioma != 2) return;
+void Form1::CambiarIdioma(Idioma idioma) {
+    if (idioma != Idioma::Espanol && idioma != Idioma::Ingles) return;
     estado_.Idioma = idioma;
     AplicarTraduccionQt(idioma);
     AplicarTextos(idioma, false);

@@ -60,8 +60,8 @@ class Form1 : public QMainWindow, public VistaForm1 {
     void Montar();
     void CrearControladores();
     void EstadoInicial();
-    void AplicarTextos(int16_t idioma, bool inicial);
-    void CambiarIdioma(int16_t idioma);
+    void AplicarTextos(Idioma idioma, bool inicial);
+    void CambiarIdioma(Idioma idioma);
 
     // What each control does: the selection, the filters, the options, the
     // calculation, the flags (Form1Conexiones.cpp), and the tool areas, each

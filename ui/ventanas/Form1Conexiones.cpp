@@ -92,9 +92,10 @@ void Form1::ConectarAcciones() {
     connect(recuentosPanel_->lblCalcular, &EtiquetaPulsable::Pulsada, this, calcular);
     AlPulsar(recuentosPanel_->imgCalcular, menus_.menuCalcularCombinacion, calcular);
 
-    connect(herramientas_->imgEspana, &QToolButton::clicked, this, [this] { CambiarIdioma(1); });
+    connect(herramientas_->imgEspana, &QToolButton::clicked, this,
+            [this] { CambiarIdioma(Idioma::Espanol); });
     connect(herramientas_->imgInglaterra, &QToolButton::clicked, this,
-            [this] { CambiarIdioma(2); });
+            [this] { CambiarIdioma(Idioma::Ingles); });
     connect(menus_.menuSalir, &QAction::triggered, this, [this] {
         if (!PermitirCierre(MotivoCierre::Menu, estado_, plataforma_)) return;
         CerrarSinPreguntar();

@@ -26,7 +26,7 @@ T* Blanca(T* etiqueta, const QString& nombre, int puntos) {
 
 }  // namespace
 
-frmAcercaDe::frmAcercaDe(int16_t idioma, Plataforma& plataforma, QWidget* padre)
+frmAcercaDe::frmAcercaDe(zorvandia::Idioma idioma, Plataforma& plataforma, QWidget* padre)
     : DialogoModal(idioma, padre), plataforma_(plataforma) {
     CargarRecursos();  // the program's icon
     setObjectName(u"frmAcercaDe"_s);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/Aleatorio.h"
+#include "core/Idioma.h"
 #include "core/Plataforma.h"
 #include "ui/AcercaDe.h"
 #include "widgets/DialogoModal.h"
@@ -16,7 +17,7 @@ namespace zorvandia {
 class frmAcercaDe : public DialogoModal {
     Q_OBJECT
   public:
-    frmAcercaDe(int16_t idioma, Plataforma& plataforma, QWidget* padre = nullptr);
+    frmAcercaDe(zorvandia::Idioma idioma, Plataforma& plataforma, QWidget* padre = nullptr);
 
     // For tests: the field, whether it moves, and how many times it was drawn.
     const CampoEstrellas& Campo() const { return *campo_; }

@@ -22,7 +22,7 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-frmAutor::frmAutor(int16_t idioma, QWidget* padre) : DialogoModal(idioma, padre) {
+frmAutor::frmAutor(zorvandia::Idioma idioma, QWidget* padre) : DialogoModal(idioma, padre) {
     QuitarCierre();
     RegistrarImagenesAutor();
     setObjectName(u"frmAutor"_s);

@@ -5,6 +5,7 @@
 
 #include <QPixmap>
 
+#include "core/Idioma.h"
 #include "widgets/DialogoModal.h"
 
 class QLabel;
@@ -16,7 +17,7 @@ class EtiquetaPulsable;
 class frmAutor : public DialogoModal {
     Q_OBJECT
   public:
-    explicit frmAutor(int16_t idioma, QWidget* padre = nullptr);
+    explicit frmAutor(zorvandia::Idioma idioma, QWidget* padre = nullptr);
 
     // Whether the back image shows its highlighted picture.
     bool VolverResaltado() const { return resaltado_; }

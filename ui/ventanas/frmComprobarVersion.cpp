@@ -26,7 +26,7 @@ QPlainTextEdit* CajaLectura(QWidget* padre, const QString& nombre, int lineas) {
 
 }  // namespace
 
-frmComprobarVersion::frmComprobarVersion(int16_t idioma, QWidget* padre)
+frmComprobarVersion::frmComprobarVersion(zorvandia::Idioma idioma, QWidget* padre)
     : DialogoModal(idioma, padre) {
     setObjectName(u"frmComprobarVersion"_s);
     Construir();

@@ -4,6 +4,7 @@
 // input blocked and "Comprobando ..." shown.
 #pragma once
 
+#include "core/Idioma.h"
 #include "ui/DescargaVersion.h"
 #include "widgets/DialogoModal.h"
 
@@ -17,7 +18,7 @@ namespace zorvandia {
 class frmComprobarVersion : public DialogoModal {
     Q_OBJECT
   public:
-    explicit frmComprobarVersion(int16_t idioma, QWidget* padre = nullptr);
+    explicit frmComprobarVersion(zorvandia::Idioma idioma, QWidget* padre = nullptr);
 
     // The limits of the request (tests shorten the time limit).
     void FijarLimites(const LimitesDescarga& limites) { limites_ = limites; }

@@ -31,7 +31,7 @@ TEST(SeguimientoReduccion, TiempoDesdeElInicioYCiclosSinMejora) {
 }
 
 TEST(SeguimientoReduccion, AvisoDelOptimizador) {
-    EXPECT_EQ(AvisoOptimizacion(42, 35, 3.7, kEspanol), u"de 42 a 35 apuestas en 3 s"_s);
-    EXPECT_EQ(AvisoOptimizacion(42, 42, 0.2, kIngles), u"from 42 to 42 bets in 0 s"_s);
+    EXPECT_EQ(AvisoOptimizacion(42, 35, 3.7, Idioma::Espanol), u"de 42 a 35 apuestas en 3 s"_s);
+    EXPECT_EQ(AvisoOptimizacion(42, 42, 0.2, Idioma::Ingles), u"from 42 to 42 bets in 0 s"_s);
     EXPECT_EQ(TextoSegundos(-1), u"0 s"_s);
 }

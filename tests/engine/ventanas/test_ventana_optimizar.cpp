@@ -36,8 +36,7 @@ void ComprobarFinales(const Estado& e) {
 
 // The window over a reduced state and a recording platform, on screen.
 struct VentanaAbierta {
-    explicit VentanaAbierta(int idioma)
-        : e(DoceReducidos(static_cast<int16_t>(idioma))), v(e, p, kEntrada) {
+    explicit VentanaAbierta(Idioma idioma) : e(DoceReducidos(idioma)), v(e, p, kEntrada) {
         v.show();
     }
     Estado e;
@@ -54,18 +53,20 @@ class TestVentanaOptimizar : public QObject {
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void Textos_data() {
-        QTest::addColumn<int>("idioma");
+        QTest::addColumn<Idioma>("idioma");
         QTest::addColumn<QStringList>("esperados");
-        QTest::newRow("es") << 1 << QStringList{u"Optimizando..."_s, u"Apuestas :"_s,
-                                                u"Probando con :"_s, u"Sin cubrir :"_s,
-                                                u"Segundos :"_s,     u"Optimizar"_s,
-                                                u"Cancelar"_s,       u"Detener el proceso"_s};
-        QTest::newRow("en") << 2 << QStringList{u"Optimizing..."_s, u"Tickets :"_s, u"Trying :"_s,
-                                                u"Uncovered :"_s,   u"Seconds :"_s, u"Optimize"_s,
-                                                u"Cancel"_s,        u"Stop"_s};
+        QTest::newRow("es") << Idioma::Espanol
+                            << QStringList{u"Optimizando..."_s, u"Apuestas :"_s,
+                                           u"Probando con :"_s, u"Sin cubrir :"_s,
+                                           u"Segundos :"_s,     u"Optimizar"_s,
+                                           u"Cancelar"_s,       u"Detener el proceso"_s};
+        QTest::newRow("en") << Idioma::Ingles
+                            << QStringList{u"Optimizing..."_s, u"Tickets :"_s, u"Trying :"_s,
+                                           u"Uncovered :"_s,   u"Seconds :"_s, u"Optimize"_s,
+                                           u"Cancel"_s,        u"Stop"_s};
     }
     void Textos() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         QFETCH(QStringList, esperados);
         VentanaAbierta a(idioma);
         auto& [e, p, v] = a;
@@ -84,7 +85,7 @@ class TestVentanaOptimizar : public QObject {
         QCOMPARE(Control<QLineEdit>(&v, u"txtSegundos"_s)->text(), u"60"_s);
         QCOMPARE(LeerTexto(&v, u"lblTipo"_s, Propiedad::Caption), u"4 (n-1)"_s);
         QCOMPARE(LeerTexto(&v, u"lblApuestasVP"_s, Propiedad::Caption), u"42"_s);
-        Captura(&v, idioma == 1 ? u"frmOptimizar-es"_s : u"frmOptimizar-en"_s);
+        Captura(&v, idioma == Idioma::Espanol ? u"frmOptimizar-es"_s : u"frmOptimizar-en"_s);
         // Cancel before the run: nothing ran, nothing changed.
         Pulsar(&v, u"cmdCancelar"_s);
         QVERIFY(!v.isVisible());
@@ -96,7 +97,7 @@ class TestVentanaOptimizar : public QObject {
     // it achieved, in the window's language.
     void RunSustituyeElSistemaYLoDice_data() { FilasIdiomas(); }
     void RunSustituyeElSistemaYLoDice() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         VentanaAbierta a(idioma);
         auto& [e, p, v] = a;
         QVERIFY(QTest::qWaitForWindowExposed(&v));
@@ -108,15 +109,14 @@ class TestVentanaOptimizar : public QObject {
         QVERIFY(r.Mejorado());
         QCOMPARE(e.NumApuestasFinales(), static_cast<int32_t>(r.apuestas.size()));
         ComprobarFinales(e);
-        const QString aviso =
-            AvisoOptimizacion(42, e.NumApuestasFinales(), r.segundos, static_cast<int16_t>(idioma));
-        QVERIFY(aviso.startsWith(idioma == 1 ? u"de 42 a "_s : u"from 42 to "_s));
+        const QString aviso = AvisoOptimizacion(42, e.NumApuestasFinales(), r.segundos, idioma);
+        QVERIFY(aviso.startsWith(idioma == Idioma::Espanol ? u"de 42 a "_s : u"from 42 to "_s));
         QCOMPARE(p.Textos(), QStringList{aviso});
     }
 
     void DetenerConCierreRechazado_data() { FilasIdiomas(); }
     void DetenerConCierreRechazado() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         VentanaAbierta a(idioma);
         auto& [e, p, v] = a;
         QVERIFY(QTest::qWaitForWindowExposed(&v));
@@ -134,7 +134,8 @@ class TestVentanaOptimizar : public QObject {
             seguiaAbierta = v.isVisible() && v.EnMarcha();
             botonesApagados = !Control(&v, u"cmdEmpezar"_s)->isEnabled() &&
                               !Control(&v, u"txtSegundos"_s)->isEnabled();
-            Captura(&v, idioma == 1 ? u"frmOptimizar-marcha-es"_s : u"frmOptimizar-marcha-en"_s);
+            Captura(&v, idioma == Idioma::Espanol ? u"frmOptimizar-marcha-es"_s
+                                                  : u"frmOptimizar-marcha-en"_s);
             Pulsar(&v, u"cmdDETENER"_s);
         };
         Pulsar(&v, u"cmdEmpezar"_s);
@@ -150,4 +151,5 @@ class TestVentanaOptimizar : public QObject {
 };
 
 QTEST_MAIN(TestVentanaOptimizar)
+#include "core/Idioma.h"
 #include "test_ventana_optimizar.moc"

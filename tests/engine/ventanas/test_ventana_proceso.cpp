@@ -31,21 +31,22 @@ class TestVentanaProceso : public QObject {
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void TextosCorreccionYMejores_data() {
-        QTest::addColumn<int>("idioma");
+        QTest::addColumn<Idioma>("idioma");
         QTest::addColumn<QStringList>("esperados");
-        QTest::newRow("es") << 1 << QStringList{u"Reduciendo..."_s,  u"Tipo :"_s,
-                                                u"Apuestas :"_s,     u"Precio :"_s,
-                                                u"Ciclo actual :"_s, u"Detener el proceso"_s,
-                                                u"1584 Euros"_s};
-        QTest::newRow("en") << 2
+        QTest::newRow("es") << Idioma::Espanol
+                            << QStringList{u"Reduciendo..."_s,  u"Tipo :"_s,
+                                           u"Apuestas :"_s,     u"Precio :"_s,
+                                           u"Ciclo actual :"_s, u"Detener el proceso"_s,
+                                           u"1584 Euros"_s};
+        QTest::newRow("en") << Idioma::Ingles
                             << QStringList{u"Covering..."_s, u"Type :"_s,          u"Tickets :"_s,
                                            u"Price :"_s,     u"Current cycle :"_s, u"Stop"_s,
                                            u"1584 Euros"_s};
     }
     void TextosCorreccionYMejores() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         QFETCH(QStringList, esperados);
-        Estado estado = AntesDeReducir(12, static_cast<int16_t>(idioma));
+        Estado estado = AntesDeReducir(12, idioma);
         PlataformaGrabadora plataforma;
         OpcionesReduccionTexto opciones;
         opciones.tipo = kGarantia4;
@@ -92,7 +93,7 @@ class TestVentanaProceso : public QObject {
     }
 
     void DetenerMientrasSeCalculanLosPesos() {
-        Estado estado = AntesDeReducir(14, 1);
+        Estado estado = AntesDeReducir(14, Idioma::Espanol);
         estado.SistemaCompleto = false;  // the weights are counted one candidate at a time
         const std::vector<uint8_t> anteriores{1, 2, 3, 4, 5, 6, 7};
         estado.ApuestasFinales = anteriores;
@@ -129,8 +130,8 @@ class TestVentanaProceso : public QObject {
     // the test's) and the cycles completed since the last smaller system.
     void TiempoYCiclosSinMejora_data() { FilasIdiomas(); }
     void TiempoYCiclosSinMejora() {
-        QFETCH(int, idioma);
-        Estado estado = AntesDeReducir(10, static_cast<int16_t>(idioma));
+        QFETCH(Idioma, idioma);
+        Estado estado = AntesDeReducir(10, idioma);
         PlataformaGrabadora plataforma;
         OpcionesReduccionTexto opciones;
         opciones.tipo = kGarantia4;
@@ -145,9 +146,9 @@ class TestVentanaProceso : public QObject {
         };
         ventana.exec();
         QCOMPARE(Control<QLabel>(&ventana, u"lblTitTiempo"_s)->text(),
-                 idioma == kEspanol ? u"Tiempo :"_s : u"Time :"_s);
+                 idioma == Idioma::Espanol ? u"Tiempo :"_s : u"Time :"_s);
         QCOMPARE(Control<QLabel>(&ventana, u"lblTitSinMejora"_s)->text(),
-                 idioma == kEspanol ? u"Ciclos sin mejora :"_s : u"Cycles without gain :"_s);
+                 idioma == Idioma::Espanol ? u"Ciclos sin mejora :"_s : u"Cycles without gain :"_s);
         const QString tiempo = Control<QLabel>(&ventana, u"lblTiempo"_s)->text();
         QVERIFY2(tiempo.endsWith(u" s"_s) && tiempo.chopped(2).toInt() > 0, qPrintable(tiempo));
         QVERIFY(tiempo.chopped(2).toInt() <= static_cast<int>(ahora - 1000));
@@ -160,7 +161,7 @@ class TestVentanaProceso : public QObject {
         QCOMPARE(Control<QLabel>(&ventana, u"lblSinMejora"_s)->text(),
                  QString::number(std::max(0, ciclos - cicloMejor)));
         Captura(&ventana,
-                idioma == kEspanol ? u"frmVentanaProceso-es"_s : u"frmVentanaProceso-en"_s);
+                idioma == Idioma::Espanol ? u"frmVentanaProceso-es"_s : u"frmVentanaProceso-en"_s);
     }
 
     void LaBarraOcupaSuPorcentaje() {
@@ -185,4 +186,5 @@ class TestVentanaProceso : public QObject {
 };
 
 QTEST_MAIN(TestVentanaProceso)
+#include "core/Idioma.h"
 #include "test_ventana_proceso.moc"

@@ -119,7 +119,7 @@ class TestEditoresGrupos : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         prueba::Captura(&f, u"frmFiltroDISTANCIAS"_s);
 
-        e.Idioma = kIngles;
+        e.Idioma = Idioma::Ingles;
         frmFiltroDISTANCIAS g(e, p);
         QCOMPARE(g.windowTitle(), u"DISTANCES"_s);
         QCOMPARE(Texto(&g, u"lbl15"_s), u"General(numbers from 1 to 5) :       - "_s);
@@ -182,7 +182,7 @@ class TestEditoresGrupos : public QObject {
 
     void DistanciasCierreValidaYGuardaAlFinal() {
         Estado e;
-        e.Idioma = kEspanol;
+        e.Idioma = Idioma::Espanol;
         PlataformaGrabadora p;
         frmFiltroDISTANCIAS f(e, p);
         f.show();
@@ -192,7 +192,9 @@ class TestEditoresGrupos : public QObject {
         Control<QCheckBox>(&f, u"chkOrdenadas"_s)->setChecked(true);
 
         Pulsar(&f, u"cmdVolver"_s);
-        QCOMPARE(p.Textos(), QStringList{Mensaje(52, kEspanol) + u"(números 2 y 3)"_s});
+        QCOMPARE(p.Textos(),
+                 QStringList{Mensaje(Msj::DistanciaMaximaMenorQueMinima, Idioma::Espanol) +
+                             u"(números 2 y 3)"_s});
         QCOMPARE(p.mensajes.last().icono, Icono::Error);
         QVERIFY(f.isVisible());
         QCOMPARE(e.Filtros.Distancia23Minima, 0);
@@ -201,7 +203,7 @@ class TestEditoresGrupos : public QObject {
         // The title bar's close runs the same validation.
         Escribir(&f, u"txtDistancia23Max"_s, u"9"_s);
         QVERIFY(!f.close());
-        QCOMPARE(p.Textos().last(), Mensaje(56, kEspanol));
+        QCOMPARE(p.Textos().last(), Mensaje(Msj::DistanciasIntervaloSinValores, Idioma::Espanol));
         QCOMPARE(e.Filtros.DistanciasOrdenadas, 1);  // stored before the ordered checks
         QCOMPARE(e.Filtros.Distancia23Maxima, 0);
 
@@ -224,7 +226,7 @@ class TestEditoresGrupos : public QObject {
         frmFiltroDISTANCIAS f(e, p);
         f.show();
         Pulsar(&f, u"cmdVolver"_s);
-        QCOMPARE(p.Textos(), QStringList{Mensaje(57, kEspanol)});
+        QCOMPARE(p.Textos(), QStringList{Mensaje(Msj::DistanciasNoAscendentes, Idioma::Espanol)});
         QVERIFY(f.isVisible());
     }
 
@@ -418,7 +420,7 @@ class TestEditoresGrupos : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         prueba::Captura(&f, u"frmFiltroGRUPOS"_s);
 
-        e.Idioma = kIngles;
+        e.Idioma = Idioma::Ingles;
         frmFiltroGRUPOS g(e, p, Marcados({1}));
         QCOMPARE(g.windowTitle(), u"GROUPS OF NUMBERS (2/120)"_s);
         QCOMPARE(Texto(&g, u"lblTitGrupo(1)"_s), u"GROUP 2"_s);
@@ -459,7 +461,8 @@ class TestEditoresGrupos : public QObject {
         frmFiltroGRUPOS f(e, p, Marcados({1, 2, 3, 4, 5}));
         f.show();
         Pulsar(&f, u"cmdVolver"_s);
-        QCOMPARE(p.Textos(), QStringList{Mensaje(24, kEspanol) + u"2"_s + Mensaje(26, kEspanol)});
+        QCOMPARE(p.Textos(), QStringList{Mensaje(Msj::ErrorEnGrupo, Idioma::Espanol) + u"2"_s +
+                                         Mensaje(Msj::GrupoSinNumeros, Idioma::Espanol)});
     }
 
     // ---- related groups -----------------------------------------------------------
@@ -468,7 +471,7 @@ class TestEditoresGrupos : public QObject {
         Estado e;
         e.Filtros.SubgruposNumeros[SlotRelacionado(3, 2)][8] = 1;
         e.Filtros.CondicionesAciertos[SlotRelacionado(4, 0)][1] = 1;  // conditions only
-        e.Idioma = kIngles;
+        e.Idioma = Idioma::Ingles;
         PlataformaGrabadora p;
         frmFiltroGRURELACIONADOS f(e, p, Marcados({1}));
         QCOMPARE(f.windowTitle(), u"RELATED GROUPS (1/40)"_s);
@@ -482,7 +485,7 @@ class TestEditoresGrupos : public QObject {
         QCOMPARE(Texto(&f, u"lblNumeroGrupo"_s), u"GROUP 2"_s);
         QCOMPARE(Texto(&f, u"lblTitGrupo(0)"_s), u"SUBGROUP 5"_s);
 
-        e.Idioma = kEspanol;
+        e.Idioma = Idioma::Espanol;
         e.Filtros.BloqueGruposRelacionados = 1;  // as the main window opens it
         frmFiltroGRURELACIONADOS g(e, p, Marcados({1}));
         QCOMPARE(g.windowTitle(), u"GRUPOS RELACIONADOS (1/40)"_s);
@@ -504,7 +507,8 @@ class TestEditoresGrupos : public QObject {
         QVERIFY(f.isVisible());
 
         Pulsar(&f, u"cmdVolver"_s);
-        QCOMPARE(p.Textos(), QStringList{u"ERROR en GRUPO1 : "_s + Mensaje(44, kEspanol)});
+        QCOMPARE(p.Textos(), QStringList{u"ERROR en GRUPO1 : "_s +
+                                         Mensaje(Msj::SubgrupoSinCondicion, Idioma::Espanol)});
         QVERIFY(f.isVisible());
     }
 
@@ -524,7 +528,8 @@ class TestEditoresGrupos : public QObject {
         f.show();
         Pulsar(&f, u"cmdVolver"_s);
         QCOMPARE(p.Textos(),
-                 QStringList{Mensaje(24, kEspanol) + u"2 : "_s + Mensaje(43, kEspanol)});
+                 QStringList{Mensaje(Msj::ErrorEnGrupo, Idioma::Espanol) + u"2 : "_s +
+                             Mensaje(Msj::MasCondicionesQueSubgrupos, Idioma::Espanol)});
         QVERIFY(f.isVisible());
         QCOMPARE(e.Filtros.SubgruposNumeros[3][9], 1);  // nothing compacted on a failure
 

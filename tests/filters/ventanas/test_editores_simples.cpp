@@ -75,7 +75,7 @@ class TestEditoresSimples : public QObject {
 
     void SelectorPulsarTodosYNingunoSoloTocanElRango() {
         Estado e;
-        e.Idioma = kIngles;
+        e.Idioma = Idioma::Ingles;
         e.AciertosSeleccionados = {1, 0, 0, 0, 0, 0};
         frmAciertos f(e);
         f.MinimoAcierto = 1;
@@ -185,7 +185,7 @@ class TestEditoresSimples : public QObject {
         QCOMPARE(es.windowTitle(), u"BAJOS Y ALTOS"_s);
         QCOMPARE(Control<QLabel>(&es, u"lbl0124"_s)->text(), u"01 al 24 : "_s);
         QCOMPARE(Control<QPushButton>(&es, u"cmdModificar2550"_s)->text(), u"M"_s);
-        e.Idioma = kIngles;
+        e.Idioma = Idioma::Ingles;
         frmFiltroALTOSBAJOS en(e);
         QCOMPARE(en.windowTitle(), u"LOW AND HIGH NUMBERS"_s);
         QCOMPARE(Control<QLabel>(&en, u"lbl2550"_s)->text(), u"25 to 50 : "_s);
@@ -315,14 +315,14 @@ class TestEditoresSimples : public QObject {
         Caja(&w, u"txtSumaMaxima(0)"_s)->setText(u"240"_s);
         Pulsar(&w, u"cmdVolver"_s);
         QVERIFY(w.isVisible());
-        QCOMPARE(plataforma.Textos(), QStringList{Mensaje(20, kEspanol)});
+        QCOMPARE(plataforma.Textos(), QStringList{Mensaje(Msj::SumaMinimaBaja, Idioma::Espanol)});
         QCOMPARE(plataforma.mensajes.at(0).icono, Icono::Error);
         QCOMPARE(e.Filtros.SumaMinima[1], 0);  // a failure stores nothing
 
         Caja(&w, u"txtSumaMaxima(1)"_s)->setText(u"0"_s);
         Caja(&w, u"txtSumaMinima(3)"_s)->clear();  // empty in an interval that would be off
         QVERIFY(!w.close());                       // the title bar runs the same validation
-        QCOMPARE(plataforma.Textos().last(), Mensaje(23, kEspanol));
+        QCOMPARE(plataforma.Textos().last(), Mensaje(Msj::ValoresNulos, Idioma::Espanol));
 
         Caja(&w, u"txtSumaMinima(3)"_s)->setText(u"0"_s);
         QVERIFY(w.close());
@@ -352,13 +352,13 @@ class TestEditoresSimples : public QObject {
         QCOMPARE(Caja(&s, u"txtSumaMaxima(0)"_s)->text(), u"1000"_s);
         Pulsar(&s, u"cmdVolver"_s);
         QVERIFY(s.isVisible());
-        QCOMPARE(plataforma.Textos().last(), Mensaje(21, e.Idioma));
+        QCOMPARE(plataforma.Textos().last(), Mensaje(Msj::SumaMaximaAlta, e.Idioma));
         QCOMPARE(e.Filtros.SumaMaxima[1], 1000);
     }
 
     void TerminacionesValidanYGuardanFigurasYLimites() {
         Estado e;
-        e.Idioma = kIngles;
+        e.Idioma = Idioma::Ingles;
         PlataformaGrabadora plataforma;
         frmFiltroTERMINACIONES w(e, plataforma);
         int pitidos = 0;
@@ -383,13 +383,15 @@ class TestEditoresSimples : public QObject {
         Pulsar(&w, u"chkFigura(4)"_s);
         Pulsar(&w, u"cmdVolver"_s);
         QVERIFY(w.isVisible());
-        QCOMPARE(plataforma.Textos(), QStringList{Mensaje(55, kIngles)});
+        QCOMPARE(plataforma.Textos(),
+                 QStringList{Mensaje(Msj::TerminacionesMaximaMenorQueMinima, Idioma::Ingles)});
         QCOMPARE(e.Filtros.FigurasTerminaciones, Figuras{});  // neither figures ...
         QCOMPARE(e.Filtros.SumaTerminacionesMaximo, 45);      // ... nor bounds stored
 
         minimo->clear();
         QVERIFY(!w.close());
-        QCOMPARE(plataforma.Textos().last(), Mensaje(53, kIngles));
+        QCOMPARE(plataforma.Textos().last(),
+                 Mensaje(Msj::TerminacionesMinimaVacia, Idioma::Ingles));
 
         minimo->setText(u"0"_s);
         maximo->setText(u"99"_s);

@@ -36,7 +36,8 @@ class TestForm1Imprimir : public QObject, public ConVentanaPrincipal {
             plataforma.mensajes.clear();
             QVERIFY(W(control)->isEnabled());
             Clic(control);
-            QCOMPARE(plataforma.Textos(), QStringList{Mensaje(2, kEspanol)});
+            QCOMPARE(plataforma.Textos(),
+                     QStringList{Mensaje(Msj::SinApuestasGeneradas, Idioma::Espanol)});
             QCOMPARE(plataforma.mensajes[0].icono, Icono::Error);
         }
         Control<QAction>(ventana.get(), u"menuImprimirCombinacion"_s)->trigger();

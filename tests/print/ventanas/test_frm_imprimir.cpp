@@ -41,7 +41,7 @@ class PruebaFrmImprimir : public QObject {
     int pitidos = 0;
     std::unique_ptr<frmImprimir> ventana;
 
-    void Abrir(int16_t idioma, int origen = kOrigenPrincipal) {
+    void Abrir(Idioma idioma, int origen = kOrigenPrincipal) {
         apuestas.clear();
         for (uint8_t i = 1; i <= 23; ++i)
             apuestas.insert(apuestas.end(), {1, 2, 3, 4, uint8_t(5 + i), 1, 2});
@@ -72,10 +72,10 @@ class PruebaFrmImprimir : public QObject {
 
     void TextosYValoresIniciales_data() { prueba::FilasIdiomas(); }
     void TextosYValoresIniciales() {
-        QFETCH(int, idioma);
-        Abrir(static_cast<int16_t>(idioma));
+        QFETCH(Idioma, idioma);
+        Abrir(idioma);
         for (const TextoControl& t : TextosImprimir()) {
-            const QString esperado = Texto(static_cast<int16_t>(idioma), t.es, t.en);
+            const QString esperado = Texto(idioma, t.es, t.en);
             const QString leido = t.control == u"frmImprimir"_s
                                       ? ventana->windowTitle()
                                       : prueba::LeerTexto(ventana.get(), t.control, t.propiedad);
@@ -100,7 +100,7 @@ class PruebaFrmImprimir : public QObject {
     }
 
     void OpcionesMuestranSuPanelYBoletosPorApuestas() {
-        Abrir(kEspanol);
+        Abrir(Idioma::Espanol);
         C<QRadioButton>(u"optImBoletos(1)"_s)->click();
         QVERIFY(C(u"picIntervalo"_s)->isVisible());
         QVERIFY(!C(u"picNBoleto"_s)->isVisible());
@@ -114,7 +114,7 @@ class PruebaFrmImprimir : public QObject {
     }
 
     void ImprimeElIntervaloYRechazaElQueNoCabe() {
-        Abrir(kIngles);
+        Abrir(Idioma::Ingles);
         C<QRadioButton>(u"optImBoletos(1)"_s)->click();
         C<QLineEdit>(u"txtPriBoleto"_s)->setText(u"3"_s);
         C<QLineEdit>(u"txtUltBoleto"_s)->setText(u"2"_s);
@@ -133,7 +133,7 @@ class PruebaFrmImprimir : public QObject {
     }
 
     void ElSiguienteBoletoAvanzaHastaElUltimo() {
-        Abrir(kEspanol);
+        Abrir(Idioma::Espanol);
         C<QRadioButton>(u"optImBoletos(2)"_s)->click();
         C<QLineEdit>(u"txtNBoleto"_s)->setText(u"4"_s);
         QTest::mouseClick(C(u"cmdImprimirBoletoSiguiente"_s), Qt::LeftButton);
@@ -146,7 +146,7 @@ class PruebaFrmImprimir : public QObject {
     }
 
     void TodosPreguntanYElResumenImprimeUnaPagina() {
-        Abrir(kEspanol);
+        Abrir(Idioma::Espanol);
         QTest::mouseClick(C(u"cmdImprimir"_s), Qt::LeftButton);
         QCOMPARE(plataforma.Textos(), QStringList{u"¿ IMPRIMIR TODOS LOS BOLETOS ?"_s});
         QVERIFY(pdfs.isEmpty());
@@ -158,7 +158,7 @@ class PruebaFrmImprimir : public QObject {
     }
 
     void FiltrosDeTeclas() {
-        Abrir(kEspanol);
+        Abrir(Idioma::Espanol);
         auto* margen = C<QLineEdit>(u"txtAlturaREVERSOBOLETOS"_s);
         margen->clear();
         margen->setFocus();
@@ -172,7 +172,7 @@ class PruebaFrmImprimir : public QObject {
     }
 
     void VolverGuardaLosAjustesYElTituloNoCierra() {
-        Abrir(kEspanol);
+        Abrir(Idioma::Espanol);
         QVERIFY(!ventana->close());
         QVERIFY(ventana->isVisible());
         C<QLineEdit>(u"txtAlturaREVERSOBOLETOS"_s)->setText(u"-75"_s);
@@ -190,7 +190,7 @@ class PruebaFrmImprimir : public QObject {
         for (int i = 1; i <= 300; ++i)
             checadas.insert(checadas.end(), {1, 2, 3, 4, uint8_t(5 + i % 45), 6, 7});
         const InformeImpreso informe = InformeEscrutinio(
-            {u"13/12/2026"_s, {1, 2, 3, 4, 5, 6, 7}, &checadas, u"5+2: 1"_s}, kEspanol);
+            {u"13/12/2026"_s, {1, 2, 3, 4, 5, 6, 7}, &checadas, u"5+2: 1"_s}, Idioma::Espanol);
         const QString pdf = carpeta.filePath(u"informe.pdf"_s);
         const ElegirImpresora aPdf = [&](QPrinter& impresora, QWidget*) {
             impresora.setOutputFormat(QPrinter::PdfFormat);
@@ -198,10 +198,10 @@ class PruebaFrmImprimir : public QObject {
             return true;
         };
         PlataformaGrabadora grabadora;
-        QVERIFY(!ImprimirInformeConDialogo(informe, kEspanol, grabadora, nullptr,
+        QVERIFY(!ImprimirInformeConDialogo(informe, Idioma::Espanol, grabadora, nullptr,
                                            [](QPrinter&, QWidget*) { return false; }));
         QVERIFY(!QFile::exists(pdf));
-        QVERIFY(ImprimirInformeConDialogo(informe, kEspanol, grabadora, nullptr, aPdf));
+        QVERIFY(ImprimirInformeConDialogo(informe, Idioma::Espanol, grabadora, nullptr, aPdf));
         QVERIFY(grabadora.mensajes.isEmpty());
         QVERIFY(prueba::PaginasPdf(pdf) >= 2);
         const QString texto = prueba::TextoPdf(pdf);
@@ -222,19 +222,21 @@ class PruebaFrmImprimir : public QObject {
         for (int i = 1; i <= 300; ++i)
             checadas.insert(checadas.end(), {1, 2, 3, 4, uint8_t(5 + i % 45), 6, 7});
         const InformeImpreso informe = InformeEscrutinio(
-            {u"13/12/2026"_s, {1, 2, 3, 4, 5, 6, 7}, &checadas, u"5+2: 1"_s}, kIngles);
+            {u"13/12/2026"_s, {1, 2, 3, 4, 5, 6, 7}, &checadas, u"5+2: 1"_s}, Idioma::Ingles);
         for (const prueba::DestinoFallido& d : prueba::DestinosFallidos()) {
             const QString fallo =
                 prueba::ProbarDestinoFallido(d, [&](const QString& r, QString& m) {
                     PlataformaGrabadora grabadora;
                     const bool hecho = ImprimirInformeConDialogo(
-                        informe, kIngles, grabadora, nullptr, [&](QPrinter& impresora, QWidget*) {
+                        informe, Idioma::Ingles, grabadora, nullptr,
+                        [&](QPrinter& impresora, QWidget*) {
                             impresora.setOutputFormat(QPrinter::PdfFormat);
                             impresora.setOutputFileName(r);
                             return true;
                         });
                     for (const auto& mensaje : grabadora.mensajes)
-                        if (mensaje.texto.startsWith(Mensaje(45, kIngles))) m += mensaje.texto;
+                        if (mensaje.texto.startsWith(Mensaje(Msj::ErrorImprimir, Idioma::Ingles)))
+                            m += mensaje.texto;
                     return hecho;
                 });
             if (fallo.startsWith(u"SKIPPED"_s))
@@ -250,8 +252,8 @@ class PruebaFrmImprimir : public QObject {
     // printed on the twelve-star model; the calibration page is one page.
     void ModelosDelUsuarioCalibracionYApuestaSinCasilla_data() { prueba::FilasIdiomas(); }
     void ModelosDelUsuarioCalibracionYApuestaSinCasilla() {
-        QFETCH(int, idioma);
-        const auto lengua = static_cast<int16_t>(idioma);
+        QFETCH(Idioma, idioma);
+        const Idioma lengua = idioma;
         Abrir(lengua);
         apuestas[2 * kAnchoApuestaFinal + 6] = 12;  // bet 3: stars 1 and 12
         QTemporaryDir modelos;
@@ -286,21 +288,19 @@ class PruebaFrmImprimir : public QObject {
 
     void LaAyudaDelReversoEnLosDosIdiomas_data() { TextosYValoresIniciales_data(); }
     void LaAyudaDelReversoEnLosDosIdiomas() {
-        QFETCH(int, idioma);
-        Abrir(static_cast<int16_t>(idioma));
+        QFETCH(Idioma, idioma);
+        Abrir(idioma);
         QString titulo;
         QVERIFY(prueba::EnModal(
             u"frmGraficoAyudaReverso"_s,
             [&] { QTest::mouseClick(C(u"cmdGraficoAyudaImpresionReverso"_s), Qt::LeftButton); },
             [&](QWidget* ayuda) {
                 titulo = ayuda->windowTitle();
-                Captura(ayuda, u"frmGraficoAyudaReverso-"_s +
-                                   QString::fromUtf8(idioma == kEspanol ? "es" : "en"));
+                Captura(ayuda, u"frmGraficoAyudaReverso-"_s + CodigoIdioma(idioma));
                 prueba::Pulsar(ayuda, u"cmdCerrar"_s);
             }));
-        QCOMPARE(titulo,
-                 Texto(static_cast<int16_t>(idioma), u"Gráfico de Ayuda Reverso de los boletos"_s,
-                       u"Graphics Help reverse of the tickets"_s));
+        QCOMPARE(titulo, Texto(idioma, u"Gráfico de Ayuda Reverso de los boletos"_s,
+                               u"Graphics Help reverse of the tickets"_s));
     }
 };
 

@@ -76,8 +76,8 @@ class PruebaFrmImprimirPdf : public QObject {
 
     void SinImpresoraImprimeUnBoletoEnPdfComoLoMuestraLaVista_data() { prueba::FilasIdiomas(); }
     void SinImpresoraImprimeUnBoletoEnPdfComoLoMuestraLaVista() {
-        QFETCH(int, idioma);
-        const auto lengua = static_cast<int16_t>(idioma);
+        QFETCH(Idioma, idioma);
+        const auto lengua = idioma;
         std::vector<std::array<uint8_t, 7>> filas;
         std::vector<uint8_t> apuestas;
         for (uint8_t i = 0; i < 7; ++i) {

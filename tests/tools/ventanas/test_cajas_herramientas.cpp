@@ -91,7 +91,7 @@ class TestCajasHerramientas : public QObject {
         QFETCH(QString, caja);
         QFETCH(QString, escrito);
         estado = Estado{};
-        estado.Idioma = kEspanol;
+        estado.Idioma = Idioma::Espanol;
         estado.NumerosBase = {1, 2, 3, 4, 5, 6};
         apuestas.clear();
         for (uint8_t i = 0; i < 12; ++i)

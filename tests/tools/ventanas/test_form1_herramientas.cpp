@@ -32,7 +32,8 @@ class TestForm1Herramientas : public QObject, public ConVentanaPrincipal {
              {u"imgEscrutador"_s, u"imgAnalisis"_s, u"cmdGeneradorApuestas"_s})
             QVERIFY2(W(control)->isEnabled(), qPrintable(control));
         Clic(u"imgAnalisis"_s);
-        QCOMPARE(plataforma.Textos(), QStringList{Mensaje(2, kEspanol)});
+        QCOMPARE(plataforma.Textos(),
+                 QStringList{Mensaje(Msj::SinApuestasGeneradas, Idioma::Espanol)});
 
         bool modoFichero = false;
         QVERIFY(EnModal(

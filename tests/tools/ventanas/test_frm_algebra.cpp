@@ -39,10 +39,10 @@ class TestFrmAlgebra : public QObject, private ConVentanaHerramienta<frmAlgebra>
 
     void TextosEnLosDosIdiomas_data() { FilasIdiomas(); }
     void TextosEnLosDosIdiomas() {
-        QFETCH(int, idioma);
-        const auto i = static_cast<int16_t>(idioma);
+        QFETCH(Idioma, idioma);
+        const auto i = idioma;
         QVERIFY(Abrir(i));
-        const bool es = i == kEspanol;
+        const bool es = i == Idioma::Espanol;
         QCOMPARE(ventana->windowTitle(), es ? u"ALGEBRA DE COMBINACIONES"_s : u"ALGEBRA"_s);
         QCOMPARE(W<QLabel>(u"lblTitSistema2"_s)->text(), es ? u"Sistema 2"_s : u"System 2"_s);
         QCOMPARE(W<QLabel>(u"lblUtilidad(2)"_s)->text(),
@@ -67,7 +67,7 @@ class TestFrmAlgebra : public QObject, private ConVentanaHerramienta<frmAlgebra>
     }
 
     void CargarSinEstrellasYCancelar() {
-        QVERIFY(Abrir(kEspanol));
+        QVERIFY(Abrir(Idioma::Espanol));
         Clic(u"chkCargarEstrellas(0)"_s);
         Cargar(0, "01 02 03 04 05 06 07\r\n10 20 30 40 50 01 02\r\n");
         QCOMPARE(plataforma.dialogos.last().titulo, u"Abrir Sistema"_s);
@@ -94,7 +94,7 @@ class TestFrmAlgebra : public QObject, private ConVentanaHerramienta<frmAlgebra>
     }
 
     void RechazosYGuardadoVacio() {
-        QVERIFY(Abrir(kIngles));
+        QVERIFY(Abrir(Idioma::Ingles));
         Clic(u"cmdCalcular"_s);  // 69
         Cargar(0, "01 02 03 04 05 06 07\r\n");
         W<QRadioButton>(u"optTipo(4)"_s)->click();
@@ -111,12 +111,15 @@ class TestFrmAlgebra : public QObject, private ConVentanaHerramienta<frmAlgebra>
         QCOMPARE(Resultados(), QString());
         Clic(u"cmdGuardar"_s);  // 64
         QCOMPARE(plataforma.Textos(),
-                 (QStringList{Mensaje(69, kIngles), Mensaje(70, kIngles), Mensaje(68, kIngles),
-                              Mensaje(65, kIngles), Mensaje(64, kIngles)}));
+                 (QStringList{Mensaje(Msj::SistemaUnoVacio, Idioma::Ingles),
+                              Mensaje(Msj::SistemaDosVacio, Idioma::Ingles),
+                              Mensaje(Msj::SeleccionarCeroEstrellas, Idioma::Ingles),
+                              Mensaje(Msj::SistemaResultanteVacio, Idioma::Ingles),
+                              Mensaje(Msj::SinSistemaParaGuardar, Idioma::Ingles)}));
     }
 
     void SumarYGuardar() {
-        QVERIFY(Abrir(kEspanol));
+        QVERIFY(Abrir(Idioma::Espanol));
         Cargar(0, "01 02 03 04 05 06 07\r\n10 20 30 40 50 01 02\r\n");
         Cargar(1, "10 20 30 40 50 03 04\r\n07 08 09 10 11 01 02\r\n");
         W<QRadioButton>(u"optTipo(2)"_s)->click();
@@ -158,7 +161,7 @@ class TestFrmAlgebra : public QObject, private ConVentanaHerramienta<frmAlgebra>
         QFETCH(int, reglaCalculo);
         QFETCH(int, reglaDespues);
         QFETCH(QByteArray, esperado);
-        QVERIFY(Abrir(kEspanol));
+        QVERIFY(Abrir(Idioma::Espanol));
         Cargar(0, "01 02 03 04 05 06 07\r\n");
         auto* tipo = W<QComboBox>(u"cboTipoEstrellas"_s);
         tipo->setCurrentIndex(reglaCalculo);
@@ -179,7 +182,7 @@ class TestFrmAlgebra : public QObject, private ConVentanaHerramienta<frmAlgebra>
     }
 
     void SoloVolverCierra() {
-        QVERIFY(Abrir(kEspanol));
+        QVERIFY(Abrir(Idioma::Espanol));
         Cargar(0, "01 02 03 04 05 06 07\r\n");
         ventana->close();
         QVERIFY(ventana->isVisible());

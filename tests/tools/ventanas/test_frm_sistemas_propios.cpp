@@ -47,9 +47,9 @@ class TestFrmSistemasPropios : public QObject, private ConVentanaHerramienta<frm
 
     void TextosEnLosDosIdiomas_data() { FilasIdiomas(); }
     void TextosEnLosDosIdiomas() {
-        QFETCH(int, idioma);
-        const auto i = static_cast<int16_t>(idioma);
-        const bool es = i == kEspanol;
+        QFETCH(Idioma, idioma);
+        const auto i = idioma;
+        const bool es = i == Idioma::Espanol;
         QVERIFY(Abrir(i));
         QCOMPARE(ventana->windowTitle(), es ? u"SISTEMAS PROPIOS"_s : u"SYSTEMS"_s);
         QCOMPARE(W<QLabel>(u"lblTitSistemaOrigen"_s)->text(),
@@ -74,7 +74,7 @@ class TestFrmSistemasPropios : public QObject, private ConVentanaHerramienta<frm
     }
 
     void CargarMuestraElOrigenYSusFrecuencias() {
-        QVERIFY(Abrir(kEspanol));
+        QVERIFY(Abrir(Idioma::Espanol));
         CargarOrigen();
         QCOMPARE(plataforma.dialogos.last().titulo, u"Abrir Fichero"_s);
         QCOMPARE(W<QLineEdit>(u"txtApuCargadas"_s)->text(), u"10"_s);
@@ -102,7 +102,7 @@ class TestFrmSistemasPropios : public QObject, private ConVentanaHerramienta<frm
     // cmdImprimir runs the output checks, then hands the translated bets to
     // the slip printing window (given by the main window).
     void ImprimirEntregaLasApuestasTraducidas() {
-        QVERIFY(Abrir(kEspanol));
+        QVERIFY(Abrir(Idioma::Espanol));
         std::vector<uint8_t> recibidas;
         int llamadas = 0;
         ventana->FijarImpresion([&](const std::vector<uint8_t>& apuestas) {
@@ -111,7 +111,8 @@ class TestFrmSistemasPropios : public QObject, private ConVentanaHerramienta<frm
         });
         QVERIFY(W(u"cmdImprimir"_s)->isEnabled());
         Clic(u"cmdImprimir"_s);
-        QCOMPARE(plataforma.Textos(), QStringList{Mensaje(32, kEspanol)});
+        QCOMPARE(plataforma.Textos(),
+                 QStringList{Mensaje(Msj::CeroApuestasImportadas, Idioma::Espanol)});
         QCOMPARE(llamadas, 0);
         CargarOrigen();
         MarcarDestino({1, 2, 3, 4, 5, 6}, {9, 10, 11});
@@ -123,7 +124,7 @@ class TestFrmSistemasPropios : public QObject, private ConVentanaHerramienta<frm
     }
 
     void AzarYBase() {
-        QVERIFY(Abrir(kEspanol));
+        QVERIFY(Abrir(Idioma::Espanol));
         MarcarDestino({}, {4});
         Clic(u"cmdAlazar"_s);
         QCOMPARE(W<RejillaNumeros>(u"lblNumeroFINAL"_s)->NumMarcados(), 5);
@@ -140,11 +141,12 @@ class TestFrmSistemasPropios : public QObject, private ConVentanaHerramienta<frm
         QCOMPARE(W<QLabel>(u"lblTitEstrellasDESTINO"_s)->text(), u"2 Estrellas"_s);
         plataforma.rutasAbrir.enqueue(Escribir(carpeta, u"rota.xml"_s, "<XML><BASE>"));
         Clic(u"cmdCargarNumerosXML"_s);
-        QCOMPARE(plataforma.Textos(), QStringList{Mensaje(30, kEspanol)});
+        QCOMPARE(plataforma.Textos(),
+                 QStringList{Mensaje(Msj::ErrorAbrirFichero, Idioma::Espanol)});
     }
 
     void OrdenElegidoYComprobaciones() {
-        QVERIFY(Abrir(kIngles));
+        QVERIFY(Abrir(Idioma::Ingles));
         Clic(u"cmdVer"_s);  // 32
         CargarOrigen();
         MarcarDestino({1, 2, 3, 4, 5}, {9, 10, 11});
@@ -158,8 +160,11 @@ class TestFrmSistemasPropios : public QObject, private ConVentanaHerramienta<frm
         Orden(2)->setCurrentIndex(1);  // 07 again: 36, back to "---"
         QCOMPARE(Orden(2)->currentIndex(), 0);
         Clic(u"cmdGuardar"_s);  // 35
-        QCOMPARE(plataforma.Textos(), (QStringList{Mensaje(32, kIngles), Mensaje(33, kIngles),
-                                                   Mensaje(36, kIngles), Mensaje(35, kIngles)}));
+        QCOMPARE(plataforma.Textos(),
+                 (QStringList{Mensaje(Msj::CeroApuestasImportadas, Idioma::Ingles),
+                              Mensaje(Msj::DestinoNumerosDistinto, Idioma::Ingles),
+                              Mensaje(Msj::NumeroOrigenRepetido, Idioma::Ingles),
+                              Mensaje(Msj::DestinoSinOrigen, Idioma::Ingles)}));
 
         // 40->1, 30->2, 20->3, 10->4, 8->5, 7->6; stars 3->9, 2->10, 1->11.
         for (int d = 1; d <= 6; ++d) Orden(d)->setCurrentIndex(7 - d);
@@ -189,9 +194,9 @@ class TestFrmSistemasPropios : public QObject, private ConVentanaHerramienta<frm
     // numbers, guarantee and bets; loading one makes it the source.
     void BibliotecaListadaYCargada_data() { FilasIdiomas(); }
     void BibliotecaListadaYCargada() {
-        QFETCH(int, idioma);
-        const auto i = static_cast<int16_t>(idioma);
-        const bool es = i == kEspanol;
+        QFETCH(Idioma, idioma);
+        const auto i = idioma;
+        const bool es = i == Idioma::Espanol;
         QVERIFY(Abrir(i));
         QCOMPARE(W<QLabel>(u"lblTitBiblioteca"_s)->text(), es ? u"Biblioteca :"_s : u"Library :"_s);
         QCOMPARE(W<QPushButton>(u"cmdDesdeBiblioteca"_s)->text(), es ? u"Cargar"_s : u"Load"_s);
@@ -218,7 +223,7 @@ class TestFrmSistemasPropios : public QObject, private ConVentanaHerramienta<frm
     }
 
     void SoloVolverCierra() {
-        QVERIFY(Abrir(kEspanol));
+        QVERIFY(Abrir(Idioma::Espanol));
         CargarOrigen();
         ventana->close();
         QVERIFY(ventana->isVisible());

@@ -21,7 +21,7 @@ namespace {
 
 // n selected numbers, the final bets 1..5 and 6..10, a conditioned system of
 // three bets.
-Estado Preparado(int n, int16_t idioma) {
+Estado Preparado(int n, Idioma idioma) {
     Estado e = EstadoConNumeros(n);
     e.Idioma = idioma;
     e.ApuestasFinales = Finales({{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}});
@@ -46,9 +46,9 @@ class TestGarantiasVentana : public QObject {
     void init() { plataforma = PlataformaGrabadora{}; }
 
     void TextosYCalculo_data() {
-        QTest::addColumn<int>("idioma");
+        QTest::addColumn<Idioma>("idioma");
         QTest::addColumn<QStringList>("esperados");
-        QTest::newRow("es") << 1
+        QTest::newRow("es") << Idioma::Espanol
                             << QStringList{
                                    u"Cálculo de Garantías y de Porcentajes sólo sobre Números"_s,
                                    u"Garantías sobre el SISTEMA TOTAL (792 Apuestas)"_s,
@@ -57,7 +57,7 @@ class TestGarantiasVentana : public QObject {
                                    u"Apuestas actuales : 2"_s,
                                    u"Detener el proceso"_s,
                                    u"&Calcular"_s};
-        QTest::newRow("en") << 2
+        QTest::newRow("en") << Idioma::Ingles
                             << QStringList{
                                    u"Calculation of Guarantees and Percentages only Numbers"_s,
                                    u"Guarantees over TOTAL SYSTEM (792 Tickets)"_s,
@@ -68,9 +68,9 @@ class TestGarantiasVentana : public QObject {
                                    u"&Calculate"_s};
     }
     void TextosYCalculo() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         QFETCH(QStringList, esperados);
-        const Estado e = Preparado(12, static_cast<int16_t>(idioma));
+        const Estado e = Preparado(12, idioma);
         frmGarantiasTOTAL v(e, plataforma, dialogos, 3, false);
         v.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v));
@@ -112,7 +112,7 @@ class TestGarantiasVentana : public QObject {
     }
 
     void DetenerDuranteElCalculo() {
-        const Estado e = Preparado(20, kEspanol);
+        const Estado e = Preparado(20, Idioma::Espanol);
         frmGarantiasTOTAL v(e, plataforma, dialogos, 3, false);
         v.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v));
@@ -137,7 +137,7 @@ class TestGarantiasVentana : public QObject {
     }
 
     void SistemasMensaje61YCierre() {
-        const Estado e = Preparado(7, kIngles);
+        const Estado e = Preparado(7, Idioma::Ingles);
         frmGarantiasTOTAL v(e, plataforma, dialogos, 3, false);
         v.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v));
@@ -150,7 +150,9 @@ class TestGarantiasVentana : public QObject {
 
         QTest::mouseClick(Control(&v, u"cmdVerInformeTabulado"_s), Qt::LeftButton);
         QTest::mouseClick(Control(&v, u"cmdGuardar"_s), Qt::LeftButton);
-        QCOMPARE(plataforma.Textos(), (QStringList{Mensaje(61, kIngles), Mensaje(61, kIngles)}));
+        QCOMPARE(plataforma.Textos(),
+                 (QStringList{Mensaje(Msj::GarantiasNoCalculadas, Idioma::Ingles),
+                              Mensaje(Msj::GarantiasNoCalculadas, Idioma::Ingles)}));
 
         QTest::mouseClick(Control(&v, u"cmdCalcularGarantias"_s), Qt::LeftButton);
         QCOMPARE(v.Sesion().Resultado().casos, 3);
@@ -176,7 +178,8 @@ class TestLanzarGarantias : public QObject, public ConVentanaPrincipal {
 
     void SinSistemaFinalYTrasCalcular() {
         Clic(u"imgGarantias"_s);
-        QCOMPARE(plataforma.Textos(), QStringList{Mensaje(2, kEspanol)});
+        QCOMPARE(plataforma.Textos(),
+                 QStringList{Mensaje(Msj::SinApuestasGeneradas, Idioma::Espanol)});
         QCOMPARE(plataforma.mensajes[0].icono, Icono::Error);
 
         Marcar({1, 2, 3, 4, 5, 6}, {1, 2});

@@ -38,7 +38,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Six final bets: the first is the winning 1 2 3 4 5 + 6 7, the rest lose.
-Estado ConSeisFinales(int16_t idioma) {
+Estado ConSeisFinales(Idioma idioma) {
     Estado e;
     e.Idioma = idioma;
     e.ApuestasFinales = {1, 2, 3, 4, 5, 6, 7};
@@ -49,7 +49,7 @@ Estado ConSeisFinales(int16_t idioma) {
 }
 
 // Four final bets: number 1 in all four, 5, 6 and 7 in three, 10 in one.
-Estado CuatroFinales(int16_t idioma) {
+Estado CuatroFinales(Idioma idioma) {
     Estado e;
     e.Idioma = idioma;
     e.ApuestasFinales = {1, 2, 3, 4, 10, 1, 2, 1, 5, 6, 7, 8,  1,  2,
@@ -78,9 +78,9 @@ class TestVentanasHerramientas : public QObject {
 
     void EscrutadorConSistemaFinalEscrutaAlAbrirYPagina_data() { FilasIdiomas(); }
     void EscrutadorConSistemaFinalEscrutaAlAbrirYPagina() {
-        QFETCH(int, idioma);
-        const bool es = idioma == kEspanol;
-        Estado e = ConSeisFinales(static_cast<int16_t>(idioma));
+        QFETCH(Idioma, idioma);
+        const bool es = idioma == Idioma::Espanol;
+        Estado e = ConSeisFinales(idioma);
         PlataformaGrabadora plataforma;
         DialogosFichero dialogos;
         MarcasEstrellas principal;
@@ -122,12 +122,12 @@ class TestVentanasHerramientas : public QObject {
         auto* ir = Control<QLineEdit>(&f, u"txtIrBoleto"_s);
         ir->setText(u"3"_s);
         QTest::keyClick(ir, Qt::Key_Return);
-        QCOMPARE(plataforma.Textos().value(0), Mensaje(42, e.Idioma) + u"2"_s);
+        QCOMPARE(plataforma.Textos().value(0), Mensaje(Msj::BoletoFueraDeRango, e.Idioma) + u"2"_s);
 
         // 5 numbers and 1 star: message 62, the summary stays.
         Pulsar(&f, u"lblEstrella(6)"_s);
         Pulsar(&f, u"cmdEscrutar"_s);
-        QCOMPARE(plataforma.Textos().value(1), Mensaje(62, e.Idioma));
+        QCOMPARE(plataforma.Textos().value(1), Mensaje(Msj::EscrutarCincoYDos, e.Idioma));
         QCOMPARE(Control<QPlainTextEdit>(&f, u"txtPremios"_s)->toPlainText(), premios);
 
         QVERIFY(!f.close());  // the title bar cannot close it
@@ -138,7 +138,7 @@ class TestVentanasHerramientas : public QObject {
 
     void EscrutadorSinSistemaPasaAFicheroEImporta() {
         Estado e;
-        e.Idioma = kIngles;
+        e.Idioma = Idioma::Ingles;
         PlataformaGrabadora plataforma;
         DialogosFichero dialogos;
         frmEscrutar f(e, plataforma, dialogos, 0, {});
@@ -185,9 +185,9 @@ class TestVentanasHerramientas : public QObject {
     // counts one draw in the singular.
     void HistorialSeCierraConVolver_data() { FilasIdiomas(); }
     void HistorialSeCierraConVolver() {
-        QFETCH(int, idioma);
-        const bool es = idioma == kEspanol;
-        Estado e = ConSeisFinales(static_cast<int16_t>(idioma));
+        QFETCH(Idioma, idioma);
+        const bool es = idioma == Idioma::Espanol;
+        Estado e = ConSeisFinales(idioma);
         PlataformaGrabadora plataforma;
         DialogosFichero dialogos;
         frmEscrutar f(e, plataforma, dialogos, 6, {});
@@ -220,9 +220,9 @@ class TestVentanasHerramientas : public QObject {
 
     void Analisis_data() { FilasIdiomas(); }
     void Analisis() {
-        QFETCH(int, idioma);
-        const bool es = idioma == kEspanol;
-        Estado e = CuatroFinales(static_cast<int16_t>(idioma));
+        QFETCH(Idioma, idioma);
+        const bool es = idioma == Idioma::Espanol;
+        Estado e = CuatroFinales(idioma);
         PlataformaGrabadora plataforma;
         frmAnalisis f(e, plataforma, 4);
         f.show();
@@ -258,10 +258,10 @@ class TestVentanasHerramientas : public QObject {
 
     void Generador_data() { FilasIdiomas(); }
     void Generador() {
-        QFETCH(int, idioma);
-        const bool es = idioma == kEspanol;
+        QFETCH(Idioma, idioma);
+        const bool es = idioma == Idioma::Espanol;
         Estado e;
-        e.Idioma = static_cast<int16_t>(idioma);
+        e.Idioma = idioma;
         PlataformaGrabadora plataforma;
         std::vector<uint8_t> enviadas;
         frmGeneradorApuestas f(e, plataforma, [&enviadas](const std::vector<uint8_t>& a) {
@@ -275,7 +275,7 @@ class TestVentanasHerramientas : public QObject {
 
         for (int i : {0, 1, 2, 3}) Pulsar(&f, NombreIndexado(u"lblNumero"_s, i));
         Pulsar(&f, u"cmdGenerar"_s);
-        QCOMPARE(plataforma.Textos().value(0), Mensaje(9, e.Idioma));
+        QCOMPARE(plataforma.Textos().value(0), Mensaje(Msj::MinimoCincoNumeros, e.Idioma));
 
         for (int i : {4, 5}) Pulsar(&f, NombreIndexado(u"lblNumero"_s, i));
         for (int i : {2, 8}) Pulsar(&f, NombreIndexado(u"lblEstrella"_s, i));
@@ -312,8 +312,8 @@ class TestVentanasHerramientas : public QObject {
 
     void GraficoDelAnalisisComoSusCuentas_data() { FilasIdiomas(); }
     void GraficoDelAnalisisComoSusCuentas() {
-        QFETCH(int, idioma);
-        Estado e = CuatroFinales(static_cast<int16_t>(idioma));
+        QFETCH(Idioma, idioma);
+        Estado e = CuatroFinales(idioma);
         PlataformaGrabadora plataforma;
         frmAnalisis f(e, plataforma, 4);
         f.show();
@@ -355,8 +355,8 @@ class TestVentanasHerramientas : public QObject {
 
     void TablaGraficoYCsvDelHistorial_data() { FilasIdiomas(); }
     void TablaGraficoYCsvDelHistorial() {
-        QFETCH(int, idioma);
-        const auto lengua = static_cast<int16_t>(idioma);
+        QFETCH(Idioma, idioma);
+        const auto lengua = idioma;
         Estado e;
         e.Idioma = lengua;
         PlataformaGrabadora plataforma;

@@ -205,7 +205,8 @@ class TestForm1Calculo : public QObject, public ConVentanaPrincipal {
         Clic(u"chkFiltros(5)"_s);
         Clic(u"chkFiltros(0)"_s);  // on, but imposing nothing
         Clic(u"lblCalcular"_s);
-        QCOMPARE(plataforma.Textos(), QStringList{Mensaje(12, 1)});
+        QCOMPARE(plataforma.Textos(),
+                 QStringList{Mensaje(Msj::CeroApuestasTrasFiltrar, Idioma::Espanol)});
         QCOMPARE(plataforma.mensajes[0].icono, Icono::Error);
         QCOMPARE(TextoDe(u"txtApuestasIniciales"_s), u"792"_s);
         QCOMPARE(TextoDe(u"txtApuestasCondicionadas"_s), u"0"_s);
@@ -224,7 +225,9 @@ class TestForm1Calculo : public QObject, public ConVentanaPrincipal {
         Control<QAction>(ventana.get(), u"menuCalcularCombinacion"_s)->trigger();
         Marcar({5}, {2});
         Clic(u"imgCalcular"_s);
-        QCOMPARE(plataforma.Textos(), (QStringList{Mensaje(9, 1), Mensaje(11, 1)}));
+        QCOMPARE(plataforma.Textos(),
+                 (QStringList{Mensaje(Msj::MinimoCincoNumeros, Idioma::Espanol),
+                              Mensaje(Msj::MinimoDosEstrellas, Idioma::Espanol)}));
         QCOMPARE(TextoDe(u"txtApuestasReducidas"_s), antes);
         QVERIFY(!estado.Calculando);
     }

@@ -30,9 +30,9 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
     QTemporaryDir carpeta;
 
     QAction* Accion(const QString& nombre) { return Control<QAction>(ventana.get(), nombre); }
-    [[nodiscard]] bool Abrir(int idioma) {
+    [[nodiscard]] bool Abrir(Idioma idioma) {
         if (!AbrirVentana()) return false;
-        if (idioma == kIngles) Clic(u"imgInglaterra"_s);
+        if (idioma == Idioma::Ingles) Clic(u"imgInglaterra"_s);
         ventana->activateWindow();
         return QTest::qWaitForWindowActive(ventana.get());
     }
@@ -53,7 +53,7 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
     }
     // Runs `disparar` on a new window with seven numbers and two stars marked
     // (and calculated when `calcular`) and returns its trace.
-    QStringList TrazaDe(int idioma, bool calcular, const QString& modal,
+    QStringList TrazaDe(Idioma idioma, bool calcular, const QString& modal,
                         const std::function<void()>& disparar) {
         if (!Abrir(idioma)) return {u"no window"_s};
         Marcar({1, 2, 3, 4, 5, 6, 7}, {1, 2});
@@ -84,11 +84,11 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
     }
 
     void AtajosHacenLoQueSusMenus_data() {
-        QTest::addColumn<int>("idioma");
+        QTest::addColumn<Idioma>("idioma");
         QTest::addColumn<QString>("accion");
         QTest::addColumn<QString>("modal");
-        for (int idioma : {int{kEspanol}, int{kIngles}}) {
-            const char* es = idioma == kEspanol ? "es" : "en";
+        for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
+            const char* es = idioma == Idioma::Espanol ? "es" : "en";
             for (const AtajoMenu& a : AtajosPrincipal())
                 QTest::addRow("%s %s", es, qPrintable(a.accion))
                     << idioma << a.accion
@@ -96,7 +96,7 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
         }
     }
     void AtajosHacenLoQueSusMenus() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         QFETCH(QString, accion);
         QFETCH(QString, modal);
         QKeySequence tecla;
@@ -119,21 +119,22 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
 
     void MenuConSusTeclas_data() { FilasIdiomas(); }
     void MenuConSusTeclas() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         QVERIFY(Abrir(idioma));
         QCOMPARE(Accion(u"menuCalcularCombinacion"_s)->shortcut().toString(), u"F5"_s);
         QCOMPARE(Accion(u"menuGuardarBaseXML"_s)->shortcut().toString(), u"Ctrl+S"_s);
         QCOMPARE(Accion(u"menuCopiarApuestas"_s)->text(),
-                 idioma == kEspanol ? u"Copiar apuestas"_s : u"Copy tickets"_s);
+                 idioma == Idioma::Espanol ? u"Copiar apuestas"_s : u"Copy tickets"_s);
         auto* menu = Control<QMenu>(ventana.get(), u"menuArchivo"_s);
-        Captura(menu, idioma == kEspanol ? u"Form1-menuArchivo-es"_s : u"Form1-menuArchivo-en"_s);
+        Captura(menu,
+                idioma == Idioma::Espanol ? u"Form1-menuArchivo-es"_s : u"Form1-menuArchivo-en"_s);
         auto* desarrollos = Control<QMenu>(ventana.get(), u"menuDesarrollos"_s);
-        Captura(desarrollos,
-                idioma == kEspanol ? u"Form1-menuDesarrollos-es"_s : u"Form1-menuDesarrollos-en"_s);
+        Captura(desarrollos, idioma == Idioma::Espanol ? u"Form1-menuDesarrollos-es"_s
+                                                       : u"Form1-menuDesarrollos-en"_s);
     }
 
     void RecientesSobrevivenAlReinicio() {
-        QVERIFY(Abrir(kEspanol));
+        QVERIFY(Abrir(Idioma::Espanol));
         Calcular();
         const QString a = carpeta.filePath(u"a.xml"_s), b = carpeta.filePath(u"b.xml"_s);
         for (const QString& ruta : {a, b}) {
@@ -144,7 +145,7 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
         CerrarVentana();
 
         // A new run of the program lists them, newest first.
-        QVERIFY(Abrir(kIngles));
+        QVERIFY(Abrir(Idioma::Ingles));
         QCOMPARE(Accion(u"menuReciente(0)"_s)->text(), u"&1 b.xml"_s);
         QCOMPARE(Accion(u"menuReciente(0)"_s)->toolTip(), b);
         QCOMPARE(Accion(u"menuReciente(1)"_s)->text(), u"&2 a.xml"_s);
@@ -169,29 +170,30 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
 
     void TituloConLaBaseYSuMarca_data() { FilasIdiomas(); }
     void TituloConLaBaseYSuMarca() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         QVERIFY(Abrir(idioma));
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8"_s);
         Clic(u"lblNumero(0)"_s);
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 *"_s);
-        const QString nombre = u"mi base %1"_s.arg(idioma);
+        const QString nombre = u"mi base %1"_s.arg(NumeroIdioma(idioma));
         plataforma.rutasGuardar.enqueue(carpeta.filePath(nombre));
         QTest::keyClick(ventana.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 - "_s + nombre + u".xml"_s);
         Clic(u"lblEstrella(0)"_s);
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 - "_s + nombre + u".xml *"_s);
-        Clic(idioma == kEspanol ? u"imgInglaterra"_s : u"imgEspana"_s);
+        Clic(idioma == Idioma::Espanol ? u"imgInglaterra"_s : u"imgEspana"_s);
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 - "_s + nombre + u".xml *"_s);
-        Captura(ventana.get(), idioma == kEspanol ? u"Form1-titulo-es"_s : u"Form1-titulo-en"_s);
+        Captura(ventana.get(),
+                idioma == Idioma::Espanol ? u"Form1-titulo-es"_s : u"Form1-titulo-en"_s);
     }
 
     void CopiarApuestasFinales_data() { FilasIdiomas(); }
     void CopiarApuestasFinales() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         QVERIFY(Abrir(idioma));
         QGuiApplication::clipboard()->setText(u"antes"_s);
         Accion(u"menuCopiarApuestas"_s)->trigger();  // nothing reduced yet: message 2
-        QCOMPARE(plataforma.Textos(), QStringList{Mensaje(2, static_cast<int16_t>(idioma))});
+        QCOMPARE(plataforma.Textos(), QStringList{Mensaje(Msj::SinApuestasGeneradas, idioma)});
         QCOMPARE(QGuiApplication::clipboard()->text(), u"antes"_s);
 
         Calcular();
@@ -208,7 +210,7 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
 
     void NombreLargoElididoEnMedio_data() { FilasIdiomas(); }
     void NombreLargoElididoEnMedio() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         QVERIFY(Abrir(idioma));
         Clic(u"optBase(1)"_s);
         const QString ruta =
@@ -223,8 +225,8 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
         QVERIFY2(visible.contains(QChar(0x2026)), qPrintable(visible));
         QVERIFY(visible.startsWith(u"UN_"_s));
         QVERIFY(visible.endsWith(u".txt"_s));
-        Captura(ventana.get(),
-                idioma == kEspanol ? u"Form1-fichero-largo-es"_s : u"Form1-fichero-largo-en"_s);
+        Captura(ventana.get(), idioma == Idioma::Espanol ? u"Form1-fichero-largo-es"_s
+                                                         : u"Form1-fichero-largo-en"_s);
     }
 };
 

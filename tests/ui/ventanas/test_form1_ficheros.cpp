@@ -98,7 +98,8 @@ class TestForm1Ficheros : public QObject, public ConVentanaPrincipal {
         plataforma.respuestas.enqueue(Respuesta::Si);  // message 10: not saved
         plataforma.rutasAbrir.enqueue(carpeta.filePath(u"mi base.xml"_s));
         Control<QAction>(ventana.get(), u"menuAbrirBaseXML"_s)->trigger();
-        QCOMPARE(plataforma.Textos(), QStringList{Mensaje(10, 1)});
+        QCOMPARE(plataforma.Textos(),
+                 QStringList{Mensaje(Msj::BaseSinGuardarContinuar, Idioma::Espanol)});
         QCOMPARE(Instantanea(), guardada);
         QVERIFY(estado.Filtros == filtros);
         QVERIFY(estado.BaseGuardada);
@@ -141,7 +142,7 @@ class TestForm1Ficheros : public QObject, public ConVentanaPrincipal {
                                 QString::number(Vista().MarcasDeNumeros().to_ullong())};
         Clic(u"optBase(0)"_s);
         QCOMPARE(plataforma.mensajes.size(), 2);
-        QCOMPARE(plataforma.mensajes[1].texto, Mensaje(16, 1));
+        QCOMPARE(plataforma.mensajes[1].texto, Mensaje(Msj::ImportadoSeBorrara, Idioma::Espanol));
         QCOMPARE(plataforma.mensajes[1].icono, Icono::Pregunta);
         QVERIFY(Control<QRadioButton>(ventana.get(), u"optBase(1)"_s)->isChecked());
         QCOMPARE((QStringList{TextoDe(u"txtFicheroASCII"_s), TextoDe(u"txtApuestasIniciales"_s),
@@ -179,7 +180,8 @@ class TestForm1Ficheros : public QObject, public ConVentanaPrincipal {
         Pulsar(u"imgINIFila(0)"_s);
         for (int s : {1, 2}) Clic(NombreIndexado(u"lblEstrella"_s, s - 1));
         Clic(u"cmdVerenBlocdeNotas"_s);  // nothing calculated yet
-        QCOMPARE(plataforma.Textos(), QStringList{Mensaje(2, 1)});
+        QCOMPARE(plataforma.Textos(),
+                 QStringList{Mensaje(Msj::SinApuestasGeneradas, Idioma::Espanol)});
         Clic(u"lblCalcular"_s);  // 6 numbers: 6 bets by the shortcut
         Clic(u"cmdVerenBlocdeNotas"_s);
         Clic(u"cmdVerResumenFiltros"_s);

@@ -25,8 +25,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The text a control of the table should show in a language.
-QString Esperado(const TextoControl& t, int16_t idioma) {
-    QString texto = idioma == 1 ? t.es : t.en;
+QString Esperado(const TextoControl& t, Idioma idioma) {
+    QString texto = idioma == Idioma::Espanol ? t.es : t.en;
     if (t.control == u"menuWeb"_s) texto += DireccionWeb();
     if (t.propiedad == Propiedad::Caption && t.control.startsWith(u"lbl"_s))
         texto = TextoVisible(texto);
@@ -56,7 +56,7 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
     }
     void init() {
         QVERIFY(AbrirVentana([](Estado& e) {
-            e.Idioma = 2;                  // start-up sets Spanish
+            e.Idioma = Idioma::Ingles;     // start-up sets Spanish
             e.BaseGuardada = false;        // ... and a saved base
             e.Activados[3] = 1;            // ... and every filter off
             e.Filtros.SumaMinima[1] = 40;  // ... and the filter defaults
@@ -67,7 +67,7 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
 
     void EstadoDeArranque() {
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8"_s);
-        QCOMPARE(estado.Idioma, 1);
+        QCOMPARE(NumeroIdioma(estado.Idioma), 1);  // Spanish, by its number
         QVERIFY(estado.BaseGuardada);
         QCOMPARE(estado.CombinacionGanadora, (std::array<uint8_t, 7>{1, 2, 3, 4, 5, 6, 7}));
         QVERIFY(estado.Filtros == ConfiguracionFiltros{});
@@ -130,7 +130,8 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
                     disenado = true;
                 }
             if (!disenado)
-                QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad), Esperado(t, 1));
+                QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad),
+                         Esperado(t, Idioma::Espanol));
         }
         QCOMPARE(LeerTexto(ventana.get(), u"lblFiltro(0)"_s, Propiedad::Caption),
                  u"1.Bajos y Altos"_s);
@@ -210,9 +211,9 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
                               Qt::LeftButton);
         const QStringList antes = TodosLosTextos(ventana.get());
         Control<QAbstractButton>(ventana.get(), u"imgInglaterra"_s)->click();
-        QCOMPARE(estado.Idioma, 2);
+        QCOMPARE(NumeroIdioma(estado.Idioma), 2);
         for (const TextoControl& t : TextosPrincipal())
-            QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad), Esperado(t, 2));
+            QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad), Esperado(t, Idioma::Ingles));
         // The marks left the setting unsaved; the caption's mark does not depend on the language.
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 *"_s);
         QCOMPARE(Control<QLabel>(ventana.get(), u"lblTipoCombinacion"_s)->text(),
@@ -228,7 +229,8 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
         // Back to Spanish: the table's texts, the designed ones are gone.
         Control<QAbstractButton>(ventana.get(), u"imgEspana"_s)->click();
         for (const TextoControl& t : TextosPrincipal())
-            QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad), Esperado(t, 1));
+            QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad),
+                     Esperado(t, Idioma::Espanol));
         QCOMPARE(LeerTexto(ventana.get(), u"menuAlgebra"_s, Propiedad::Caption),
                  u"Algebra de Combinaciones"_s);
         QVERIFY(TodosLosTextos(ventana.get()) != antes);  // the three designed texts
@@ -239,4 +241,5 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
 };
 
 QTEST_MAIN(TestForm1Inicio)
+#include "core/Idioma.h"
 #include "test_form1_inicio.moc"

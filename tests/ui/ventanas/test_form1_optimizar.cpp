@@ -41,15 +41,16 @@ class TestForm1Optimizar : public QObject, public ConVentanaPrincipal {
     }
 
     void OptimizarEncogeLaCuenta_data() {
-        QTest::addColumn<int>("idioma");
+        QTest::addColumn<Idioma>("idioma");
         QTest::addColumn<QString>("boton");
-        QTest::newRow("es") << 1 << u"Optimizar"_s;
-        QTest::newRow("en") << 2 << u"Optimize"_s;
+        QTest::newRow("es") << Idioma::Espanol << u"Optimizar"_s;
+        QTest::newRow("en") << Idioma::Ingles << u"Optimize"_s;
     }
     void OptimizarEncogeLaCuenta() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         QFETCH(QString, boton);
-        if (idioma == 2) Control<QAbstractButton>(ventana.get(), u"imgInglaterra"_s)->click();
+        if (idioma == Idioma::Ingles)
+            Control<QAbstractButton>(ventana.get(), u"imgInglaterra"_s)->click();
         CalcularDoce();
         QCOMPARE(LeerTexto(ventana.get(), u"cmdOptimizar"_s, Propiedad::Caption), boton);
         bool abierta = false;
@@ -73,7 +74,8 @@ class TestForm1Optimizar : public QObject, public ConVentanaPrincipal {
                  QStringList{AvisoOptimizacion(42, reducidas, segundos, estado.Idioma)});
         QCOMPARE(estado.NumApuestasFinales(), reducidas);
         QCOMPARE(TextoDe(u"txtTOTALReducidasAUX"_s).toInt(), reducidas);
-        Captura(ventana.get(), idioma == 1 ? u"form1-optimizado-es"_s : u"form1-optimizado-en"_s);
+        Captura(ventana.get(),
+                idioma == Idioma::Espanol ? u"form1-optimizado-es"_s : u"form1-optimizado-en"_s);
     }
 };
 

@@ -207,7 +207,8 @@ class TestForm1Seleccion : public QObject, public ConVentanaPrincipal {
         estado.Filtros.SumaMinima[1] = 60;
         estado.EliminadasPorFiltro[2] = 5;
         Pulsar(u"imgINICombinacion"_s);  // No
-        QCOMPARE(plataforma.Textos(), QStringList{Mensaje(58, 1)});
+        QCOMPARE(plataforma.Textos(),
+                 QStringList{Mensaje(Msj::BaseSinGuardarInicializar, Idioma::Espanol)});
         QCOMPARE(Marcados().size(), 6);
         plataforma.respuestas.enqueue(Respuesta::Si);
         Pulsar(u"imgINICombinacion"_s);
@@ -287,7 +288,8 @@ class TestForm1Seleccion : public QObject, public ConVentanaPrincipal {
 
     void AyudaSinDocumento() {
         Pulsar(u"imgAyuda"_s);
-        QCOMPARE(plataforma.Textos(), QStringList{Mensaje(40, 1)});
+        QCOMPARE(plataforma.Textos(),
+                 QStringList{Mensaje(Msj::ErrorFicheroAyuda, Idioma::Espanol)});
         QCOMPARE(plataforma.mensajes[0].icono, Icono::Error);
     }
 
@@ -295,7 +297,8 @@ class TestForm1Seleccion : public QObject, public ConVentanaPrincipal {
         Clic(Numero(1));  // unsaved
         auto* salir = Control<QAction>(ventana.get(), u"menuSalir"_s);
         salir->trigger();  // No
-        QCOMPARE(plataforma.Textos(), QStringList{Mensaje(39, 1)});
+        QCOMPARE(plataforma.Textos(),
+                 QStringList{Mensaje(Msj::BaseSinGuardarSalir, Idioma::Espanol)});
         QVERIFY(ventana->isVisible());
         // The title bar is refused without a question while calculating.
         estado.Calculando = true;

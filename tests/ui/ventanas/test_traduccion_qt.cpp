@@ -31,22 +31,22 @@ class TestTraduccionQt : public QObject {
 
   private Q_SLOTS:
     void textosDeQt_data() {
-        QTest::addColumn<int>("idioma");
+        QTest::addColumn<Idioma>("idioma");
         QTest::addColumn<QStringList>("pregunta");
         QTest::addColumn<QString>("aceptar");
         QTest::addColumn<QStringList>("etiquetasFichero");
-        QTest::newRow("es") << int{kEspanol} << QStringList{u"Sí"_s, u"No"_s} << u"Aceptar"_s
+        QTest::newRow("es") << Idioma::Espanol << QStringList{u"Sí"_s, u"No"_s} << u"Aceptar"_s
                             << QStringList{u"Nombre de fichero:"_s, u"Ficheros de tipo:"_s};
-        QTest::newRow("en") << int{kIngles} << QStringList{u"Yes"_s, u"No"_s} << u"OK"_s
+        QTest::newRow("en") << Idioma::Ingles << QStringList{u"Yes"_s, u"No"_s} << u"OK"_s
                             << QStringList{u"File name:"_s, u"Files of type:"_s};
     }
 
     void textosDeQt() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         QFETCH(QStringList, pregunta);
         QFETCH(QString, aceptar);
         QFETCH(QStringList, etiquetasFichero);
-        const QString sufijo = idioma == kEspanol ? u"es"_s : u"en"_s;
+        const QString sufijo = CodigoIdioma(idioma);
         Estado estado;
         PlataformaQt plataforma;
         Form1 ventana(estado, plataforma);
@@ -58,8 +58,8 @@ class TestTraduccionQt : public QObject {
             return Control<QAbstractButton>(&ventana,
                                             espanol ? u"imgEspana"_s : u"imgInglaterra"_s);
         };
-        bandera(idioma != kEspanol)->click();
-        bandera(idioma == kEspanol)->click();
+        bandera(idioma != Idioma::Espanol)->click();
+        bandera(idioma == Idioma::Espanol)->click();
 
         // The message boxes have no object name; a dialog that is not a
         // message box leaves `vistos` empty and the comparison fails.

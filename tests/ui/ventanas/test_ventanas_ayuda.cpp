@@ -25,8 +25,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char* Sufijo(int16_t idioma) {
-    return idioma == kEspanol ? "es" : "en";
+const char* Sufijo(Idioma idioma) {
+    return idioma == Idioma::Espanol ? "es" : "en";
 }
 
 void FijarSitio(const QString& sitio) {
@@ -48,24 +48,24 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
 
     void comprobarVersion_data() {
         QTest::addColumn<int>("caso");
-        QTest::addColumn<int>("idioma");
+        QTest::addColumn<Idioma>("idioma");
         const auto casos = CasosVersion();
         for (int i = 0; i < int(casos.size()); ++i)
-            for (const int16_t idioma : {kEspanol, kIngles})
+            for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles})
                 QTest::newRow(qPrintable(QString::fromLatin1(casos[size_t(i)].nombre) + u'-' +
                                          QString::fromLatin1(Sufijo(idioma))))
-                    << i << int(idioma);
+                    << i << idioma;
     }
     void comprobarVersion() {
         QFETCH(int, caso);
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         const CasoVersion c = CasosVersion()[size_t(caso)];
         ServidorHttp servidor(c.respuesta);
         if (servidor.Puerto() == 0) QSKIP("the test server could not listen on 127.0.0.1");
         const QString sitio = SitioDelCaso(c, servidor);
         FijarSitio(sitio);
 
-        frmComprobarVersion w{int16_t(idioma)};
+        frmComprobarVersion w{idioma};
         w.FijarLimites(kLimitesPrueba);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -85,7 +85,7 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
             });
         Clic(&w, u"cmdComprobar"_s);
         QCOMPARE(esperando, c.respuesta.callar);
-        QCOMPARE(txtEstado->toPlainText(), EstadoEsperado(c, sitio, idioma == kEspanol));
+        QCOMPARE(txtEstado->toPlainText(), EstadoEsperado(c, sitio, idioma == Idioma::Espanol));
         QCOMPARE(txtEstado->palette().color(QPalette::Text).rgb() & 0xFFFFFFu, ColorEsperado(c));
         QCOMPARE(novedades->toPlainText(), QString(c.novedades).replace(u"\r\n"_s, u"\n"_s));
         QVERIFY(!Control(&w, u"lblComprobando"_s)->isVisible());
@@ -138,16 +138,16 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
 
     void acercaDe_data() { FilasIdiomas(); }
     void acercaDe() {
-        QFETCH(int, idioma);
+        QFETCH(Idioma, idioma);
         FijarSitio(u"http://127.0.0.1:9/"_s);
         PlataformaGrabadora p;
-        frmAcercaDe w(int16_t(idioma), p);
-        const TextosAcercaDe t = TextosDeAcercaDe(int16_t(idioma), u"http://127.0.0.1:9/"_s);
-        QCOMPARE(w.windowTitle(), idioma == kEspanol ? u"Acerca de ..."_s : u"About ..."_s);
+        frmAcercaDe w(idioma, p);
+        const TextosAcercaDe t = TextosDeAcercaDe(idioma, u"http://127.0.0.1:9/"_s);
+        QCOMPARE(w.windowTitle(), idioma == Idioma::Espanol ? u"Acerca de ..."_s : u"About ..."_s);
         QCOMPARE(LeerTexto(&w, u"lblPrograma"_s, Propiedad::Caption), u"ZORVANDIA 3.8"_s);
         QCOMPARE(LeerTexto(&w, u"lblFecha"_s, Propiedad::Caption), u"16/11/2013"_s);
         QCOMPARE(LeerTexto(&w, u"lblLinkKestrova"_s, Propiedad::Tooltip), t.tooltipEnlace);
-        QVERIFY(t.tooltipEnlace.startsWith(idioma == kEspanol ? u"Ir a "_s : u"Go to "_s));
+        QVERIFY(t.tooltipEnlace.startsWith(idioma == Idioma::Espanol ? u"Ir a "_s : u"Go to "_s));
         QCOMPARE(w.Campo().Estrellas().size(), size_t(151));
         QVERIFY(!w.Animando());
 
@@ -156,7 +156,7 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
         QTRY_VERIFY(w.Campo().Pasos() >= 5 && w.Dibujos() >= 2);
         const double x0 = w.Campo().Estrellas()[0].x;
         QTRY_VERIFY(w.Campo().Estrellas()[0].x != x0 || w.Campo().Estrellas()[0].s == 0);
-        Captura(&w, u"frmAcercaDe-%1"_s.arg(QString::fromLatin1(Sufijo(int16_t(idioma)))));
+        Captura(&w, u"frmAcercaDe-%1"_s.arg(QString::fromLatin1(Sufijo(idioma))));
 
         Clic(&w, u"lblLinkKestrova"_s);
         QCOMPARE(p.abiertos, QStringList{u"http://127.0.0.1:9/"_s});
@@ -217,8 +217,8 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
 
     void autor_data() { acercaDe_data(); }
     void autor() {
-        QFETCH(int, idioma);
-        frmAutor w{int16_t(idioma)};
+        QFETCH(Idioma, idioma);
+        frmAutor w{idioma};
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), u"AUTOR"_s);
@@ -232,7 +232,7 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
         QEnterEvent entrada(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QApplication::sendEvent(volver, &entrada);
         QVERIFY(w.VolverResaltado());
-        Captura(&w, u"frmAutor-%1"_s.arg(QString::fromLatin1(Sufijo(int16_t(idioma)))));
+        Captura(&w, u"frmAutor-%1"_s.arg(QString::fromLatin1(Sufijo(idioma))));
         QTest::mouseMove(&w, QPoint(3, 3));
         QMouseEvent mover(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton,
                           Qt::NoButton, Qt::NoModifier);
