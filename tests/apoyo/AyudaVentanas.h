@@ -76,11 +76,13 @@ class ConVentanaPrincipal {
     }
     // The filter labels open the real filter editors, as in the program.
     void UsarEditoresDeFiltros() {
-        ventana->FijarAbridorFiltro([this](int i) {
-            AbrirEditorFiltro(FiltroDe(i), estado, ventana->MarcasDeNumeros(), plataforma,
-                              ventana.get());
+        ventana->FijarAbridorFiltro([this](int i, const MarcasNumeros& numeros) {
+            AbrirEditorFiltro(FiltroDe(i), estado, numeros, plataforma, ventana.get());
         });
     }
+    // The window as its controllers see it: what it shows and the displays
+    // they change.
+    VistaForm1& Vista() { return *ventana; }
     void CerrarVentana() {
         ventana->CerrarSinPreguntar();
         ventana.reset();

@@ -155,9 +155,9 @@ TEST(CliFicheros, InformesTrasElCalculo) {
     const QLocale locale = QLocale::system();
 
     for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
-        SCOPED_TRACE(idioma);
-        estado.Idioma = idioma;
         const QString lang = CodigoIdioma(idioma);
+        SCOPED_TRACE(lang.toStdString());
+        estado.Idioma = idioma;
         const SalidaCli resumen = EjecutarCli(
             {u"report"_s, u"summary"_s, u"--base"_s, Datos("base_calculo.xml"), u"--lang"_s, lang});
         ASSERT_EQ(resumen.codigo, 0) << resumen.err.toStdString();

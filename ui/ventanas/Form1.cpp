@@ -13,6 +13,13 @@
 #include "ui/LogicaForm1.h"
 #include "ui/TextosForm1.h"
 #include "ui/TraduccionQt.h"
+#include "ui/ventanas/ControladorAyuda.h"
+#include "ui/ventanas/ControladorCalculo.h"
+#include "ui/ventanas/ControladorEscrutar.h"
+#include "ui/ventanas/ControladorFicheros.h"
+#include "ui/ventanas/ControladorHerramientas.h"
+#include "ui/ventanas/ControladorImprimir.h"
+#include "ui/ventanas/ControladorOptimizador.h"
 #include "ui/ventanas/EstiloForm1.h"
 #include "ui/ventanas/PanelEspera.h"
 #include "ui/ventanas/PanelFiltros.h"
@@ -63,12 +70,25 @@ Form1::Form1(Estado& estado, Plataforma& plataforma, QWidget* padre)
     aleatorio_.SembrarReloj();
     Montar();
     TamanoInicial(this);
+    CrearControladores();
     Conectar();
     EstadoInicial();
     AplicarTraduccionQt(estado_.Idioma);
 }
 
 Form1::~Form1() = default;
+
+// Each tool area's controller, over this window as VistaForm1.
+void Form1::CrearControladores() {
+    const EntornoForm1 entorno{estado_, plataforma_, dialogos_, locale_};
+    calculo_ = std::make_unique<ControladorCalculo>(*this, entorno, aleatorio_);
+    ficheros_ = std::make_unique<ControladorFicheros>(*this, entorno);
+    imprimir_ = std::make_unique<ControladorImprimir>(*this, entorno);
+    optimizador_ = std::make_unique<ControladorOptimizador>(*this, entorno);
+    escrutar_ = std::make_unique<ControladorEscrutar>(*this, entorno, *imprimir_, *ficheros_);
+    controlHerramientas_ = std::make_unique<ControladorHerramientas>(*this, entorno, *imprimir_);
+    ayuda_ = std::make_unique<ControladorAyuda>(*this, entorno);
+}
 
 void Form1::Montar() {
     menus_ = CrearMenusPrincipal(menuBar());
@@ -158,6 +178,10 @@ void Form1::CambiarIdioma(Idioma idioma) {
         recuentos_.iniciales.apuestas =
             RecuentosIniciales(n, s, false, kEstrellasTodosLosPares).iniciales.apuestas;
     ActualizarTotalesEstrellas();
+}
+
+void Form1::FijarElegirImpresora(ElegirImpresora elegir) {
+    imprimir_->FijarElegirImpresora(std::move(elegir));
 }
 
 void Form1::CerrarSinPreguntar() {

@@ -1,8 +1,7 @@
-// Form1: the counts, the enabling of the controls and the calculation (the
-// window's side of the driver: wait panel, displays and the reduction window).
+// Form1: the counts, the enabling of the controls, and what the calculation
+// reads from the window and shows on it (input, wait panel, displays).
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
-#include "engine/ventanas/frmVentanaProceso.h"
 #include "ui/LogicaForm1.h"
 #include "ui/TextosForm1.h"
 #include "ui/ventanas/Form1.h"
@@ -115,23 +114,6 @@ EntradaCalculo Form1::LeerEntrada() const {
     return e;
 }
 
-void Form1::Calcular() {
-    EntradaCalculo entrada = LeerEntrada();
-    const ResultadoCalculo r =
-        zorvandia::Calcular(estado_, entrada, plataforma_, *this, aleatorio_);
-    RefrescarTitulo();
-    if (r.fin == FinCalculo::FaltanNumeros || r.fin == FinCalculo::FaltanEstrellas) return;
-    MostrarRecuentos(r.recuentos, r.eliminadas);
-}
-
-void Form1::Deshabilitar() {
-    DeshabilitarControles();
-}
-
-void Form1::Habilitar() {
-    HabilitarControles();
-}
-
 void Form1::MostrarEspera(bool visible) {
     if (visible)
         espera_->Mostrar(TextoAnalizando(estado_.Idioma));
@@ -145,21 +127,23 @@ void Form1::MostrarRecuentos(const Recuentos& r, const EliminadasMostradas& e) {
     MostrarEliminadas(e);
 }
 
-int32_t Form1::EjecutarReduccion(Estado& estado, OpcionesReduccionTexto& opciones) {
-    EnlaceVentanaProceso enlace;
-    enlace.opcionesCorregidas = [this](const OpcionesReduccionTexto& o) {
-        opciones_->txtPorcentaje->setText(o.porcentaje);
-        opciones_->txtNColumnas->setText(o.nColumnas);
-    };
-    // Only the count and its price: the line total waits for the end of the run.
-    enlace.mejorEncontrado = [this](int32_t apuestas) {
-        MostrarFila(recuentosPanel_->reducidas, FilaRecuento{apuestas, true}, std::nullopt,
-                    locale_);
-    };
-    frmVentanaProceso ventana(estado, plataforma_, opciones, enlace, this);
-    ventana.exec();
-    ventana.RelanzarFallo();
-    return ventana.Resultado();
+void Form1::MostrarOpcionesCorregidas(const OpcionesReduccionTexto& o) {
+    opciones_->txtPorcentaje->setText(o.porcentaje);
+    opciones_->txtNColumnas->setText(o.nColumnas);
+}
+
+// Only the count and its price: the line total waits for the end of the run.
+void Form1::MostrarMejorReducido(int32_t apuestas) {
+    MostrarFila(recuentosPanel_->reducidas, FilaRecuento{apuestas, true}, std::nullopt, locale_);
+}
+
+void Form1::FijarReducidas(int64_t apuestas) {
+    recuentos_.reducidas.apuestas = apuestas;
+    MostrarRecuentos();
+}
+
+QString Form1::TipoCombinacion() const {
+    return recuentosPanel_->lblTipoCombinacion->text();
 }
 
 }  // namespace zorvandia

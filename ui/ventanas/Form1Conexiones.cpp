@@ -1,7 +1,9 @@
 // Form1: what each control does when it is clicked or changed.
+#include <QAbstractButton>
 #include <QComboBox>
 
 #include "ui/LogicaForm1.h"
+#include "ui/ventanas/ControladorCalculo.h"
 #include "ui/ventanas/Form1.h"
 #include "ui/ventanas/PanelFiltros.h"
 #include "ui/ventanas/PanelHerramientas.h"
@@ -19,12 +21,15 @@ void Form1::Conectar() {
     ConectarOptimizador();
     ConectarAyuda();
     ConectarImprimir();
-    ConectarAlgebra();
-    ConectarGarantias();
-    ConectarEscrutar();
+    ConectarHerramientas();
     ConectarEscritorio();
     connect(menus_.menuJuegoDoceEstrellas, &QAction::toggled, this,
             [this](bool doce) { ElegirJuegoEstrellas(doce, estado_.Idioma, plataforma_); });
+}
+
+void Form1::AlPulsar(QAbstractButton* boton, QAction* menu, const std::function<void()>& accion) {
+    connect(boton, &QAbstractButton::clicked, this, accion);
+    connect(menu, &QAction::triggered, this, accion);
 }
 
 void Form1::ConectarSeleccion() {
@@ -85,9 +90,9 @@ void Form1::ConectarAcciones() {
     connect(o->cmdPorcentaje, &QPushButton::clicked, this,
             [o] { o->txtPorcentaje->setText(QStringLiteral("100")); });
 
-    connect(recuentosPanel_->lblCalcular, &EtiquetaPulsable::Pulsada, this, [this] { Calcular(); });
-    connect(recuentosPanel_->imgCalcular, &QToolButton::clicked, this, [this] { Calcular(); });
-    connect(menus_.menuCalcularCombinacion, &QAction::triggered, this, [this] { Calcular(); });
+    const auto calcular = [this] { calculo_->Calcular(); };
+    connect(recuentosPanel_->lblCalcular, &EtiquetaPulsable::Pulsada, this, calcular);
+    AlPulsar(recuentosPanel_->imgCalcular, menus_.menuCalcularCombinacion, calcular);
 
     connect(herramientas_->imgEspana, &QToolButton::clicked, this,
             [this] { CambiarIdioma(Idioma::Espanol); });

@@ -1,15 +1,13 @@
 // Form1: what a desktop program offers around the described window. The keys
 // of the shortcut table are set on the menus (MenusForm1); here the File
 // menu's recent BASE files, the caption with the BASE file and its unsaved
-// mark, and "Copiar apuestas", the final bets to the clipboard as bet lines.
-#include <QClipboard>
-#include <QGuiApplication>
+// mark, and "Copiar apuestas", the final bets to the clipboard as bet lines
+// (both through the files controller).
 #include <QSettings>
 
-#include "files/AccionesBase.h"
 #include "ui/FicherosRecientes.h"
-#include "ui/PortapapelesApuestas.h"
 #include "ui/TextosForm1.h"
+#include "ui/ventanas/ControladorFicheros.h"
 #include "ui/ventanas/Form1.h"
 #include "ui/ventanas/MenuRecientes.h"
 #include "ui/ventanas/PanelOrigen.h"
@@ -20,12 +18,9 @@ void Form1::ConectarEscritorio() {
     recientes_ = new MenuRecientes(menus_.menuArchivo, menus_.menuSalir, this);
     recientes_->Mostrar(LeerRecientes(QSettings()));
     connect(recientes_, &MenuRecientes::Elegido, this,
-            [this](const QString& ruta) { AbrirBaseReciente(ruta); });
-    connect(menus_.menuCopiarApuestas, &QAction::triggered, this, [this] {
-        const QString lineas =
-            LineasApuestasFinales(recuentos_.reducidas.apuestas, estado_, plataforma_);
-        if (!lineas.isEmpty()) QGuiApplication::clipboard()->setText(lineas);
-    });
+            [this](const QString& ruta) { ficheros_->AbrirReciente(ruta); });
+    connect(menus_.menuCopiarApuestas, &QAction::triggered, this,
+            [this] { ficheros_->CopiarApuestas(); });
 }
 
 void Form1::RefrescarTitulo() {
@@ -37,22 +32,8 @@ void Form1::MarcarSinGuardar() {
     RefrescarTitulo();
 }
 
-void Form1::AnotarReciente(const QString& ruta) {
-    QSettings ajustes;
-    const QStringList lista = AnadirReciente(LeerRecientes(ajustes), ruta);
-    GuardarRecientes(ajustes, lista);
-    recientes_->Mostrar(lista);
-}
-
-void Form1::AbrirBaseReciente(const QString& ruta) {
-    if (!ComprobarReciente(ruta, estado_.Idioma, plataforma_)) {
-        QSettings ajustes;
-        const QStringList lista = QuitarReciente(LeerRecientes(ajustes), ruta);
-        GuardarRecientes(ajustes, lista);
-        recientes_->Mostrar(lista);
-        return;
-    }
-    AbrirBaseCon([&](VistaBase& vista) { return AbrirBaseEn(ruta, vista, estado_, plataforma_); });
+void Form1::MostrarRecientes(const QStringList& rutas) {
+    recientes_->Mostrar(rutas);
 }
 
 }  // namespace zorvandia

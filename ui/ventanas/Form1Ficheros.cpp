@@ -1,15 +1,10 @@
-// Form1: the BASE file, the ASCII import, the reports and the bet listing,
-// through the file logic over the window's view.
+// Form1: the BASE file, the ASCII import, the reports and the bet listing
+// wired to the files controller, and the window's view those file actions
+// read and show.
 #include <QComboBox>
 
-#include "core/Formatos.h"
-#include "files/AccionesBase.h"
-#include "files/DesdeFichero.h"
 #include "files/GuardarApuestas.h"
-#include "files/InformeEliminadas.h"
-#include "files/InformeResumen.h"
-#include "files/VistaBase.h"
-#include "ui/Enlaces.h"
+#include "ui/ventanas/ControladorFicheros.h"
 #include "ui/ventanas/Form1.h"
 #include "ui/ventanas/PanelEspera.h"
 #include "ui/ventanas/PanelFiltros.h"
@@ -22,62 +17,19 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-// The window's side of the ASCII import: busy inputs, the progress count, the
-// wait panel and the marks found.
-class ObservadorImportacionForm1 : public ObservadorImportacion {
-  public:
-    ObservadorImportacionForm1(Form1& ventana, VistaBase& vista) : v_(ventana), vista_(vista) {}
-    void Empezar() override {
-        v_.DeshabilitarControles();
-        v_.LimpiarEliminadas();
-        v_.MostrarVista(vista_);
-        v_.ActualizarIniciales();
-    }
-    void Progreso(int32_t apuestas) override {
-        v_.recuentos_.iniciales = {apuestas, true};
-        v_.MostrarRecuentos();
-    }
-    void Espera(bool visible) override {
-        v_.MostrarVista(vista_);
-        v_.MostrarEspera(visible);
-    }
-    void Terminar() override {
-        v_.MostrarVista(vista_);
-        v_.espera_->Ocultar();
-        v_.HabilitarControles();
-    }
-
-  private:
-    Form1& v_;
-    VistaBase& vista_;
-};
-
 void Form1::ConectarFicheros() {
-    auto abrir = [this] { AbrirBaseXML(); };
-    auto guardar = [this] { GuardarBaseXML(); };
-    auto resumen = [this] {
-        InformeResumen(LeerVista(), estado_, Cuentas(), DireccionWeb(), locale_, plataforma_);
-    };
-    auto eliminadas = [this] { InformeEliminadas(estado_, Cuentas(), locale_, plataforma_); };
-    auto apuestas = [this](int modo) {
-        GuardarApuestas(modo, recuentos_.reducidas.apuestas, estado_, dialogos_, plataforma_);
-    };
-    connect(origen_->cmdAbrirBASE, &QToolButton::clicked, this, abrir);
-    connect(menus_.menuAbrirBaseXML, &QAction::triggered, this, abrir);
-    connect(origen_->cmdGuardarBASE, &QToolButton::clicked, this, guardar);
-    connect(menus_.menuGuardarBaseXML, &QAction::triggered, this, guardar);
-    connect(origen_->cmdDesdeFichero, &QPushButton::clicked, this,
-            [this] { ImportarDesdeFichero(); });
-    connect(filtros_->cmdVerResumenFiltros, &QToolButton::clicked, this, resumen);
-    connect(menus_.menuVerResumenFiltros, &QAction::triggered, this, resumen);
-    connect(filtros_->cmdVerInformeEliminadas, &QToolButton::clicked, this, eliminadas);
-    connect(menus_.menuInformeApuestasEliminadas, &QAction::triggered, this, eliminadas);
-    connect(recuentosPanel_->cmdGuardarReduccion, &QToolButton::clicked, this,
-            [apuestas] { apuestas(kGuardarEnFichero); });
-    connect(menus_.menuGuardarASCII, &QAction::triggered, this,
-            [apuestas] { apuestas(kGuardarEnFichero); });
+    ControladorFicheros* f = ficheros_.get();
+    AlPulsar(origen_->cmdAbrirBASE, menus_.menuAbrirBaseXML, [f] { f->AbrirBase(); });
+    AlPulsar(origen_->cmdGuardarBASE, menus_.menuGuardarBaseXML, [f] { f->GuardarBase(); });
+    connect(origen_->cmdDesdeFichero, &QPushButton::clicked, this, [f] { f->Importar(); });
+    AlPulsar(filtros_->cmdVerResumenFiltros, menus_.menuVerResumenFiltros,
+             [f] { f->InformeResumen(); });
+    AlPulsar(filtros_->cmdVerInformeEliminadas, menus_.menuInformeApuestasEliminadas,
+             [f] { f->InformeEliminadas(); });
+    AlPulsar(recuentosPanel_->cmdGuardarReduccion, menus_.menuGuardarASCII,
+             [f] { f->GuardarApuestas(kGuardarEnFichero); });
     connect(recuentosPanel_->cmdVerenBlocdeNotas, &QToolButton::clicked, this,
-            [apuestas] { apuestas(kVerEnEditor); });
+            [f] { f->GuardarApuestas(kVerEnEditor); });
 }
 
 VistaBase Form1::LeerVista() const {
@@ -113,53 +65,41 @@ void Form1::MostrarVista(const VistaBase& v) {
     RefrescarTitulo();
 }
 
-CuentasVista Form1::Cuentas() const {
-    return {recuentos_.iniciales.apuestas, recuentos_.condicionadas.apuestas,
-            recuentos_.reducidas.apuestas, recuentos_.multiplicador.value_or(0)};
-}
-
-void Form1::GuardarBaseXML() {
-    VistaBase vista = LeerVista();
-    if (!GuardarBase(vista, estado_, dialogos_, plataforma_)) return;
-    MostrarVista(vista);
-    AnotarReciente(vista.rutaBASE);
-}
-
-void Form1::AbrirBaseXML() {
-    AbrirBaseCon(
-        [this](VistaBase& vista) { return AbrirBase(vista, estado_, dialogos_, plataforma_); });
-}
-
-void Form1::AbrirBaseCon(const std::function<bool(VistaBase&)>& abrir) {
-    VistaBase vista = LeerVista();
-    if (!abrir(vista)) return;
+void Form1::MostrarBaseAbierta(const VistaBase& vista) {
     MostrarVista(vista);
     RefrescarFiltros();
     LimpiarEliminadas();
     if (!DesdeFichero()) ActualizarIniciales();
-    AnotarReciente(vista.rutaBASE);
 }
 
-void Form1::ImportarDesdeFichero() {
-    ImportarConVista([this](VistaBase& vista, ObservadorImportacion& observador) {
-        return DesdeFicheroPrincipal(estado_, vista, contadores_, dialogos_, plataforma_,
-                                     observador);
-    });
+void Form1::PasarAOrigenFichero() {
+    atenderCambioOrigen_ = false;
+    origen_->optBase[1]->setChecked(true);
+    atenderCambioOrigen_ = true;
+    LimpiarNumeros();
+    LimpiarEstrellas();
+    LimpiarEliminadas();
+    AplicarOrigen(true);
 }
 
-ResultadoDesdeFichero Form1::ImportarConVista(const Importacion& importar) {
-    VistaBase vista = LeerVista();
-    ObservadorImportacionForm1 observador(*this, vista);
-    const ResultadoDesdeFichero r = importar(vista, observador);
-    if (!r.elegido) return r;
+void Form1::EmpezarImportacion(const VistaBase& vista) {
+    DeshabilitarControles();
+    LimpiarEliminadas();
     MostrarVista(vista);
-    const Recuentos importados = RecuentosImportados(estado_.NumApuestasImportadas);
+    ActualizarIniciales();
+}
+
+void Form1::MostrarImportadasHastaAhora(int32_t apuestas) {
+    recuentos_.iniciales = {apuestas, true};
+    MostrarRecuentos();
+}
+
+void Form1::MostrarRecuentosImportados(const Recuentos& importados) {
     recuentos_.iniciales = importados.iniciales;
     recuentos_.condicionadas = importados.condicionadas;
     recuentos_.reducidas = importados.reducidas;
     MostrarTipoCombinacion();
     ActualizarTotalesEstrellas();
-    return r;
 }
 
 }  // namespace zorvandia

@@ -138,7 +138,7 @@ void Form1::PulsarFiltro(int indice) {
     MarcarSinGuardar();
     if (indice == 3) estado_.Filtros.BloqueGrupos = 1;
     if (indice == 8) estado_.Filtros.BloqueGruposRelacionados = 1;
-    if (abridorFiltro_) abridorFiltro_(indice);
+    if (abridorFiltro_) abridorFiltro_(indice, MarcasDeNumeros());
     RefrescarFiltros();
 }
 

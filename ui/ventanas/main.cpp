@@ -52,9 +52,8 @@ int main(int argc, char** argv) {
     Form1 ventana(estado, plataforma);
     plataforma.FijarPropietario(&ventana);
     plataforma.alTextoProgreso = [&ventana](const QString& t) { ventana.MostrarTextoProgreso(t); };
-    ventana.FijarAbridorFiltro([&](int indice) {
-        AbrirEditorFiltro(FiltroDe(indice), estado, ventana.MarcasDeNumeros(), plataforma,
-                          &ventana);
+    ventana.FijarAbridorFiltro([&](int indice, const MarcasNumeros& numeros) {
+        AbrirEditorFiltro(FiltroDe(indice), estado, numeros, plataforma, &ventana);
     });
     ventana.show();
     return QApplication::exec();

@@ -55,13 +55,15 @@ class TestVentanaOptimizar : public QObject {
     void Textos_data() {
         QTest::addColumn<Idioma>("idioma");
         QTest::addColumn<QStringList>("esperados");
-        QTest::newRow("es") << 1 << QStringList{u"Optimizando..."_s, u"Apuestas :"_s,
-                                                u"Probando con :"_s, u"Sin cubrir :"_s,
-                                                u"Segundos :"_s,     u"Optimizar"_s,
-                                                u"Cancelar"_s,       u"Detener el proceso"_s};
-        QTest::newRow("en") << 2 << QStringList{u"Optimizing..."_s, u"Tickets :"_s, u"Trying :"_s,
-                                                u"Uncovered :"_s,   u"Seconds :"_s, u"Optimize"_s,
-                                                u"Cancel"_s,        u"Stop"_s};
+        QTest::newRow("es") << Idioma::Espanol
+                            << QStringList{u"Optimizando..."_s, u"Apuestas :"_s,
+                                           u"Probando con :"_s, u"Sin cubrir :"_s,
+                                           u"Segundos :"_s,     u"Optimizar"_s,
+                                           u"Cancelar"_s,       u"Detener el proceso"_s};
+        QTest::newRow("en") << Idioma::Ingles
+                            << QStringList{u"Optimizing..."_s, u"Tickets :"_s, u"Trying :"_s,
+                                           u"Uncovered :"_s,   u"Seconds :"_s, u"Optimize"_s,
+                                           u"Cancel"_s,        u"Stop"_s};
     }
     void Textos() {
         QFETCH(Idioma, idioma);

@@ -33,11 +33,12 @@ class TestVentanaProceso : public QObject {
     void TextosCorreccionYMejores_data() {
         QTest::addColumn<Idioma>("idioma");
         QTest::addColumn<QStringList>("esperados");
-        QTest::newRow("es") << 1 << QStringList{u"Reduciendo..."_s,  u"Tipo :"_s,
-                                                u"Apuestas :"_s,     u"Precio :"_s,
-                                                u"Ciclo actual :"_s, u"Detener el proceso"_s,
-                                                u"1584 Euros"_s};
-        QTest::newRow("en") << 2
+        QTest::newRow("es") << Idioma::Espanol
+                            << QStringList{u"Reduciendo..."_s,  u"Tipo :"_s,
+                                           u"Apuestas :"_s,     u"Precio :"_s,
+                                           u"Ciclo actual :"_s, u"Detener el proceso"_s,
+                                           u"1584 Euros"_s};
+        QTest::newRow("en") << Idioma::Ingles
                             << QStringList{u"Covering..."_s, u"Type :"_s,          u"Tickets :"_s,
                                            u"Price :"_s,     u"Current cycle :"_s, u"Stop"_s,
                                            u"1584 Euros"_s};

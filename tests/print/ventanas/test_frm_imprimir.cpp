@@ -252,8 +252,8 @@ class PruebaFrmImprimir : public QObject {
     // printed on the twelve-star model; the calibration page is one page.
     void ModelosDelUsuarioCalibracionYApuestaSinCasilla_data() { prueba::FilasIdiomas(); }
     void ModelosDelUsuarioCalibracionYApuestaSinCasilla() {
-        QFETCH(int, idioma);
-        const auto lengua = static_cast<int16_t>(idioma);
+        QFETCH(Idioma, idioma);
+        const Idioma lengua = idioma;
         Abrir(lengua);
         apuestas[2 * kAnchoApuestaFinal + 6] = 12;  // bet 3: stars 1 and 12
         QTemporaryDir modelos;

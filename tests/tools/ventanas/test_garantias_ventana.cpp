@@ -48,7 +48,7 @@ class TestGarantiasVentana : public QObject {
     void TextosYCalculo_data() {
         QTest::addColumn<Idioma>("idioma");
         QTest::addColumn<QStringList>("esperados");
-        QTest::newRow("es") << 1
+        QTest::newRow("es") << Idioma::Espanol
                             << QStringList{
                                    u"Cálculo de Garantías y de Porcentajes sólo sobre Números"_s,
                                    u"Garantías sobre el SISTEMA TOTAL (792 Apuestas)"_s,
@@ -57,7 +57,7 @@ class TestGarantiasVentana : public QObject {
                                    u"Apuestas actuales : 2"_s,
                                    u"Detener el proceso"_s,
                                    u"&Calcular"_s};
-        QTest::newRow("en") << 2
+        QTest::newRow("en") << Idioma::Ingles
                             << QStringList{
                                    u"Calculation of Guarantees and Percentages only Numbers"_s,
                                    u"Guarantees over TOTAL SYSTEM (792 Tickets)"_s,

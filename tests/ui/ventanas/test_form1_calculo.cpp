@@ -49,7 +49,7 @@ class TestForm1Calculo : public QObject, public ConVentanaPrincipal {
         Aleatorio a;
         EntradaCalculo entrada;
         for (int n : kDoceNumeros) entrada.numeros.set(n - 1);
-        entrada.estrellas = ventana->MarcasDeEstrellas();
+        entrada.estrellas = Vista().MarcasDeEstrellas();
         entrada.reduccion.tipo = kGarantia4;
         entrada.reduccion.ciclos = ciclos;
         Calcular(e, entrada, p, vista, a);

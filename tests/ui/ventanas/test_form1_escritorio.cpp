@@ -155,7 +155,7 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
         Accion(u"menuReciente(1)"_s)->trigger();  // opens a.xml, now the newest
         QCOMPARE(TextoDe(u"txtFicheroBASE"_s), u"a.xml"_s);
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 - a.xml"_s);
-        QCOMPARE(ventana->MarcasDeNumeros().to_ullong(), 0x7Full);
+        QCOMPARE(Vista().MarcasDeNumeros().to_ullong(), 0x7Full);
         QCOMPARE(LeerRecientes(QSettings()), (QStringList{a, b}));
 
         // A file gone: the reason, and it leaves the list.

@@ -126,7 +126,7 @@ class TestForm1Ficheros : public QObject, public ConVentanaPrincipal {
         QCOMPARE(TextoDe(u"txtApuestasCondicionadas"_s), u"2"_s);
         QCOMPARE(TextoDe(u"lblEstrellasCondicionadasAUX"_s), u"1"_s);
         QCOMPARE(TextoDe(u"lblTipoCombinacion"_s), u"7 Números y 2 Estrellas"_s);
-        QCOMPARE(ventana->MarcasDeNumeros().to_ullong(), 0x7Full);
+        QCOMPARE(Vista().MarcasDeNumeros().to_ullong(), 0x7Full);
         QVERIFY(!W(u"lblNumero(0)"_s)->isEnabled());  // the numbers come from the file
         QVERIFY(W(u"chkFiltros(0)"_s)->isEnabled());
 
@@ -139,14 +139,14 @@ class TestForm1Ficheros : public QObject, public ConVentanaPrincipal {
 
         // Back to zero: message 16; No leaves everything as it was.
         const QStringList antes{TextoDe(u"txtFicheroASCII"_s), TextoDe(u"txtApuestasIniciales"_s),
-                                QString::number(ventana->MarcasDeNumeros().to_ullong())};
+                                QString::number(Vista().MarcasDeNumeros().to_ullong())};
         Clic(u"optBase(0)"_s);
         QCOMPARE(plataforma.mensajes.size(), 2);
         QCOMPARE(plataforma.mensajes[1].texto, Mensaje(Msj::ImportadoSeBorrara, Idioma::Espanol));
         QCOMPARE(plataforma.mensajes[1].icono, Icono::Pregunta);
         QVERIFY(Control<QRadioButton>(ventana.get(), u"optBase(1)"_s)->isChecked());
         QCOMPARE((QStringList{TextoDe(u"txtFicheroASCII"_s), TextoDe(u"txtApuestasIniciales"_s),
-                              QString::number(ventana->MarcasDeNumeros().to_ullong())}),
+                              QString::number(Vista().MarcasDeNumeros().to_ullong())}),
                  antes);
         QVERIFY(W(u"txtFicheroASCII"_s)->isVisible());
         // Yes: the origin changes and the marks and the file name go.
@@ -154,7 +154,7 @@ class TestForm1Ficheros : public QObject, public ConVentanaPrincipal {
         Clic(u"optBase(0)"_s);
         QCOMPARE(plataforma.mensajes.size(), 3);
         QVERIFY(Control<QRadioButton>(ventana.get(), u"optBase(0)"_s)->isChecked());
-        QVERIFY(ventana->MarcasDeNumeros().none());
+        QVERIFY(Vista().MarcasDeNumeros().none());
         QCOMPARE(TextoDe(u"txtFicheroASCII"_s), QString());
         QVERIFY(W(u"lblNumero(0)"_s)->isEnabled());
     }
@@ -168,8 +168,8 @@ class TestForm1Ficheros : public QObject, public ConVentanaPrincipal {
         QVERIFY(plataforma.mensajes[0].texto.contains(u"3 estrellas diferentes"_s));
         QCOMPARE(estado.NumApuestasImportadas, 0);
         QVERIFY(estado.ApuestasImportadas.empty());
-        QVERIFY(ventana->MarcasDeNumeros().none());
-        QVERIFY(ventana->MarcasDeEstrellas().none());
+        QVERIFY(Vista().MarcasDeNumeros().none());
+        QVERIFY(Vista().MarcasDeEstrellas().none());
         QVERIFY(!estado.Calculando);
         QVERIFY(W(u"cmdDesdeFichero"_s)->isEnabled());
         QVERIFY(W(u"picOpcionesReduccion"_s)->isEnabled());

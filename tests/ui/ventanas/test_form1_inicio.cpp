@@ -67,7 +67,7 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
 
     void EstadoDeArranque() {
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8"_s);
-        QCOMPARE(estado.Idioma, 1);
+        QCOMPARE(NumeroIdioma(estado.Idioma), 1);  // Spanish, by its number
         QVERIFY(estado.BaseGuardada);
         QCOMPARE(estado.CombinacionGanadora, (std::array<uint8_t, 7>{1, 2, 3, 4, 5, 6, 7}));
         QVERIFY(estado.Filtros == ConfiguracionFiltros{});
@@ -185,10 +185,10 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
                                        u"menuComprobarVersion"_s,
                                        u"menuAcercade"_s,
                                        u"cmdImprimirInformeApuestas"_s};
-        for (Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
-            ventana->CambiarIdioma(idioma);
-            ventana->DeshabilitarControles();
-            ventana->HabilitarControles();
+        for (const QString& bandera : {u"imgEspana"_s, u"imgInglaterra"_s}) {
+            Clic(bandera);
+            Vista().DeshabilitarControles();
+            Vista().HabilitarControles();
             for (const QString& nombre : herramientas) {
                 QObject* o = ventana->findChild<QObject*>(nombre);
                 QVERIFY2(o, qPrintable(nombre));
@@ -211,7 +211,7 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
                               Qt::LeftButton);
         const QStringList antes = TodosLosTextos(ventana.get());
         Control<QAbstractButton>(ventana.get(), u"imgInglaterra"_s)->click();
-        QCOMPARE(estado.Idioma, 2);
+        QCOMPARE(NumeroIdioma(estado.Idioma), 2);
         for (const TextoControl& t : TextosPrincipal())
             QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad), Esperado(t, Idioma::Ingles));
         // The marks left the setting unsaved; the caption's mark does not depend on the language.

@@ -43,8 +43,8 @@ class TestForm1Optimizar : public QObject, public ConVentanaPrincipal {
     void OptimizarEncogeLaCuenta_data() {
         QTest::addColumn<Idioma>("idioma");
         QTest::addColumn<QString>("boton");
-        QTest::newRow("es") << 1 << u"Optimizar"_s;
-        QTest::newRow("en") << 2 << u"Optimize"_s;
+        QTest::newRow("es") << Idioma::Espanol << u"Optimizar"_s;
+        QTest::newRow("en") << Idioma::Ingles << u"Optimize"_s;
     }
     void OptimizarEncogeLaCuenta() {
         QFETCH(Idioma, idioma);

@@ -139,7 +139,7 @@ class TestForm1Seleccion : public QObject, public ConVentanaPrincipal {
         QCOMPARE(Marcados().size(), 5);
         Control<QComboBox>(ventana.get(), u"cboEstrellas"_s)->setCurrentText(u"3"_s);
         Pulsar(u"cmdAlazarEstrellas"_s);
-        QCOMPARE(ventana->MarcasDeEstrellas().count(), 3u);
+        QCOMPARE(Vista().MarcasDeEstrellas().count(), 3u);
         QCOMPARE(TextoDe(u"lblTipoCombinacion"_s), u"5 Números y 3 Estrellas"_s);
         QCOMPARE(Fila(u"Iniciales"_s).mid(0, 3), (QStringList{u"1"_s, u"3"_s, u"3"_s}));
     }
@@ -187,8 +187,8 @@ class TestForm1Seleccion : public QObject, public ConVentanaPrincipal {
                  u"Secuential"_s);
         QCOMPARE(TextoDe(u"lblEstrellasInicialesAUX"_s), u"1"_s);
         // A calculation enables its controls again, but not the selection.
-        ventana->DeshabilitarControles();
-        ventana->HabilitarControles();
+        Vista().DeshabilitarControles();
+        Vista().HabilitarControles();
         QVERIFY(!W(u"lblNumero(0)"_s)->isEnabled());
         QVERIFY(W(u"chkFiltros(0)"_s)->isEnabled());
 
@@ -227,7 +227,7 @@ class TestForm1Seleccion : public QObject, public ConVentanaPrincipal {
     void EtiquetasDeFiltro() {
         QList<int> abiertos;
         int16_t bloqueAlAbrir = 0;
-        ventana->FijarAbridorFiltro([&](int i) {
+        ventana->FijarAbridorFiltro([&](int i, const MarcasNumeros&) {
             abiertos << i;
             bloqueAlAbrir =
                 i == 3 ? estado.Filtros.BloqueGrupos : estado.Filtros.BloqueGruposRelacionados;

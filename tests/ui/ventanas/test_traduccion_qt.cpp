@@ -3,6 +3,7 @@
 // Spanish labels; after the English flag, Qt's English ones. The boxes and the
 // dialog are the ones the program shows (PlataformaQt), pictured in both
 // languages.
+#include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -53,8 +54,12 @@ class TestTraduccionQt : public QObject {
         ventana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ventana));
         // Through the other language first, so that the switch itself is tested.
-        ventana.CambiarIdioma(idioma == Idioma::Espanol ? Idioma::Ingles : Idioma::Espanol);
-        ventana.CambiarIdioma(idioma);
+        const auto bandera = [&](bool espanol) {
+            return Control<QAbstractButton>(&ventana,
+                                            espanol ? u"imgEspana"_s : u"imgInglaterra"_s);
+        };
+        bandera(idioma != Idioma::Espanol)->click();
+        bandera(idioma == Idioma::Espanol)->click();
 
         // The message boxes have no object name; a dialog that is not a
         // message box leaves `vistos` empty and the comparison fails.

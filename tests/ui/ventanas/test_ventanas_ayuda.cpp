@@ -101,7 +101,7 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
         if (servidor.Puerto() == 0) QSKIP("the test server could not listen on 127.0.0.1");
         FijarSitio(servidor.Direccion());
         QVERIFY(AbrirVentana());
-        ventana->CambiarIdioma(Idioma::Ingles);
+        Clic(u"imgInglaterra"_s);
         auto* menu = Control<QAction>(ventana.get(), u"menuComprobarVersion"_s);
         QVERIFY(menu->isEnabled());
         QString caption, textoEstado;
