@@ -49,7 +49,7 @@ class TestJuegoDoceVentanas : public QObject, public ConVentanaPrincipal {
         QCOMPARE(Control<QComboBox>(ventana.get(), u"cboEstrellas"_s)->count(), 12);
         QVERIFY(Control<QAction>(ventana.get(), u"menuJuegoDoceEstrellas"_s)->isChecked());
         Clic(u"imgALLEstrellas"_s);
-        QCOMPARE(ventana->MarcasDeEstrellas().count(), 12u);
+        QCOMPARE(Vista().MarcasDeEstrellas().count(), 12u);
         QCOMPARE(TextoDe(u"lblEstrellasInicialesAUX"_s), u"66"_s);
         // Consecutive pairs of all 12: six pairs (the 11-star game gives 5 for all 11).
         Control<QComboBox>(ventana.get(), u"cboTipoReduccionEstrellas"_s)->setCurrentIndex(1);
