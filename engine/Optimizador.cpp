@@ -38,10 +38,10 @@ bool Completo(const IndiceCandidatas& indice) {
 // covers every candidate, so it keeps any coverage).
 std::vector<int32_t> InicioCadena(const IndiceCandidatas& indice, int comunes,
                                   const std::vector<int32_t>& dado, uint32_t semilla,
-                                  const std::atomic<bool>& parar) {
+                                  const std::atomic<bool>& parar, int32_t hilos) {
     if (!Completo(indice)) return dado;
-    const std::vector<uint64_t> grupos =
-        InicioPorGrupos(indice.n(), comunes, semilla, [&] { return parar.load(); });
+    const std::vector<uint64_t> grupos = InicioPorGrupos(
+        indice.n(), comunes, semilla, [&] { return parar.load(); }, hilos);
     if (grupos.empty() || grupos.size() >= dado.size()) return dado;
     std::vector<int32_t> inicio;
     for (uint64_t m : grupos) inicio.push_back(indice.Buscar(m));
@@ -160,10 +160,10 @@ ResultadoOptimizacion Busqueda::Ejecutar(const std::vector<int32_t>& inicial) {
     // none at all), leaves nothing to search.
     if (sinRepetir.size() > 1 && ajustes_.TipoReduccion > kGarantia5 &&
         ajustes_.TipoReduccion <= kGarantia2) {
-        // The grouped start is built once, on its own thread, while the
-        // observer may still ask for the stop.
+        // The grouped start is built once (on as many threads as there are
+        // chains) while the observer may still ask for the stop.
         auto grupos = std::async(std::launch::async, [&] {
-            return InicioCadena(indice_, comunes_, sinRepetir, ajustes_.semilla, parar_);
+            return InicioCadena(indice_, comunes_, sinRepetir, ajustes_.semilla, parar_, hilos_);
         });
         while (grupos.wait_for(kIntervaloInforme) != std::future_status::ready)
             if (!parar_.load() && obs_.Detenido()) parar_.store(true);

@@ -1,8 +1,11 @@
 #include "engine/OptimizadorInicio.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include "core/Aleatorio.h"
 #include "engine/ReduccionIndice.h"
@@ -15,6 +18,11 @@ namespace {
 // kMaximoMovimientosGrupo in all.
 constexpr int64_t kMovimientosPorSubconjunto = 1500;
 constexpr int64_t kMaximoMovimientosGrupo = 1000000;
+// Independent annealings per group size, the smallest covering kept: one run
+// ends in one of a few sizes by chance (13 numbers, triples: 34 bets one time
+// in four, 36 or more otherwise), so a few runs find the smallest far more
+// reliably than one run with the same moves in all.
+constexpr int kIntentosGrupo = 12;
 // Temperature, in t-subsets: falls by kEnfriamiento every kBloque moves and
 // starts again once below kTemperaturaFria.
 constexpr double kTemperaturaInicial = 0.6, kTemperaturaFria = 0.05, kEnfriamiento = 0.995;
@@ -184,45 +192,105 @@ std::vector<uint64_t> CubrirSubconjuntos(int v, int t, uint32_t semilla, int64_t
     return CoberturaGrupo(v, t, semilla).Buscar(movimientos, parar);
 }
 
-std::vector<uint64_t> InicioPorGrupos(int n, int t, uint32_t semilla,
-                                      const std::function<bool()>& parar) {
-    std::vector<uint64_t> mejor;
-    if (n < 5 || t < 2 || t > 3) return mejor;
-    // The covering of each group size, found once.
-    std::map<int, std::vector<uint64_t>> coberturas;
-    auto cobertura = [&](int v) -> const std::vector<uint64_t>& {
-        auto [it, nueva] = coberturas.try_emplace(v);
-        if (nueva) {
-            const int64_t movimientos =
-                std::min(kMaximoMovimientosGrupo, kMovimientosPorSubconjunto * Binomio(v, t));
-            it->second =
-                CubrirSubconjuntos(v, t, semilla + static_cast<uint32_t>(v), movimientos, parar);
-        }
-        return it->second;
-    };
-    // One group would cover every t-subset of the numbers: far more bets.
-    // Besides equal groups, the first group may take up to kDesequilibrio
-    // numbers of the last: a covering of a smaller group can save more than
-    // the larger one costs.
+namespace {
+
+// The sizes of the groups of each split tried: g >= 2 groups with
+// g (t - 1) < 5 (one group would cover every t-subset of the numbers: far
+// more bets); besides equal groups, the first group may take up to
+// kDesequilibrio numbers of the last, as a covering of a smaller group can
+// save more than the larger one costs.
+std::vector<std::vector<int>> Reparticiones(int n, int t) {
+    std::vector<std::vector<int>> r;
     for (int g = 2; g * (t - 1) < 5; ++g)
         for (int d = 0; d <= kDesequilibrio && n / g - d >= 1; ++d) {
-            std::vector<uint64_t> sistema;
-            for (int k = 0, desde = 0; k < g; ++k) {
-                const int v = n / g + (k < n % g) + (k == 0 ? d : 0) - (k == g - 1 ? d : 0);
-                for (uint64_t b : cobertura(v)) {
-                    // A group of five or fewer takes its bet's missing numbers
-                    // from the groups below it or, for the first, above it.
-                    uint64_t bet = b << desde;
-                    if (v < 5) bet = desde >= 5 - v ? (b << (desde - (5 - v))) : b;
-                    sistema.push_back(bet);
-                }
-                desde += v;
-            }
-            std::sort(sistema.begin(), sistema.end());
-            sistema.erase(std::unique(sistema.begin(), sistema.end()), sistema.end());
-            if (mejor.empty() || sistema.size() < mejor.size()) mejor = std::move(sistema);
-            if (parar && parar()) return mejor;
+            std::vector<int> tamanos;
+            for (int k = 0; k < g; ++k)
+                tamanos.push_back(n / g + (k < n % g) + (k == 0 ? d : 0) - (k == g - 1 ? d : 0));
+            r.push_back(tamanos);
         }
+    return r;
+}
+
+// The smallest covering of each group size in `tamanos`, over kIntentosGrupo
+// annealings with their own seeds, shared out among `hilos` threads. The
+// first annealing of every size runs first and always (it honours the stop
+// itself), so each size has a covering; the others are skipped once stopped.
+// The smallest of the lowest attempt wins among equals, so the thread count
+// does not change the result.
+std::map<int, std::vector<uint64_t>> CoberturasDeGrupos(const std::vector<int>& tamanos, int t,
+                                                        uint32_t semilla,
+                                                        const std::function<bool()>& parar,
+                                                        int32_t hilos) {
+    struct Tarea {
+        int v, intento;
+        std::vector<uint64_t> cobertura;
+    };
+    std::vector<Tarea> tareas;
+    for (int k = 0; k < kIntentosGrupo; ++k)
+        for (int v : tamanos)
+            if (k == 0 || v > 5) tareas.push_back({v, k, {}});
+    std::mutex cierre;  // `parar` is asked by one thread at a time
+    const std::function<bool()> pararUnoAUno = [&] {
+        const std::lock_guard<std::mutex> uno(cierre);
+        return parar && parar();
+    };
+    std::atomic<std::size_t> siguiente{0};
+    auto trabajar = [&] {
+        for (std::size_t i = siguiente++; i < tareas.size(); i = siguiente++) {
+            Tarea& tarea = tareas[i];
+            if (tarea.intento > 0 && pararUnoAUno()) continue;
+            const int64_t movimientos =
+                std::min(kMaximoMovimientosGrupo, kMovimientosPorSubconjunto * Binomio(tarea.v, t));
+            const uint32_t s = semilla + static_cast<uint32_t>(tarea.v) +
+                               static_cast<uint32_t>(tarea.intento) * 0x9E3779B9u;
+            tarea.cobertura = CubrirSubconjuntos(tarea.v, t, s, movimientos, pararUnoAUno);
+        }
+    };
+    std::vector<std::thread> otros;
+    for (int32_t h = 1; h < hilos; ++h) otros.emplace_back(trabajar);
+    trabajar();
+    for (std::thread& h : otros) h.join();
+    std::map<int, std::vector<uint64_t>> mejores;
+    for (Tarea& tarea : tareas) {
+        if (tarea.cobertura.empty()) continue;
+        auto [it, nueva] = mejores.try_emplace(tarea.v);
+        if (nueva || tarea.cobertura.size() < it->second.size())
+            it->second = std::move(tarea.cobertura);
+    }
+    return mejores;
+}
+
+}  // namespace
+
+std::vector<uint64_t> InicioPorGrupos(int n, int t, uint32_t semilla,
+                                      const std::function<bool()>& parar, int32_t hilos) {
+    std::vector<uint64_t> mejor;
+    if (n < 5 || t < 2 || t > 3) return mejor;
+    const std::vector<std::vector<int>> reparticiones = Reparticiones(n, t);
+    std::vector<int> tamanos;
+    for (const std::vector<int>& r : reparticiones)
+        tamanos.insert(tamanos.end(), r.begin(), r.end());
+    std::sort(tamanos.begin(), tamanos.end());
+    tamanos.erase(std::unique(tamanos.begin(), tamanos.end()), tamanos.end());
+    const std::map<int, std::vector<uint64_t>> coberturas =
+        CoberturasDeGrupos(tamanos, t, semilla, parar, std::max(hilos, 1));
+    for (const std::vector<int>& r : reparticiones) {
+        std::vector<uint64_t> sistema;
+        int desde = 0;
+        for (int v : r) {
+            for (uint64_t b : coberturas.at(v)) {
+                // A group of five or fewer takes its bet's missing numbers
+                // from the groups below it or, for the first, above it.
+                uint64_t bet = b << desde;
+                if (v < 5) bet = desde >= 5 - v ? (b << (desde - (5 - v))) : b;
+                sistema.push_back(bet);
+            }
+            desde += v;
+        }
+        std::sort(sistema.begin(), sistema.end());
+        sistema.erase(std::unique(sistema.begin(), sistema.end()), sistema.end());
+        if (mejor.empty() || sistema.size() < mejor.size()) mejor = std::move(sistema);
+    }
     return mejor;
 }
 

@@ -160,16 +160,29 @@ TEST(Optimizador, VariasCadenasRepitenElResultadoYLoValidan) {
 }
 
 // The grouped start on full systems: 20 numbers "3 (n-2)" start from two
-// groups of 10 whose triples are all covered, far below what the reduction
-// gives (42 bets).
+// groups (11 and 9 numbers) whose triples are all covered, far below what
+// the reduction gives (42 bets): 20 + 12 bets when the best of the group
+// annealings is kept (a single annealing of 11 numbers often ends at 21).
 TEST(Optimizador, InicioPorGruposBajaDeLaReduccion) {
     Estado e = EstadoCompleto(20);
     const std::vector<int32_t> inicial = Reducido(e, {"", 20, kGarantia3, 1, 100, 0});
     ObservadorPrueba o;
     const auto r = Optimizar(e, inicial, PorMovimientos(kGarantia3, 2000), o);
     EXPECT_EQ(inicial.size(), 42u);
-    EXPECT_LE(r.apuestas.size(), 34u);
+    EXPECT_LE(r.apuestas.size(), 32u);
     EXPECT_EQ(CubiertasIndependiente(e, r.apuestas, 3), e.NumApuestasCondicionadas());
+}
+
+// The group annealings shared out among threads give the start one thread
+// gives.
+TEST(Optimizador, InicioPorGruposIgualConVariosHilos) {
+    const struct { int n, t; } casos[] = {{13, 3}, {12, 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.n << " numbers, " << c.t << " in common");
+        const std::vector<uint64_t> uno = InicioPorGrupos(c.n, c.t, 9, {}, 1);
+        ASSERT_FALSE(uno.empty());
+        EXPECT_EQ(InicioPorGrupos(c.n, c.t, 9, {}, 3), uno);
+    }
 }
 
 // Every grouped start covers every combination of its numbers (checked number
