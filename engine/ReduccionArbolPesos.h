@@ -9,6 +9,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -35,10 +36,12 @@ class ArbolPesos {
     int32_t MaximoDesde(int32_t desde) const;
 
     // Lowers every bound of the positions desde..C-1 that reaches minimo to
-    // its exact weight (exacto(position)), the positions split among `hilos`
-    // threads. The exact weights must not change meanwhile.
+    // its exact weight (exacto(position)), the positions split among up to
+    // `hilos` threads, each taking at least gruposPorTramo groups of 64. The
+    // exact weights must not change meanwhile.
     template <typename Exacto>
-    void Rebajar(int32_t desde, int32_t minimo, int32_t hilos, Exacto&& exacto);
+    void Rebajar(int32_t desde, int32_t minimo, int32_t hilos, int32_t gruposPorTramo,
+                 Exacto&& exacto);
 
   private:
     static constexpr int kBits = 6;
@@ -54,6 +57,36 @@ class ArbolPesos {
     void Recalcular(int32_t g);
 
     int32_t bloquesHojas() const { return int32_t(niveles_[0].size() >> kBits); }
+
+    // The positions of the groups inicio..fin-1, from desde on, whose bound
+    // reaches minimo, in order; a group's entries are read when it is entered.
+    class Recorrido {
+      public:
+        Recorrido(const ArbolPesos& a, int32_t inicio, int32_t fin, int32_t minimo, int32_t desde)
+            : a_(a), g_(inicio - 1), fin_(fin), minimo_(minimo), desde_(desde) {}
+        // The next position, or -1 past the last one.
+        int32_t Siguiente() {
+            while (!alcanzan_) {
+                const int32_t g = g_ + 1 < fin_ ? a_.Siguiente(1, g_ + 1, minimo_) : -1;
+                if (g < 0 || g >= fin_) {
+                    g_ = fin_;  // and stays past the end
+                    return posicion_ = -1;
+                }
+                g_ = g;
+                alcanzan_ = QueAlcanzan(&a_.niveles_[0][size_t(g_) << kBits], minimo_);
+                if (g_ == desde_ >> kBits) alcanzan_ &= ~uint64_t{0} << (desde_ & (kGrupo - 1));
+            }
+            posicion_ = (g_ << kBits) + __builtin_ctzll(alcanzan_);
+            alcanzan_ &= alcanzan_ - 1;
+            return posicion_;
+        }
+        int32_t Posicion() const { return posicion_; }
+
+      private:
+        const ArbolPesos& a_;
+        int32_t g_, fin_, minimo_, desde_, posicion_ = -1;
+        uint64_t alcanzan_ = 0;
+    };
 
     int32_t total_ = 0;  // C
     // Level 0 the bounds, level k + 1 the maxima of the groups of level k;
@@ -103,49 +136,50 @@ int32_t ArbolPesos::PrimeraExacta(int32_t desde, int32_t minimo, Exacto&& exacto
 }
 
 template <typename Exacto>
-void ArbolPesos::Rebajar(int32_t desde, int32_t minimo, int32_t hilos, Exacto&& exacto) {
+void ArbolPesos::Rebajar(int32_t desde, int32_t minimo, int32_t hilos, int32_t gruposPorTramo,
+                         Exacto&& exacto) {
     if (desde >= total_) return;
-    // The positions whose bound reaches minimo, in order.
-    std::vector<int16_t>& hojas = niveles_[0];
-    std::vector<int32_t> posiciones;
-    for (int32_t g = Siguiente(1, desde >> kBits, minimo); g >= 0;
-         g = Siguiente(1, g + 1, minimo)) {
-        uint64_t alcanzan = QueAlcanzan(&hojas[size_t(g) << kBits], minimo);
-        if (g == (desde >> kBits)) alcanzan &= ~uint64_t{0} << (desde & (kGrupo - 1));
-        for (; alcanzan; alcanzan &= alcanzan - 1)
-            posiciones.push_back((g << kBits) + __builtin_ctzll(alcanzan));
-    }
-    // Their weights, a slice per thread, each fetched a few positions ahead;
-    // the slices end on group boundaries so that no two threads write to one
-    // group's marks.
-    constexpr size_t kAdelanto = 16;
-    const auto n = static_cast<int64_t>(posiciones.size());
-    const auto tramos =
-        static_cast<int32_t>(std::max<int64_t>(1, std::min<int64_t>(hilos, n / 4096)));
-    std::vector<int64_t> cortes(size_t(tramos) + 1, n);
-    cortes[0] = 0;
-    for (int32_t t = 1; t < tramos; ++t) {
-        int64_t c = n * t / tramos;
-        while (c < n && c > 0 &&
-               (posiciones[size_t(c)] >> kBits) == (posiciones[size_t(c - 1)] >> kBits))
-            ++c;
-        cortes[size_t(t)] = std::max(c, cortes[size_t(t - 1)]);
-    }
-    std::vector<uint8_t> rebajado(size_t(bloquesHojas()), 0);
+    // The groups from desde's are split among the threads in equal runs; a
+    // thread lowers only the bounds of its own groups and reads no maxima
+    // above the leaves but those of level 1, which stay as they are until
+    // every thread is done. Each thread fetches the data of the position
+    // kAdelanto places ahead of the one it weighs.
+    constexpr int kAdelanto = 64;
+    const int32_t primero = desde >> kBits, grupos = bloquesHojas() - primero;
+    const int32_t tramos = std::clamp(grupos / std::max(gruposPorTramo, 1), 1, std::max(hilos, 1));
+    std::vector<uint8_t> rebajado(size_t(grupos), 0);
     EnParalelo(tramos, tramos, [&](int32_t t) {
-        const int64_t fin = cortes[size_t(t) + 1];
-        for (int64_t i = cortes[size_t(t)]; i < fin; ++i) {
-            if (i + int64_t(kAdelanto) < fin) exacto.Anticipar(posiciones[size_t(i) + kAdelanto]);
-            const int32_t q = posiciones[size_t(i)];
+        const int32_t inicio = primero + int32_t(int64_t(grupos) * t / tramos);
+        const int32_t fin = primero + int32_t(int64_t(grupos) * (t + 1) / tramos);
+        // The positions found and fetched but not yet weighed, in a ring.
+        std::array<int32_t, kAdelanto> enCamino;
+        Recorrido recorrido(*this, inicio, fin, minimo, desde);
+        int32_t pendientes = 0;
+        for (; pendientes < kAdelanto; ++pendientes) {
+            const int32_t q = recorrido.Siguiente();
+            if (q < 0) break;
+            exacto.Anticipar(q);
+            enCamino[size_t(pendientes)] = q;
+        }
+        for (int32_t i = 0; pendientes > 0; i = (i + 1) % kAdelanto) {
+            const int32_t q = enCamino[size_t(i)];
+            const int32_t nueva = recorrido.Siguiente();
+            if (nueva >= 0) {
+                exacto.Anticipar(nueva);
+                enCamino[size_t(i)] = nueva;
+            } else {
+                --pendientes;
+            }
             const auto peso = static_cast<int16_t>(exacto(q));
-            if (peso < hojas[size_t(q)]) {
-                hojas[size_t(q)] = peso;
-                rebajado[size_t(q >> kBits)] = 1;
+            int16_t& cota = niveles_[0][size_t(q)];
+            if (peso < cota) {
+                cota = peso;
+                rebajado[size_t((q >> kBits) - primero)] = 1;
             }
         }
     });
-    for (size_t g = 0; g < rebajado.size(); ++g)
-        if (rebajado[g]) Recalcular(int32_t(g));
+    for (int32_t g = 0; g < grupos; ++g)
+        if (rebajado[size_t(g)]) Recalcular(primero + g);
 }
 
 }  // namespace zorvandia

@@ -1,6 +1,8 @@
 #include "engine/ReduccionPonderada.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 
 #include "core/Hilos.h"
 
@@ -11,8 +13,7 @@ namespace zorvandia {
 
 namespace {
 
-// From this many candidates the bounds are refreshed on the worker threads.
-constexpr int32_t kCandidatasEnParalelo = 1 << 18;
+std::atomic<int32_t> g_refrescoDesde{kRefrescoDesdePorDefecto};
 
 class Ponderada {
   public:
@@ -32,13 +33,26 @@ class Ponderada {
     // radius. False when stopped while weighing.
     bool CalcularPesos();
 
+    // The candidate at each visiting position with its bits, packed in one
+    // word (candidate above, six bits per bit below) so that a weight costs
+    // one read in visiting order instead of the order and then the row.
+    void OrdenarPorPosicion();
+    int32_t Candidata(int32_t posicion) const {
+        return static_cast<int32_t>(porPosicion_[size_t(posicion)] >> 32);
+    }
+    int32_t PesoEn(int32_t posicion) const {
+        const uint64_t v = porPosicion_[size_t(posicion)];
+        const std::array<int, 5> b = {int(v & 63), int(v >> 6 & 63), int(v >> 12 & 63),
+                                      int(v >> 18 & 63), int(v >> 24 & 63)};
+        return cobertura_.Peso(static_cast<int32_t>(v >> 32), b);
+    }
+
     // Exact weights in visiting order, through the tree of upper bounds:
     // every bound met on the way is lowered to the exact weight.
-    int32_t Candidata(int32_t posicion) const { return ej_.estado.OrdenApuestas[posicion + 1] - 1; }
     struct PesoEnPosicion {
         const Ponderada& p;
-        int32_t operator()(int32_t q) const { return p.cobertura_.Peso(p.Candidata(q)); }
-        void Anticipar(int32_t q) const { p.ind_.Anticipar(p.Candidata(q)); }
+        int32_t operator()(int32_t q) const { return p.PesoEn(q); }
+        void Anticipar(int32_t q) const { __builtin_prefetch(&p.porPosicion_[size_t(q)]); }
     };
     int32_t PrimeraDesde(int32_t desde, int32_t minimo) {
         return cotas_.PrimeraExacta(desde, minimo, PesoEnPosicion{*this});
@@ -55,10 +69,12 @@ class Ponderada {
     const int n_;
     const int radio_;
     const int32_t hilos_ = HilosDeTrabajo();
+    const int32_t refrescoDesde_ = g_refrescoDesde.load();
 
     std::vector<int16_t> pesosIniciales_;  // by candidate
-    CoberturaPesos cobertura_;             // exact weights
-    ArbolPesos cotas_;                     // their upper bounds by visiting position
+    std::vector<uint64_t> porPosicion_;
+    CoberturaPesos cobertura_;  // exact weights
+    ArbolPesos cotas_;          // their upper bounds by visiting position
 
     std::vector<int32_t> elegidas_;
     int32_t cubiertas_ = 0, numElegidas_ = 0;
@@ -87,6 +103,18 @@ bool Ponderada::CalcularPesos() {
         }
     }
     return true;
+}
+
+void Ponderada::OrdenarPorPosicion() {
+    const std::vector<int32_t>& orden = ej_.estado.OrdenApuestas;
+    porPosicion_.resize(size_t(C_));
+    for (int32_t q = 0; q < C_; ++q) {
+        const int32_t c = orden[size_t(q) + 1] - 1;
+        const std::array<int, 5> b = ind_.Bits(c);
+        uint64_t v = uint64_t(uint32_t(c)) << 32;
+        for (int i = 0; i < 5; ++i) v |= uint64_t(b[size_t(i)]) << (6 * i);
+        porPosicion_[size_t(q)] = v;
+    }
 }
 
 // The largest exact weight from desde: the largest bound once a position
@@ -121,11 +149,12 @@ void Ponderada::ElegirApuesta() {
         inicioBusqueda_ = 1;
         pesoObjetivo_ -= 1;
         // The scan from the start computes the exact weight wherever a bound
-        // reaches the new target: with more threads and many candidates
-        // those weights are computed beforehand, a slice per thread (the
+        // reaches the new target: with many candidates those weights are
+        // computed beforehand, fetched ahead and a slice per thread (the
         // scan then confirms them).
-        if (hilos_ > 1 && C_ >= kCandidatasEnParalelo)
-            cotas_.Rebajar(0, pesoObjetivo_, hilos_, PesoEnPosicion{*this});
+        if (C_ >= refrescoDesde_)
+            cotas_.Rebajar(0, pesoObjetivo_, hilos_, std::max(refrescoDesde_ >> 10, 1),
+                           PesoEnPosicion{*this});
         r = barrer(0, r.mejor - 1, pesoObjetivo_, r.posicion);
     }
     if (r.parado) inicioBusqueda_ = r.posicion + 2;
@@ -163,6 +192,7 @@ void Ponderada::Ejecutar() {
     for (int16_t w : pesosIniciales_) pesoMaximoInicial = std::max<int32_t>(pesoMaximoInicial, w);
     const AjustesReduccion& a = ej_.ajustes;
     for (;;) {
+        OrdenarPorPosicion();
         cotas_.Cargar(ej_.estado.OrdenApuestas, pesosIniciales_);
         elegidas_.clear();
         cubiertas_ = 0;
@@ -200,6 +230,10 @@ void Ponderada::Ejecutar() {
 }
 
 }  // namespace
+
+void FijarRefrescoDesde(int32_t candidatas) {
+    g_refrescoDesde.store(candidatas > 0 ? candidatas : kRefrescoDesdePorDefecto);
+}
 
 void ReduccionPonderada(EjecucionReduccion& ejecucion, int radio) {
     Ponderada(ejecucion, radio).Ejecutar();
