@@ -6,6 +6,10 @@
 // value computes the exact weight only where the bound reaches it, and lowers
 // every bound it computes. A group of 64 is compared with a value in a few
 // vector instructions, giving a bit mask of the entries that reach it.
+//
+// A bound is kept as weight + 1 in the smallest type that holds the largest
+// weight (one byte at radius 2, whose weights never pass 226), 0 marking the
+// padding, so that twice as many bounds fit in the caches.
 #pragma once
 
 #include <algorithm>
@@ -17,14 +21,15 @@
 
 namespace zorvandia {
 
+// Cota: uint8_t for weights up to 254, uint16_t up to 32766.
+template <typename Cota>
 class ArbolPesos {
   public:
     // Position q (0-based) takes pesos[candidata of q]; orden holds the
     // 1-based visiting order (entry 0 unused).
     void Cargar(const std::vector<int32_t>& orden, const std::vector<int16_t>& pesos);
 
-    int16_t Cota(int32_t posicion) const { return niveles_[0][size_t(posicion)]; }
-
+    int32_t CotaEn(int32_t posicion) const { return int32_t(niveles_[0][size_t(posicion)]) - 1; }
     // First position >= desde whose exact weight (exacto(position)) is at
     // least minimo >= 0, or -1. Its bound is exact on return. Before the
     // weights of a group are computed, exacto.Anticipar(position) is called
@@ -47,14 +52,16 @@ class ArbolPesos {
     static constexpr int kBits = 6;
     static constexpr int32_t kGrupo = 1 << kBits;
 
-    // Bit i: entry i of the group of 64 at p is at least minimo.
-    static uint64_t QueAlcanzan(const int16_t* p, int32_t minimo);
-    static int16_t MaximoGrupo(const int16_t* p);
+    // Bit i: the weight of entry i of the group of 64 at p is at least minimo.
+    static uint64_t QueAlcanzan(const Cota* p, int32_t minimo);
+    static Cota MaximoGrupo(const Cota* p);
 
     // First entry >= i of level k that reaches minimo, or -1.
     int32_t Siguiente(size_t k, int32_t i, int32_t minimo) const;
     // Group g of the leaves changed: the maxima above it follow.
-    void Recalcular(int32_t g);
+    void Recalcular(int32_t g) { Subir(1, g, MaximoGrupo(&niveles_[0][size_t(g) << kBits])); }
+    // Entry g of level k becomes maximo, and the maxima above it follow.
+    void Subir(size_t k, int32_t g, Cota maximo);
 
     int32_t bloquesHojas() const { return int32_t(niveles_[0].size() >> kBits); }
 
@@ -90,14 +97,15 @@ class ArbolPesos {
 
     int32_t total_ = 0;  // C
     // Level 0 the bounds, level k + 1 the maxima of the groups of level k;
-    // each padded with -1 to whole groups. The last level is one group.
-    std::vector<std::vector<int16_t>> niveles_;
+    // each padded with 0 to whole groups. The last level is one group.
+    std::vector<std::vector<Cota>> niveles_;
 };
 
+template <typename Cota>
 template <typename Exacto>
-int32_t ArbolPesos::PrimeraExacta(int32_t desde, int32_t minimo, Exacto&& exacto) {
+int32_t ArbolPesos<Cota>::PrimeraExacta(int32_t desde, int32_t minimo, Exacto&& exacto) {
     if (desde >= total_) return -1;
-    std::vector<int16_t>& hojas = niveles_[0];
+    std::vector<Cota>& hojas = niveles_[0];
     auto anticipar = [&](int32_t g, uint64_t m) {
         for (; m; m &= m - 1) exacto.Anticipar((g << kBits) + __builtin_ctzll(m));
     };
@@ -117,9 +125,9 @@ int32_t ArbolPesos::PrimeraExacta(int32_t desde, int32_t minimo, Exacto&& exacto
         int32_t hallada = -1;
         for (; alcanzan; alcanzan &= alcanzan - 1) {
             const int32_t q = (g << kBits) + __builtin_ctzll(alcanzan);
-            const int16_t peso = static_cast<int16_t>(exacto(q));
-            if (peso < hojas[size_t(q)]) {
-                hojas[size_t(q)] = peso;
+            const int32_t peso = exacto(q);
+            if (peso + 1 < hojas[size_t(q)]) {
+                hojas[size_t(q)] = static_cast<Cota>(peso + 1);
                 rebajado = true;
             }
             if (peso >= minimo) {
@@ -135,19 +143,21 @@ int32_t ArbolPesos::PrimeraExacta(int32_t desde, int32_t minimo, Exacto&& exacto
     }
 }
 
+template <typename Cota>
 template <typename Exacto>
-void ArbolPesos::Rebajar(int32_t desde, int32_t minimo, int32_t hilos, int32_t gruposPorTramo,
-                         Exacto&& exacto) {
+void ArbolPesos<Cota>::Rebajar(int32_t desde, int32_t minimo, int32_t hilos, int32_t gruposPorTramo,
+                               Exacto&& exacto) {
     if (desde >= total_) return;
     // The groups from desde's are split among the threads in equal runs; a
-    // thread lowers only the bounds of its own groups and reads no maxima
-    // above the leaves but those of level 1, which stay as they are until
-    // every thread is done. Each thread fetches the data of the position
-    // kAdelanto places ahead of the one it weighs.
+    // thread lowers only the bounds of its own groups, and then takes their
+    // maxima, and reads no maxima above the leaves but those of level 1,
+    // which stay as they are until every thread is done. Each thread fetches
+    // the data of the position kAdelanto places ahead of the one it weighs.
     constexpr int kAdelanto = 64;
     const int32_t primero = desde >> kBits, grupos = bloquesHojas() - primero;
     const int32_t tramos = std::clamp(grupos / std::max(gruposPorTramo, 1), 1, std::max(hilos, 1));
     std::vector<uint8_t> rebajado(size_t(grupos), 0);
+    std::vector<Cota> maximos(size_t(grupos), 0);
     EnParalelo(tramos, tramos, [&](int32_t t) {
         const int32_t inicio = primero + int32_t(int64_t(grupos) * t / tramos);
         const int32_t fin = primero + int32_t(int64_t(grupos) * (t + 1) / tramos);
@@ -170,16 +180,31 @@ void ArbolPesos::Rebajar(int32_t desde, int32_t minimo, int32_t hilos, int32_t g
             } else {
                 --pendientes;
             }
-            const auto peso = static_cast<int16_t>(exacto(q));
-            int16_t& cota = niveles_[0][size_t(q)];
-            if (peso < cota) {
-                cota = peso;
+            const int32_t peso = exacto(q);
+            Cota& cota = niveles_[0][size_t(q)];
+            if (peso + 1 < cota) {
+                cota = static_cast<Cota>(peso + 1);
                 rebajado[size_t((q >> kBits) - primero)] = 1;
             }
         }
+        for (int32_t g = inicio; g < fin; ++g)
+            if (rebajado[size_t(g - primero)])
+                maximos[size_t(g - primero)] = MaximoGrupo(&niveles_[0][size_t(g) << kBits]);
     });
     for (int32_t g = 0; g < grupos; ++g)
-        if (rebajado[size_t(g)]) Recalcular(primero + g);
+        if (rebajado[size_t(g)]) Subir(1, primero + g, maximos[size_t(g)]);
 }
+
+template <>
+uint64_t ArbolPesos<uint8_t>::QueAlcanzan(const uint8_t* p, int32_t minimo);
+template <>
+uint64_t ArbolPesos<uint16_t>::QueAlcanzan(const uint16_t* p, int32_t minimo);
+template <>
+uint8_t ArbolPesos<uint8_t>::MaximoGrupo(const uint8_t* p);
+template <>
+uint16_t ArbolPesos<uint16_t>::MaximoGrupo(const uint16_t* p);
+
+extern template class ArbolPesos<uint8_t>;
+extern template class ArbolPesos<uint16_t>;
 
 }  // namespace zorvandia

@@ -15,6 +15,8 @@ namespace {
 
 std::atomic<int32_t> g_refrescoDesde{kRefrescoDesdePorDefecto};
 
+// Cota: the type that holds a bound (see ArbolPesos).
+template <typename Cota>
 class Ponderada {
   public:
     Ponderada(EjecucionReduccion& ej, int radio)
@@ -74,14 +76,15 @@ class Ponderada {
     std::vector<int16_t> pesosIniciales_;  // by candidate
     std::vector<uint64_t> porPosicion_;
     CoberturaPesos cobertura_;  // exact weights
-    ArbolPesos cotas_;          // their upper bounds by visiting position
+    ArbolPesos<Cota> cotas_;    // their upper bounds by visiting position
 
     std::vector<int32_t> elegidas_;
     int32_t cubiertas_ = 0, numElegidas_ = 0;
     int32_t inicioBusqueda_ = 1, pesoObjetivo_ = 0, apuestaElegida_ = 0;
 };
 
-bool Ponderada::CalcularPesos() {
+template <typename Cota>
+bool Ponderada<Cota>::CalcularPesos() {
     if (ej_.estado.SistemaCompleto) {
         pesosIniciales_.assign(C_, static_cast<int16_t>(TamanoBola(n_, radio_ / 2)));
         return true;
@@ -105,7 +108,8 @@ bool Ponderada::CalcularPesos() {
     return true;
 }
 
-void Ponderada::OrdenarPorPosicion() {
+template <typename Cota>
+void Ponderada<Cota>::OrdenarPorPosicion() {
     const std::vector<int32_t>& orden = ej_.estado.OrdenApuestas;
     porPosicion_.resize(size_t(C_));
     for (int32_t q = 0; q < C_; ++q) {
@@ -119,7 +123,8 @@ void Ponderada::OrdenarPorPosicion() {
 
 // The largest exact weight from desde: the largest bound once a position
 // holding it is confirmed exact (the search lowers the stale ones).
-int32_t Ponderada::MaximoDesde(int32_t desde) {
+template <typename Cota>
+int32_t Ponderada<Cota>::MaximoDesde(int32_t desde) {
     for (;;) {
         const int32_t cota = cotas_.MaximoDesde(desde);
         if (cota < 0 || PrimeraDesde(desde, cota) >= 0) return cota;
@@ -129,7 +134,8 @@ int32_t Ponderada::MaximoDesde(int32_t desde) {
 // The plain scan of the visiting order from InicioBusqueda for the first
 // weight equal to PesoObjetivo, keeping the first largest weight seen, with
 // one wrap-around to the start at PesoObjetivo - 1; answered by the tree.
-void Ponderada::ElegirApuesta() {
+template <typename Cota>
+void Ponderada<Cota>::ElegirApuesta() {
     struct Barrido {
         bool parado;
         int32_t mejor, posicion;
@@ -138,7 +144,7 @@ void Ponderada::ElegirApuesta() {
         if (desde >= C_) return Barrido{false, mejor, posicion};
         if (objetivo > mejor) {
             const int32_t q = PrimeraDesde(desde, objetivo);
-            if (q >= 0 && cotas_.Cota(q) == objetivo) return Barrido{true, objetivo, q};
+            if (q >= 0 && cotas_.CotaEn(q) == objetivo) return Barrido{true, objetivo, q};
         }
         const int32_t maximo = MaximoDesde(desde);
         if (maximo > mejor) return Barrido{false, maximo, PrimeraDesde(desde, maximo)};
@@ -167,7 +173,8 @@ void Ponderada::ElegirApuesta() {
 // Every candidate within the radius of the chosen bet that no earlier bet of
 // the cycle covered becomes covered; the weights of its neighbours follow
 // from the counters.
-void Ponderada::MarcarCubiertas(int32_t b) {
+template <typename Cota>
+void Ponderada<Cota>::MarcarCubiertas(int32_t b) {
     auto cubrir = [&](int32_t y, uint64_t mascara) {
         if (y >= 0 && !cobertura_.Cubierta(y)) cobertura_.Cubrir(y, mascara);
     };
@@ -183,7 +190,8 @@ void Ponderada::MarcarCubiertas(int32_t b) {
     });
 }
 
-void Ponderada::Ejecutar() {
+template <typename Cota>
+void Ponderada<Cota>::Ejecutar() {
     if (!CalcularPesos()) return;
     obs_.Progreso(0);
     obs_.CicloTerminado(0);
@@ -236,7 +244,11 @@ void FijarRefrescoDesde(int32_t candidatas) {
 }
 
 void ReduccionPonderada(EjecucionReduccion& ejecucion, int radio) {
-    Ponderada(ejecucion, radio).Ejecutar();
+    // Up to radius 2 no weight passes 1 + 5 (n - 5) <= 226: one byte a bound.
+    if (radio <= 2)
+        Ponderada<uint8_t>(ejecucion, radio).Ejecutar();
+    else
+        Ponderada<uint16_t>(ejecucion, radio).Ejecutar();
 }
 
 }  // namespace zorvandia
