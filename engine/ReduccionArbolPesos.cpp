@@ -93,13 +93,11 @@ uint16_t ArbolPesos<uint16_t>::MaximoGrupo(const uint16_t* p) {
 }
 
 template <typename Cota>
-void ArbolPesos<Cota>::Cargar(const std::vector<int32_t>& orden,
-                              const std::vector<int16_t>& pesos) {
+void ArbolPesos<Cota>::Cargar(const std::vector<int16_t>& pesos) {
     total_ = static_cast<int32_t>(pesos.size());
     niveles_.clear();
     std::vector<Cota> hojas((size_t(total_) + kGrupo - 1) / kGrupo * kGrupo, 0);
-    for (int32_t q = 0; q < total_; ++q)
-        hojas[size_t(q)] = static_cast<Cota>(pesos[size_t(orden[size_t(q) + 1] - 1)] + 1);
+    for (int32_t q = 0; q < total_; ++q) hojas[size_t(q)] = static_cast<Cota>(pesos[size_t(q)] + 1);
     niveles_.push_back(std::move(hojas));
     while (niveles_.back().size() > size_t(kGrupo)) {
         const std::vector<Cota>& abajo = niveles_.back();

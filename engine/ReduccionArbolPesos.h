@@ -25,9 +25,8 @@ namespace zorvandia {
 template <typename Cota>
 class ArbolPesos {
   public:
-    // Position q (0-based) takes pesos[candidata of q]; orden holds the
-    // 1-based visiting order (entry 0 unused).
-    void Cargar(const std::vector<int32_t>& orden, const std::vector<int16_t>& pesos);
+    // Position q (0-based) takes the bound pesos[q].
+    void Cargar(const std::vector<int16_t>& pesos);
 
     int32_t CotaEn(int32_t posicion) const { return int32_t(niveles_[0][size_t(posicion)]) - 1; }
     // First position >= desde whose exact weight (exacto(position)) is at

@@ -75,8 +75,9 @@ class Ponderada {
 
     std::vector<int16_t> pesosIniciales_;  // by candidate
     std::vector<uint64_t> porPosicion_;
-    CoberturaPesos cobertura_;  // exact weights
-    ArbolPesos<Cota> cotas_;    // their upper bounds by visiting position
+    std::vector<int16_t> pesosPorPosicion_;  // initial weights by position
+    CoberturaPesos cobertura_;               // exact weights
+    ArbolPesos<Cota> cotas_;                 // their upper bounds by visiting position
 
     std::vector<int32_t> elegidas_;
     int32_t cubiertas_ = 0, numElegidas_ = 0;
@@ -112,13 +113,23 @@ template <typename Cota>
 void Ponderada<Cota>::OrdenarPorPosicion() {
     const std::vector<int32_t>& orden = ej_.estado.OrdenApuestas;
     porPosicion_.resize(size_t(C_));
-    for (int32_t q = 0; q < C_; ++q) {
-        const int32_t c = orden[size_t(q) + 1] - 1;
-        const std::array<int, 5> b = ind_.Bits(c);
-        uint64_t v = uint64_t(uint32_t(c)) << 32;
-        for (int i = 0; i < 5; ++i) v |= uint64_t(b[size_t(i)]) << (6 * i);
-        porPosicion_[size_t(q)] = v;
-    }
+    pesosPorPosicion_.resize(size_t(C_));
+    // A slice of the positions per thread; the rows are read in visiting
+    // order, so each is fetched a few positions ahead.
+    constexpr int32_t kAdelanto = 16;
+    const int32_t tramos = std::min(hilos_, C_ / 4096 + 1);
+    EnParalelo(tramos, tramos, [&](int32_t t) {
+        const auto fin = int32_t(int64_t(C_) * (t + 1) / tramos);
+        for (auto q = int32_t(int64_t(C_) * t / tramos); q < fin; ++q) {
+            if (q + kAdelanto < fin) ind_.Anticipar(orden[size_t(q + kAdelanto) + 1] - 1);
+            const int32_t c = orden[size_t(q) + 1] - 1;
+            const std::array<int, 5> b = ind_.Bits(c);
+            uint64_t v = uint64_t(uint32_t(c)) << 32;
+            for (int i = 0; i < 5; ++i) v |= uint64_t(b[size_t(i)]) << (6 * i);
+            porPosicion_[size_t(q)] = v;
+            pesosPorPosicion_[size_t(q)] = pesosIniciales_[size_t(c)];
+        }
+    });
 }
 
 // The largest exact weight from desde: the largest bound once a position
@@ -201,7 +212,7 @@ void Ponderada<Cota>::Ejecutar() {
     const AjustesReduccion& a = ej_.ajustes;
     for (;;) {
         OrdenarPorPosicion();
-        cotas_.Cargar(ej_.estado.OrdenApuestas, pesosIniciales_);
+        cotas_.Cargar(pesosPorPosicion_);
         elegidas_.clear();
         cubiertas_ = 0;
         numElegidas_ = 0;
