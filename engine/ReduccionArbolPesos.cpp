@@ -93,16 +93,16 @@ uint16_t ArbolPesos<uint16_t>::MaximoGrupo(const uint16_t* p) {
 }
 
 template <typename Cota>
-void ArbolPesos<Cota>::Cargar(const std::vector<int16_t>& pesos) {
+void ArbolPesos<Cota>::Cargar(const VectorGrande<int16_t>& pesos) {
     total_ = static_cast<int32_t>(pesos.size());
     niveles_.clear();
-    std::vector<Cota> hojas((size_t(total_) + kGrupo - 1) / kGrupo * kGrupo, 0);
+    VectorGrande<Cota> hojas((size_t(total_) + kGrupo - 1) / kGrupo * kGrupo, 0);
     for (int32_t q = 0; q < total_; ++q) hojas[size_t(q)] = static_cast<Cota>(pesos[size_t(q)] + 1);
     niveles_.push_back(std::move(hojas));
     while (niveles_.back().size() > size_t(kGrupo)) {
-        const std::vector<Cota>& abajo = niveles_.back();
+        const VectorGrande<Cota>& abajo = niveles_.back();
         const size_t grupos = abajo.size() / kGrupo;
-        std::vector<Cota> arriba((grupos + kGrupo - 1) / kGrupo * kGrupo, 0);
+        VectorGrande<Cota> arriba((grupos + kGrupo - 1) / kGrupo * kGrupo, 0);
         for (size_t g = 0; g < grupos; ++g) arriba[g] = MaximoGrupo(&abajo[g * kGrupo]);
         niveles_.push_back(std::move(arriba));
     }
@@ -121,7 +121,7 @@ void ArbolPesos<Cota>::Subir(size_t k, int32_t g, Cota maximo) {
 template <typename Cota>
 int32_t ArbolPesos<Cota>::Siguiente(size_t k, int32_t i, int32_t minimo) const {
     if (k >= niveles_.size()) return -1;  // past the single group at the top
-    const std::vector<Cota>& nivel = niveles_[k];
+    const VectorGrande<Cota>& nivel = niveles_[k];
     if (size_t(i) >= nivel.size()) return -1;
     int32_t g = i >> kBits;
     uint64_t m =
@@ -143,7 +143,7 @@ int32_t ArbolPesos<Cota>::MaximoDesde(int32_t desde) const {
     // The rest of the group at each level, then the groups after it one level up.
     size_t i = size_t(desde);
     for (size_t k = 0; k < niveles_.size(); ++k) {
-        const std::vector<Cota>& nivel = niveles_[k];
+        const VectorGrande<Cota>& nivel = niveles_[k];
         const size_t fin = (i / kGrupo + 1) * kGrupo;
         for (size_t j = i; j < fin && j < nivel.size(); ++j)
             maximo = std::max<int32_t>(maximo, nivel[j]);

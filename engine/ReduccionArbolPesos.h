@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/Hilos.h"
+#include "core/PaginasGrandes.h"
 
 namespace zorvandia {
 
@@ -26,7 +27,7 @@ template <typename Cota>
 class ArbolPesos {
   public:
     // Position q (0-based) takes the bound pesos[q].
-    void Cargar(const std::vector<int16_t>& pesos);
+    void Cargar(const VectorGrande<int16_t>& pesos);
 
     int32_t CotaEn(int32_t posicion) const { return int32_t(niveles_[0][size_t(posicion)]) - 1; }
     // First position >= desde whose exact weight (exacto(position)) is at
@@ -97,14 +98,14 @@ class ArbolPesos {
     int32_t total_ = 0;  // C
     // Level 0 the bounds, level k + 1 the maxima of the groups of level k;
     // each padded with 0 to whole groups. The last level is one group.
-    std::vector<std::vector<Cota>> niveles_;
+    std::vector<VectorGrande<Cota>> niveles_;
 };
 
 template <typename Cota>
 template <typename Exacto>
 int32_t ArbolPesos<Cota>::PrimeraExacta(int32_t desde, int32_t minimo, Exacto&& exacto) {
     if (desde >= total_) return -1;
-    std::vector<Cota>& hojas = niveles_[0];
+    VectorGrande<Cota>& hojas = niveles_[0];
     auto anticipar = [&](int32_t g, uint64_t m) {
         for (; m; m &= m - 1) exacto.Anticipar((g << kBits) + __builtin_ctzll(m));
     };

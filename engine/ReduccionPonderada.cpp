@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "core/Hilos.h"
+#include "core/PaginasGrandes.h"
 
 #include "engine/CoberturaPesos.h"
 #include "engine/ReduccionArbolPesos.h"
@@ -74,10 +75,10 @@ class Ponderada {
     const int32_t refrescoDesde_ = g_refrescoDesde.load();
 
     std::vector<int16_t> pesosIniciales_;  // by candidate
-    std::vector<uint64_t> porPosicion_;
-    std::vector<int16_t> pesosPorPosicion_;  // initial weights by position
-    CoberturaPesos cobertura_;               // exact weights
-    ArbolPesos<Cota> cotas_;                 // their upper bounds by visiting position
+    VectorGrande<uint64_t> porPosicion_;
+    VectorGrande<int16_t> pesosPorPosicion_;  // initial weights by position
+    CoberturaPesos cobertura_;                // exact weights
+    ArbolPesos<Cota> cotas_;                  // their upper bounds by visiting position
 
     std::vector<int32_t> elegidas_;
     int32_t cubiertas_ = 0, numElegidas_ = 0;
