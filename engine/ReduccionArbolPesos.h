@@ -191,8 +191,28 @@ void ArbolPesos<Cota>::Rebajar(int32_t desde, int32_t minimo, int32_t hilos, int
             if (rebajado[size_t(g - primero)])
                 maximos[size_t(g - primero)] = MaximoGrupo(&niveles_[0][size_t(g) << kBits]);
     });
-    for (int32_t g = 0; g < grupos; ++g)
-        if (rebajado[size_t(g)]) Subir(1, primero + g, maximos[size_t(g)]);
+    // Level by level, each changed group's maximum taken once.
+    std::vector<int32_t> cambiados;
+    for (int32_t g = 0; g < grupos; ++g) {
+        Cota& arriba = niveles_[1][size_t(primero + g)];
+        if (rebajado[size_t(g)] && arriba != maximos[size_t(g)]) {
+            arriba = maximos[size_t(g)];
+            if (cambiados.empty() || cambiados.back() != (primero + g) >> kBits)
+                cambiados.push_back((primero + g) >> kBits);
+        }
+    }
+    for (size_t k = 2; k < niveles_.size() && !cambiados.empty(); ++k) {
+        size_t quedan = 0;
+        for (const int32_t g : cambiados) {
+            const Cota maximo = MaximoGrupo(&niveles_[k - 1][size_t(g) << kBits]);
+            Cota& arriba = niveles_[k][size_t(g)];
+            if (arriba == maximo) continue;
+            arriba = maximo;
+            if (quedan == 0 || cambiados[quedan - 1] != g >> kBits)
+                cambiados[quedan++] = g >> kBits;
+        }
+        cambiados.resize(quedan);
+    }
 }
 
 template <>
