@@ -66,7 +66,9 @@ class ArbolPesos {
     int32_t bloquesHojas() const { return int32_t(niveles_[0].size() >> kBits); }
 
     // The positions of the groups inicio..fin-1, from desde on, whose bound
-    // reaches minimo, in order; a group's entries are read when it is entered.
+    // reaches minimo, in order; a group's entries are read when it is entered,
+    // and the maxima of level 1 a group of 64 at a time (they must not change
+    // meanwhile).
     class Recorrido {
       public:
         Recorrido(const ArbolPesos& a, int32_t inicio, int32_t fin, int32_t minimo, int32_t desde)
@@ -74,7 +76,7 @@ class ArbolPesos {
         // The next position, or -1 past the last one.
         int32_t Siguiente() {
             while (!alcanzan_) {
-                const int32_t g = g_ + 1 < fin_ ? a_.Siguiente(1, g_ + 1, minimo_) : -1;
+                const int32_t g = SiguienteGrupo();
                 if (g < 0 || g >= fin_) {
                     g_ = fin_;  // and stays past the end
                     return posicion_ = -1;
@@ -90,9 +92,24 @@ class ArbolPesos {
         int32_t Posicion() const { return posicion_; }
 
       private:
+        // The next group after g_ whose maximum reaches minimo, or -1.
+        int32_t SiguienteGrupo() {
+            if (g_ + 1 >= fin_) return -1;
+            if (!grupos_) {
+                const int32_t g = a_.Siguiente(1, g_ + 1, minimo_);
+                if (g < 0) return -1;
+                bloque_ = g >> kBits;
+                grupos_ = QueAlcanzan(&a_.niveles_[1][size_t(bloque_) << kBits], minimo_) &
+                          (~uint64_t{0} << (g & (kGrupo - 1)));
+            }
+            const int32_t g = (bloque_ << kBits) + __builtin_ctzll(grupos_);
+            grupos_ &= grupos_ - 1;
+            return g;
+        }
+
         const ArbolPesos& a_;
-        int32_t g_, fin_, minimo_, desde_, posicion_ = -1;
-        uint64_t alcanzan_ = 0;
+        int32_t g_, fin_, minimo_, desde_, posicion_ = -1, bloque_ = 0;
+        uint64_t alcanzan_ = 0, grupos_ = 0;  // positions of g_, groups of bloque_ after g_
     };
 
     int32_t total_ = 0;  // C
