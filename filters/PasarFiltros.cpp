@@ -138,7 +138,7 @@ ZORVANDIA_CLONES_POPCNT int32_t PasarFiltros(Estado& estado, Plataforma& platafo
     const TablasIndices tablas(estado.NumerosBase, campos);
     Recorrer<kNumFiltros>(
         estado, tablas, guion,
-        [&](const Prefijo& p, uint64_t* rechazosPorFiltro) {
+        [&](const Prefijo& p, uint64_t* rechazosPorFiltro) __attribute__((always_inline)) {
             // Each test only gets the last numbers the earlier ones kept; the
             // chain stops once every marked number above the fourth is out.
             const uint64_t posibles = tablas.Marcados() & ~Hasta(p.x[3]);

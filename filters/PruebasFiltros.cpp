@@ -158,6 +158,23 @@ PruebaTerminaciones::PruebaTerminaciones(const ConfiguracionFiltros& c) {
             if (c.TerminadosEn[d][r] != 0) permitidos_[d] |= uint8_t(1 << r);
         digitos = digitos || permitidos_[d] != 0x3F;
     }
+    // The figure after a fifth number joins a digit that held 0..4 of the first
+    // four, for each shape of the four (its largest count and digits in use).
+    const std::array<std::array<int, 4>, 5> formas = {
+        {{4, 0, 0, 0}, {3, 1, 0, 0}, {2, 2, 0, 0}, {2, 1, 1, 0}, {1, 1, 1, 1}}};
+    for (const auto& forma : formas) {
+        const int ocupados = static_cast<int>(
+            std::count_if(forma.begin(), forma.end(), [](int n) { return n > 0; }));
+        for (int cuenta = 0; cuenta <= 4; ++cuenta) {
+            int r[10] = {};
+            std::copy(forma.begin(), forma.end(), r);
+            int* donde = std::find(r, r + 10, cuenta);  // a digit holding it (0: a free digit)
+            if (donde == r + 10) continue;
+            ++*donde;
+            const auto f = CalcularFigura(r, 10);
+            figuraTras_[Forma(forma[0], ocupados)][cuenta] = f && rechazoFigura_[*f];
+        }
+    }
     // The digit sum of a bet lies in 0..45 (45 for 09 19 29 39 49).
     puede_ = rechazoFigura_.any() || digitos || sumaMinima_ > 0 || sumaMaxima_ < 45;
     if (puede_) memo_.resize(4096);
@@ -178,12 +195,30 @@ bool PruebaTerminaciones::Rechaza(const int* r) const {
 
 uint64_t PruebaTerminaciones::Calcular(uint64_t cuentas) const {
     int r[10];
-    for (int d = 0; d <= 9; ++d) r[d] = static_cast<int>((cuentas >> (3 * d)) & 7);
-    uint64_t rechazos = 0;
+    int numeros = 0, mayor = 0, ocupados = 0, suma = 0;
+    unsigned fuera = 0;  // digits whose count is not allowed
     for (int d = 0; d <= 9; ++d) {
-        ++r[d];
-        if (Rechaza(r)) rechazos |= detalle::kTerminados[d];
-        --r[d];
+        r[d] = static_cast<int>((cuentas >> (3 * d)) & 7);
+        numeros += r[d];
+        mayor = std::max(mayor, r[d]);
+        ocupados += r[d] > 0;
+        suma += d * r[d];
+        if (!((permitidos_[d] >> r[d]) & 1)) fuera |= 1u << d;
+    }
+    uint64_t rechazos = 0;
+    if (numeros != 4) {  // a prefix with numbers out of the game: the long way
+        for (int d = 0; d <= 9; ++d) {
+            ++r[d];
+            if (Rechaza(r)) rechazos |= detalle::kTerminados[d];
+            --r[d];
+        }
+        return rechazos;
+    }
+    const auto& figura = figuraTras_[Forma(mayor, ocupados)];
+    for (int d = 0; d <= 9; ++d) {
+        const bool rechaza = figura[r[d]] || suma + d < sumaMinima_ || suma + d > sumaMaxima_ ||
+                             (fuera & ~(1u << d)) || !((permitidos_[d] >> (r[d] + 1)) & 1);
+        if (rechaza) rechazos |= detalle::kTerminados[d];
     }
     return rechazos;
 }
