@@ -165,9 +165,9 @@ template <int kFiltros, class Juzgar>
                 }
                 if (ContarBits(enPie) == j - i) {
                     if (rechazadas & enPie)
+#pragma GCC unroll 16
                         for (int k = 0; k < kFiltros; ++k)
-                            if (porFiltro[k] & enPie)
-                                contadas[k] += ContarBits(porFiltro[k] & enPie);
+                            contadas[k] += ContarBits(porFiltro[k] & enPie);
                 } else {
                     contarUnaAUna(i, Hasta(j - i - 1));
                 }
