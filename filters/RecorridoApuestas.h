@@ -67,7 +67,7 @@ inline int ContarBits(uint64_t m) {
 }
 
 // Per-index numbers and codes of the marked numbers, so that a prefix costs
-// four loads per word. Sized for any byte: no index reads outside the tables.
+// a few loads per word. Sized for any byte: no index reads outside the tables.
 class TablasIndices {
   public:
     TablasIndices(const std::vector<uint8_t>& numerosBase, const CamposAciertos& campos);
@@ -75,17 +75,39 @@ class TablasIndices {
     uint64_t Bit(uint8_t indice) const { return bit_[indice]; }
     // Bit v of every marked number v.
     uint64_t Marcados() const { return marcados_; }
-    void Preparar(const uint8_t* fila, Prefijo& p) const {
-        p.codigo = 0;
-        for (int k = 0; k < 4; ++k) {
-            p.x[k] = numero_[fila[k]];
-            p.codigo += codigo_[fila[k]];
+    // The first three indices' share of a prefix, kept while the runs share
+    // them (about nine runs in a row for 50 numbers).
+    struct Tres {
+        uint32_t clave = ~uint32_t{0};  // matches no masked key
+        uint64_t codigo = 0;
+        std::array<uint64_t, kMaxPalabrasAciertos> aciertos{};
+    };
+    // Fills the prefix of the row; `tres` carries the work shared with the
+    // previous call's row (p must be the same object at every call).
+    void Preparar(const uint8_t* fila, Prefijo& p, Tres& tres) const {
+        constexpr uint32_t kTresBytes =
+            std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
+        uint32_t clave;
+        std::memcpy(&clave, fila, 4);
+        clave &= kTresBytes;
+        if (clave != tres.clave) {
+            tres.clave = clave;
+            tres.codigo = 0;
+            for (int k = 0; k < 3; ++k) {
+                p.x[k] = numero_[fila[k]];
+                tres.codigo += codigo_[fila[k]];
+            }
+            for (int w = 0; w < palabras_; ++w) {
+                const uint64_t* a = &aciertos_[w];
+                tres.aciertos[w] = a[fila[0] * kMaxPalabrasAciertos] +
+                                   a[fila[1] * kMaxPalabrasAciertos] +
+                                   a[fila[2] * kMaxPalabrasAciertos];
+            }
         }
-        for (int w = 0; w < palabras_; ++w) {
-            const uint64_t* a = &aciertos_[w];
-            p.aciertos[w] = a[fila[0] * kMaxPalabrasAciertos] + a[fila[1] * kMaxPalabrasAciertos] +
-                            a[fila[2] * kMaxPalabrasAciertos] + a[fila[3] * kMaxPalabrasAciertos];
-        }
+        p.x[3] = numero_[fila[3]];
+        p.codigo = tres.codigo + codigo_[fila[3]];
+        const uint64_t* cuarto = &aciertos_[fila[3] * kMaxPalabrasAciertos];
+        for (int w = 0; w < palabras_; ++w) p.aciertos[w] = tres.aciertos[w] + cuarto[w];
     }
 
   private:
@@ -138,6 +160,7 @@ template <int kFiltros, class Juzgar>
     // not read the flags.
     const bool limpia = NingunaMarcada(eliminada, n);
     Prefijo p;
+    TablasIndices::Tres tres;
     std::array<uint64_t, kFiltros> porFiltro{};
     std::array<int32_t, kFiltros> contadas{};  // kept apart from the flags the loop writes
     // Counts the bets of the run one by one (the same bet twice in a run).
@@ -152,7 +175,7 @@ template <int kFiltros, class Juzgar>
         const int32_t fin = std::min(n, inicio + kApuestasPorCesion);
         for (int32_t i = inicio, j; i < fin; i = j) {
             const uint32_t clave = primeros(i);
-            tablas.Preparar(tabla + 5 * static_cast<size_t>(i), p);
+            tablas.Preparar(tabla + 5 * static_cast<size_t>(i), p, tres);
             const uint64_t rechazadas = juzgar(p, porFiltro.data());
             // The run: flag its standing bets that are rejected.
             const int32_t tope = std::min(fin, i + 64);
