@@ -156,9 +156,6 @@ template <int kFiltros, class Juzgar>
         return c;
     };
     auto ultimo = [&](int32_t i) { return tablas.Bit(tabla[5 * static_cast<size_t>(i) + 4]); };
-    // The driver calls the pass with no bet flagged; then the run loop need
-    // not read the flags.
-    const bool limpia = NingunaMarcada(eliminada, n);
     Prefijo p;
     TablasIndices::Tres tres;
     std::array<uint64_t, kFiltros> porFiltro{};
@@ -173,6 +170,10 @@ template <int kFiltros, class Juzgar>
     guion.Avanzar(0);
     for (int32_t inicio = 0; inicio < n; inicio += kApuestasPorCesion) {
         const int32_t fin = std::min(n, inicio + kApuestasPorCesion);
+        // The driver calls the pass with no bet flagged; then the run loop
+        // need not read the flags. Checked a block at a time, just before the
+        // loop writes them.
+        const bool limpia = NingunaMarcada(eliminada + inicio, fin - inicio);
         for (int32_t i = inicio, j; i < fin; i = j) {
             const uint32_t clave = primeros(i);
             tablas.Preparar(tabla + 5 * static_cast<size_t>(i), p, tres);
