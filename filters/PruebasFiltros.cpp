@@ -130,15 +130,23 @@ PruebaSeguidos::PruebaSeguidos(const ConfiguracionFiltros& c) {
 PruebaSumas::PruebaSumas(const ConfiguracionFiltros& c) {
     for (int i = 1; i <= 6; ++i) enUso_ = enUso_ || Encendido(c.SumaMinima[i], c.SumaMaxima[i]);
     if (!enUso_) return;
+    // Bit t of word t / 64: the sum t (0..383) lies in none of the intervals.
+    std::array<uint64_t, 6> fuera;
+    fuera.fill(~uint64_t{0});
+    for (int i = 1; i <= 6; ++i) {
+        if (!Encendido(c.SumaMinima[i], c.SumaMaxima[i])) continue;
+        for (int t = std::max(0, int{c.SumaMinima[i]}); t <= std::min(383, int{c.SumaMaxima[i]});
+             ++t)
+            fuera[t / 64] &= ~(uint64_t{1} << (t % 64));
+    }
+    // Bits s .. s + 63 of it: bit v is the sum s + v.
+    auto desde = [&](int s) {
+        const uint64_t bajo = fuera[s / 64] >> (s % 64);
+        return s % 64 == 0 ? bajo : bajo | fuera[s / 64 + 1] << (64 - s % 64);
+    };
+    const uint64_t numeros = NumerosQue([](int) { return true; });
     for (int s = 0; s < 256; ++s) {
-        porSuma_[s] = NumerosQue([&](int v) {
-            const int suma = s + v;
-            for (int i = 1; i <= 6; ++i)
-                if (Encendido(c.SumaMinima[i], c.SumaMaxima[i]) && c.SumaMinima[i] <= suma &&
-                    suma <= c.SumaMaxima[i])
-                    return false;
-            return true;
-        });
+        porSuma_[s] = desde(s) & numeros;
         puede_ = puede_ || porSuma_[s] != 0;
     }
 }
