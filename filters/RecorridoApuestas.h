@@ -133,10 +133,13 @@ inline bool NingunaMarcada(const uint8_t* eliminada, int32_t n) {
 }
 
 // Walks the standing bets of the total system once, in runs of up to 64 bets
-// that share their first four indices. `juzgar(prefix, porFiltro)` fills
-// porFiltro[0..kFiltros-1] with the last numbers that each filter is the first
-// to reject (disjoint masks) and returns their union. The run's standing bets
-// in the union are flagged and counted in cuentas[filter]. At every bet number
+// that share their first four indices. `juzgar(prefix, posibles, porFiltro,
+// contadas)` fills porFiltro[0..kFiltros-1] with the last numbers that each
+// filter is the first to reject (disjoint masks), adds to contadas[filter] the
+// count of its mask within `posibles` (the marked numbers above the fourth:
+// the whole run in a total system) and returns their union. The run's
+// standing bets in the union are flagged and counted in cuentas[filter] (the
+// counts are mended where the run is not `posibles`). At every bet number
 // that is a multiple of 2500 the script advances by one yield per loop it
 // holds. Plays the whole script before returning. Bets hold ascending indices,
 // as the driver builds them. Always inlined, so that it is built for the
@@ -177,7 +180,13 @@ template <int kFiltros, class Juzgar>
         for (int32_t i = inicio, j; i < fin; i = j) {
             const uint32_t clave = primeros(i);
             tablas.Preparar(tabla + 5 * static_cast<size_t>(i), p, tres);
-            const uint64_t rechazadas = juzgar(p, porFiltro.data());
+            const uint64_t posibles = tablas.Marcados() & ~Hasta(p.x[3]);
+            const uint64_t rechazadas = juzgar(p, posibles, porFiltro.data(), contadas.data());
+            // Takes back the counts within `posibles`, for a run that is not it.
+            auto descontar = [&] {
+                for (int k = 0; k < kFiltros; ++k)
+                    contadas[k] -= ContarBits(porFiltro[k] & posibles);
+            };
             // The run: flag its standing bets that are rejected.
             const int32_t tope = std::min(fin, i + 64);
             uint64_t enPie = 0;
@@ -187,11 +196,11 @@ template <int kFiltros, class Juzgar>
                     enPie |= bit;
                     eliminada[j] = (rechazadas & bit) != 0;
                 }
+                if (enPie == posibles && ContarBits(enPie) == j - i) continue;  // counted
+                descontar();
                 if (ContarBits(enPie) == j - i) {
-                    if (rechazadas & enPie)
-#pragma GCC unroll 16
-                        for (int k = 0; k < kFiltros; ++k)
-                            contadas[k] += ContarBits(porFiltro[k] & enPie);
+                    for (int k = 0; k < kFiltros; ++k)
+                        contadas[k] += ContarBits(porFiltro[k] & enPie);
                 } else {
                     contarUnaAUna(i, Hasta(j - i - 1));
                 }
@@ -207,6 +216,7 @@ template <int kFiltros, class Juzgar>
                 vivas |= uint64_t{vive} << (j - i);
                 eliminada[j] |= (rechazadas & bit) != 0;
             }
+            descontar();
             if (!repetida) {
                 for (int k = 0; k < kFiltros; ++k) contadas[k] += ContarBits(porFiltro[k] & enPie);
             } else {
