@@ -16,7 +16,7 @@
 #include "core/PlataformaGrabadora.h"
 #include "files/ImportarASCII.h"
 #include "print/ConfiguracionImpresion.h"
-#include "print/LecturaPlantilla.h"
+#include "print/ModelosUsuario.h"
 #include "print/PdfSeguro.h"
 #include "print/TrabajoImpresion.h"
 #include "ui/Enlaces.h"

@@ -28,10 +28,11 @@ class CoberturaPesos {
     void Cubrir(int32_t c, uint64_t mascara);
     void Cubrir(int32_t c) { Cubrir(c, indice_.Mascara(c)); }
     // Uncovered candidates within the radius of candidate c, itself included.
-    int32_t Peso(int32_t c) const {
+    int32_t Peso(int32_t c) const { return Peso(c, indice_.Bits(c)); }
+    // The same, with the candidate's bits (ascending) already at hand.
+    int32_t Peso(int32_t c, const std::array<int, 5>& b) const {
         const int32_t libre = Cubierta(c) ? 0 : 1;
         if (radio_ < 2) return libre;
-        const auto b = indice_.Bits(c);
         const auto r4 = RangosDe4(b);
         const int32_t suma4 = u4_[r4[0]] + u4_[r4[1]] + u4_[r4[2]] + u4_[r4[3]] + u4_[r4[4]];
         if (radio_ == 2) return suma4 - 4 * libre;

@@ -1,6 +1,7 @@
 #include "engine/ReduccionEjecucion.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace zorvandia {
@@ -28,7 +29,19 @@ void EjecucionReduccion::Barajar() {
     else
         generador.Sembrar(static_cast<uint32_t>(1234 + CiclosHechos));
     std::vector<int32_t>& orden = estado.OrdenApuestas;
-    for (int32_t i = 1; i <= C; ++i) std::swap(orden[i], orden[generador.Posicion(C)]);
+    // The draws do not depend on the order: a block of them is made first and
+    // the entries they name fetched ahead of the swaps.
+    constexpr int32_t kBloque = 64;
+    std::array<int32_t, kBloque> destinos;
+    for (int32_t i = 1; i <= C; i += kBloque) {
+        const int32_t n = std::min(kBloque, C - i + 1);
+        for (int32_t k = 0; k < n; ++k) {
+            destinos[size_t(k)] = generador.Posicion(C);
+            __builtin_prefetch(&orden[size_t(destinos[size_t(k)])]);
+        }
+        for (int32_t k = 0; k < n; ++k)
+            std::swap(orden[size_t(i + k)], orden[size_t(destinos[size_t(k)])]);
+    }
 }
 
 void EjecucionReduccion::EscribirFinales(const std::vector<int32_t>& candidatas) {

@@ -1,8 +1,11 @@
 #include "engine/ReduccionPonderada.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 
 #include "core/Hilos.h"
+#include "core/PaginasGrandes.h"
 
 #include "engine/CoberturaPesos.h"
 #include "engine/ReduccionArbolPesos.h"
@@ -11,9 +14,10 @@ namespace zorvandia {
 
 namespace {
 
-// From this many candidates the bounds are refreshed on the worker threads.
-constexpr int32_t kCandidatasEnParalelo = 1 << 18;
+std::atomic<int32_t> g_refrescoDesde{kRefrescoDesdePorDefecto};
 
+// Cota: the type that holds a bound (see ArbolPesos).
+template <typename Cota>
 class Ponderada {
   public:
     Ponderada(EjecucionReduccion& ej, int radio)
@@ -32,13 +36,26 @@ class Ponderada {
     // radius. False when stopped while weighing.
     bool CalcularPesos();
 
+    // The candidate at each visiting position with its bits, packed in one
+    // word (candidate above, six bits per bit below) so that a weight costs
+    // one read in visiting order instead of the order and then the row.
+    void OrdenarPorPosicion();
+    int32_t Candidata(int32_t posicion) const {
+        return static_cast<int32_t>(porPosicion_[size_t(posicion)] >> 32);
+    }
+    int32_t PesoEn(int32_t posicion) const {
+        const uint64_t v = porPosicion_[size_t(posicion)];
+        const std::array<int, 5> b = {int(v & 63), int(v >> 6 & 63), int(v >> 12 & 63),
+                                      int(v >> 18 & 63), int(v >> 24 & 63)};
+        return cobertura_.Peso(static_cast<int32_t>(v >> 32), b);
+    }
+
     // Exact weights in visiting order, through the tree of upper bounds:
     // every bound met on the way is lowered to the exact weight.
-    int32_t Candidata(int32_t posicion) const { return ej_.estado.OrdenApuestas[posicion + 1] - 1; }
     struct PesoEnPosicion {
         const Ponderada& p;
-        int32_t operator()(int32_t q) const { return p.cobertura_.Peso(p.Candidata(q)); }
-        void Anticipar(int32_t q) const { p.ind_.Anticipar(p.Candidata(q)); }
+        int32_t operator()(int32_t q) const { return p.PesoEn(q); }
+        void Anticipar(int32_t q) const { __builtin_prefetch(&p.porPosicion_[size_t(q)]); }
     };
     int32_t PrimeraDesde(int32_t desde, int32_t minimo) {
         return cotas_.PrimeraExacta(desde, minimo, PesoEnPosicion{*this});
@@ -55,17 +72,21 @@ class Ponderada {
     const int n_;
     const int radio_;
     const int32_t hilos_ = HilosDeTrabajo();
+    const int32_t refrescoDesde_ = g_refrescoDesde.load();
 
     std::vector<int16_t> pesosIniciales_;  // by candidate
-    CoberturaPesos cobertura_;             // exact weights
-    ArbolPesos cotas_;                     // their upper bounds by visiting position
+    VectorGrande<uint64_t> porPosicion_;
+    VectorGrande<int16_t> pesosPorPosicion_;  // initial weights by position
+    CoberturaPesos cobertura_;                // exact weights
+    ArbolPesos<Cota> cotas_;                  // their upper bounds by visiting position
 
     std::vector<int32_t> elegidas_;
     int32_t cubiertas_ = 0, numElegidas_ = 0;
     int32_t inicioBusqueda_ = 1, pesoObjetivo_ = 0, apuestaElegida_ = 0;
 };
 
-bool Ponderada::CalcularPesos() {
+template <typename Cota>
+bool Ponderada<Cota>::CalcularPesos() {
     if (ej_.estado.SistemaCompleto) {
         pesosIniciales_.assign(C_, static_cast<int16_t>(TamanoBola(n_, radio_ / 2)));
         return true;
@@ -89,9 +110,33 @@ bool Ponderada::CalcularPesos() {
     return true;
 }
 
+template <typename Cota>
+void Ponderada<Cota>::OrdenarPorPosicion() {
+    const std::vector<int32_t>& orden = ej_.estado.OrdenApuestas;
+    porPosicion_.resize(size_t(C_));
+    pesosPorPosicion_.resize(size_t(C_));
+    // A slice of the positions per thread; the rows are read in visiting
+    // order, so each is fetched a few positions ahead.
+    constexpr int32_t kAdelanto = 16;
+    const int32_t tramos = std::min(hilos_, C_ / 4096 + 1);
+    EnParalelo(tramos, tramos, [&](int32_t t) {
+        const auto fin = int32_t(int64_t(C_) * (t + 1) / tramos);
+        for (auto q = int32_t(int64_t(C_) * t / tramos); q < fin; ++q) {
+            if (q + kAdelanto < fin) ind_.Anticipar(orden[size_t(q + kAdelanto) + 1] - 1);
+            const int32_t c = orden[size_t(q) + 1] - 1;
+            const std::array<int, 5> b = ind_.Bits(c);
+            uint64_t v = uint64_t(uint32_t(c)) << 32;
+            for (int i = 0; i < 5; ++i) v |= uint64_t(b[size_t(i)]) << (6 * i);
+            porPosicion_[size_t(q)] = v;
+            pesosPorPosicion_[size_t(q)] = pesosIniciales_[size_t(c)];
+        }
+    });
+}
+
 // The largest exact weight from desde: the largest bound once a position
 // holding it is confirmed exact (the search lowers the stale ones).
-int32_t Ponderada::MaximoDesde(int32_t desde) {
+template <typename Cota>
+int32_t Ponderada<Cota>::MaximoDesde(int32_t desde) {
     for (;;) {
         const int32_t cota = cotas_.MaximoDesde(desde);
         if (cota < 0 || PrimeraDesde(desde, cota) >= 0) return cota;
@@ -101,7 +146,8 @@ int32_t Ponderada::MaximoDesde(int32_t desde) {
 // The plain scan of the visiting order from InicioBusqueda for the first
 // weight equal to PesoObjetivo, keeping the first largest weight seen, with
 // one wrap-around to the start at PesoObjetivo - 1; answered by the tree.
-void Ponderada::ElegirApuesta() {
+template <typename Cota>
+void Ponderada<Cota>::ElegirApuesta() {
     struct Barrido {
         bool parado;
         int32_t mejor, posicion;
@@ -110,7 +156,7 @@ void Ponderada::ElegirApuesta() {
         if (desde >= C_) return Barrido{false, mejor, posicion};
         if (objetivo > mejor) {
             const int32_t q = PrimeraDesde(desde, objetivo);
-            if (q >= 0 && cotas_.Cota(q) == objetivo) return Barrido{true, objetivo, q};
+            if (q >= 0 && cotas_.CotaEn(q) == objetivo) return Barrido{true, objetivo, q};
         }
         const int32_t maximo = MaximoDesde(desde);
         if (maximo > mejor) return Barrido{false, maximo, PrimeraDesde(desde, maximo)};
@@ -121,11 +167,12 @@ void Ponderada::ElegirApuesta() {
         inicioBusqueda_ = 1;
         pesoObjetivo_ -= 1;
         // The scan from the start computes the exact weight wherever a bound
-        // reaches the new target: with more threads and many candidates
-        // those weights are computed beforehand, a slice per thread (the
+        // reaches the new target: with many candidates those weights are
+        // computed beforehand, fetched ahead and a slice per thread (the
         // scan then confirms them).
-        if (hilos_ > 1 && C_ >= kCandidatasEnParalelo)
-            cotas_.Rebajar(0, pesoObjetivo_, hilos_, PesoEnPosicion{*this});
+        if (C_ >= refrescoDesde_)
+            cotas_.Rebajar(0, pesoObjetivo_, hilos_, std::max(refrescoDesde_ >> 10, 1),
+                           PesoEnPosicion{*this});
         r = barrer(0, r.mejor - 1, pesoObjetivo_, r.posicion);
     }
     if (r.parado) inicioBusqueda_ = r.posicion + 2;
@@ -138,7 +185,8 @@ void Ponderada::ElegirApuesta() {
 // Every candidate within the radius of the chosen bet that no earlier bet of
 // the cycle covered becomes covered; the weights of its neighbours follow
 // from the counters.
-void Ponderada::MarcarCubiertas(int32_t b) {
+template <typename Cota>
+void Ponderada<Cota>::MarcarCubiertas(int32_t b) {
     auto cubrir = [&](int32_t y, uint64_t mascara) {
         if (y >= 0 && !cobertura_.Cubierta(y)) cobertura_.Cubrir(y, mascara);
     };
@@ -154,7 +202,8 @@ void Ponderada::MarcarCubiertas(int32_t b) {
     });
 }
 
-void Ponderada::Ejecutar() {
+template <typename Cota>
+void Ponderada<Cota>::Ejecutar() {
     if (!CalcularPesos()) return;
     obs_.Progreso(0);
     obs_.CicloTerminado(0);
@@ -163,7 +212,8 @@ void Ponderada::Ejecutar() {
     for (int16_t w : pesosIniciales_) pesoMaximoInicial = std::max<int32_t>(pesoMaximoInicial, w);
     const AjustesReduccion& a = ej_.ajustes;
     for (;;) {
-        cotas_.Cargar(ej_.estado.OrdenApuestas, pesosIniciales_);
+        OrdenarPorPosicion();
+        cotas_.Cargar(pesosPorPosicion_);
         elegidas_.clear();
         cubiertas_ = 0;
         numElegidas_ = 0;
@@ -201,8 +251,16 @@ void Ponderada::Ejecutar() {
 
 }  // namespace
 
+void FijarRefrescoDesde(int32_t candidatas) {
+    g_refrescoDesde.store(candidatas > 0 ? candidatas : kRefrescoDesdePorDefecto);
+}
+
 void ReduccionPonderada(EjecucionReduccion& ejecucion, int radio) {
-    Ponderada(ejecucion, radio).Ejecutar();
+    // Up to radius 2 no weight passes 1 + 5 (n - 5) <= 226: one byte a bound.
+    if (radio <= 2)
+        Ponderada<uint8_t>(ejecucion, radio).Ejecutar();
+    else
+        Ponderada<uint16_t>(ejecucion, radio).Ejecutar();
 }
 
 }  // namespace zorvandia

@@ -7,10 +7,20 @@
 // and the choice searches a max tree of upper bounds (ArbolPesos).
 #pragma once
 
+#include <cstdint>
+
 #include "engine/ReduccionEjecucion.h"
 
 namespace zorvandia {
 
 void ReduccionPonderada(EjecucionReduccion& ejecucion, int radio);
+
+// From this many candidates the bounds that reach the new target are all
+// lowered at once at each wrap-around of the search (on the worker threads),
+// instead of one by one as the search meets them: same choices, less waiting
+// on memory for large systems. Tests lower it so that small systems take that
+// path too; 0 restores the default.
+inline constexpr int32_t kRefrescoDesdePorDefecto = 1 << 18;
+void FijarRefrescoDesde(int32_t candidatas);
 
 }  // namespace zorvandia

@@ -1,19 +1,16 @@
 #include "print/LecturaPlantilla.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
 #include "core/Juego.h"
 #include "core/Mensajes.h"
 #include "files/AperturaLectura.h"
-#include "files/CarpetaPrograma.h"
 
 namespace zorvandia {
 
@@ -262,21 +259,12 @@ bool LeerCuerpo(Lector& l, const QJsonObject& raiz, PlantillaBoleto& p) {
            LeerMarcas(l, raiz, boleto, p) && LeerCabecera(l, raiz[u"header"_s], boleto, p);
 }
 
-QString EnFichero(const QString& ruta, const QString& fallo, Idioma idioma) {
+}  // namespace
+
+QString EnFicheroPlantilla(const QString& ruta, const QString& fallo, Idioma idioma) {
     return Texto(idioma, u"Modelo de boleto «%1»: %2"_s, u"Slip model '%1': %2"_s)
         .arg(ValorLegible(ruta, 200), fallo);
 }
-
-bool NombreValido(const QString& id) {
-    static const QRegularExpression patron(u"^[A-Za-z0-9_-]{1,32}$"_s);
-    return patron.match(id).hasMatch();
-}
-
-bool EsIncorporado(const QString& id) {
-    return id == u"820"_s || id == u"830"_s;
-}
-
-}  // namespace
 
 std::optional<PlantillaBoleto> LeerPlantilla(const QByteArray& bytes, const QString& id,
                                              Idioma idioma, QString& error) {
@@ -316,7 +304,7 @@ std::optional<PlantillaBoleto> LeerFicheroPlantilla(const QString& ruta, Idioma 
     QFile fichero(ruta);
     QString motivo;
     if (!AbrirLectura(fichero, motivo)) {
-        error = EnFichero(
+        error = EnFicheroPlantilla(
             ruta, Texto(idioma, u"no se puede leer ("_s, u"cannot be read ("_s) + motivo + u')',
             idioma);
         return std::nullopt;
@@ -330,92 +318,14 @@ std::optional<PlantillaBoleto> LeerFicheroPlantilla(const QString& ruta, Idioma 
         bytes += trozo;
     }
     if (bytes.size() > kMaxBytesPlantilla) {
-        error = EnFichero(ruta, Texto(idioma, u"ocupa más de 64 KiB"_s, u"is larger than 64 KiB"_s),
-                          idioma);
+        error = EnFicheroPlantilla(
+            ruta, Texto(idioma, u"ocupa más de 64 KiB"_s, u"is larger than 64 KiB"_s), idioma);
         return std::nullopt;
     }
     QString fallo;
     auto plantilla = LeerPlantilla(bytes, QFileInfo(ruta).completeBaseName(), idioma, fallo);
-    if (!plantilla) error = EnFichero(ruta, fallo, idioma);
+    if (!plantilla) error = EnFicheroPlantilla(ruta, fallo, idioma);
     return plantilla;
-}
-
-QString CarpetaPlantillas() {
-    const QString carpeta = CarpetaPrograma();
-    return carpeta.isEmpty() ? QString() : carpeta + u"/modelos"_s;
-}
-
-PlantillasUsuario LeerPlantillasUsuario(const QString& carpeta, Idioma idioma) {
-    PlantillasUsuario r;
-    if (carpeta.isEmpty()) return r;
-    const QFileInfoList ficheros =
-        QDir(carpeta).entryInfoList({u"*.json"_s}, QDir::Files | QDir::System, QDir::Name);
-    for (qsizetype k = 0; k < ficheros.size(); ++k) {
-        const QFileInfo& info = ficheros[k];
-        if (k == kMaxPlantillasUsuario) {
-            r.errores
-                << Texto(idioma, u"Hay más de %1 modelos de boleto en «%2»; el resto no se lee."_s,
-                         u"There are more than %1 slip models in '%2'; the rest are not read."_s)
-                       .arg(kMaxPlantillasUsuario)
-                       .arg(ValorLegible(carpeta, 200));
-            break;
-        }
-        const QString id = info.completeBaseName();
-        if (!NombreValido(id) || EsIncorporado(id)) {
-            r.errores << EnFichero(
-                info.filePath(),
-                Texto(
-                    idioma,
-                    u"el nombre debe ser de 1 a 32 letras, cifras, «-» o «_» y no el de un modelo "
-                    u"incorporado (820, 830)"_s,
-                    u"the name must be 1 to 32 letters, digits, '-' or '_' and not that of a "
-                    u"built-in model (820, 830)"_s),
-                idioma);
-            continue;
-        }
-        QString error;
-        if (auto p = LeerFicheroPlantilla(info.filePath(), idioma, error))
-            r.plantillas.push_back(std::make_shared<const PlantillaBoleto>(std::move(*p)));
-        else
-            r.errores << error;
-    }
-    return r;
-}
-
-std::vector<ModeloImpreso> ModelosDisponibles(const PlantillasUsuario& usuario) {
-    std::vector<ModeloImpreso> modelos{ModeloBoleto::Sorteo820, ModeloBoleto::MartesViernes830};
-    for (const RefPlantilla& p : usuario.plantillas) modelos.emplace_back(p);
-    return modelos;
-}
-
-namespace {
-
-// The file of a user's model: only a plain name, never a path.
-QString RutaModelo(const QString& id, const QString& carpeta) {
-    if (!NombreValido(id) || EsIncorporado(id) || carpeta.isEmpty()) return {};
-    return carpeta + u'/' + id + u".json"_s;
-}
-
-}  // namespace
-
-bool ExisteModelo(const QString& id, const QString& carpeta) {
-    const QString ruta = RutaModelo(id, carpeta);
-    return EsIncorporado(id) || (!ruta.isEmpty() && QFileInfo::exists(ruta));
-}
-
-std::optional<ModeloImpreso> BuscarModelo(const QString& id, const QString& carpeta, Idioma idioma,
-                                          QString& error) {
-    if (id == u"820"_s) return ModeloImpreso(ModeloBoleto::Sorteo820);
-    if (id == u"830"_s) return ModeloImpreso(ModeloBoleto::MartesViernes830);
-    if (!ExisteModelo(id, carpeta)) {
-        error = Texto(idioma, u"no hay ningún modelo de boleto llamado %1"_s,
-                      u"there is no slip model named %1"_s)
-                    .arg(ValorLegible(id));
-        return std::nullopt;
-    }
-    auto plantilla = LeerFicheroPlantilla(RutaModelo(id, carpeta), idioma, error);
-    if (!plantilla) return std::nullopt;
-    return ModeloImpreso(std::make_shared<const PlantillaBoleto>(std::move(*plantilla)));
 }
 
 }  // namespace zorvandia

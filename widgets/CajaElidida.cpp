@@ -1,5 +1,6 @@
 #include "widgets/CajaElidida.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -13,6 +14,11 @@ CajaElidida::CajaElidida(QWidget* padre, const QString& nombre, const QString& t
     setObjectName(nombre);
     setReadOnly(true);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void CajaElidida::MostrarFichero(const QString& ruta) {
+    setText(QFileInfo(ruta).fileName());
+    setToolTip(ruta);
 }
 
 QRect CajaElidida::Contenido() const {

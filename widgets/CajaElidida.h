@@ -16,6 +16,9 @@ class CajaElidida : public QLineEdit {
     // The text as the box shows it at its present width.
     QString TextoVisible() const;
 
+    // An imported file: its name as the text, the whole path as tooltip.
+    void MostrarFichero(const QString& ruta);
+
   protected:
     void paintEvent(QPaintEvent* evento) override;
 

@@ -17,7 +17,7 @@
 #include "core/FiltroTeclado.h"
 #include "core/Mensajes.h"
 #include "print/DestinosImpresion.h"
-#include "print/LecturaPlantilla.h"
+#include "print/ModelosUsuario.h"
 #include "print/TextosImprimir.h"
 #include "print/ventanas/PanelVistaPrevia.h"
 #include "print/ventanas/RecursosImprimir.h"

@@ -1,9 +1,13 @@
 // The engine against the literal transcription on randomized inputs: the same
 // final bets in the same order, the same visiting order left behind, the same
-// sequence of reports and stop requests, with 1, 2 and 8 worker threads.
+// sequence of reports and stop requests, with 1, 2 and 8 worker threads, and
+// with the bulk lowering of bounds at wrap-around on every system or only on
+// large ones (as shipped).
 #include <sstream>
+#include <tuple>
 
 #include "core/Hilos.h"
+#include "engine/ReduccionPonderada.h"
 
 #include "tests/engine/test_reduccion_apoyo.h"
 
@@ -66,14 +70,22 @@ void Comparar(const Caso& caso) {
     }
 }
 
-// Every case runs with the worker-thread count of the parameter.
-class ReduccionModelo : public ::testing::TestWithParam<int32_t> {
+// Every case runs with the worker-thread count of the parameter, and with the
+// bulk lowering from one candidate on or from the default size.
+class ReduccionModelo : public ::testing::TestWithParam<std::tuple<int32_t, bool>> {
   protected:
-    void SetUp() override { FijarHilosProceso(GetParam()); }
-    void TearDown() override { FijarHilosProceso(0); }
+    void SetUp() override {
+        FijarHilosProceso(std::get<0>(GetParam()));
+        FijarRefrescoDesde(std::get<1>(GetParam()) ? 1 : 0);
+    }
+    void TearDown() override {
+        FijarHilosProceso(0);
+        FijarRefrescoDesde(0);
+    }
 };
 
-INSTANTIATE_TEST_SUITE_P(Hilos, ReduccionModelo, ::testing::Values(1, 2, 8));
+INSTANTIATE_TEST_SUITE_P(Hilos, ReduccionModelo,
+                         ::testing::Combine(::testing::Values(1, 2, 8), ::testing::Bool()));
 
 TEST_P(ReduccionModelo, CoincideConLaTranscripcionHasta14Numeros) {
     std::mt19937 rng(20240611);

@@ -14,6 +14,7 @@
 
 #include "core/Mensajes.h"
 #include "print/LecturaPlantilla.h"
+#include "print/ModelosUsuario.h"
 #include "print/TrabajoImpresion.h"
 #include "tests/apoyo/AyudaImpresion.h"
 #include "tests/apoyo/AyudaPruebas.h"

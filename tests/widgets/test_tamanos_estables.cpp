@@ -51,8 +51,8 @@
 #include "ui/ventanas/frmAcercaDe.h"
 #include "ui/ventanas/frmAutor.h"
 #include "ui/ventanas/frmComprobarVersion.h"
+#include "widgets/CajaElidida.h"
 #include "widgets/TamanosVentanas.h"
-#include "widgets/TextoRecortado.h"
 
 using namespace zorvandia;
 using namespace zorvandia::prueba;
@@ -332,28 +332,32 @@ class TestTamanosEstables : public QObject {
         QCOMPARE(probadas, listadas);
     }
 
-    // A long file name is elided in the middle (its start and its ".txt" stay),
-    // the whole path in the tooltip; a short one is shown whole.
+    // A long file name is shown elided in the middle (its start and its ".txt"
+    // stay), the box keeping the whole name and the path in the tooltip; a
+    // short one is shown whole.
     void NombreLargoRecortadoEnMedio() {
         Entorno x;
         x.estado.Idioma = Idioma::Ingles;
         frmEscrutar f(x.estado, x.plataforma, x.dialogos, 0, {});
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        auto* caja = Control<QLineEdit>(&f, u"txtFicheroASCII"_s);
+        auto* caja = Control<CajaElidida>(&f, u"txtFicheroASCII"_s);
         const QString nombre = u"apuestas_"_s + QString(120, u'x') + u"_final.txt"_s;
         const QString largo = Escribir(x.carpeta, nombre, Leer(Datos("apuestas_historial.txt")));
         x.plataforma.rutasAbrir.enqueue(largo);
         Clic(&f, u"cmdDesdeFichero"_s);
-        QVERIFY(caja->text().startsWith(u"apuestas_x"_s));
-        QVERIFY(caja->text().endsWith(u"_final.txt"_s));
-        QVERIFY(caja->text().contains(QChar(0x2026)));
-        QVERIFY(caja->fontMetrics().horizontalAdvance(caja->text()) < caja->width());
+        const QString visible = caja->TextoVisible();
+        QVERIFY(visible.startsWith(u"apuestas_x"_s));
+        QVERIFY(visible.endsWith(u"_final.txt"_s));
+        QVERIFY(visible.contains(QChar(0x2026)));
+        QVERIFY(caja->fontMetrics().horizontalAdvance(visible) < caja->width());
+        QCOMPARE(caja->text(), nombre);
         QCOMPARE(caja->toolTip(), largo);
         QCOMPARE(f.size(), TamanoEstable(u"frmEscrutar"_s));
 
-        MostrarFichero(caja, u"/tmp/corto.txt"_s);
+        caja->MostrarFichero(u"/tmp/corto.txt"_s);
         QCOMPARE(caja->text(), u"corto.txt"_s);
+        QCOMPARE(caja->TextoVisible(), u"corto.txt"_s);
         QCOMPARE(caja->toolTip(), u"/tmp/corto.txt"_s);
     }
 

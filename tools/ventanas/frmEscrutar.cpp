@@ -11,7 +11,6 @@
 #include "core/Juego.h"
 #include "core/NombreIndexado.h"
 #include "tools/ventanas/frmEscrutarBoletos.h"
-#include "widgets/CajaElidida.h"
 #include "widgets/Controles.h"
 #include "widgets/FiltroTeclasQt.h"
 

@@ -20,6 +20,7 @@
 #include "core/Estado.h"
 #include "files/DialogosFichero.h"
 #include "tools/EscrutarSesion.h"
+#include "widgets/CajaElidida.h"
 #include "widgets/DialogoModal.h"
 #include "widgets/RejillaNumeros.h"
 
@@ -83,7 +84,7 @@ class frmEscrutar : public DialogoModal {
     std::array<QRadioButton*, 2> optModo_{};
     QLineEdit* txtApuCombinacionActual_ = nullptr;
     QLineEdit* txtApuCombinacionNueva_ = nullptr;
-    QLineEdit* txtFicheroASCII_ = nullptr;
+    CajaElidida* txtFicheroASCII_ = nullptr;
     QPushButton* cmdDesdeFichero_ = nullptr;
     QCheckBox* chkNumeros_ = nullptr;
     QCheckBox* chkEstrellas_ = nullptr;

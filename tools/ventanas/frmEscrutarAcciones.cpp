@@ -12,7 +12,6 @@
 #include "tools/ventanas/frmEscrutar.h"
 #include "tools/ventanas/frmEscrutarBoletos.h"
 #include "tools/ventanas/frmEscrutarHistorial.h"
-#include "widgets/TextoRecortado.h"
 
 namespace zorvandia {
 
@@ -149,7 +148,7 @@ void frmEscrutar::DesdeFichero() {
     if (ruta.isEmpty()) return;
     Ocupado(true);
     txtApuCombinacionNueva_->setText(u"0"_s);
-    MostrarFichero(txtFicheroASCII_, ruta);
+    txtFicheroASCII_->MostrarFichero(ruta);
     sesion_.ImportarFichero(ruta, [this](int32_t n) {
         txtApuCombinacionNueva_->setText(QString::number(n));
         plataforma_.Ceder();
