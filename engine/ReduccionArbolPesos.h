@@ -30,6 +30,7 @@ class ArbolPesos {
     void Cargar(const VectorGrande<int16_t>& pesos);
 
     int32_t CotaEn(int32_t posicion) const { return int32_t(niveles_[0][size_t(posicion)]) - 1; }
+
     // First position >= desde whose exact weight (exacto(position)) is at
     // least minimo >= 0, or -1. Its bound is exact on return. Before the
     // weights of a group are computed, exacto.Anticipar(position) is called

@@ -256,8 +256,9 @@ void FijarRefrescoDesde(int32_t candidatas) {
 }
 
 void ReduccionPonderada(EjecucionReduccion& ejecucion, int radio) {
-    // Up to radius 2 no weight passes 1 + 5 (n - 5) <= 226: one byte a bound.
-    if (radio <= 2)
+    // No weight passes the size of a candidate's ball: at radius 2 (at most
+    // 1 + 5 (50 - 5) = 226) a bound takes one byte.
+    if (TamanoBola(ejecucion.indice.n(), radio / 2) < 255)
         Ponderada<uint8_t>(ejecucion, radio).Ejecutar();
     else
         Ponderada<uint16_t>(ejecucion, radio).Ejecutar();

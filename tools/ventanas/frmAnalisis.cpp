@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/Juego.h"
 #include "core/NombreIndexado.h"
@@ -109,16 +110,21 @@ frmAnalisis::frmAnalisis(Estado& estado, Plataforma& plataforma, int32_t publicA
 
 QWidget* frmAnalisis::CrearTabla(const QString& prefijo, const QString& prefijoValor, int cantidad,
                                  int columnas, std::vector<QLabel*>& valores) {
+    // The classic game's row of 11 stars sets the tables' width; a longer
+    // row (the 12-star game) narrows its boxes to fit in it.
+    constexpr int kAncho = 62, kEspacio = 2;
+    constexpr int kFila = kEstrellasJuegoClasico * kAncho + (kEstrellasJuegoClasico - 1) * kEspacio;
+    const int ancho = std::min(kAncho, (kFila - (columnas - 1) * kEspacio) / columnas);
     auto* panel = new QWidget(this);
     auto* rejilla = new QGridLayout(panel);
-    rejilla->setSpacing(2);
+    rejilla->setSpacing(kEspacio);
     rejilla->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < cantidad; ++i) {
         const int fila = 2 * (i / columnas), columna = i % columnas;
         QLabel* n = Negrita(NombreIndexado(prefijo, i), QString::number(i + 1), panel);
         QLabel* v = Etiqueta(NombreIndexado(prefijoValor, i), QString(), panel);
         v->setFrameShape(QFrame::Box);
-        v->setFixedSize(62, 22);
+        v->setFixedSize(ancho, 22);
         rejilla->addWidget(n, fila, columna);
         rejilla->addWidget(v, fila + 1, columna);
         valores.push_back(v);
