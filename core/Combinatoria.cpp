@@ -71,6 +71,12 @@ double CombinacionesCSN(int32_t m, int32_t r) {
 
 namespace {
 
+// The value v placed so that it is byte `byte` of the word in memory.
+constexpr uint64_t EnByte(int v, int byte) {
+    const int bit = std::endian::native == std::endian::little ? 8 * byte : 8 * (7 - byte);
+    return uint64_t(v) << bit;
+}
+
 // The common case, five indices a row. The rows sharing their first four
 // indices are written as one run: a row is the four-byte prefix and the last
 // index, stored as one eight-byte word whose three spare bytes are zero (the
@@ -78,12 +84,6 @@ namespace {
 // row of a run, whose index is n, is stored byte-exact so that no store runs
 // past the table. `ceder` is called after every 1000th row, as the row loop
 // would.
-// The value v placed so that it is byte `byte` of the word in memory.
-constexpr uint64_t EnByte(int v, int byte) {
-    const int bit = std::endian::native == std::endian::little ? 8 * byte : 8 * (7 - byte);
-    return uint64_t(v) << bit;
-}
-
 void GenerarCinco(int16_t n, int16_t ancho, uint8_t* fila, const std::function<void()>& ceder) {
     int hastaCeder = 1000;
     // Writes the rows prefix | e for e in desde..hasta (hasta < n).
