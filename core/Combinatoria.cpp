@@ -1,7 +1,10 @@
 #include "core/Combinatoria.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "core/Juego.h"
 
@@ -68,35 +71,68 @@ double CombinacionesCSN(int32_t m, int32_t r) {
 
 namespace {
 
-// The common case, five indices a row: five nested loops, the innermost
-// writing whole rows, with a countdown to the next yield instead of a modulo.
+// The value v placed so that it is byte `byte` of the word in memory.
+constexpr uint64_t EnByte(int v, int byte) {
+    const int bit = std::endian::native == std::endian::little ? 8 * byte : 8 * (7 - byte);
+    return uint64_t(v) << bit;
+}
+
+// The common case, five indices a row. The rows sharing their first four
+// indices are written as one run: a row is the four-byte prefix and the last
+// index, stored as one eight-byte word whose three spare bytes are zero (the
+// row's own padding, or the start of the next row, written next). The last
+// row of a run, whose index is n, is stored byte-exact so that no store runs
+// past the table. `ceder` is called after every 1000th row, as the row loop
+// would.
 void GenerarCinco(int16_t n, int16_t ancho, uint8_t* fila, const std::function<void()>& ceder) {
     int hastaCeder = 1000;
-    for (uint8_t a = 1; a <= n - 4; ++a)
-        for (uint8_t b = a + 1; b <= n - 3; ++b)
-            for (uint8_t c = b + 1; c <= n - 2; ++c)
-                for (uint8_t d = c + 1; d <= n - 1; ++d)
-                    for (uint8_t e = d + 1; e <= n; ++e, fila += ancho) {
-                        fila[0] = a;
-                        fila[1] = b;
-                        fila[2] = c;
-                        fila[3] = d;
-                        fila[4] = e;
-                        if (--hastaCeder == 0) {
+    // Writes the rows prefix | e for e in desde..hasta (hasta < n).
+    auto corrida = [&](uint64_t prefijo, int desde, int hasta) {
+        for (int e = desde; e <= hasta; ++e, fila += ancho) {
+            const uint64_t palabra = prefijo | EnByte(e, 4);
+            std::memcpy(fila, &palabra, 8);
+        }
+    };
+    for (int a = 1; a <= n - 4; ++a)
+        for (int b = a + 1; b <= n - 3; ++b)
+            for (int c = b + 1; c <= n - 2; ++c)
+                for (int d = c + 1; d <= n - 1; ++d) {
+                    const uint64_t prefijo =
+                        EnByte(a, 0) | EnByte(b, 1) | EnByte(c, 2) | EnByte(d, 3);
+                    // The rows e = d+1 .. n-1, cut where a yield falls due.
+                    for (int e = d + 1; e < n;) {
+                        const int hasta = std::min(n - 1, e + hastaCeder - 1);
+                        corrida(prefijo, e, hasta);
+                        hastaCeder -= hasta - e + 1;
+                        e = hasta + 1;
+                        if (hastaCeder == 0) {
                             hastaCeder = 1000;
                             if (ceder) ceder();
                         }
                     }
+                    std::memcpy(fila, &prefijo, 4);  // its first four bytes in memory
+                    fila[4] = static_cast<uint8_t>(n);
+                    fila += ancho;
+                    if (--hastaCeder == 0) {
+                        hastaCeder = 1000;
+                        if (ceder) ceder();
+                    }
+                }
 }
 
 }  // namespace
 
 int32_t GenerarCombinaciones(int16_t n, int16_t k, int16_t ancho, std::vector<uint8_t>& tabla,
                              const std::function<void()>& ceder) {
-    tabla.clear();
-    if (k < 1 || k > 6 || ancho < k || n < k) return 0;
+    if (k < 1 || k > 6 || ancho < k || n < k) {
+        tabla.clear();
+        return 0;
+    }
     const auto total = static_cast<int32_t>(std::llround(Combinaciones(n, k)));
-    tabla.resize(static_cast<size_t>(total) * ancho);  // zero-filled (the table was cleared)
+    // Five-byte rows of five indices leave no byte unwritten: the table's old
+    // bytes need not be cleared first. Any other shape starts from zeros.
+    if (k != 5 || ancho != 5) tabla.clear();
+    tabla.resize(static_cast<size_t>(total) * ancho);
     if (k == 5) {
         GenerarCinco(n, ancho, tabla.data(), ceder);
         return total;

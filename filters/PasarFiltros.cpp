@@ -62,7 +62,11 @@ int32_t Evaluar(Estado& estado, Plataforma& plataforma) {
     const TablasIndices tablas(estado.NumerosBase, campos);
     Recorrer<1>(
         estado, tablas, guion,
-        [&](const Prefijo& p, uint64_t* porFiltro) { return porFiltro[0] = prueba->Rechazos(p); },
+        [&](const Prefijo& p, uint64_t posibles, uint64_t* porFiltro, int32_t* contadas) {
+            porFiltro[0] = prueba->Rechazos(p);
+            contadas[0] += ContarBits(porFiltro[0] & posibles);
+            return porFiltro[0];
+        },
         &cuenta);
     return cuenta;
 }
@@ -138,24 +142,25 @@ ZORVANDIA_CLONES_POPCNT int32_t PasarFiltros(Estado& estado, Plataforma& platafo
     const TablasIndices tablas(estado.NumerosBase, campos);
     Recorrer<kNumFiltros>(
         estado, tablas, guion,
-        [&](const Prefijo& p, uint64_t* rechazosPorFiltro) {
-            // Each test only gets the last numbers the earlier ones kept; the
-            // chain stops once every marked number above the fourth is out.
-            const uint64_t posibles = tablas.Marcados() & ~Hasta(p.x[3]);
-            std::fill_n(rechazosPorFiltro, kNumFiltros, 0);
-            uint64_t rechazadas = 0;
-            auto paso = [&](int i, const auto& prueba) {
-                if (corre[i]) {
-                    rechazosPorFiltro[i] = prueba->Rechazos(p) & ~rechazadas;
-                    rechazadas |= rechazosPorFiltro[i];
-                }
-                return (rechazadas & posibles) != posibles;
-            };
-            paso(0, bajosAltos) && paso(1, decenas) && paso(2, distancias) && paso(3, grupos) &&
-                paso(4, pares) && paso(5, seguidos) && paso(6, sumas) && paso(7, terminaciones) &&
-                paso(8, relacionados) && paso(9, posiciones);
-            return rechazadas;
-        },
+        [&](const Prefijo& p, uint64_t posibles, uint64_t* rechazosPorFiltro, int32_t* contadas)
+            __attribute__((always_inline)) {
+                // Each test only gets the last numbers the earlier ones kept; the
+                // chain stops once every marked number above the fourth is out.
+                std::fill_n(rechazosPorFiltro, kNumFiltros, 0);
+                uint64_t rechazadas = 0;
+                auto paso = [&](int i, const auto& prueba) {
+                    if (corre[i]) {
+                        rechazosPorFiltro[i] = prueba->Rechazos(p) & ~rechazadas;
+                        rechazadas |= rechazosPorFiltro[i];
+                        contadas[i] += ContarBits(rechazosPorFiltro[i] & posibles);
+                    }
+                    return (rechazadas & posibles) != posibles;
+                };
+                paso(0, bajosAltos) && paso(1, decenas) && paso(2, distancias) && paso(3, grupos) &&
+                    paso(4, pares) && paso(5, seguidos) && paso(6, sumas) &&
+                    paso(7, terminaciones) && paso(8, relacionados) && paso(9, posiciones);
+                return rechazadas;
+            },
         estado.EliminadasPorFiltro.data());
     int32_t total = 0;
     for (int32_t cuenta : estado.EliminadasPorFiltro) total += cuenta;

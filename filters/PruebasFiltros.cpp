@@ -130,15 +130,23 @@ PruebaSeguidos::PruebaSeguidos(const ConfiguracionFiltros& c) {
 PruebaSumas::PruebaSumas(const ConfiguracionFiltros& c) {
     for (int i = 1; i <= 6; ++i) enUso_ = enUso_ || Encendido(c.SumaMinima[i], c.SumaMaxima[i]);
     if (!enUso_) return;
+    // Bit t of word t / 64: the sum t (0..383) lies in none of the intervals.
+    std::array<uint64_t, 6> fuera;
+    fuera.fill(~uint64_t{0});
+    for (int i = 1; i <= 6; ++i) {
+        if (!Encendido(c.SumaMinima[i], c.SumaMaxima[i])) continue;
+        for (int t = std::max(0, int{c.SumaMinima[i]}); t <= std::min(383, int{c.SumaMaxima[i]});
+             ++t)
+            fuera[t / 64] &= ~(uint64_t{1} << (t % 64));
+    }
+    // Bits s .. s + 63 of it: bit v is the sum s + v.
+    auto desde = [&](int s) {
+        const uint64_t bajo = fuera[s / 64] >> (s % 64);
+        return s % 64 == 0 ? bajo : bajo | fuera[s / 64 + 1] << (64 - s % 64);
+    };
+    const uint64_t numeros = NumerosQue([](int) { return true; });
     for (int s = 0; s < 256; ++s) {
-        porSuma_[s] = NumerosQue([&](int v) {
-            const int suma = s + v;
-            for (int i = 1; i <= 6; ++i)
-                if (Encendido(c.SumaMinima[i], c.SumaMaxima[i]) && c.SumaMinima[i] <= suma &&
-                    suma <= c.SumaMaxima[i])
-                    return false;
-            return true;
-        });
+        porSuma_[s] = desde(s) & numeros;
         puede_ = puede_ || porSuma_[s] != 0;
     }
 }
@@ -157,6 +165,23 @@ PruebaTerminaciones::PruebaTerminaciones(const ConfiguracionFiltros& c) {
         for (int r = 0; r <= 5; ++r)
             if (c.TerminadosEn[d][r] != 0) permitidos_[d] |= uint8_t(1 << r);
         digitos = digitos || permitidos_[d] != 0x3F;
+    }
+    // The figure after a fifth number joins a digit that held 0..4 of the first
+    // four, for each shape of the four (its largest count and digits in use).
+    const std::array<std::array<int, 4>, 5> formas = {
+        {{4, 0, 0, 0}, {3, 1, 0, 0}, {2, 2, 0, 0}, {2, 1, 1, 0}, {1, 1, 1, 1}}};
+    for (const auto& forma : formas) {
+        const int ocupados = static_cast<int>(
+            std::count_if(forma.begin(), forma.end(), [](int n) { return n > 0; }));
+        for (int cuenta = 0; cuenta <= 4; ++cuenta) {
+            int r[10] = {};
+            std::copy(forma.begin(), forma.end(), r);
+            int* donde = std::find(r, r + 10, cuenta);  // a digit holding it (0: a free digit)
+            if (donde == r + 10) continue;
+            ++*donde;
+            const auto f = CalcularFigura(r, 10);
+            figuraTras_[Forma(forma[0], ocupados)][cuenta] = f && rechazoFigura_[*f];
+        }
     }
     // The digit sum of a bet lies in 0..45 (45 for 09 19 29 39 49).
     puede_ = rechazoFigura_.any() || digitos || sumaMinima_ > 0 || sumaMaxima_ < 45;
@@ -178,12 +203,30 @@ bool PruebaTerminaciones::Rechaza(const int* r) const {
 
 uint64_t PruebaTerminaciones::Calcular(uint64_t cuentas) const {
     int r[10];
-    for (int d = 0; d <= 9; ++d) r[d] = static_cast<int>((cuentas >> (3 * d)) & 7);
-    uint64_t rechazos = 0;
+    int numeros = 0, mayor = 0, ocupados = 0, suma = 0;
+    unsigned fuera = 0;  // digits whose count is not allowed
     for (int d = 0; d <= 9; ++d) {
-        ++r[d];
-        if (Rechaza(r)) rechazos |= detalle::kTerminados[d];
-        --r[d];
+        r[d] = static_cast<int>((cuentas >> (3 * d)) & 7);
+        numeros += r[d];
+        mayor = std::max(mayor, r[d]);
+        ocupados += r[d] > 0;
+        suma += d * r[d];
+        if (!((permitidos_[d] >> r[d]) & 1)) fuera |= 1u << d;
+    }
+    uint64_t rechazos = 0;
+    if (numeros != 4) {  // a prefix with numbers out of the game: the long way
+        for (int d = 0; d <= 9; ++d) {
+            ++r[d];
+            if (Rechaza(r)) rechazos |= detalle::kTerminados[d];
+            --r[d];
+        }
+        return rechazos;
+    }
+    const auto& figura = figuraTras_[Forma(mayor, ocupados)];
+    for (int d = 0; d <= 9; ++d) {
+        const bool rechaza = figura[r[d]] || suma + d < sumaMinima_ || suma + d > sumaMaxima_ ||
+                             (fuera & ~(1u << d)) || !((permitidos_[d] >> (r[d] + 1)) & 1);
+        if (rechaza) rechazos |= detalle::kTerminados[d];
     }
     return rechazos;
 }

@@ -139,10 +139,16 @@ class PruebaTerminaciones {
     };
     uint64_t Calcular(uint64_t cuentas) const;
     bool Rechaza(const int* r) const;
+    // The shapes of four numbers over the digits, by their largest count and
+    // the digits in use: 4, 3-1, 2-2, 2-1-1, 1-1-1-1 are told apart.
+    static int Forma(int mayor, int ocupados) { return mayor * 5 + ocupados; }
 
     std::bitset<8> rechazoFigura_;  // by figure (none when not in use)
     int sumaMinima_ = 0, sumaMaxima_ = 45;
     std::array<uint8_t, 10> permitidos_{};  // allowed counts (bit r) per digit
+    // Whether the figure is refused, by shape of the first four (Forma) and by
+    // the count 0..4 of the digit the fifth number ends in.
+    std::array<std::array<bool, 8>, 25> figuraTras_{};
     bool puede_ = false;
     mutable std::vector<Memo> memo_;
 };

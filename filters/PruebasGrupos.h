@@ -49,7 +49,9 @@ class PruebaGruposRelacionados {
 
 // Per-run verdicts, inline: they run once per run of bets.
 
-inline uint64_t PruebaGrupos::Rechazos(const Prefijo& p) const {
+// Kept out of line: the pass's chain of tests runs faster with this loop
+// apart (measured), as with the distances test.
+[[gnu::noinline]] inline uint64_t PruebaGrupos::Rechazos(const Prefijo& p) const {
     uint64_t rechazos = 0;
     for (const Grupo& g : grupos_) {
         rechazos |= g.porAciertos[LeerAciertos(p, g.campo, 3)];

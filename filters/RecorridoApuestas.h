@@ -67,7 +67,7 @@ inline int ContarBits(uint64_t m) {
 }
 
 // Per-index numbers and codes of the marked numbers, so that a prefix costs
-// four loads per word. Sized for any byte: no index reads outside the tables.
+// a few loads per word. Sized for any byte: no index reads outside the tables.
 class TablasIndices {
   public:
     TablasIndices(const std::vector<uint8_t>& numerosBase, const CamposAciertos& campos);
@@ -75,17 +75,39 @@ class TablasIndices {
     uint64_t Bit(uint8_t indice) const { return bit_[indice]; }
     // Bit v of every marked number v.
     uint64_t Marcados() const { return marcados_; }
-    void Preparar(const uint8_t* fila, Prefijo& p) const {
-        p.codigo = 0;
-        for (int k = 0; k < 4; ++k) {
-            p.x[k] = numero_[fila[k]];
-            p.codigo += codigo_[fila[k]];
+    // The first three indices' share of a prefix, kept while the runs share
+    // them (about nine runs in a row for 50 numbers).
+    struct Tres {
+        uint32_t clave = ~uint32_t{0};  // matches no masked key
+        uint64_t codigo = 0;
+        std::array<uint64_t, kMaxPalabrasAciertos> aciertos{};
+    };
+    // Fills the prefix of the row; `tres` carries the work shared with the
+    // previous call's row (p must be the same object at every call).
+    void Preparar(const uint8_t* fila, Prefijo& p, Tres& tres) const {
+        constexpr uint32_t kTresBytes =
+            std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
+        uint32_t clave;
+        std::memcpy(&clave, fila, 4);
+        clave &= kTresBytes;
+        if (clave != tres.clave) {
+            tres.clave = clave;
+            tres.codigo = 0;
+            for (int k = 0; k < 3; ++k) {
+                p.x[k] = numero_[fila[k]];
+                tres.codigo += codigo_[fila[k]];
+            }
+            for (int w = 0; w < palabras_; ++w) {
+                const uint64_t* a = &aciertos_[w];
+                tres.aciertos[w] = a[fila[0] * kMaxPalabrasAciertos] +
+                                   a[fila[1] * kMaxPalabrasAciertos] +
+                                   a[fila[2] * kMaxPalabrasAciertos];
+            }
         }
-        for (int w = 0; w < palabras_; ++w) {
-            const uint64_t* a = &aciertos_[w];
-            p.aciertos[w] = a[fila[0] * kMaxPalabrasAciertos] + a[fila[1] * kMaxPalabrasAciertos] +
-                            a[fila[2] * kMaxPalabrasAciertos] + a[fila[3] * kMaxPalabrasAciertos];
-        }
+        p.x[3] = numero_[fila[3]];
+        p.codigo = tres.codigo + codigo_[fila[3]];
+        const uint64_t* cuarto = &aciertos_[fila[3] * kMaxPalabrasAciertos];
+        for (int w = 0; w < palabras_; ++w) p.aciertos[w] = tres.aciertos[w] + cuarto[w];
     }
 
   private:
@@ -111,10 +133,13 @@ inline bool NingunaMarcada(const uint8_t* eliminada, int32_t n) {
 }
 
 // Walks the standing bets of the total system once, in runs of up to 64 bets
-// that share their first four indices. `juzgar(prefix, porFiltro)` fills
-// porFiltro[0..kFiltros-1] with the last numbers that each filter is the first
-// to reject (disjoint masks) and returns their union. The run's standing bets
-// in the union are flagged and counted in cuentas[filter]. At every bet number
+// that share their first four indices. `juzgar(prefix, posibles, porFiltro,
+// contadas)` fills porFiltro[0..kFiltros-1] with the last numbers that each
+// filter is the first to reject (disjoint masks), adds to contadas[filter] the
+// count of its mask within `posibles` (the marked numbers above the fourth:
+// the whole run in a total system) and returns their union. The run's
+// standing bets in the union are flagged and counted in cuentas[filter] (the
+// counts are mended where the run is not `posibles`). At every bet number
 // that is a multiple of 2500 the script advances by one yield per loop it
 // holds. Plays the whole script before returning. Bets hold ascending indices,
 // as the driver builds them. Always inlined, so that it is built for the
@@ -134,10 +159,8 @@ template <int kFiltros, class Juzgar>
         return c;
     };
     auto ultimo = [&](int32_t i) { return tablas.Bit(tabla[5 * static_cast<size_t>(i) + 4]); };
-    // The driver calls the pass with no bet flagged; then the run loop need
-    // not read the flags.
-    const bool limpia = NingunaMarcada(eliminada, n);
     Prefijo p;
+    TablasIndices::Tres tres;
     std::array<uint64_t, kFiltros> porFiltro{};
     std::array<int32_t, kFiltros> contadas{};  // kept apart from the flags the loop writes
     // Counts the bets of the run one by one (the same bet twice in a run).
@@ -150,10 +173,20 @@ template <int kFiltros, class Juzgar>
     guion.Avanzar(0);
     for (int32_t inicio = 0; inicio < n; inicio += kApuestasPorCesion) {
         const int32_t fin = std::min(n, inicio + kApuestasPorCesion);
+        // The driver calls the pass with no bet flagged; then the run loop
+        // need not read the flags. Checked a block at a time, just before the
+        // loop writes them.
+        const bool limpia = NingunaMarcada(eliminada + inicio, fin - inicio);
         for (int32_t i = inicio, j; i < fin; i = j) {
             const uint32_t clave = primeros(i);
-            tablas.Preparar(tabla + 5 * static_cast<size_t>(i), p);
-            const uint64_t rechazadas = juzgar(p, porFiltro.data());
+            tablas.Preparar(tabla + 5 * static_cast<size_t>(i), p, tres);
+            const uint64_t posibles = tablas.Marcados() & ~Hasta(p.x[3]);
+            const uint64_t rechazadas = juzgar(p, posibles, porFiltro.data(), contadas.data());
+            // Takes back the counts within `posibles`, for a run that is not it.
+            auto descontar = [&] {
+                for (int k = 0; k < kFiltros; ++k)
+                    contadas[k] -= ContarBits(porFiltro[k] & posibles);
+            };
             // The run: flag its standing bets that are rejected.
             const int32_t tope = std::min(fin, i + 64);
             uint64_t enPie = 0;
@@ -163,11 +196,11 @@ template <int kFiltros, class Juzgar>
                     enPie |= bit;
                     eliminada[j] = (rechazadas & bit) != 0;
                 }
+                if (enPie == posibles && ContarBits(enPie) == j - i) continue;  // counted
+                descontar();
                 if (ContarBits(enPie) == j - i) {
-                    if (rechazadas & enPie)
-                        for (int k = 0; k < kFiltros; ++k)
-                            if (porFiltro[k] & enPie)
-                                contadas[k] += ContarBits(porFiltro[k] & enPie);
+                    for (int k = 0; k < kFiltros; ++k)
+                        contadas[k] += ContarBits(porFiltro[k] & enPie);
                 } else {
                     contarUnaAUna(i, Hasta(j - i - 1));
                 }
@@ -183,6 +216,7 @@ template <int kFiltros, class Juzgar>
                 vivas |= uint64_t{vive} << (j - i);
                 eliminada[j] |= (rechazadas & bit) != 0;
             }
+            descontar();
             if (!repetida) {
                 for (int k = 0; k < kFiltros; ++k) contadas[k] += ContarBits(porFiltro[k] & enPie);
             } else {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -48,6 +49,40 @@ TEST(Combinatoria, GeneraEnOrdenLexicograficoYCede) {
         const uint8_t* a = &tabla[(r - 1) * 5];
         const uint8_t* b = &tabla[r * 5];
         EXPECT_TRUE(std::lexicographical_compare(a, a + 5, b, b + 5));
+    }
+}
+
+// Five-index rows against a plain odometer, for several sizes and row widths,
+// written over a table that held other bytes (longer and shorter ones): every
+// byte, the padding past the fifth index included, and every yield.
+TEST(Combinatoria, CincoIndicesComoElCuentakilometrosSobreTablaUsada) {
+    struct Caso {
+        int n, ancho;
+        size_t antes;  // bytes of 0xEE the table holds before
+    };
+    for (const Caso& caso :
+         {Caso{5, 5, 0}, Caso{6, 5, 100}, Caso{9, 5, 7}, Caso{50, 5, 3}, Caso{23, 5, 200000},
+          Caso{9, 6, 500}, Caso{21, 7, 9}, Caso{8, 8, 40}}) {
+        SCOPED_TRACE(testing::Message() << caso.n << " " << caso.ancho << " " << caso.antes);
+        std::vector<uint8_t> esperada;
+        std::array<int, 5> c{1, 2, 3, 4, 5};
+        for (;;) {
+            for (int i = 0; i < caso.ancho; ++i)
+                esperada.push_back(i < 5 ? static_cast<uint8_t>(c[i]) : 0);
+            int i = 4;
+            while (i >= 0 && c[i] == caso.n - 4 + i) --i;
+            if (i < 0) break;
+            ++c[i];
+            for (int j = i + 1; j < 5; ++j) c[j] = c[j - 1] + 1;
+        }
+        std::vector<uint8_t> tabla(caso.antes, 0xEE);
+        int cesiones = 0;
+        const int32_t total =
+            GenerarCombinaciones(static_cast<int16_t>(caso.n), 5, static_cast<int16_t>(caso.ancho),
+                                 tabla, [&] { ++cesiones; });
+        EXPECT_EQ(static_cast<size_t>(total) * caso.ancho, esperada.size());
+        EXPECT_EQ(cesiones, total / 1000);
+        ASSERT_TRUE(tabla == esperada);
     }
 }
 

@@ -171,3 +171,25 @@ TEST(ModeloFiltros, IgualQueLaReferenciaEnAjustesAlAzar) {
     }
     for (int i = 0; i < kNumFiltros; ++i) EXPECT_GT(rechazadas[i], 0) << "filter " << i;
 }
+
+// Bets already flagged in some blocks of 2500 and not in others (the pass
+// reads the flags only where a block holds one): the same flags, counts and
+// texts as the reference, which skips flagged bets.
+TEST(ModeloFiltros, BloquesConYSinApuestasMarcadas) {
+    Azar z(1213);
+    for (int caso = 0; caso < 12; ++caso) {
+        SCOPED_TRACE(testing::Message() << "case " << caso);
+        Estado e = SistemaAlAzar(z, caso % 2 == 1);
+        while (e.NumApuestasTotales < 3 * 2500) e = SistemaAlAzar(z, caso % 2 == 1);
+        e.Filtros = AjustesAlAzar(z);
+        e.Activados.fill(1);
+        const int32_t bloques = (e.NumApuestasTotales + 2499) / 2500;
+        for (int32_t b = caso % 2; b < bloques; b += 2)
+            for (int32_t i = b * 2500; i < std::min(e.NumApuestasTotales, b * 2500 + 2500); ++i)
+                e.ApuestaEliminada[i] = z.Moneda(0.3);
+        const Resultado rapido = Pasar(e, false), literal = Pasar(e, true);
+        ASSERT_EQ(rapido.eliminadas, literal.eliminadas);
+        ASSERT_EQ(rapido.cuentas, literal.cuentas);
+        ASSERT_EQ(rapido.secuencia, literal.secuencia);
+    }
+}
