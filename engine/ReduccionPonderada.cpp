@@ -47,7 +47,9 @@ class Ponderada {
         const uint64_t v = porPosicion_[size_t(posicion)];
         const std::array<int, 5> b = {int(v & 63), int(v >> 6 & 63), int(v >> 12 & 63),
                                       int(v >> 18 & 63), int(v >> 24 & 63)};
-        return cobertura_.Peso(static_cast<int32_t>(v >> 32), b);
+        const auto c = static_cast<int32_t>(v >> 32);
+        // Radius 2, the common case, has its weight built in here.
+        return radio_ == 2 ? cobertura_.PesoRadio<2>(c, b) : cobertura_.Peso(c, b);
     }
 
     // Exact weights in visiting order, through the tree of upper bounds:
