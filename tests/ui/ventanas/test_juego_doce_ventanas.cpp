@@ -171,13 +171,13 @@ class TestJuegoDoceVentanas : public QObject, public ConVentanaPrincipal {
             std::pair<QWidget*, QStringList>{
                 &algebra, {u"lblEstrella"_s, u"lblEstrellaS2"_s, u"lblEstrellaRESULTANTES"_s}},
             std::pair<QWidget*, QStringList>{&propios, {u"lblEstrella"_s, u"lblEstrellaFINAL"_s}}};
-        for (const auto& [ventana, rejillas] : ventanas) {
-            ventana->show();
-            QVERIFY(QTest::qWaitForWindowExposed(ventana));
+        for (const auto& [dialogo, rejillas] : ventanas) {
+            dialogo->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialogo));
             for (const QString& rejilla : rejillas) {
-                QVERIFY2(ventana->findChild<QWidget*>(NombreIndexado(rejilla, 11)),
+                QVERIFY2(dialogo->findChild<QWidget*>(NombreIndexado(rejilla, 11)),
                          qPrintable(rejilla));
-                QVERIFY2(!ventana->findChild<QWidget*>(NombreIndexado(rejilla, 12)),
+                QVERIFY2(!dialogo->findChild<QWidget*>(NombreIndexado(rejilla, 12)),
                          qPrintable(rejilla));
             }
         }
