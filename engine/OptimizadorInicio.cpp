@@ -1,13 +1,12 @@
 #include "engine/OptimizadorInicio.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <map>
 #include <mutex>
-#include <thread>
 
 #include "core/Aleatorio.h"
+#include "core/Hilos.h"
 #include "engine/ReduccionIndice.h"
 
 namespace zorvandia {
@@ -234,22 +233,16 @@ std::map<int, std::vector<uint64_t>> CoberturasDeGrupos(const std::vector<int>& 
         const std::lock_guard<std::mutex> uno(cierre);
         return parar && parar();
     };
-    std::atomic<std::size_t> siguiente{0};
-    auto trabajar = [&] {
-        for (std::size_t i = siguiente++; i < tareas.size(); i = siguiente++) {
-            Tarea& tarea = tareas[i];
-            if (tarea.intento > 0 && pararUnoAUno()) continue;
-            const int64_t movimientos =
-                std::min(kMaximoMovimientosGrupo, kMovimientosPorSubconjunto * Binomio(tarea.v, t));
-            const uint32_t s = semilla + static_cast<uint32_t>(tarea.v) +
-                               static_cast<uint32_t>(tarea.intento) * 0x9E3779B9u;
-            tarea.cobertura = CubrirSubconjuntos(tarea.v, t, s, movimientos, pararUnoAUno);
-        }
-    };
-    std::vector<std::thread> otros;
-    for (int32_t h = 1; h < hilos; ++h) otros.emplace_back(trabajar);
-    trabajar();
-    for (std::thread& h : otros) h.join();
+    // The tasks are taken in order: every size's first attempt comes first.
+    EnParalelo(static_cast<int32_t>(tareas.size()), hilos, [&](int32_t i) {
+        Tarea& tarea = tareas[size_t(i)];
+        if (tarea.intento > 0 && pararUnoAUno()) return;
+        const int64_t movimientos =
+            std::min(kMaximoMovimientosGrupo, kMovimientosPorSubconjunto * Binomio(tarea.v, t));
+        const uint32_t s = semilla + static_cast<uint32_t>(tarea.v) +
+                           static_cast<uint32_t>(tarea.intento) * 0x9E3779B9u;
+        tarea.cobertura = CubrirSubconjuntos(tarea.v, t, s, movimientos, pararUnoAUno);
+    });
     std::map<int, std::vector<uint64_t>> mejores;
     for (Tarea& tarea : tareas) {
         if (tarea.cobertura.empty()) continue;
