@@ -29,24 +29,17 @@ class CoberturaPesos {
     void Cubrir(int32_t c) { Cubrir(c, indice_.Mascara(c)); }
     // Uncovered candidates within the radius of candidate c, itself included.
     int32_t Peso(int32_t c) const { return Peso(c, indice_.Bits(c)); }
-    // The same, with the candidate's bits (ascending) already at hand.
-    int32_t Peso(int32_t c, const std::array<int, 5>& b) const {
-        if (radio_ < 2) return Cubierta(c) ? 0 : 1;
-        return radio_ == 2 ? PesoRadio<2>(c, b) : PesoRadio<4>(c, b);
-    }
-    // The same at a radius known where it is called (2 or 4), built in there.
-    template <int kRadio>
-    [[gnu::always_inline]] int32_t PesoRadio(int32_t c, const std::array<int, 5>& b) const {
+    // The same, with the candidate's bits (ascending) already at hand; built
+    // in where it is called, as the reduction's weighing loop calls it.
+    [[gnu::always_inline]] int32_t Peso(int32_t c, const std::array<int, 5>& b) const {
         const int32_t libre = Cubierta(c) ? 0 : 1;
+        if (radio_ < 2) return libre;
         const auto r4 = RangosDe4(b);
         const int32_t suma4 = u4_[r4[0]] + u4_[r4[1]] + u4_[r4[2]] + u4_[r4[3]] + u4_[r4[4]];
-        if constexpr (kRadio == 2) {
-            return suma4 - 4 * libre;
-        } else {
-            int32_t suma3 = 0;
-            for (uint32_t r : RangosDe3(b)) suma3 += u3_[r];
-            return suma3 - 3 * suma4 + 6 * libre;
-        }
+        if (radio_ == 2) return suma4 - 4 * libre;
+        int32_t suma3 = 0;
+        for (uint32_t r : RangosDe3(b)) suma3 += u3_[r];
+        return suma3 - 3 * suma4 + 6 * libre;
     }
 
   private:

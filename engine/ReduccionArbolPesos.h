@@ -174,7 +174,8 @@ void ArbolPesos<Cota>::Rebajar(int32_t desde, int32_t minimo, int32_t hilos, int
     constexpr int kAdelanto = 64;
     const int32_t primero = desde >> kBits, grupos = bloquesHojas() - primero;
     const int32_t tramos = std::clamp(grupos / std::max(gruposPorTramo, 1), 1, std::max(hilos, 1));
-    std::vector<uint8_t> rebajado(size_t(grupos), 0);
+    // The new maximum of each group whose bounds were lowered; 0 (the
+    // padding's value, below any bound) for the others.
     std::vector<Cota> maximos(size_t(grupos), 0);
     EnParalelo(tramos, tramos, [&](int32_t t) {
         const int32_t inicio = primero + int32_t(int64_t(grupos) * t / tramos);
@@ -202,18 +203,18 @@ void ArbolPesos<Cota>::Rebajar(int32_t desde, int32_t minimo, int32_t hilos, int
             Cota& cota = niveles_[0][size_t(q)];
             if (peso + 1 < cota) {
                 cota = static_cast<Cota>(peso + 1);
-                rebajado[size_t((q >> kBits) - primero)] = 1;
+                maximos[size_t((q >> kBits) - primero)] = 1;  // lowered: taken below
             }
         }
         for (int32_t g = inicio; g < fin; ++g)
-            if (rebajado[size_t(g - primero)])
+            if (maximos[size_t(g - primero)])
                 maximos[size_t(g - primero)] = MaximoGrupo(&niveles_[0][size_t(g) << kBits]);
     });
     // Level by level, each changed group's maximum taken once.
     std::vector<int32_t> cambiados;
     for (int32_t g = 0; g < grupos; ++g) {
         Cota& arriba = niveles_[1][size_t(primero + g)];
-        if (rebajado[size_t(g)] && arriba != maximos[size_t(g)]) {
+        if (maximos[size_t(g)] && arriba != maximos[size_t(g)]) {
             arriba = maximos[size_t(g)];
             if (cambiados.empty() || cambiados.back() != (primero + g) >> kBits)
                 cambiados.push_back((primero + g) >> kBits);

@@ -40,16 +40,22 @@ class Ponderada {
     // word (candidate above, six bits per bit below) so that a weight costs
     // one read in visiting order instead of the order and then the row.
     void OrdenarPorPosicion();
+    static uint64_t Empaquetar(int32_t c, const std::array<int, 5>& b) {
+        uint64_t v = uint64_t(uint32_t(c)) << 32;
+        for (int i = 0; i < 5; ++i) v |= uint64_t(b[size_t(i)]) << (6 * i);
+        return v;
+    }
+    static std::array<int, 5> BitsEmpaquetados(uint64_t v) {
+        return {int(v & 63), int(v >> 6 & 63), int(v >> 12 & 63), int(v >> 18 & 63),
+                int(v >> 24 & 63)};
+    }
+    static int32_t CandidataDe(uint64_t v) { return static_cast<int32_t>(v >> 32); }
     int32_t Candidata(int32_t posicion) const {
-        return static_cast<int32_t>(porPosicion_[size_t(posicion)] >> 32);
+        return CandidataDe(porPosicion_[size_t(posicion)]);
     }
     int32_t PesoEn(int32_t posicion) const {
         const uint64_t v = porPosicion_[size_t(posicion)];
-        const std::array<int, 5> b = {int(v & 63), int(v >> 6 & 63), int(v >> 12 & 63),
-                                      int(v >> 18 & 63), int(v >> 24 & 63)};
-        const auto c = static_cast<int32_t>(v >> 32);
-        // Radius 2, the common case, has its weight built in here.
-        return radio_ == 2 ? cobertura_.PesoRadio<2>(c, b) : cobertura_.Peso(c, b);
+        return cobertura_.Peso(CandidataDe(v), BitsEmpaquetados(v));
     }
 
     // Exact weights in visiting order, through the tree of upper bounds:
@@ -126,10 +132,7 @@ void Ponderada<Cota>::OrdenarPorPosicion() {
         for (auto q = int32_t(int64_t(C_) * t / tramos); q < fin; ++q) {
             if (q + kAdelanto < fin) ind_.Anticipar(orden[size_t(q + kAdelanto) + 1] - 1);
             const int32_t c = orden[size_t(q) + 1] - 1;
-            const std::array<int, 5> b = ind_.Bits(c);
-            uint64_t v = uint64_t(uint32_t(c)) << 32;
-            for (int i = 0; i < 5; ++i) v |= uint64_t(b[size_t(i)]) << (6 * i);
-            porPosicion_[size_t(q)] = v;
+            porPosicion_[size_t(q)] = Empaquetar(c, ind_.Bits(c));
             pesosPorPosicion_[size_t(q)] = pesosIniciales_[size_t(c)];
         }
     });
@@ -173,6 +176,8 @@ void Ponderada<Cota>::ElegirApuesta() {
         // computed beforehand, fetched ahead and a slice per thread (the
         // scan then confirms them).
         if (C_ >= refrescoDesde_)
+            // A thread takes at least 1/1024 of the threshold in groups, so
+            // that a lowered threshold splits small systems among threads too.
             cotas_.Rebajar(0, pesoObjetivo_, hilos_, std::max(refrescoDesde_ >> 10, 1),
                            PesoEnPosicion{*this});
         r = barrer(0, r.mejor - 1, pesoObjetivo_, r.posicion);
