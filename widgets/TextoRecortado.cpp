@@ -1,6 +1,5 @@
 #include "widgets/TextoRecortado.h"
 
-#include <QFileInfo>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -26,10 +25,6 @@ QRect ZonaTexto(const QLineEdit* caja) {
 void MostrarRecortado(QLineEdit* caja, const QString& texto, const QString& ayuda) {
     caja->setText(RecortarEnMedio(caja->fontMetrics(), texto, ZonaTexto(caja).width()));
     caja->setToolTip(ayuda);
-}
-
-void MostrarFichero(QLineEdit* caja, const QString& ruta) {
-    MostrarRecortado(caja, QFileInfo(ruta).fileName(), ruta);
 }
 
 }  // namespace zorvandia

@@ -21,8 +21,4 @@ QRect ZonaTexto(const QLineEdit* caja);
 // width, with `ayuda` as tooltip.
 void MostrarRecortado(QLineEdit* caja, const QString& texto, const QString& ayuda);
 
-// An imported file in its box: its name (elided in the middle when long), the
-// whole path as tooltip.
-void MostrarFichero(QLineEdit* caja, const QString& ruta);
-
 }  // namespace zorvandia

@@ -14,8 +14,8 @@
 #include "core/Formatos.h"
 #include "tools/ventanas/frmAlgebraPiezas.h"
 #include "widgets/BarraProgreso.h"
+#include "widgets/CajaElidida.h"
 #include "widgets/RejillaNumeros.h"
-#include "widgets/TextoRecortado.h"
 
 namespace zorvandia {
 
@@ -66,7 +66,7 @@ void frmAlgebra::CargarSistema(int i) {
     sesion_.Limpiar(i);
     MostrarSistema(i);
     MostrarResultado();
-    MostrarFichero(p.fichero, ruta);
+    p.fichero->MostrarFichero(ruta);
     sesion_.Cargar(i, ruta, p.cargarEstrellas->isChecked(), Idioma(), plataforma_,
                    [&p](int32_t leidas) { p.cargadas->setText(QString::number(leidas)); });
     MostrarSistema(i);

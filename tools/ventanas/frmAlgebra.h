@@ -26,6 +26,7 @@ class QToolButton;
 namespace zorvandia {
 
 class BarraProgreso;
+class CajaElidida;
 class RejillaNumeros;
 
 class frmAlgebra : public DialogoModal {
@@ -47,7 +48,7 @@ class frmAlgebra : public DialogoModal {
         QLabel* titulo = nullptr;
         QLineEdit* cargadas = nullptr;  // txtApuCargadas(i)
         QPushButton* desdeFichero = nullptr;
-        QLineEdit* fichero = nullptr;
+        CajaElidida* fichero = nullptr;
         QCheckBox* cargarEstrellas = nullptr;
         QToolButton* limpiar = nullptr;  // imgINICombinacion(i)
         RejillaNumeros* numeros = nullptr;

@@ -15,6 +15,7 @@
 #include "core/NombreIndexado.h"
 #include "tools/ventanas/frmAlgebra.h"
 #include "tools/ventanas/frmAlgebraPiezas.h"
+#include "widgets/CajaElidida.h"
 #include "widgets/Controles.h"
 #include "widgets/RejillaNumeros.h"
 
@@ -67,7 +68,8 @@ QWidget* frmAlgebra::CrearPanelSistema(int i) {
     p.cargadas->setText(u"0"_s);
     p.desdeFichero = CrearBoton(panel, NombreIndexado(u"cmdDesdeFichero"_s, i), u"Ascii"_s);
     p.desdeFichero->setToolTip(Texto(u"Abrir una combinación en ASCII"_s, u"Open ASCII File"_s));
-    p.fichero = CajaBloqueada(panel, NombreIndexado(u"txtFicheroASCII"_s, i), 150);
+    p.fichero = new CajaElidida(panel, NombreIndexado(u"txtFicheroASCII"_s, i));
+    p.fichero->setFixedWidth(150);
     p.cargarEstrellas = new QCheckBox(panel);
     p.cargarEstrellas->setObjectName(NombreIndexado(u"chkCargarEstrellas"_s, i));
     p.cargarEstrellas->setChecked(true);
