@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QSettings>
 
-#include "core/Mensajes.h"
+#include "cli/Subcomando.h"
 
 namespace zorvandia::cli {
 
@@ -13,16 +13,14 @@ std::unique_ptr<QCoreApplication> Aplicacion(int& argc, char** argv) {
     // The names of ui/ventanas/main.cpp: one settings file, one data folder.
     QCoreApplication::setOrganizationName(u"Kestrova"_s);
     QCoreApplication::setApplicationName(u"ZORVANDIA"_s);
-    if (argc < 2 || QByteArrayView(argv[1]) != "print")
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    if (ComunesDetras(args).value(0) != u"print"_s)
         return std::make_unique<QCoreApplication>(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return std::make_unique<QGuiApplication>(argc, argv);
-}
-
-Idioma IdiomaGuardado() {
-    return IdiomaDeAjuste(QSettings().value(QString::fromUtf16(kClaveIdioma)));
 }
 
 }  // namespace zorvandia::cli

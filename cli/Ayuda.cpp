@@ -132,10 +132,13 @@ QString PaginaManual() {
 
 QString ScriptCompletado() {
     QStringList comandos{u"--help"_s, u"--version"_s};
-    QString valores, opciones;
+    QString valores, opciones, palabras;
     const QStringList comunes = Nombres(Comunes_());
     for (const Subcomando& s : Subcomandos()) {
         comandos << s.nombre;
+        if (!s.palabras.isEmpty())
+            palabras += u"      "_s + s.nombre + u") COMPREPLY=($(compgen -W \""_s +
+                        s.palabras.join(u' ') + u"\" -- \"$cur\")); return ;;\n"_s;
         const TablaOpciones tabla = s.tabla();
         valores += CasosValores(s.nombre, tabla) + CasosValores(s.nombre, Comunes_());
         opciones += u"    "_s + s.nombre + u") opts=\""_s +
@@ -153,6 +156,12 @@ QString ScriptCompletado() {
            u"    return\n"
            u"  fi\n"
            u"  cmd=\"${COMP_WORDS[1]}\"\n"
+           // A command's word (report summary|eliminated) comes first.
+           u"  if [[ $COMP_CWORD -eq 2 && \"$cur\" != -* ]]; then\n"
+           u"    case \"$cmd\" in\n"_s +
+           palabras +
+           u"    esac\n"
+           u"  fi\n"
            u"  case \"$cmd $prev\" in\n"_s +
            valores +
            u"  esac\n"

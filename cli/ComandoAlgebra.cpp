@@ -105,8 +105,14 @@ int EjecutarAlgebra(const QStringList& argumentos, Contexto& c) {
         return c.Error(c.T(u"falta --system1 FILE"_s, u"--system1 FILE is required"_s));
     PlataformaGrabadora plataforma;
     c.Conectar(plataforma);
-    o.sesion.Cargar(0, o.sistema1, o.estrellas1, c.idioma(), plataforma);
-    if (!o.sistema2.isEmpty()) o.sesion.Cargar(1, o.sistema2, o.estrellas2, c.idioma(), plataforma);
+    {
+        const FicheroEnLectura lectura(c, u"--system1"_s, o.sistema1);
+        o.sesion.Cargar(0, o.sistema1, o.estrellas1, c.idioma(), plataforma);
+    }
+    if (!o.sistema2.isEmpty()) {
+        const FicheroEnLectura lectura(c, u"--system2"_s, o.sistema2);
+        o.sesion.Cargar(1, o.sistema2, o.estrellas2, c.idioma(), plataforma);
+    }
     Aleatorio aleatorio;
     if (o.semilla)
         aleatorio.Sembrar(*o.semilla);

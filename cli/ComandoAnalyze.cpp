@@ -33,6 +33,7 @@ int EjecutarAnalyze(const QStringList& args, Contexto& c) {
     PlataformaGrabadora plataforma;
     c.Conectar(plataforma);
     std::vector<uint8_t> apuestas;
+    const FicheroEnLectura lectura(c, u"--bets"_s, ruta);
     const int32_t n = LeerApuestasConEstrellas(ruta, apuestas, c.idioma(), plataforma);
     if (n == 0) return kSalidaRechazo;
     const Frecuencias f = ContarFrecuencias(apuestas, n);

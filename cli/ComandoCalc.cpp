@@ -78,8 +78,9 @@ void EscribirLegible(Contexto& c, const QJsonObject& j) {
                                   : QString::number(v.toInteger()));
         return l.join(u' ');
     };
+    // One column for the values, a blank after the longest label.
     const auto linea = [&c](const QString& es, const QString& en, const QString& valor) {
-        c.out << (c.T(es, en) + u':').leftJustified(14) << valor << '\n';
+        c.out << (c.T(es, en) + u':').leftJustified(15) << valor << '\n';
     };
     const auto n = [&j](const QString& clave) { return QString::number(j[clave].toInteger()); };
     linea(u"números"_s, u"numbers"_s, lista(j[u"numbers"_s].toArray()));
@@ -90,7 +91,9 @@ void EscribirLegible(Contexto& c, const QJsonObject& j) {
     linea(u"multiplicador"_s, u"multiplier"_s, n(u"multiplier"_s));
     linea(u"líneas"_s, u"lines"_s, n(u"lines_count"_s));
     linea(u"precio"_s, u"price"_s, QString::number(j[u"price"_s].toDouble(), 'f', 2) + u" Euros"_s);
-    linea(u"eliminadas"_s, u"eliminated"_s, lista(j[u"eliminated"_s].toArray()));
+    // No active filter: "-", as the window shows for a filter that did not run.
+    const QJsonArray eliminadas = j[u"eliminated"_s].toArray();
+    linea(u"eliminadas"_s, u"eliminated"_s, eliminadas.isEmpty() ? u"-"_s : lista(eliminadas));
     linea(u"ciclos"_s, u"cycles"_s, QString::number(j[u"cycles_count"_s].toDouble()));
     linea(u"segundos"_s, u"seconds"_s, QString::number(j[u"seconds"_s].toDouble(), 'f', 3));
     if (!j.contains(u"optimized_count"_s)) return;
@@ -146,7 +149,7 @@ int EjecutarCalc(const QStringList& args, Contexto& c) {
     if (const auto fin = Leer(args, TablaCalc(sesion, ficheros), c)) return *fin;
     sesion.estado.Idioma = c.idioma();
     const PeticionCalc& p = sesion.peticion;
-    QString rechazo = ImportadasFueraDeNumeros(sesion);
+    QString rechazo = PrepararSesion(sesion, c);
     if (rechazo.isEmpty()) rechazo = RechazoOptimizar(p, c.idioma());
     if (!rechazo.isEmpty()) return c.Error(rechazo);
     LineaProgreso progreso(c);
@@ -154,10 +157,7 @@ int EjecutarCalc(const QStringList& args, Contexto& c) {
     const ResultadoCalculo r = CalcularSesion(sesion, segundos, ciclos, &progreso);
     if (r.fin != FinCalculo::Hecho) return CodigoSalida(r.fin);
     const std::optional<int64_t> optimizadas = OptimizarSesion(sesion, r, progreso, c.idioma());
-    QString motivo;
-    if (!p.salida.isEmpty() &&
-        !GuardarListadoApuestas(p.salida, sesion.estado.ApuestasFinales, true, motivo))
-        return c.NoEscrito(p.salida, motivo);
+    if (const auto fallo = GuardarSalida(sesion, c)) return *fallo;
     QJsonObject j = Resumen(sesion, r, ciclos, segundos);
     if (optimizadas) {
         const auto lineas =
@@ -192,6 +192,27 @@ ResultadoCalculo CalcularSesion(SesionCalc& sesion, double& segundos, double& ci
     segundos = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
     ciclos = vista.ciclos;
     return r;
+}
+
+QString PrepararSesion(SesionCalc& sesion, Contexto& c) {
+    EntradaCalculo& e = sesion.peticion.entrada;
+    if (e.desdeFichero && e.modoEstrellas != kEstrellasSecuencial) {
+        c.Mensaje(c.T(u"con el origen desde fichero las estrellas van en secuencia: se usa el "
+                      u"modo 3, no el %1"_s,
+                      u"with the origin from a file the stars go in sequence: star mode 3 is "
+                      u"used, not %1"_s)
+                      .arg(e.modoEstrellas));
+        e.modoEstrellas = kEstrellasSecuencial;
+    }
+    return ImportadasFueraDeNumeros(sesion);
+}
+
+std::optional<int> GuardarSalida(const SesionCalc& sesion, Contexto& c) {
+    const QString& ruta = sesion.peticion.salida;
+    QString motivo;
+    if (ruta.isEmpty() || GuardarListadoApuestas(ruta, sesion.estado.ApuestasFinales, true, motivo))
+        return std::nullopt;
+    return c.NoEscrito(ruta, motivo);
 }
 
 int CodigoSalida(FinCalculo fin) {

@@ -15,6 +15,15 @@ Subcomando SubcomandoCalc();
 // to the session and the files read.
 TablaOpciones TablaCalc(SesionCalc& sesion, FicherosCli& ficheros);
 
+// Before a prepared session runs: a refusal (imported bets outside
+// --numbers), empty when it may run. With the origin from a file the stars go
+// in sequence: another star mode asked for is replaced, with a note.
+QString PrepararSesion(SesionCalc& sesion, Contexto& c);
+
+// Writes the final bets to --out when it was given: nullopt when written or
+// not asked for, otherwise the exit code after saying why.
+std::optional<int> GuardarSalida(const SesionCalc& sesion, Contexto& c);
+
 // The exit code of a calculation's end: refusals (messages 9, 11, 12) are 2.
 int CodigoSalida(FinCalculo fin);
 

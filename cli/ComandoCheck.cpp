@@ -1,6 +1,7 @@
 #include "cli/ComandoCheck.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <optional>
@@ -8,6 +9,8 @@
 #include "cli/ApuestasCli.h"
 #include "cli/Progreso.h"
 #include "core/Formatos.h"
+#include "files/JsonApuestas.h"
+#include "files/SalidaEnBloques.h"
 #include "tools/Escrutar.h"
 #include "tools/EscrutarCombinacion.h"
 #include "tools/Historial.h"
@@ -30,9 +33,10 @@ TablaOpciones TablaCheck(OpcionesCheck& o) {
                  u"the bets (an ASCII bet file with stars)"_s}),
         {u"--winning"_s,
          u"N,N,N,N,N+S,S"_s,
-         {u"la combinación ganadora: 5 números y 2 estrellas distintos; none = nada marcado"_s,
-          u"the winning combination: 5 different numbers, 2 different stars; none = nothing "
-          u"marked"_s},
+         {u"la combinación ganadora: 5 números y 2 estrellas distintos; none o \"\" = nada "
+          u"marcado"_s,
+          u"the winning combination: 5 different numbers, 2 different stars; none or \"\" = "
+          u"nothing marked"_s},
          [&o](const QString& v, Idioma) {
              o.ganadora = v;
              return QString();
@@ -84,24 +88,38 @@ int Retrospectiva(const std::vector<uint8_t>& apuestas, const QString& ruta, Con
         progreso.Mostrar(c.T(u"sorteos: %1 de %2"_s, u"draws: %1 of %2"_s).arg(hechos).arg(total));
     });
     progreso.Borrar();
+    // Every draw of the best category is written as it is reached, never
+    // gathered: there may be millions.
     if (!c.comunes.json) {
-        c.out << ConLF(TextoHistorial(r, lectura.sorteos, c.idioma())) << '\n';
+        EscribirTextoHistorial(r, lectura.sorteos, c.idioma(),
+                               [&c](const QString& trozo) { c.out << ConLF(trozo); });
+        c.out << '\n';
         return kSalidaBien;
-    }
-    QJsonArray mejores;
-    for (const int32_t d : r.sorteosMejores) {
-        const Sorteo& s = lectura.sorteos[static_cast<size_t>(d)];
-        mejores.append(QJsonObject{{u"date"_s, s.fecha},
-                                   {u"numbers"_s, Valores(s.numeros)},
-                                   {u"stars"_s, Valores(s.estrellas)}});
     }
     // No prize at all: an empty category and no draws.
     const QString categoria = r.mejorCategoria < 0 ? QString() : NombreCategoria(r.mejorCategoria);
-    c.Json({{u"draws_count"_s, r.sorteos},
-            {u"categories"_s, Categorias(r.totales)},
-            {u"draws_with_prize_count"_s, r.sorteosConPremio},
-            {u"best"_s, QJsonObject{{u"category"_s, categoria}, {u"draws"_s, mejores}}}});
-    return kSalidaBien;
+    const QJsonObject j{
+        {u"draws_count"_s, r.sorteos},
+        {u"categories"_s, Categorias(r.totales)},
+        {u"draws_with_prize_count"_s, r.sorteosConPremio},
+        {u"best"_s, QJsonObject{{u"category"_s, categoria}, {u"draws"_s, HuecoJson()}}}};
+    return c.JsonEnFlujo([&](QIODevice& salida) {
+        return EscribirJsonConHueco(salida, j, [&](SalidaEnBloques& bloques) {
+            bool ok = true, primero = true;
+            r.RecorrerMejores([&](size_t d) {
+                const Sorteo s = lectura.sorteos[d];
+                const QByteArray sorteo =
+                    QJsonDocument(QJsonObject{{u"date"_s, s.fecha},
+                                              {u"numbers"_s, Valores(s.numeros)},
+                                              {u"stars"_s, Valores(s.estrellas)}})
+                        .toJson(QJsonDocument::Compact);
+                ok = ok && (primero || bloques.Agregar(",")) &&
+                     bloques.Agregar(std::string_view(sorteo.constData(), sorteo.size()));
+                primero = false;
+            });
+            return ok;
+        });
+    });
 }
 
 int EjecutarCheck(const QStringList& args, Contexto& c) {
@@ -114,8 +132,11 @@ int EjecutarCheck(const QStringList& args, Contexto& c) {
     PlataformaGrabadora plataforma;
     c.Conectar(plataforma);
     std::vector<uint8_t> apuestas;
-    if (LeerApuestasConEstrellas(o.apuestas, apuestas, c.idioma(), plataforma) == 0)
-        return kSalidaRechazo;
+    {
+        const FicheroEnLectura lectura(c, u"--bets"_s, o.apuestas);
+        if (LeerApuestasConEstrellas(o.apuestas, apuestas, c.idioma(), plataforma) == 0)
+            return kSalidaRechazo;
+    }
     return o.ganadora ? Escrutinio(apuestas, *o.ganadora, c)
                       : Retrospectiva(apuestas, o.sorteos, c);
 }
@@ -123,26 +144,27 @@ int EjecutarCheck(const QStringList& args, Contexto& c) {
 }  // namespace
 
 Subcomando SubcomandoCheck() {
-    return {u"check"_s,
-            {},
-            u"--bets FILE (--winning COMB | --draws FILE)"_s,
-            {u"escrutar un fichero de apuestas contra una combinación o sorteos pasados"_s,
-             u"score a bet file against a winning combination or past draws"_s},
-            {u"Escruta las apuestas del fichero como el escrutador: contra la combinación "
-             u"ganadora (el resumen de premios; \"\" = nada marcado, otra cantidad de números "
-             u"o estrellas se rechaza) o contra un fichero de sorteos pasados (comas o punto "
-             u"y coma, estrellas 1..12, cabecera opcional): totales de cada categoría, "
-             u"sorteos con premio y el mejor premio."_s,
-             u"Scores the bets of the file as the checker does: against the winning "
-             u"combination (the summary of prizes; \"\" = nothing marked, any other count of "
-             u"numbers or stars is refused) or against a file of past draws (commas or "
-             u"semicolons, stars 1..12, an optional header): the totals of every category, "
-             u"the draws with a prize and the best prize."_s},
-            [] {
-                static OpcionesCheck o;
-                return TablaCheck(o);
-            },
-            EjecutarCheck};
+    return {
+        u"check"_s,
+        {},
+        u"--bets FILE (--winning COMB | --draws FILE)"_s,
+        {u"escrutar un fichero de apuestas contra una combinación o sorteos pasados"_s,
+         u"score a bet file against a winning combination or past draws"_s},
+        {u"Escruta las apuestas del fichero como el escrutador: contra la combinación "
+         u"ganadora (el resumen de premios; none o \"\" = nada marcado, otra cantidad de números "
+         u"o estrellas se rechaza) o contra un fichero de sorteos pasados (comas o punto "
+         u"y coma, estrellas 1..12, cabecera opcional): totales de cada categoría, "
+         u"sorteos con premio y el mejor premio."_s,
+         u"Scores the bets of the file as the checker does: against the winning "
+         u"combination (the summary of prizes; none or \"\" = nothing marked, any other count of "
+         u"numbers or stars is refused) or against a file of past draws (commas or "
+         u"semicolons, stars 1..12, an optional header): the totals of every category, "
+         u"the draws with a prize and the best prize."_s},
+        [] {
+            static OpcionesCheck o;
+            return TablaCheck(o);
+        },
+        EjecutarCheck};
 }
 
 }  // namespace zorvandia::cli

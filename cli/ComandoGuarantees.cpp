@@ -133,11 +133,17 @@ int EjecutarGarantias(const QStringList& args, Contexto& c) {
 
     std::vector<uint8_t> finales;
     ContadoresASCII contadores;
-    if (ImportarASCII(o.bets, finales, false, contadores, e.Idioma, plataforma) == 0) {
-        plataforma.MostrarMensaje(Mensaje(Msj::SinApuestasGeneradas, e.Idioma), Icono::Error);
-        return kSalidaRechazo;
+    {
+        const FicheroEnLectura lectura(c, u"--bets"_s, o.bets);
+        if (ImportarASCII(o.bets, finales, false, contadores, e.Idioma, plataforma) == 0) {
+            plataforma.MostrarMensaje(Mensaje(Msj::SinApuestasGeneradas, e.Idioma), Icono::Error);
+            return kSalidaRechazo;
+        }
     }
-    if (!PrepararReferencia(o, e, plataforma)) return kSalidaRechazo;
+    {
+        const FicheroEnLectura lectura(c, u"--reference"_s, o.reference);
+        if (!PrepararReferencia(o, e, plataforma)) return kSalidaRechazo;
+    }
     const SistemaReferencia sistema =
         o.numeros ? SistemaReferencia::Total : SistemaReferencia::Importado;
     const int nivel = o.nivel.value_or(kMaxAciertos);

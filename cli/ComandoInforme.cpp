@@ -26,12 +26,18 @@ int EjecutarInforme(const QStringList& argumentos, Contexto& c) {
     if (!ficheros.baseLeida)
         return c.Error(c.T(u"falta --base FILE.xml"_s, u"--base FILE.xml is required"_s));
     sesion.estado.Idioma = c.idioma();
-    if (const QString rechazo = ImportadasFueraDeNumeros(sesion); !rechazo.isEmpty())
+    // The report describes the calculation, never an optimized system.
+    if (sesion.peticion.optimizar || sesion.peticion.movimientos)
+        return c.Error(c.T(u"--optimize y --moves son de calc: el informe describe el cálculo"_s,
+                           u"--optimize and --moves belong to calc: the report describes the "
+                           u"calculation"_s));
+    if (const QString rechazo = PrepararSesion(sesion, c); !rechazo.isEmpty())
         return c.Error(rechazo);
     LineaProgreso progreso(c);
     double segundos = 0, ciclos = 0;
     const ResultadoCalculo r = CalcularSesion(sesion, segundos, ciclos, &progreso);
     if (r.fin != FinCalculo::Hecho) return CodigoSalida(r.fin);
+    if (const auto fallo = GuardarSalida(sesion, c)) return *fallo;
 
     const VistaBase vista = VistaDeEntrada(sesion.peticion.entrada, ficheros);
     const CuentasVista cuentas{r.recuentos.iniciales.apuestas, r.recuentos.condicionadas.apuestas,

@@ -198,7 +198,12 @@ int EjecutarSistemaPropio(const QStringList& args, Contexto& c) {
     c.Conectar(plataforma);
     const Idioma idioma = c.idioma();
     const OrdenElegido orden = sesion.orden;
-    sesion.CargarOrigen(o.origen, idioma, plataforma);
+    {
+        const bool biblioteca = !o.biblioteca.isEmpty();
+        const FicheroEnLectura lectura(c, biblioteca ? u"--from-library"_s : u"--source"_s,
+                                       biblioteca ? o.biblioteca : o.origen);
+        sesion.CargarOrigen(o.origen, idioma, plataforma);
+    }
     if (o.numeros) {
         sesion.numerosDestino = *o.numeros;
         sesion.estrellasDestino = *o.estrellas;

@@ -234,9 +234,11 @@ int EjecutarPrint(const QStringList& args, Contexto& c) {
     c.Conectar(plataforma);
     std::vector<uint8_t> apuestas;
     ContadoresASCII contadores;
-    const int32_t leidas = o.apuestas.isEmpty() ? 0
-                                                : ImportarASCII(o.apuestas, apuestas, true,
-                                                                contadores, c.idioma(), plataforma);
+    int32_t leidas = 0;
+    if (!o.apuestas.isEmpty()) {
+        const FicheroEnLectura lectura(c, u"--bets"_s, o.apuestas);
+        leidas = ImportarASCII(o.apuestas, apuestas, true, contadores, c.idioma(), plataforma);
+    }
     if (leidas == 0 && !o.calibracion) return kSalidaRechazo;
     const int32_t boletos = NumeroBoletos(leidas, o.porBoleto);
     const std::optional<TramoBoletos> tramo = Tramo(o, boletos, c.idioma(), plataforma);
@@ -252,10 +254,11 @@ int EjecutarPrint(const QStringList& args, Contexto& c) {
     const bool hecho =
         Destino(o, c.idioma())(Dibujo(o, apuestas, leidas, *tramo, c.idioma()), fallo);
     progreso.Borrar();
-    if (!hecho) {
-        c.Mensaje(MensajeConMotivo(Msj::ErrorImprimir, c.idioma(), fallo));
-        return kSalidaFallo;
-    }
+    if (!hecho)
+        return c.Error((o.pdf.isEmpty() ? u"--printer "_s + ValorLegible(o.impresora)
+                                        : u"--pdf "_s + ValorLegible(o.pdf, 200)) +
+                           u": "_s + MensajeConMotivo(Msj::ErrorImprimir, c.idioma(), fallo),
+                       kSalidaFallo);
     if (c.comunes.json) {
         QJsonObject json{{u"bets_count"_s, leidas},
                          {u"slips_count"_s, boletos},

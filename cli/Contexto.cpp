@@ -28,9 +28,18 @@ int Contexto::Error(const QString& texto, int codigo) {
 }
 
 void Contexto::Mensaje(const QString& texto) {
-    ultimo_ = ConLF(texto);
+    ultimo_ = ConLF(fichero_ + texto);
     if (progreso) progreso->Borrar();
     err << ultimo_ << Qt::endl;
+}
+
+FicheroEnLectura::FicheroEnLectura(Contexto& c, const QString& opcion, const QString& ruta)
+    : c_(c) {
+    c_.fichero_ = opcion + u' ' + ValorLegible(ruta, 200) + u": "_s;
+}
+
+FicheroEnLectura::~FicheroEnLectura() {
+    c_.fichero_.clear();
 }
 
 void Contexto::Conectar(PlataformaGrabadora& plataforma) {
@@ -42,17 +51,21 @@ void Contexto::Json(const QJsonObject& j) {
     respondido_ = true;
 }
 
-int Contexto::JsonConApuestas(const QJsonObject& j, const QString& clave,
-                              const std::vector<uint8_t>& apuestas) {
+int Contexto::JsonEnFlujo(const std::function<bool(QIODevice&)>& escribir) {
     out.flush();
     QFile salida;
     // Like the listing on stdout: what stays buffered is checked with stdout
     // at the end of the run.
-    const bool escrito = salida.open(stdout, QIODevice::WriteOnly) &&
-                         EscribirJsonConApuestas(salida, j, clave, apuestas) &&
-                         EscribirTodo(salida, "\n");
+    const bool escrito =
+        salida.open(stdout, QIODevice::WriteOnly) && escribir(salida) && EscribirTodo(salida, "\n");
     respondido_ = true;
     return escrito ? kSalidaBien : NoEscrito({}, salida.errorString());
+}
+
+int Contexto::JsonConApuestas(const QJsonObject& j, const QString& clave,
+                              const std::vector<uint8_t>& apuestas) {
+    return JsonEnFlujo(
+        [&](QIODevice& salida) { return EscribirJsonConApuestas(salida, j, clave, apuestas); });
 }
 
 int Contexto::NoEscrito(const QString& ruta, const QString& motivo) {

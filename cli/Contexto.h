@@ -4,10 +4,12 @@
 // prefixed with the subcommand's name, the program's messages on stderr.
 #pragma once
 
+#include <QIODevice>
 #include <QJsonObject>
 #include <QString>
 #include <QTextStream>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/Mensajes.h"
@@ -52,8 +54,11 @@ class Contexto {
     void Conectar(PlataformaGrabadora& plataforma);
     // The answer of a --json run.
     void Json(const QJsonObject& j);
-    // The same with the member `clave` set to the bets (7-byte rows), streamed
-    // to stdout as they are written. The exit code: 0, or 1 after saying why.
+    // The answer written by `escribir` straight to stdout (a long array
+    // streamed), then a line end. The exit code: 0, or 1 after saying why.
+    int JsonEnFlujo(const std::function<bool(QIODevice&)>& escribir);
+    // The answer with the member `clave` set to the bets (7-byte rows),
+    // streamed as they are written.
     int JsonConApuestas(const QJsonObject& j, const QString& clave,
                         const std::vector<uint8_t>& apuestas);
     // "cannot write PATH: reason" (the standard output when `ruta` is empty).
@@ -71,8 +76,23 @@ class Contexto {
     LineaProgreso* progreso = nullptr;
 
   private:
-    QString ultimo_;  // the last error or message, for the failure's JSON
+    friend class FicheroEnLectura;
+    QString ultimo_;   // the last error or message, for the failure's JSON
+    QString fichero_;  // "--bets FILE: " while a file is read, else empty
     bool respondido_ = false;
+};
+
+// While it lives, the program's messages (the reader's refusals) name the
+// option and the file being read: "--reference bad.txt: ERROR OPENING FILE (…)".
+class FicheroEnLectura {
+  public:
+    FicheroEnLectura(Contexto& c, const QString& opcion, const QString& ruta);
+    ~FicheroEnLectura();
+    FicheroEnLectura(const FicheroEnLectura&) = delete;
+    FicheroEnLectura& operator=(const FicheroEnLectura&) = delete;
+
+  private:
+    Contexto& c_;
 };
 
 }  // namespace zorvandia::cli

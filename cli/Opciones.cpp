@@ -118,10 +118,10 @@ TablaOpciones OpcionesComunes(Comunes& c) {
          {u"estrellas del juego (por defecto las del programa, si no 11)"_s,
           u"stars of the game (default the program's, else 11)"_s},
          [](const QString& v, Idioma idioma) {
+             // The game was chosen before reading, from the last --max-star.
              const int estrellas = v.toInt();
              if (!EsNumEstrellasValido(estrellas) || v != QString::number(estrellas))
                  return ValorNoValido(v, idioma);
-             FijarNumEstrellas(estrellas);
              return QString();
          },
          false,

@@ -40,6 +40,12 @@ std::optional<int> Leer(const QStringList& args, TablaOpciones tabla, Contexto& 
 // The subcommand's word (args[0] when it is not an option), removed from args.
 QString TomarPalabra(QStringList& args);
 
+// The arguments with the common options written before the command
+// ("--lang en calc ...") moved after it, in their order, so that they read as
+// the command's own; the command's name first. Empty when only common
+// options are given.
+QStringList ComunesDetras(const QStringList& args);
+
 // The whole program: the arguments after the program's name. Checks that
 // stdout took everything written (a full disk is a failure, exit 1).
 int EjecutarPrograma(const QStringList& args, QTextStream& out, QTextStream& err);

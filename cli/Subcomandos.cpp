@@ -1,7 +1,10 @@
 #include "cli/Subcomando.h"
 
 #include <QIODevice>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "cli/Aplicacion.h"
 #include "cli/Ayuda.h"
@@ -15,6 +18,7 @@
 #include "cli/ComandoOwnSystem.h"
 #include "cli/ComandoPrint.h"
 #include "cli/ComandoVersion.h"
+#include "core/Ajustes.h"
 #include "core/Juego.h"
 #include "files/EscrituraSegura.h"
 #include "ui/ComprobarVersion.h"
@@ -58,18 +62,76 @@ namespace {
 
 // --lang, --json and --max-star are known before the options are read, so
 // that every text of the run (the reading's own errors too) follows them and
-// every star read belongs to the chosen game.
+// every star read belongs to the chosen game: the last value of each decides,
+// once, as a later option overrides an earlier one. The settings file is
+// checked first, its notes in the language of --lang when given.
 Comunes Anticipar(const QStringList& args) {
     Comunes c;
-    c.idioma = IdiomaGuardado();
     const qsizetype i = args.lastIndexOf(u"--lang"_s);
-    if (i >= 0) c.idioma = IdiomaDeCodigo(args.value(i + 1)).value_or(c.idioma);
+    const std::optional<Idioma> pedido =
+        i >= 0 ? IdiomaDeCodigo(args.value(i + 1)) : std::optional<Idioma>();
+    if (pedido) FijarIdiomaAvisos(*pedido);
+    ProtegerFicheroAjustes();
+    // Read (and a bad value noted) even when --lang decides.
+    const Idioma guardado = IdiomaGuardado();
+    c.idioma = pedido.value_or(guardado);
+    FijarIdiomaAvisos(c.idioma);
     FijarNumEstrellas(EstrellasGuardadas());
     const qsizetype e = args.lastIndexOf(u"--max-star"_s);
     if (const int pedidas = args.value(e + 1).toInt(); e >= 0 && EsNumEstrellasValido(pedidas))
         FijarNumEstrellas(pedidas);
     c.json = args.contains(u"--json"_s);
     return c;
+}
+
+}  // namespace
+
+QStringList ComunesDetras(const QStringList& args) {
+    static Comunes sinUso;
+    const TablaOpciones comunes = OpcionesComunes(sinUso);
+    QStringList delante, resto = args;
+    while (!resto.isEmpty() && resto.first() != u"--help"_s) {
+        const auto o = std::find_if(comunes.begin(), comunes.end(),
+                                    [&](const Opcion& x) { return x.nombre == resto.first(); });
+        if (o == comunes.end()) break;
+        delante << resto.takeFirst();
+        if (o->conValor() && !resto.isEmpty()) delante << resto.takeFirst();
+    }
+    if (resto.isEmpty()) return {};
+    if (PareceOpcion(resto.first())) return resto + delante;
+    const QString orden = resto.takeFirst();
+    return QStringList{orden} + delante + resto;
+}
+
+namespace {
+
+// The command nearest to a mistyped one (at most two letters changed, added
+// or removed), for the error's hint; empty when none is that near.
+QString OrdenCercana(const QString& escrita) {
+    const auto distancia = [](const QString& a, const QString& b) {
+        std::vector<qsizetype> fila(static_cast<size_t>(b.size()) + 1);
+        for (qsizetype j = 0; j <= b.size(); ++j) fila[static_cast<size_t>(j)] = j;
+        for (qsizetype i = 1; i <= a.size(); ++i) {
+            qsizetype diagonal = fila[0];
+            fila[0] = i;
+            for (qsizetype j = 1; j <= b.size(); ++j) {
+                const qsizetype arriba = fila[static_cast<size_t>(j)];
+                fila[static_cast<size_t>(j)] =
+                    std::min({arriba + 1, fila[static_cast<size_t>(j - 1)] + 1,
+                              diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+                diagonal = arriba;
+            }
+        }
+        return fila.back();
+    };
+    QString mejor;
+    qsizetype menor = 3;
+    for (const Subcomando& s : Subcomandos())
+        if (const qsizetype d = distancia(escrita.toLower(), s.nombre); d < menor) {
+            menor = d;
+            mejor = s.nombre;
+        }
+    return mejor;
 }
 
 // The hidden options of the build: write the man page or the completion.
@@ -100,25 +162,43 @@ int Despachar(QStringList args, Contexto& c) {
         return Generar(primero, args.value(0), c.err);
     const Subcomando* s = BuscarSubcomando(primero);
     if (!s) {
-        c.err << TextoUso(c.idioma());
-        return c.Error(c.T(u"orden desconocida: "_s, u"unknown command: "_s) +
-                       ValorLegible(primero));
+        const QString cercana = OrdenCercana(primero);
+        const int codigo =
+            c.Error(c.T(u"orden desconocida: "_s, u"unknown command: "_s) + ValorLegible(primero) +
+                    (cercana.isEmpty()
+                         ? QString()
+                         : c.T(u" (¿quería decir %1?)"_s, u" (did you mean %1?)"_s).arg(cercana)));
+        c.err << u'\n' << TextoUso(c.idioma());
+        return codigo;
     }
     c.comando = s->nombre;
     return s->ejecutar(args, c);
+}
+
+// Why the standard output did not take everything written to it (what the
+// stream says, or the system's reason for the last flush); empty when it did.
+QString FalloSalidaEstandar(const QTextStream& out, Idioma idioma) {
+    if (out.status() != QTextStream::Ok && out.device()) return out.device()->errorString();
+    errno = 0;
+    if (std::fflush(stdout) != 0 && errno != 0) return QString::fromLocal8Bit(std::strerror(errno));
+    if (std::ferror(stdout) != 0) return Texto(idioma, u"error de escritura"_s, u"write error"_s);
+    return {};
 }
 
 }  // namespace
 
 int EjecutarPrograma(const QStringList& args, QTextStream& out, QTextStream& err) {
     Contexto c(out, err, Anticipar(args));
-    int codigo = Despachar(args, c);
+    int codigo = Despachar(ComunesDetras(args), c);
     c.JsonDeFallo(codigo);
     // What was written to stdout must have reached it: a full disk or a failed
     // device is an internal failure with its reason, never a success.
     out.flush();
-    if (out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
-        codigo = c.NoEscrito({}, out.device() ? out.device()->errorString() : QString());
+    // A failure already reported (stdout on a full device among them) is not
+    // reported twice.
+    if (codigo == kSalidaBien)
+        if (const QString motivo = FalloSalidaEstandar(out, c.idioma()); !motivo.isEmpty())
+            codigo = c.NoEscrito({}, motivo);
     return codigo;
 }
 

@@ -5,8 +5,10 @@
 
 #include "cli/Aplicacion.h"
 #include "cli/Subcomando.h"
+#include "core/Proceso.h"
 
 int main(int argc, char** argv) {
+    zorvandia::PrepararProceso();
     const auto app = zorvandia::cli::Aplicacion(argc, argv);
     QTextStream out(stdout), err(stderr);
     return zorvandia::cli::EjecutarPrograma(app->arguments().mid(1), out, err);

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/Ajustes.h"
+
 namespace zorvandia {
 
 namespace {
@@ -22,9 +24,9 @@ int32_t HilosEfectivos(int32_t pedidos) {
 }
 
 int32_t HilosGuardados() {
-    bool ok = false;
-    const int32_t valor = QSettings().value(QString::fromUtf16(kClaveHilos), 0).toInt(&ok);
-    return ok && valor > 0 ? valor : 0;
+    // The rule of --threads: 0..kMaximoHilos, anything else noted and ignored.
+    return static_cast<int32_t>(
+        EnteroGuardado(QString::fromUtf16(kClaveHilos), 0, kMaximoHilos).value_or(0));
 }
 
 void GuardarHilos(int32_t pedidos) {

@@ -19,7 +19,8 @@ inline constexpr int32_t kMaximoHilos = 256;
 // is (capped at kMaximoHilos), 0 or less means every core of this machine.
 int32_t HilosEfectivos(int32_t pedidos);
 
-// The saved setting as a request (0 when absent or not a whole number).
+// The saved setting as a request: 0 when absent; a value --threads would
+// refuse is noted on stderr and counts as 0.
 int32_t HilosGuardados();
 void GuardarHilos(int32_t pedidos);
 

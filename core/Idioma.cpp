@@ -1,14 +1,6 @@
 #include "core/Idioma.h"
 
-#include <QVariant>
-
 namespace zorvandia {
-
-Idioma IdiomaDeAjuste(const QVariant& valor) {
-    bool ok = false;
-    const int numero = valor.toInt(&ok);
-    return ok && numero == NumeroIdioma(Idioma::Ingles) ? Idioma::Ingles : Idioma::Espanol;
-}
 
 QString CodigoIdioma(Idioma idioma) {
     return EsEspanol(idioma) ? QStringLiteral("es") : QStringLiteral("en");

@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <optional>
 
-class QVariant;
-
 namespace zorvandia {
 
 // The numbers are the ones the program has always used: 1 Spanish, 2 English.
@@ -25,10 +23,6 @@ constexpr bool EsEspanol(Idioma idioma) {
 constexpr int NumeroIdioma(Idioma idioma) {
     return static_cast<int>(idioma);
 }
-
-// A stored setting back into a language: 2 is English; a missing, unreadable
-// or other value is Spanish, the language the program starts in.
-Idioma IdiomaDeAjuste(const QVariant& valor);
 
 // The command line's code: "es" or "en".
 QString CodigoIdioma(Idioma idioma);

@@ -5,6 +5,8 @@
 
 #include <atomic>
 
+#include "core/Ajustes.h"
+
 namespace zorvandia {
 
 namespace {
@@ -25,10 +27,10 @@ void FijarNumEstrellas(int estrellas) {
 }
 
 int EstrellasGuardadas() {
-    bool ok = false;
-    const int valor =
-        QSettings().value(QString::fromUtf16(kClaveEstrellas), kEstrellasJuegoClasico).toInt(&ok);
-    return ok && EsNumEstrellasValido(valor) ? valor : kEstrellasJuegoClasico;
+    // The rule of --max-star: 11 or 12, anything else noted and ignored.
+    const auto valor =
+        EnteroGuardado(QString::fromUtf16(kClaveEstrellas), kEstrellasJuegoClasico, kMaxEstrellas);
+    return static_cast<int>(valor.value_or(kEstrellasJuegoClasico));
 }
 
 void GuardarEstrellas(int estrellas) {

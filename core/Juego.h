@@ -48,8 +48,8 @@ int UltimaMarca(const std::bitset<N>&) {
     return N == kMaxEstrellas ? NumEstrellas() : static_cast<int>(N);
 }
 
-// The saved choice of game (QSettings key "juego/estrellas"): 11 when absent or
-// not a count the program plays.
+// The saved choice of game (QSettings key "juego/estrellas"): 11 when absent,
+// and when not a count the program plays (noted on stderr).
 inline constexpr char16_t kClaveEstrellas[] = u"juego/estrellas";
 int EstrellasGuardadas();
 void GuardarEstrellas(int estrellas);

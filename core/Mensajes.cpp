@@ -154,6 +154,19 @@ QString ValorLegible(QStringView valor, qsizetype maximo) {
     return legible;
 }
 
+QString TextoFueraDeRango(bool estrella, int maximo, QStringView valor, Idioma idioma) {
+    return (estrella ? Texto(idioma, u"estrella fuera de 1..%1: "_s, u"star out of 1..%1: "_s)
+                     : Texto(idioma, u"número fuera de 1..%1: "_s, u"number out of 1..%1: "_s))
+               .arg(maximo) +
+           ValorLegible(valor);
+}
+
+QString TextoRepetido(bool estrella, int valor, Idioma idioma) {
+    return (estrella ? Texto(idioma, u"estrella repetida: "_s, u"repeated star: "_s)
+                     : Texto(idioma, u"número repetido: "_s, u"repeated number: "_s)) +
+           QString::number(valor);
+}
+
 QString Mensaje(Msj n, Idioma idioma) {
     const int numero = static_cast<int>(n);
     if (numero < 1 || numero > 70) return u"ERROR 1"_s;

@@ -101,6 +101,12 @@ inline QString Texto(Idioma idioma, const QString& es, const QString& en) {
 // longer than `maximo` characters is cut, ending in "…".
 QString ValorLegible(QStringView valor, qsizetype maximo = 40);
 
+// The refusal of a number or star written as text (a draw, a winning
+// combination): "number out of 1..50: 51" (the value made readable), and
+// "repeated star: 7".
+QString TextoFueraDeRango(bool estrella, int maximo, QStringView valor, Idioma idioma);
+QString TextoRepetido(bool estrella, int valor, Idioma idioma);
+
 // The title shown while a long step runs: "Analizando ..." / "Generating ...".
 inline QString TextoAnalizando(Idioma idioma) {
     return Texto(idioma, QStringLiteral("Analizando ..."), QStringLiteral("Generating ..."));

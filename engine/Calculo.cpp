@@ -164,7 +164,11 @@ ResultadoCalculo Calcular(Estado& estado, EntradaCalculo& entrada, Plataforma& p
             reducidas = vista.EjecutarReduccion(estado, entrada.reduccion);
         }
         r.recuentos.reducidas.apuestas = reducidas;
-        AsignarEstrellas(estado, entrada.estrellas, entrada.modoEstrellas, reducidas, aleatorio);
+        // An imported system gets its stars in sequence, one pair a bet, as
+        // its multiplier above counts them, whatever mode was asked for.
+        AsignarEstrellas(estado, entrada.estrellas,
+                         entrada.desdeFichero ? kEstrellasSecuencial : entrada.modoEstrellas,
+                         reducidas, aleatorio);
     } catch (const std::exception& e) {
         if (esperaVisible) vista.MostrarEspera(false);
         vista.Habilitar();

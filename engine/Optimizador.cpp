@@ -8,6 +8,7 @@
 #include <future>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 
 #include "core/Aleatorio.h"
 #include "core/Hilos.h"
@@ -231,8 +232,14 @@ std::optional<ResultadoOptimizacion> OptimizarFinales(Estado& estado,
     // One index serves the reading, the search and the writing back: the
     // candidates do not change meanwhile.
     const IndiceCandidatas indice(estado);
+    std::vector<int32_t> lineas;
+    if (!CandidatasDeFinales(estado, indice, lineas)) return std::nullopt;
+    // The final system holds a line per bet and star pair: the search starts
+    // from its bets, each once, so that its sizes count bets, not lines.
     std::vector<int32_t> inicial;
-    if (!CandidatasDeFinales(estado, indice, inicial)) return std::nullopt;
+    std::unordered_set<int32_t> vistas;
+    for (const int32_t c : lineas)
+        if (vistas.insert(c).second) inicial.push_back(c);
     ResultadoOptimizacion r = Busqueda(indice, ajustes, observador).Ejecutar(inicial);
     if (r.Mejorado()) {
         EscribirCandidatasFinales(estado, indice, r.apuestas);

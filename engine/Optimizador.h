@@ -64,7 +64,8 @@ ResultadoOptimizacion Optimizar(const Estado& estado, const std::vector<int32_t>
                                 const AjustesOptimizador& ajustes, ObservadorReduccion& observador);
 
 // What the "Optimizar" button and `calc --optimize` run: the search from the
-// final system of the state; when it finds a smaller system, that system
+// bets of the final system of the state (each once, whatever its star pairs:
+// the result's `inicial` counts bets, not lines); when it finds a smaller system, that system
 // replaces ApuestasFinales and gets its stars again by the star mode. nullopt
 // when the final system is not made of candidates (nothing is run or changed).
 std::optional<ResultadoOptimizacion> OptimizarFinales(Estado& estado,

@@ -10,11 +10,11 @@ namespace zorvandia {
 
 namespace {
 
-// `"key":value` exactly as the compact form writes the member.
-QByteArray Miembro(const QString& clave, const QJsonValue& valor) {
-    const QByteArray objeto =
-        QJsonDocument(QJsonObject{{clave, valor}}).toJson(QJsonDocument::Compact);
-    return objeto.mid(1, objeto.size() - 2);
+// A text no member of ours holds: control characters are escaped in JSON, so
+// it is found as written below and nowhere else.
+const QString& TextoHueco() {
+    static const QString texto = QStringLiteral("\x01zorvandia:hueco\x01");
+    return texto;
 }
 
 // One value 0..255 in decimal.
@@ -44,27 +44,34 @@ bool EscribirApuestas(SalidaEnBloques& salida, const std::vector<uint8_t>& apues
 
 }  // namespace
 
+QJsonValue HuecoJson() {
+    return TextoHueco();
+}
+
+bool EscribirJsonConHueco(QIODevice& destino, const QJsonObject& objeto,
+                          const std::function<bool(SalidaEnBloques&)>& elementos) {
+    const QByteArray todo = QJsonDocument(objeto).toJson(QJsonDocument::Compact);
+    const QByteArray entre = QJsonDocument(QJsonArray{TextoHueco()}).toJson(QJsonDocument::Compact);
+    const QByteArray hueco = entre.mid(1, entre.size() - 2);  // the string, quotes included
+    const qsizetype donde = todo.indexOf(hueco);
+    if (donde < 0) return false;
+    const auto trozo = [&todo](qsizetype desde, qsizetype n) {
+        return std::string_view(todo.constData() + desde, static_cast<size_t>(n));
+    };
+    SalidaEnBloques salida(destino);
+    const qsizetype tras = donde + hueco.size();
+    return salida.Agregar(trozo(0, donde)) && salida.Agregar("[") && elementos(salida) &&
+           salida.Agregar("]") && salida.Agregar(trozo(tras, todo.size() - tras)) &&
+           salida.Vaciar();
+}
+
 bool EscribirJsonConApuestas(QIODevice& destino, const QJsonObject& objeto, const QString& clave,
                              const std::vector<uint8_t>& apuestas) {
-    // The object with an empty array in its place gives the members' order.
     QJsonObject conHueco = objeto;
-    conHueco[clave] = QJsonArray();
-    SalidaEnBloques salida(destino);
-    bool ok = salida.Agregar("{");
-    bool primero = true;
-    for (const QString& k : conHueco.keys()) {
-        if (!primero) ok = ok && salida.Agregar(",");
-        primero = false;
-        const QByteArray miembro = Miembro(k, conHueco.value(k));
-        if (k != clave) {
-            ok = ok && salida.Agregar(std::string_view(miembro.constData(), miembro.size()));
-            continue;
-        }
-        // `"key":[]`: the array's brackets around the streamed bets.
-        ok = ok && salida.Agregar(std::string_view(miembro.constData(), miembro.size() - 1)) &&
-             EscribirApuestas(salida, apuestas) && salida.Agregar("]");
-    }
-    return ok && salida.Agregar("}") && salida.Vaciar();
+    conHueco[clave] = HuecoJson();
+    return EscribirJsonConHueco(destino, conHueco, [&apuestas](SalidaEnBloques& salida) {
+        return EscribirApuestas(salida, apuestas);
+    });
 }
 
 }  // namespace zorvandia

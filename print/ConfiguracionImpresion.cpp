@@ -21,10 +21,17 @@ namespace {
 // Three short lines fit in far fewer bytes; nothing past these is read.
 constexpr qint64 kBytesConfiguracion = 1024;
 
+// A line holding a whole number and nothing else (blanks around it, a minus
+// sign before it): a NUL byte or any other character makes it damaged.
 bool LeerEntero(const QList<QByteArray>& lineas, qsizetype indice, int32_t& valor) {
     if (indice >= lineas.size()) return false;
+    const QByteArray linea = lineas[indice].trimmed();
+    const qsizetype cifras = linea.startsWith('-') ? 1 : 0;
+    if (linea.size() == cifras) return false;
+    for (qsizetype i = cifras; i < linea.size(); ++i)
+        if (linea[i] < '0' || linea[i] > '9') return false;
     bool ok = false;
-    const int leido = QString::fromUtf8(lineas[indice]).trimmed().toInt(&ok);
+    const int leido = linea.toInt(&ok);
     if (ok) valor = leido;
     return ok;
 }

@@ -5,8 +5,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/Juego.h"
 #include "core/Mensajes.h"
@@ -23,6 +25,44 @@ constexpr int kMaxLado = 28800;  // twenty inches
 constexpr int kMaxNombre = 60;
 constexpr int kMaxCodigo = 12;
 const QString kFormato = u"zorvandia-slip-model"_s;
+
+// The first key written twice in one object of a valid JSON text, decoded;
+// empty when there is none. The parser keeps only one of the two values, so
+// a repeated field would pass unseen.
+QString ClaveRepetida(const QByteArray& json) {
+    struct Nivel {
+        bool objeto;
+        bool esperaClave;
+        QSet<QString> claves;
+    };
+    std::vector<Nivel> niveles;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '{' || c == '[') {
+            niveles.push_back({c == '{', c == '{', {}});
+        } else if ((c == '}' || c == ']') && !niveles.empty()) {
+            niveles.pop_back();
+        } else if (c == ',' && !niveles.empty()) {
+            niveles.back().esperaClave = niveles.back().objeto;
+        } else if (c == ':' && !niveles.empty()) {
+            niveles.back().esperaClave = false;
+        } else if (c == '"') {
+            const qsizetype inicio = i;
+            for (++i; i < json.size() && json[i] != '"'; ++i)
+                if (json[i] == '\\') ++i;
+            if (niveles.empty() || !niveles.back().esperaClave) continue;
+            // The key as the parser reads it, escapes and all.
+            const QString clave =
+                QJsonDocument::fromJson('[' + json.mid(inicio, i + 1 - inicio) + ']')
+                    .array()
+                    .at(0)
+                    .toString();
+            if (niveles.back().claves.contains(clave)) return clave;
+            niveles.back().claves.insert(clave);
+        }
+    }
+    return {};
+}
 
 // The strict reading of one document: the first fault found stays in
 // `error` and every later step gives up.
@@ -280,6 +320,9 @@ std::optional<PlantillaBoleto> LeerPlantilla(const QByteArray& bytes, const QStr
             u"not valid JSON (%1 at byte %2)"_s.arg(analisis.errorString()).arg(analisis.offset));
     } else if (!documento.isObject()) {
         l.Fallo(u"el documento debe ser un objeto"_s, u"the document must be an object"_s);
+    } else if (const QString repetida = ClaveRepetida(bytes); !repetida.isEmpty()) {
+        l.Fallo(u"campo repetido «%1»"_s.arg(ValorLegible(repetida)),
+                u"field '%1' written twice"_s.arg(ValorLegible(repetida)));
     } else {
         const QJsonObject raiz = documento.object();
         if (l.Claves(

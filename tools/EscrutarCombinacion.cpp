@@ -14,15 +14,15 @@ namespace {
 // Marks the values of one part ("1,2,3,4,5" or "6,7"): different whole
 // numbers of 1..maximo. Empty text when read.
 template <size_t N>
-QString LeerParte(const QString& parte, int maximo, const QString& nombre, std::bitset<N>& marcas) {
+QString LeerParte(const QString& parte, int maximo, bool estrella, std::bitset<N>& marcas,
+                  Idioma idioma) {
     for (const QString& v : parte.split(u',')) {
         const QString limpio = v.trimmed();
         bool ok = !limpio.isEmpty();
         for (const QChar c : limpio) ok = ok && c >= u'0' && c <= u'9';
         const int n = ok ? limpio.toInt(&ok) : 0;
-        if (!ok || n < 1 || n > maximo)
-            return u"%1 out of 1..%2: %3"_s.arg(nombre).arg(maximo).arg(ValorLegible(limpio));
-        if (marcas.test(static_cast<size_t>(n - 1))) return u"repeated %1: %2"_s.arg(nombre).arg(n);
+        if (!ok || n < 1 || n > maximo) return TextoFueraDeRango(estrella, maximo, limpio, idioma);
+        if (marcas.test(static_cast<size_t>(n - 1))) return TextoRepetido(estrella, n, idioma);
         marcas.set(static_cast<size_t>(n - 1));
     }
     return {};
@@ -35,12 +35,13 @@ QString LeerGanadoraEscrita(const QString& texto, Idioma idioma,
     MarcasNumeros numeros;
     MarcasEstrellas estrellas;
     const QString limpio = texto.trimmed();
-    if (limpio.compare(u"none"_s, Qt::CaseInsensitive) != 0) {
+    // "none" or nothing at all: no number and no star marked.
+    if (!limpio.isEmpty() && limpio.compare(u"none"_s, Qt::CaseInsensitive) != 0) {
         const QStringList partes = limpio.split(u'+');
         if (partes.size() != 2 || partes[0].trimmed().isEmpty() || partes[1].trimmed().isEmpty())
             return Mensaje(Msj::EscrutarCincoYDos, idioma);
-        QString fallo = LeerParte(partes[0], kMaxNumeros, u"number"_s, numeros);
-        if (fallo.isEmpty()) fallo = LeerParte(partes[1], NumEstrellas(), u"star"_s, estrellas);
+        QString fallo = LeerParte(partes[0], kMaxNumeros, false, numeros, idioma);
+        if (fallo.isEmpty()) fallo = LeerParte(partes[1], NumEstrellas(), true, estrellas, idioma);
         if (!fallo.isEmpty()) return fallo;
         if (numeros.count() != kAnchoApuesta || estrellas.count() != kEstrellasApuesta)
             return Mensaje(Msj::EscrutarCincoYDos, idioma);

@@ -24,10 +24,11 @@ bool LeerCombinacionGanadora(const MarcasNumeros& numeros, const MarcasEstrellas
 
 // A winning combination written as text, "N,N,N,N,N+S,S": exactly five
 // different numbers of 1..50 and two different stars of 1..11 (spaces
-// allowed), or "none" for nothing marked (every bet then scores 0 + 0).
-// Fills `ganadora` as LeerCombinacionGanadora does and returns an empty text;
-// anything else returns the reason: message 62 for a wrong count, else a
-// bad or repeated value (made readable).
+// allowed), or "none" (or nothing, blanks only) for nothing marked: every bet
+// then scores 0 + 0. Fills `ganadora` as LeerCombinacionGanadora does and
+// returns an empty text; anything else returns the reason in `idioma`:
+// EscrutarCincoYDos for a wrong count, else a bad or repeated value (made
+// readable).
 QString LeerGanadoraEscrita(const QString& texto, Idioma idioma,
                             std::array<uint8_t, kAnchoApuestaFinal>& ganadora);
 

@@ -48,9 +48,15 @@ int32_t SesionEscrutar::ImportarFichero(const QString& ruta,
 
 bool SesionEscrutar::EscrutarMarcas(const MarcasNumeros& numeros, const MarcasEstrellas& estrellas,
                                     const std::function<void()>& ceder) {
-    if (!LeerCombinacionGanadora(numeros, estrellas, estado_.CombinacionGanadora)) {
+    std::array<uint8_t, kAnchoApuestaFinal> ganadora{};
+    if (!LeerCombinacionGanadora(numeros, estrellas, ganadora)) {
         plataforma_.MostrarMensaje(Mensaje(Msj::EscrutarCincoYDos, estado_.Idioma), Icono::Aviso);
         return false;
+    }
+    // The BASE file holds the winning combination: a new one is a change to save.
+    if (ganadora != estado_.CombinacionGanadora) {
+        estado_.CombinacionGanadora = ganadora;
+        estado_.BaseGuardada = false;
     }
     escrutinio_ = Escrutar(estado_.ApuestasEscrutar, estado_.CombinacionGanadora, ceder);
     textoPremios_ =

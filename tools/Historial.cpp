@@ -58,19 +58,30 @@ void AnotarSorteo(ResultadoHistorial& r, size_t sorteo, const CuentaCategorias& 
     for (int c = 0; c < kCategorias; ++c)
         r.totales[static_cast<size_t>(c)] += cuenta[static_cast<size_t>(c)];
     const int mejor = MejorCategoriaPremiada(cuenta);
+    if (r.mejorDeSorteo.size() <= sorteo) r.mejorDeSorteo.resize(sorteo + 1, -1);
+    r.mejorDeSorteo[sorteo] = static_cast<int8_t>(mejor);
     if (mejor < 0) return;
     ++r.sorteosConPremio;
-    if (MejorPremio(mejor, r.mejorCategoria)) {
-        r.mejorCategoria = mejor;
-        r.sorteosMejores.clear();
-    }
-    if (mejor == r.mejorCategoria) r.sorteosMejores.push_back(static_cast<int32_t>(sorteo));
+    if (MejorPremio(mejor, r.mejorCategoria)) r.mejorCategoria = mejor;
+}
+
+void ResultadoHistorial::RecorrerMejores(const std::function<void(size_t)>& sorteo) const {
+    if (mejorCategoria < 0) return;
+    for (size_t d = 0; d < mejorDeSorteo.size(); ++d)
+        if (mejorDeSorteo[d] == mejorCategoria) sorteo(d);
+}
+
+std::vector<int32_t> ResultadoHistorial::SorteosMejores() const {
+    std::vector<int32_t> lista;
+    RecorrerMejores([&lista](size_t d) { lista.push_back(static_cast<int32_t>(d)); });
+    return lista;
 }
 
 ResultadoHistorial Historial(const std::vector<uint8_t>& apuestas, const TablaSorteos& sorteos,
                              const std::function<void(int32_t)>& progreso) {
     ResultadoHistorial r;
     r.sorteos = static_cast<int32_t>(sorteos.size());
+    r.mejorDeSorteo.reserve(sorteos.size());
     RecorrerHistorial(apuestas, sorteos, [&](size_t d, const CuentaCategorias& cuenta) {
         AnotarSorteo(r, d, cuenta);
         if (progreso) progreso(static_cast<int32_t>(d + 1));
@@ -84,7 +95,8 @@ QString TextoCombinacionSorteo(const Sorteo& s) {
     return t + u"+ "_s + DosCifras(s.estrellas[0]) + u' ' + DosCifras(s.estrellas[1]);
 }
 
-QString TextoHistorial(const ResultadoHistorial& r, const TablaSorteos& sorteos, Idioma idioma) {
+void EscribirTextoHistorial(const ResultadoHistorial& r, const TablaSorteos& sorteos, Idioma idioma,
+                            const std::function<void(const QString&)>& escribir) {
     const QString fin = u"\r\n"_s;
     QString t = Texto(idioma, u"Sorteos : "_s, u"Draws : "_s) + QString::number(r.sorteos) + fin;
     t += Texto(idioma, u"Sorteos con premio : "_s, u"Draws with a prize : "_s) +
@@ -93,16 +105,24 @@ QString TextoHistorial(const ResultadoHistorial& r, const TablaSorteos& sorteos,
                u"Winning tickets over all draws :"_s) +
          fin + TextoCategorias(r.totales) + fin;
     t += Texto(idioma, u"Mejor premio : "_s, u"Best prize : "_s);
-    if (r.mejorCategoria < 0) return t + Texto(idioma, u"ninguno"_s, u"none"_s);
+    if (r.mejorCategoria < 0) return escribir(t + Texto(idioma, u"ninguno"_s, u"none"_s));
     const CategoriaPremio& c = CategoriasPremio()[static_cast<size_t>(r.mejorCategoria)];
+    const auto mejores = std::count(r.mejorDeSorteo.begin(), r.mejorDeSorteo.end(),
+                                    static_cast<int8_t>(r.mejorCategoria));
     t += QString::number(c.numeros) + u" + "_s + QString::number(c.estrellas) + u" ("_s +
-         QString::number(r.sorteosMejores.size()) +
-         (r.sorteosMejores.size() == 1 ? Texto(idioma, u" sorteo)"_s, u" draw)"_s)
-                                       : Texto(idioma, u" sorteos)"_s, u" draws)"_s));
-    for (const int32_t d : r.sorteosMejores) {
-        const Sorteo s = sorteos[static_cast<size_t>(d)];
-        t += fin + u"  "_s + ValorLegible(s.fecha) + u"  "_s + TextoCombinacionSorteo(s);
-    }
+         QString::number(mejores) +
+         (mejores == 1 ? Texto(idioma, u" sorteo)"_s, u" draw)"_s)
+                       : Texto(idioma, u" sorteos)"_s, u" draws)"_s));
+    escribir(t);
+    r.RecorrerMejores([&](size_t d) {
+        const Sorteo s = sorteos[d];
+        escribir(fin + u"  "_s + ValorLegible(s.fecha) + u"  "_s + TextoCombinacionSorteo(s));
+    });
+}
+
+QString TextoHistorial(const ResultadoHistorial& r, const TablaSorteos& sorteos, Idioma idioma) {
+    QString t;
+    EscribirTextoHistorial(r, sorteos, idioma, [&t](const QString& trozo) { t += trozo; });
     return t;
 }
 

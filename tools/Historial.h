@@ -22,8 +22,15 @@ struct ResultadoHistorial {
     int32_t sorteos = 0;
     std::array<int64_t, kCategorias> totales{};  // bets of each category, all draws
     int32_t sorteosConPremio = 0;
-    int mejorCategoria = -1;              // 0..12, -1 when no draw gave a prize
-    std::vector<int32_t> sorteosMejores;  // 0-based draws where the best was reached
+    int mejorCategoria = -1;  // 0..12, -1 when no draw gave a prize
+    // The best category of each draw (-1 none): a byte a draw, however many
+    // draws reach the best one.
+    std::vector<int8_t> mejorDeSorteo;
+
+    // Calls `sorteo` with each 0-based draw where the best was reached, in order.
+    void RecorrerMejores(const std::function<void(size_t)>& sorteo) const;
+    // Those draws as a list.
+    std::vector<int32_t> SorteosMejores() const;
 };
 
 // How many bets of each category one draw gave.
@@ -50,5 +57,9 @@ QString TextoCombinacionSorteo(const Sorteo& s);
 // best category and its draws (date, made readable, and combination). CR LF
 // line ends.
 QString TextoHistorial(const ResultadoHistorial& r, const TablaSorteos& sorteos, Idioma idioma);
+// The same text handed to `escribir` a piece at a time (a draw of the best
+// category a piece), so that a long list is never held whole.
+void EscribirTextoHistorial(const ResultadoHistorial& r, const TablaSorteos& sorteos, Idioma idioma,
+                            const std::function<void(const QString&)>& escribir);
 
 }  // namespace zorvandia

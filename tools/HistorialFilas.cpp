@@ -26,6 +26,7 @@ HistorialConFilas HistorialYFilas(const std::vector<uint8_t>& apuestas, const Ta
                                   const std::function<void(int32_t)>& progreso) {
     HistorialConFilas h;
     h.resultado.sorteos = static_cast<int32_t>(sorteos.size());
+    h.resultado.mejorDeSorteo.reserve(sorteos.size());
     h.filas.reserve(sorteos.size());
     RecorrerHistorial(apuestas, sorteos, [&](size_t d, const CuentaCategorias& cuenta) {
         AnotarSorteo(h.resultado, d, cuenta);

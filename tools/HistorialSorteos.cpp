@@ -12,7 +12,6 @@ namespace zorvandia {
 using namespace Qt::StringLiterals;
 
 TablaSorteos::TablaSorteos(const std::vector<Sorteo>& sorteos) {
-    Reservar(sorteos.size());
     for (const Sorteo& s : sorteos) {
         const QByteArray fecha = s.fecha.toUtf8();
         Anadir(std::string_view(fecha.constData(), static_cast<size_t>(fecha.size())),
@@ -21,26 +20,48 @@ TablaSorteos::TablaSorteos(const std::vector<Sorteo>& sorteos) {
     }
 }
 
-void TablaSorteos::Anadir(std::string_view fecha, const std::array<uint8_t, kAncho>& combinacion) {
-    combinaciones_.insert(combinaciones_.end(), combinacion.begin(), combinacion.end());
-    fechas_.append(fecha);
-    finFechas_.push_back(fechas_.size());
+namespace {
+
+// A long date's place in the shared block: six bytes of offset, four of
+// length (a date lies within one line, of at most 1 MiB).
+void GuardarLugar(uint64_t desde, uint32_t largo, std::array<char, 10>& en) {
+    for (size_t b = 0; b < 6; ++b) en[b] = static_cast<char>(desde >> (8 * b));
+    for (size_t b = 0; b < 4; ++b) en[6 + b] = static_cast<char>(largo >> (8 * b));
 }
 
-void TablaSorteos::Reservar(size_t sorteos) {
-    combinaciones_.reserve(sorteos * kAncho);
-    finFechas_.reserve(sorteos);
+std::pair<uint64_t, uint32_t> LeerLugar(const std::array<char, 10>& en) {
+    uint64_t desde = 0;
+    uint32_t largo = 0;
+    for (size_t b = 0; b < 6; ++b) desde |= uint64_t{static_cast<uint8_t>(en[b])} << (8 * b);
+    for (size_t b = 0; b < 4; ++b) largo |= uint32_t{static_cast<uint8_t>(en[6 + b])} << (8 * b);
+    return {desde, largo};
+}
+
+}  // namespace
+
+void TablaSorteos::Anadir(std::string_view fecha, const std::array<uint8_t, kAncho>& combinacion) {
+    Registro& r = registros_.emplace_back();
+    r.combinacion = combinacion;
+    if (fecha.size() <= kFechaDentro) {
+        r.largo = static_cast<uint8_t>(fecha.size());
+        std::copy(fecha.begin(), fecha.end(), r.fecha.begin());
+        return;
+    }
+    r.largo = kFechaFuera;
+    GuardarLugar(fechasLargas_.size(), static_cast<uint32_t>(fecha.size()), r.fecha);
+    fechasLargas_.append(fecha);
 }
 
 void TablaSorteos::Vaciar() {
-    combinaciones_ = {};
-    fechas_ = {};
-    finFechas_ = {};
+    registros_ = {};
+    fechasLargas_ = {};
 }
 
 QString TablaSorteos::Fecha(size_t i) const {
-    const size_t desde = i == 0 ? 0 : finFechas_[i - 1];
-    return QString::fromUtf8(fechas_.data() + desde, static_cast<qsizetype>(finFechas_[i] - desde));
+    const Registro& r = registros_[i];
+    if (r.largo != kFechaFuera) return QString::fromUtf8(r.fecha.data(), r.largo);
+    const auto [desde, largo] = LeerLugar(r.fecha);
+    return QString::fromUtf8(fechasLargas_.data() + desde, static_cast<qsizetype>(largo));
 }
 
 Sorteo TablaSorteos::operator[](size_t i) const {
@@ -111,30 +132,38 @@ QString LeerLinea(const Campos& c, Idioma idioma, std::array<uint8_t, TablaSorte
     for (size_t i = 0; i < TablaSorteos::kAncho; ++i) {
         const bool numero = i < kAnchoApuesta;
         const int v = Entero(c.valor[i + 1]);
-        if (v < 1 || v > (numero ? kMaxNumeros : kMaxEstrellaSorteo))
-            return (numero
-                        ? Texto(idioma, u"número fuera de 1..50: "_s, u"number out of 1..50: "_s)
-                        : Texto(idioma, u"estrella fuera de 1..12: "_s, u"star out of 1..12: "_s)) +
-                   Eco(Recortar(c.valor[i + 1]));
+        if (const int maximo = numero ? kMaxNumeros : kMaxEstrellaSorteo; v < 1 || v > maximo)
+            return TextoFueraDeRango(!numero, maximo, Eco(Recortar(c.valor[i + 1])), idioma);
         d[i] = static_cast<uint8_t>(v);
     }
     for (size_t i = 0; i < kAnchoApuesta; ++i)
         for (size_t j = i + 1; j < kAnchoApuesta; ++j)
-            if (d[i] == d[j])
-                return Texto(idioma, u"número repetido: "_s, u"repeated number: "_s) +
-                       QString::number(d[i]);
+            if (d[i] == d[j]) return TextoRepetido(false, d[i], idioma);
     const auto estrellas = FilaApuesta(d.data()).Estrellas();
-    if (estrellas[0] == estrellas[1])
-        return Texto(idioma, u"estrella repetida: "_s, u"repeated star: "_s) +
-               QString::number(estrellas[0]);
+    if (estrellas[0] == estrellas[1]) return TextoRepetido(true, estrellas[0], idioma);
     return {};
 }
 
-// A first line that is not a draw is a header when some field after the date
-// is not a whole number (a line without separators is one); a line of whole
-// numbers is a draw with a mistake and is reported.
+// A date as people write it: digits with '-', '/', '.', ':' or blanks between.
+bool PareceFecha(std::string_view campo) {
+    campo = Recortar(campo);
+    bool cifra = false;
+    for (const char c : campo) {
+        if (c >= '0' && c <= '9')
+            cifra = true;
+        else if (c != '-' && c != '/' && c != '.' && c != ':' && c != ' ')
+            return false;
+    }
+    return cifra;
+}
+
+// A first line that is not a draw is a header when its first field is not a
+// date and some field after it is not a whole number (a line without
+// separators is one); a line of whole numbers, or one that starts with a
+// date, is a draw with a mistake and is reported.
 bool EsCabecera(const Campos& c) {
     if (c.total < 2) return true;
+    if (PareceFecha(c.valor[0])) return false;
     for (int i = 1; i < c.cuantos; ++i)
         if (Entero(c.valor[static_cast<size_t>(i)]) < 0) return true;
     return false;

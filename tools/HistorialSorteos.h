@@ -13,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,11 @@ struct Sorteo {
     std::array<uint8_t, kEstrellasApuesta> estrellas{};
 };
 
-// The draws of a file held compactly: a row of final bets a draw (the
-// numbers, then the stars, as written) and the bytes of its date.
+// The draws of a file held compactly, eighteen bytes a draw: a row of final
+// bets (the numbers, then the stars, as written) and the bytes of its date,
+// inside the draw's record when they fit (a date as "2024-01-02"), else in
+// one shared block. Records are kept in blocks that never move, so that the
+// table grows without copying itself.
 class TablaSorteos {
   public:
     static constexpr size_t kAncho = kAnchoApuestaFinal;
@@ -42,20 +46,25 @@ class TablaSorteos {
     TablaSorteos(const std::vector<Sorteo>& sorteos);  // NOLINT: implicit on purpose
 
     void Anadir(std::string_view fecha, const std::array<uint8_t, kAncho>& combinacion);
-    void Reservar(size_t sorteos);
     void Vaciar();
 
-    size_t size() const { return combinaciones_.size() / kAncho; }
-    bool empty() const { return combinaciones_.empty(); }
+    size_t size() const { return registros_.size(); }
+    bool empty() const { return registros_.empty(); }
     // Draw i's five numbers then two stars.
-    const uint8_t* Combinacion(size_t i) const { return combinaciones_.data() + i * kAncho; }
+    const uint8_t* Combinacion(size_t i) const { return registros_[i].combinacion.data(); }
     QString Fecha(size_t i) const;
     Sorteo operator[](size_t i) const;
 
   private:
-    std::vector<uint8_t> combinaciones_;
-    std::string fechas_;
-    std::vector<size_t> finFechas_;  // end of draw i's date in fechas_
+    static constexpr size_t kFechaDentro = 10;
+    static constexpr uint8_t kFechaFuera = 0xFF;  // `fecha` holds where in fechasLargas_
+    struct Registro {
+        std::array<uint8_t, kAncho> combinacion;
+        uint8_t largo;  // bytes of the date held in `fecha`, or kFechaFuera
+        std::array<char, kFechaDentro> fecha;
+    };
+    std::deque<Registro> registros_;
+    std::string fechasLargas_;  // the dates longer than kFechaDentro, one after another
 };
 
 struct LecturaSorteos {

@@ -69,7 +69,7 @@ ResultadoVersion EvaluarRespuesta(const RespuestaDescarga& respuesta, const QStr
     if (respuesta.error != 0) return Fallo(Comprobacion::FalloConexion, respuesta.error, idioma);
     FicheroVersion datos;
     if (const int linea = LeerFicheroVersion(respuesta.cuerpo, datos); linea != 0)
-        return Fallo(Comprobacion::FalloAnalisis, linea, idioma);
+        return Fallo(Comprobacion::FalloAnalisis, kBaseErrorAnalisis + linea, idioma);
 
     ResultadoVersion r;
     r.ultima = datos.version;

@@ -7,9 +7,10 @@
 // root element's children; names compared without regard to case; a PROGRAMA
 // counts only when its nombre is ZORVANDIA; the last match wins.
 //
-// Error numbers: request failures carry the network code of DescargaVersion.h;
-// a text that does not parse as XML carries the line (1-based) where the
-// parser stopped (1 for a document refused whole, beyond the XML bounds).
+// Error numbers: request failures carry the network code of DescargaVersion.h
+// (always below 1000); a text that does not parse as XML carries 1000 plus
+// the line (1-based) where the parser stopped (1001 for a document refused
+// whole, beyond the XML bounds), so that the two never read alike.
 #pragma once
 
 #include <QString>
@@ -20,6 +21,9 @@
 #include "ui/DescargaVersion.h"
 
 namespace zorvandia {
+
+// Added to the parser's line to make the number of a parse failure.
+inline constexpr int kBaseErrorAnalisis = 1000;
 
 // State colours (0xRRGGBB).
 inline constexpr uint32_t kColorRojoOscuro = 0xC00000;

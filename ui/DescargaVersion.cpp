@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
 #include <QTimer>
 #include <memory>
 
@@ -17,6 +18,25 @@ QUrl UrlFicheroVersion(const QString& direccionWeb) {
     if (!ruta.endsWith(u'/')) base.setPath(ruta + u'/');
     return base.resolved(QUrl(u"xml/kestrovaversion.xml"_s));
 }
+
+namespace {
+
+// Destroying a network manager waits (up to five seconds) for its HTTP thread,
+// which may still be busy with what a hostile server sent (a flood of header
+// lines is read a byte at a time). After a transfer cut short the manager is
+// handed to a thread of its own to be destroyed there, so that the caller
+// returns within its limit; that thread ends by itself.
+void DestruirEnSegundoPlano(std::unique_ptr<QNetworkAccessManager> red) {
+    auto* hilo = new QThread;
+    QNetworkAccessManager* suelto = red.release();
+    suelto->moveToThread(hilo);
+    QObject::connect(hilo, &QThread::started, suelto, &QObject::deleteLater);
+    QObject::connect(suelto, &QObject::destroyed, hilo, &QThread::quit, Qt::DirectConnection);
+    QObject::connect(hilo, &QThread::finished, hilo, &QObject::deleteLater);
+    hilo->start();
+}
+
+}  // namespace
 
 int LimiteTiempoVersion() {
     constexpr int kDiezSegundos = 10000;
@@ -32,11 +52,11 @@ RespuestaDescarga Descargar(const QUrl& url, const LimitesDescarga& limites) {
         r.error = QNetworkReply::ProtocolUnknownError;
         return r;
     }
-    QNetworkAccessManager red;
+    auto red = std::make_unique<QNetworkAccessManager>();
     QNetworkRequest peticion(url);
     peticion.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                           QNetworkRequest::NoLessSafeRedirectPolicy);
-    std::unique_ptr<QNetworkReply> respuesta(red.get(peticion));
+    std::unique_ptr<QNetworkReply> respuesta(red->get(peticion));
     QEventLoop bucle;
     QTimer reloj;
     reloj.setSingleShot(true);
@@ -68,6 +88,8 @@ RespuestaDescarga Descargar(const QUrl& url, const LimitesDescarga& limites) {
         if (r.cuerpo.size() > limites.bytes) r.error = QNetworkReply::UnknownContentError;
     }
     if (r.error != 0) r.cuerpo.clear();
+    respuesta.reset();
+    if (agotado || grande) DestruirEnSegundoPlano(std::move(red));
     return r;
 }
 

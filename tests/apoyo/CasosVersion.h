@@ -79,7 +79,7 @@ inline std::vector<CasoVersion> CasosVersion() {
           "<body><p>Error<br></body>\n</html>\n"},
          false,
          Comprobacion::FalloAnalisis,
-         4,
+         1004,
          {},
          {}},
         {"error_404",
@@ -100,6 +100,15 @@ inline std::vector<CasoVersion> CasosVersion() {
          {}},
     };
 }
+
+// A server that sends header lines without end (up to 300 MB), which Qt's
+// HTTP thread reads a byte at a time: the check must still end at its limit.
+inline const RespuestaHttp kCabecerasSinFin{200, {}, false, 0, qint64{300} << 20};
+
+// Well within the time a check against kCabecerasSinFin may take at the
+// limit of kLimitesPrueba; a check that waits for Qt's HTTP thread to give
+// up takes five seconds more.
+inline constexpr qint64 kMaximoConLimitePruebaMs = 3000;
 
 // The state text a case must show, built from the documented wording.
 inline QString EstadoEsperado(const CasoVersion& c, const QString& sitio, bool espanol) {

@@ -2,7 +2,8 @@
 // thread of its own, so that it answers while the test waits (for a window's
 // local event loop or for a zorvandia-cli process), and serves one fixed
 // answer to every request: a status and a body, silence (the request is read
-// and never answered), or a flood of bytes larger than any sane version file.
+// and never answered), a flood of bytes larger than any sane version file, or
+// a flood of header lines that never ends the header.
 #pragma once
 
 #include <QByteArray>
@@ -12,6 +13,7 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <future>
+#include <memory>
 
 namespace zorvandia::prueba {
 
@@ -20,6 +22,9 @@ struct RespuestaHttp {
     QByteArray cuerpo;
     bool callar = false;  // never answers
     qint64 inundar = 0;   // sends this many bytes of body instead
+    // Sends this many bytes of header lines (a megabyte at a time, as the
+    // client takes them) and never the end of the header.
+    qint64 cabeceras = 0;
 };
 
 class ServidorHttp : public QThread {
@@ -75,12 +80,28 @@ class ServidorHttp : public QThread {
         }
         pendiente_.remove(s);
         if (respuesta_.callar) return;
+        if (respuesta_.cabeceras > 0) return Inundar(s);
         const QByteArray cuerpo =
             respuesta_.inundar > 0 ? QByteArray(respuesta_.inundar, 'x') : respuesta_.cuerpo;
         s->write("HTTP/1.1 " + QByteArray::number(respuesta_.estado) + " X\r\n" +
                  "Content-Type: text/xml\r\nConnection: close\r\nContent-Length: " +
                  QByteArray::number(cuerpo.size()) + "\r\n\r\n" + cuerpo);
         s->disconnectFromHost();
+    }
+
+    void Inundar(QTcpSocket* s) {
+        static const QByteArray kLinea = "X-Relleno: " + QByteArray(1000, 'a') + "\r\n";
+        auto enviados = std::make_shared<qint64>(0);
+        const auto seguir = [this, s, enviados] {
+            while (s->bytesToWrite() < (1 << 20) && *enviados < respuesta_.cabeceras) {
+                const QByteArray trozo = kLinea.repeated(1000);
+                s->write(trozo);
+                *enviados += trozo.size();
+            }
+        };
+        QObject::connect(s, &QTcpSocket::bytesWritten, s, seguir);
+        s->write("HTTP/1.1 200 X\r\nContent-Type: text/xml\r\n");
+        seguir();
     }
 
     RespuestaHttp respuesta_;

@@ -1,13 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include "cli/Opciones.h"
+#include "cli/Subcomando.h"
 #include "core/Mensajes.h"
+#include "tests/apoyo/AyudaPruebas.h"
 #include "tests/apoyo/EjecutarCli.h"
 
 using namespace zorvandia;
@@ -94,7 +99,7 @@ TEST(Cli, EscribeLasApuestasConSusEstrellas) {
     const SalidaCli s = EjecutarCli(
         {u"calc"_s, u"--numbers"_s, u"1-6"_s, u"--stars"_s, u"1-3"_s, u"--out"_s, ruta});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
-    EXPECT_TRUE(s.out.contains(u"reducidas:    6"_s)) << s.out.toStdString();
+    EXPECT_TRUE(s.out.contains(u"reducidas:     6"_s)) << s.out.toStdString();
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     // Bet files have the CR LF line ends of the program's windows.
@@ -154,4 +159,76 @@ TEST(Cli, ListasDeNumeros) {
     for (const auto& c : casos)
         EXPECT_EQ(cli::LeerLista(c.lista, c.maximo, m, Idioma::Ingles), c.error)
             << c.lista.toStdString();
+}
+
+// A refused input names the option and the file it came from; a failed
+// output names its target; a failure is told once.
+TEST(Cli, LosFallosNombranSuFichero) {
+    QTemporaryDir dir;
+    const QString bueno = Escribir(dir, u"bueno.txt"_s, "01 02 03 04 05 01 02\r\n");
+    const QString malo = Escribir(dir, u"malo.txt"_s, "01 02 03 04 51 01 02\r\n");
+    const QString pdf = dir.filePath(u"s.pdf"_s);
+    struct Caso {
+        QStringList args;
+        QString enError;
+    };
+    const Caso casos[] = {
+        {{u"check"_s, u"--bets"_s, malo, u"--winning"_s, u"none"_s}, u"--bets "_s + malo + u": "_s},
+        {{u"analyze"_s, u"--bets"_s, malo}, u"--bets "_s + malo + u": "_s},
+        {{u"guarantees"_s, u"--bets"_s, bueno, u"--reference"_s, malo},
+         u"--reference "_s + malo + u": "_s},
+        {{u"guarantees"_s, u"--bets"_s, malo, u"--numbers"_s, u"1-10"_s},
+         u"--bets "_s + malo + u": "_s},
+        {{u"algebra"_s, u"sort"_s, u"--system1"_s, malo}, u"--system1 "_s + malo + u": "_s},
+        {{u"own-system"_s, u"--source"_s, malo, u"--numbers"_s, u"1-10"_s, u"--stars"_s, u"1-4"_s},
+         u"--source "_s + malo + u": "_s},
+        {{u"print"_s, u"--bets"_s, malo, u"--pdf"_s, pdf}, u"--bets "_s + malo + u": "_s},
+        {{u"print"_s, u"--bets"_s, bueno, u"--pdf"_s, u"/nonexistent/x.pdf"_s},
+         u"zorvandia-cli print: --pdf /nonexistent/x.pdf: "_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const SalidaCli s = EjecutarCli(c.args + QStringList{u"--lang"_s, u"en"_s});
+        EXPECT_NE(s.codigo, 0);
+        EXPECT_TRUE(s.err.contains(c.enError)) << s.err.toStdString();
+    }
+    // A full standard output is told once, with its reason.
+    for (const QStringList& args : {QStringList{u"generate"_s, u"--numbers"_s, u"1-10"_s,
+                                                u"--stars"_s, u"1,2"_s, u"--count"_s, u"5"_s},
+                                    QStringList{u"algebra"_s, u"sort"_s, u"--system1"_s, bueno}}) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const SalidaCli s = EjecutarCli(args + QStringList{u"--lang"_s, u"en"_s}, u"/dev/full"_s);
+        EXPECT_EQ(s.codigo, 1);
+        EXPECT_EQ(s.err.count(u"cannot write the standard output"_s), 1) << s.err.toStdString();
+        EXPECT_FALSE(s.err.contains(u"Unknown error"_s)) << s.err.toStdString();
+    }
+}
+
+// The back-test's draws of the best category are written as they are reached:
+// 600,000 draws that all reach it need no more memory than the draws
+// themselves (a few bytes each), in JSON as in text.
+TEST(Cli, MejoresSorteosSinAcumularlos) {
+    QTemporaryDir dir;
+    const QString apuestas = Escribir(dir, u"a.txt"_s, "01 02 03 04 05 01 02\r\n");
+    QByteArray sorteos;
+    for (int i = 0; i < 600000; ++i) sorteos += "2024-01-02,1,2,3,4,5,1,2\n";
+    const QString ruta = Escribir(dir, u"sorteos.csv"_s, sorteos);
+    for (const bool json : {true, false}) {
+        SCOPED_TRACE(json ? "json" : "texto");
+        const int codigo = EnProcesoHijo([&] {
+            const int nulo = ::open("/dev/null", O_WRONLY);
+            ::dup2(nulo, 1);
+            QTextStream out(stdout), err(stderr);
+            QStringList args{u"check"_s, u"--bets"_s,    apuestas, u"--draws"_s,
+                             ruta,       u"--threads"_s, u"1"_s,   u"--quiet"_s};
+            if (json) args << u"--json"_s;
+            LimitarMemoriaExtra(64L << 20);
+            try {
+                return cli::EjecutarPrograma(args, out, err);
+            } catch (...) {
+                return 100;
+            }
+        });
+        EXPECT_EQ(codigo, 0);
+    }
 }

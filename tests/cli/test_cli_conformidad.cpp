@@ -124,6 +124,40 @@ TEST(CliConformidad, UsoVersionYOrdenDesconocida) {
               u"zorvandia-cli: orden desconocida: frobnicate"_s);
 }
 
+// Common options may stand before the command; a mistyped command is named
+// first, with the nearest one; the readable summary keeps a blank after every
+// label and says "-" when no filter ran.
+TEST(CliConformidad, OpcionesDelanteYOrdenMalEscrita) {
+    const SalidaCli ayuda = EjecutarCli({u"--lang"_s, u"en"_s, u"--help"_s});
+    EXPECT_EQ(ayuda.codigo, 0) << ayuda.err.toStdString();
+    EXPECT_TRUE(ayuda.out.startsWith(u"usage: zorvandia-cli COMMAND"_s)) << ayuda.out.toStdString();
+    const QStringList siete{u"calc"_s, u"--numbers"_s, u"1-7"_s, u"--stars"_s, u"1,2"_s};
+    const SalidaCli delante = EjecutarCli(QStringList{u"--json"_s, u"--lang"_s, u"en"_s} + siete);
+    EXPECT_EQ(delante.codigo, 0) << delante.err.toStdString();
+    EXPECT_EQ(Json(delante)[u"reduced_count"_s].toInt(), 21);
+    const SalidaCli solas = EjecutarCli({u"--lang"_s, u"en"_s});
+    EXPECT_EQ(solas.codigo, 2);
+    EXPECT_TRUE(solas.err.startsWith(u"usage: zorvandia-cli"_s)) << solas.err.toStdString();
+
+    const SalidaCli mal = EjecutarCli({u"calk"_s, u"--lang"_s, u"en"_s});
+    EXPECT_EQ(mal.codigo, 2);
+    EXPECT_TRUE(
+        mal.err.startsWith(u"zorvandia-cli: unknown command: calk (did you mean calc?)\n"_s))
+        << mal.err.toStdString();
+    const SalidaCli lejos = EjecutarCli({u"zzzzzz"_s});
+    EXPECT_TRUE(lejos.err.startsWith(u"zorvandia-cli: orden desconocida: zzzzzz\n"_s))
+        << lejos.err.toStdString();
+
+    const SalidaCli legible = EjecutarCli(siete);
+    ASSERT_EQ(legible.codigo, 0) << legible.err.toStdString();
+    for (const QString& l : legible.out.split(u'\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(l.section(u':', 0, 0).size() + 1 < 15 && l.at(15 - 1) == u' ' &&
+                    l.at(15) != u' ')
+            << l.toStdString();
+    EXPECT_TRUE(legible.out.contains(u"\ncondicionadas: 21\n"_s)) << legible.out.toStdString();
+    EXPECT_TRUE(legible.out.contains(u"\neliminadas:    -\n"_s)) << legible.out.toStdString();
+}
+
 // Without --lang the texts follow the language the desktop program saved.
 TEST(CliConformidad, IdiomaGuardadoPorElPrograma) {
     GuardarAjusteCli(u"interfaz/idioma"_s, 2);

@@ -125,4 +125,37 @@ TEST(CliDocumentado, ManualYCompletadoGenerados) {
     EXPECT_EQ(bash.exitCode(), 0) << bash.readAllStandardError().toStdString();
 }
 
+// What the completion offers, asked of bash as the shell asks it: an option's
+// closed set of values, and a command's words before its options.
+TEST(CliDocumentado, CompletadoComoLoPideBash) {
+    struct Caso {
+        QStringList palabras;  // the line typed so far, the word being completed last
+        QString ofrece;        // COMPREPLY, sorted
+    };
+    const Caso casos[] = {
+        {{u"calc"_s, u"--type"_s, QString()}, u"0 1 2 3"_s},
+        {{u"calc"_s, u"--star-mode"_s, u"1"_s}, u"1"_s},
+        {{u"report"_s, QString()}, u"eliminated summary"_s},
+        {{u"report"_s, u"s"_s}, u"summary"_s},
+        {{u"calc"_s, u"--lang"_s, QString()}, u"en es"_s},
+    };
+    for (const Caso& c : casos) {
+        const QString linea = c.palabras.join(u' ');
+        SCOPED_TRACE(linea.toStdString());
+        QStringList entre;
+        for (const QString& p : c.palabras) entre << u'"' + p + u'"';
+        QProcess bash;
+        bash.start(u"bash"_s,
+                   {u"-c"_s,
+                    u"source \"$1\"; COMP_WORDS=(zorvandia-cli "_s + entre.join(u' ') +
+                        u"); COMP_CWORD=%1; _zorvandia_cli; "
+                        u"printf '%s\\n' \"${COMPREPLY[@]}\" | sort | paste -sd' '"_s.arg(
+                            c.palabras.size()),
+                    u"bash"_s, QString::fromUtf8(ZORVANDIA_CLI_COMPLETADO)});
+        ASSERT_TRUE(bash.waitForFinished(60000));
+        EXPECT_EQ(QString::fromUtf8(bash.readAllStandardOutput()).trimmed(), c.ofrece)
+            << bash.readAllStandardError().toStdString();
+    }
+}
+
 }  // namespace

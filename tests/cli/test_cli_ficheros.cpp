@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include "cli/ComandoCalc.h"
 #include "core/Mensajes.h"
@@ -169,4 +171,111 @@ TEST(CliFicheros, InformesTrasElCalculo) {
         EXPECT_EQ(eliminadas.out,
                   TextoInformeEliminadas(estado, cuentas, locale).replace(u"\r\n"_s, u"\n"_s));
     }
+}
+
+namespace {
+
+// The bet lines of a file written by --out (CR LF, one bet a line).
+QStringList LineasEscritas(const QString& ruta) {
+    QString texto = QString::fromUtf8(Leer(ruta));
+    texto.replace(u"\r\n"_s, u"\n"_s);
+    return texto.split(u'\n', Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+// Options given in any order describe one job: the game is decided once, by
+// the last --max-star, before any star is read; with the origin from a file
+// the stars go in sequence whatever --star-mode says (with a note), and the
+// summary describes the file written.
+TEST(CliFicheros, OrdenDeOpcionesDeJuegoYEstrellas) {
+    QTemporaryDir carpeta;
+    const QString ascii =
+        Escribir(carpeta, u"tres.txt"_s,
+                 "01 02 03 04 05 01 02\r\n06 07 08 09 10 01 02\r\n11 12 13 14 15 01 02\r\n");
+    const QString salida = carpeta.filePath(u"salida.txt"_s);
+    struct Caso {
+        const char* nombre;
+        QStringList args;
+        int codigo;
+        QString enError;        // on stderr
+        int lineas;             // lines_count, and lines in the file written
+        QString estrellaFinal;  // the first bet's stars in the file
+    };
+    const QStringList doce{u"--numbers"_s, u"1-5"_s, u"--type"_s, u"0"_s};
+    const Caso casos[] = {
+        {"12 y luego 11: se juega el 11 y la estrella 12 se rechaza",
+         doce + QStringList{u"--max-star"_s, u"12"_s, u"--stars"_s, u"1,12"_s, u"--max-star"_s,
+                            u"11"_s},
+         2,
+         u"--stars: 12 is outside 1..11"_s,
+         0,
+         {}},
+        {"11 y luego 12: se juega el 12",
+         doce + QStringList{u"--max-star"_s, u"11"_s, u"--stars"_s, u"1,12"_s, u"--max-star"_s,
+                            u"12"_s},
+         0,
+         {},
+         1,
+         u"01 12"_s},
+        {"tres estrellas en el 12, todos los pares",
+         doce + QStringList{u"--max-star"_s, u"12"_s, u"--stars"_s, u"1,2,12"_s, u"--star-mode"_s,
+                            u"0"_s},
+         0,
+         {},
+         3,
+         u"01 02"_s},
+        {"--star-mode tras --ascii",
+         {u"--ascii"_s, ascii, u"--numbers"_s, u"1-15"_s, u"--stars"_s, u"1-6"_s, u"--type"_s,
+          u"0"_s, u"--star-mode"_s, u"0"_s},
+         0,
+         u"star mode 3 is used, not 0"_s,
+         3,
+         u"01 02"_s},
+        {"--star-mode antes de --ascii",
+         {u"--star-mode"_s, u"0"_s, u"--ascii"_s, ascii, u"--numbers"_s, u"1-15"_s, u"--stars"_s,
+          u"1-6"_s, u"--type"_s, u"0"_s},
+         0,
+         {},
+         3,
+         u"01 02"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QFile::remove(salida);
+        const SalidaCli s =
+            EjecutarCli(QStringList{u"calc"_s} + c.args +
+                        QStringList{u"--out"_s, salida, u"--json"_s, u"--lang"_s, u"en"_s});
+        EXPECT_EQ(s.codigo, c.codigo) << s.err.toStdString();
+        if (!c.enError.isEmpty()) {
+            EXPECT_TRUE(s.err.contains(c.enError)) << s.err.toStdString();
+        }
+        if (c.codigo != 0) {
+            EXPECT_FALSE(QFile::exists(salida));
+            continue;
+        }
+        const QStringList lineas = LineasEscritas(salida);
+        EXPECT_EQ(Json(s)[u"lines_count"_s].toInt(), c.lineas);
+        ASSERT_EQ(lineas.size(), c.lineas);
+        EXPECT_TRUE(lineas.first().endsWith(c.estrellaFinal)) << lineas.first().toStdString();
+    }
+}
+
+// report --out writes the final bets as calc --out does; a file it cannot
+// write is a failure with its reason, never a success.
+TEST(CliFicheros, InformeConOutEscribeLasApuestasFinales) {
+    QTemporaryDir carpeta;
+    const QString calc = carpeta.filePath(u"calc.txt"_s), informe = carpeta.filePath(u"i.txt"_s);
+    const QStringList base{u"--base"_s, Datos("base_calculo.xml")};
+    ASSERT_EQ(EjecutarCli(QStringList{u"calc"_s} + base + QStringList{u"--out"_s, calc}).codigo, 0);
+    const SalidaCli s = EjecutarCli(QStringList{u"report"_s, u"summary"_s} + base +
+                                    QStringList{u"--out"_s, informe});
+    ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
+    EXPECT_FALSE(Leer(informe).isEmpty());
+    EXPECT_EQ(Leer(informe), Leer(calc));
+    const SalidaCli mala =
+        EjecutarCli(QStringList{u"report"_s, u"eliminated"_s} + base +
+                    QStringList{u"--out"_s, u"/nonexistent/x.txt"_s, u"--lang"_s, u"en"_s});
+    EXPECT_EQ(mala.codigo, 1);
+    EXPECT_TRUE(mala.err.contains(u"cannot write /nonexistent/x.txt"_s)) << mala.err.toStdString();
 }

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QSettings>
+#include <QVariant>
 #include <set>
 
-#include <QVariant>
-
+#include "core/Ajustes.h"
 #include "core/Idioma.h"
 #include "core/Mensajes.h"
 #include "core/TablaTextosForm1.h"
@@ -68,17 +69,25 @@ TEST(Mensajes, MotivoEntreParentesis) {
 // The saved setting and the command line's code, each way; anything unknown
 // in the setting falls back to Spanish, and an unknown code is refused.
 TEST(Idiomas, AjusteYCodigo) {
+    const QString clave = QString::fromUtf16(kClaveIdioma);
     const std::pair<QVariant, Idioma> ajustes[] = {
         {QVariant(), Idioma::Espanol},       {QVariant(1), Idioma::Espanol},
         {QVariant(2), Idioma::Ingles},       {QVariant(u"2"_s), Idioma::Ingles},
         {QVariant(3), Idioma::Espanol},      {QVariant(0), Idioma::Espanol},
         {QVariant(u"en"_s), Idioma::Espanol}};
-    for (const auto& [valor, esperado] : ajustes)
-        EXPECT_EQ(IdiomaDeAjuste(valor), esperado) << valor.toString().toStdString();
+    for (const auto& [valor, esperado] : ajustes) {
+        if (valor.isValid())
+            QSettings().setValue(clave, valor);
+        else
+            QSettings().remove(clave);
+        EXPECT_EQ(IdiomaGuardado(), esperado) << valor.toString().toStdString();
+    }
     for (Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
-        EXPECT_EQ(IdiomaDeAjuste(NumeroIdioma(idioma)), idioma);
+        GuardarIdioma(idioma);
+        EXPECT_EQ(IdiomaGuardado(), idioma);
         EXPECT_EQ(IdiomaDeCodigo(CodigoIdioma(idioma)), idioma);
     }
+    QSettings().remove(clave);
     EXPECT_EQ(CodigoIdioma(Idioma::Ingles), u"en"_s);
     for (const QString& malo : {u""_s, u"EN"_s, u"es "_s, u"fr"_s})
         EXPECT_FALSE(IdiomaDeCodigo(malo).has_value()) << malo.toStdString();

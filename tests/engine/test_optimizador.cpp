@@ -331,6 +331,29 @@ TEST(Optimizador, ElSistemaMenorSustituyeAlFinalConSusEstrellas) {
         EXPECT_EQ(e.ApuestasFinales[f * 7 + 5], 1);
         EXPECT_EQ(e.ApuestasFinales[f * 7 + 6], 3);
     }
+    // Sizes count bets, never lines: with three star pairs a line per pair,
+    // the start is the reduced count of bets; a system that cannot shrink is
+    // reported as the same size and left as it was.
+    Reducido(e, {"", 12, kGarantia4, 1, 100, 0});
+    const int32_t reducidas = e.NumApuestasFinales();
+    AsignarEstrellas(e, MarcasEstrellas(0b111), kEstrellasTodosLosPares, reducidas, aleatorio);
+    ASSERT_EQ(e.NumApuestasFinales(), 3 * reducidas);
+    const auto tres = OptimizarFinales(e, PorMovimientos(kGarantia4, 20000), o,
+                                       MarcasEstrellas(0b111), kEstrellasTodosLosPares, aleatorio);
+    ASSERT_TRUE(tres.has_value());
+    EXPECT_EQ(tres->inicial, reducidas);
+    EXPECT_EQ(e.NumApuestasFinales(), 3 * static_cast<int32_t>(tres->apuestas.size()));
+    Estado pequeno = EstadoCompleto(5);  // one bet: nothing to shrink
+    Reducido(pequeno, {"", 5, kGarantia4, 1, 100, 0});
+    AsignarEstrellas(pequeno, MarcasEstrellas(0b111), kEstrellasTodosLosPares, 1, aleatorio);
+    const std::vector<uint8_t> antes = pequeno.ApuestasFinales;
+    const auto uno = OptimizarFinales(pequeno, PorMovimientos(kGarantia4, 100), o,
+                                      MarcasEstrellas(0b111), kEstrellasTodosLosPares, aleatorio);
+    ASSERT_TRUE(uno.has_value());
+    EXPECT_EQ(uno->inicial, 1);
+    EXPECT_FALSE(uno->Mejorado());
+    EXPECT_EQ(pequeno.ApuestasFinales, antes);
+
     // A final system that is not made of candidates is left alone.
     e.ApuestasFinales = {1, 2, 3, 4, 13, 0, 0};
     EXPECT_FALSE(OptimizarFinales(e, PorMovimientos(kGarantia4, 10), o, MarcasEstrellas(0b11),

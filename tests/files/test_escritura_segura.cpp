@@ -4,16 +4,20 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <iostream>
+#include <utility>
 
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
+#include "core/Proceso.h"
 #include "files/AccionesBase.h"
 #include "files/CarpetaPrograma.h"
 #include "files/DocumentoXML.h"
@@ -55,6 +59,18 @@ QString Mensajes(const PlataformaGrabadora& p) {
     QString texto;
     for (const auto& m : p.mensajes) texto += m.texto;
     return texto;
+}
+
+// An unsaved base saved to `r` as the File menu saves it; its messages in `d`.
+bool GuardarBaseSinGuardar(const QString& r, QString& d, Estado& estado) {
+    VistaBase vista;
+    estado.BaseGuardada = false;
+    PlataformaGrabadora p;
+    DialogosFichero dialogos;
+    p.rutasGuardar.enqueue(r);
+    const bool hecho = GuardarBase(vista, estado, dialogos, p);
+    d = Mensajes(p);
+    return hecho;
 }
 
 // Runs zorvandia-cli from this (child) process without Qt: a plain spawn
@@ -125,14 +141,8 @@ std::vector<Escritor> Escritores(const QTemporaryDir& entradas) {
          }},
         {"GuardarBase",
          [](const QString& r, QString& d) {
-             VistaBase vista;
              Estado estado;
-             estado.BaseGuardada = false;
-             PlataformaGrabadora p;
-             DialogosFichero dialogos;
-             p.rutasGuardar.enqueue(r);
-             const bool hecho = GuardarBase(vista, estado, dialogos, p);
-             d = Mensajes(p);
+             const bool hecho = GuardarBaseSinGuardar(r, d, estado);
              return hecho || !d.startsWith(Mensaje(Msj::ErrorGuardarFichero, estado.Idioma)) ||
                     estado.BaseGuardada;
          }},
@@ -193,6 +203,12 @@ std::vector<Escritor> Escritores(const QTemporaryDir& entradas) {
              return Cli(
                  {u"calc"_s, u"--numbers"_s, u"1-7"_s, u"--stars"_s, u"1,2"_s, u"--out"_s, r}, d);
          }},
+        {"cli report --out",
+         [](const QString& r, QString& d) {
+             return Cli(
+                 {u"report"_s, u"summary"_s, u"--base"_s, Datos("base_calculo.xml"), u"--out"_s, r},
+                 d);
+         }},
         {"cli algebra --out",
          [apuestas](const QString& r, QString& d) {
              return Cli({u"algebra"_s, u"sort"_s, u"--system1"_s, apuestas, u"--out"_s, r}, d);
@@ -242,6 +258,43 @@ TEST(EscrituraSegura, CadaEscritorEnCadaDestinoFallido) {
             else
                 EXPECT_EQ(fallo, QString());
         }
+    }
+}
+
+// Under a file-size limit with SIGXFSZ at its default (as a shell's ulimit -f
+// leaves it), each program turns the signal into an error it reports, instead
+// of dying: the command line by itself, the desktop program through the start
+// both share.
+TEST(EscrituraSegura, LimiteDeTamanoConLaSenalPorDefecto) {
+    DestinoFallido limite = DestinosFallidos().front();  // an old file, a small limit
+    limite.nombre = "límite de tamaño, SIGXFSZ por defecto";
+    limite.enHijo = [] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit tamano{8, 8};
+        return ::setrlimit(RLIMIT_FSIZE, &tamano) == 0;
+    };
+    const std::pair<const char*, EscritorPrueba> escritores[] = {
+        {"cli calc --out",
+         [](const QString& r, QString& d) {
+             return Cli(
+                 {u"calc"_s, u"--numbers"_s, u"1-7"_s, u"--stars"_s, u"1,2"_s, u"--out"_s, r}, d);
+         }},
+        {"cli report --out",
+         [](const QString& r, QString& d) {
+             return Cli({u"report"_s, u"eliminated"_s, u"--base"_s, Datos("base_calculo.xml"),
+                         u"--out"_s, r},
+                        d);
+         }},
+        {"GuardarBase tras el arranque del programa",
+         [](const QString& r, QString& d) {
+             PrepararProceso();
+             Estado estado;
+             return GuardarBaseSinGuardar(r, d, estado) || !d.contains(u"File too large"_s);
+         }},
+    };
+    for (const auto& [nombre, escribir] : escritores) {
+        SCOPED_TRACE(nombre);
+        EXPECT_EQ(ProbarDestinoFallido(limite, escribir), QString());
     }
 }
 

@@ -238,8 +238,9 @@ struct LectorCli {
     std::function<QStringList(const QString& ruta)> args;
     int codigo;
     QByteArray nul;
-    // The input's name in the program's folder (config_imp.txt, a user's slip
-    // model); empty when the arguments name it.
+    // Where the program finds the input under the run's own folders
+    // ("datos/…" the data folder, "ajustes/…" the settings folder); empty
+    // when the arguments name it.
     QString enCarpeta = {};
 };
 
@@ -256,7 +257,8 @@ void LimitarMemoria(QProcess& p) {
 }  // namespace
 
 // Every reader (bets, a reference system, an own system's source, the
-// analysis, a BASE file, draws, config_imp.txt, a user's slip model) against /dev/zero, a FIFO
+// analysis, a BASE file, draws, config_imp.txt, a user's slip model, the
+// settings file) against /dev/zero, a FIFO
 // nobody writes to, a 1 GB sparse file, a 10 MB line and NUL bytes: each is
 // refused (config_imp.txt gives the defaults and printing goes on), at once,
 // within 1 GiB of address space. The times are printed, never asserted.
@@ -301,22 +303,23 @@ TEST(LectoresAcotados, TablaDeEntradasHostiles) {
          [buenas, pdf](const QString&) {
              return QStringList{u"print"_s, u"--bets"_s, buenas, u"--pdf"_s, pdf};
          },
-         0, Bytes("5\00000\r\n600\r\n1\r\n"), u"config_imp.txt"_s},
+         0, Bytes("5\00000\r\n600\r\n1\r\n"), u"datos/Kestrova/ZORVANDIA/config_imp.txt"_s},
         {"modelo de boleto (print --model)",
          [buenas, pdf](const QString&) {
              return QStringList{u"print"_s, u"--bets"_s,  buenas,     u"--pdf"_s,
                                 pdf,        u"--model"_s, u"hostil"_s};
          },
-         2, Bytes("{\"format\": \"zorvandia-slip\0-model\"}"), u"modelos/hostil.json"_s},
+         2, Bytes("{\"format\": \"zorvandia-slip\0-model\"}"),
+         u"datos/Kestrova/ZORVANDIA/modelos/hostil.json"_s},
+        {"ajustes (--version)", [](const QString&) { return QStringList{u"--version"_s}; }, 0,
+         Bytes("[interfaz]\nidioma=2\0x\n"), u"ajustes/Kestrova/ZORVANDIA.conf"_s},
     };
     for (const LectorCli& l : lectores) {
         for (const EntradaHostil& e : EntradasHostiles()) {
             SCOPED_TRACE(std::string(l.nombre) + " / " + e.nombre);
             QTemporaryDir caso;
-            const QString carpetaPrograma = caso.filePath(u"datos/Kestrova/ZORVANDIA"_s);
-            ASSERT_TRUE(QDir().mkpath(carpetaPrograma));
-            const QString ruta = l.enCarpeta.isEmpty() ? caso.filePath(u"entrada"_s)
-                                                       : carpetaPrograma + u'/' + l.enCarpeta;
+            ASSERT_TRUE(QDir().mkpath(caso.filePath(u"datos/Kestrova/ZORVANDIA"_s)));
+            const QString ruta = caso.filePath(l.enCarpeta.isEmpty() ? u"entrada"_s : l.enCarpeta);
             ASSERT_TRUE(QDir().mkpath(QFileInfo(ruta).path()));
             e.preparar(ruta, l.nul);
             QElapsedTimer reloj;
@@ -324,6 +327,7 @@ TEST(LectoresAcotados, TablaDeEntradasHostiles) {
             const SalidaCli s = EjecutarCliPreparado(l.args(ruta), [&](QProcess& p) {
                 QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
                 entorno.insert(u"XDG_DATA_HOME"_s, caso.filePath(u"datos"_s));
+                entorno.insert(u"XDG_CONFIG_HOME"_s, caso.filePath(u"ajustes"_s));
                 p.setProcessEnvironment(entorno);
                 LimitarMemoria(p);
             });

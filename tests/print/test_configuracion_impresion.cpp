@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "print/ConfiguracionImpresion.h"
 #include "tests/apoyo/AyudaPruebas.h"
@@ -48,6 +49,26 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLectura{"solo_cr", "500\r600\r1\r", {1000, 1000, 0}},
                       CasoLectura{"cr_suelto_en_medio", "500\r\n600\r1\r\n", {1000, 1000, 0}}),
     [](const auto& caso) { return std::string(caso.param.nombre); });
+
+// A line with a NUL byte or another character inside its number is damaged,
+// never read up to that byte.
+TEST(ConfiguracionImpresion, LineaConBytesExtranosEsDanada) {
+    QTemporaryDir carpeta;
+    const std::pair<QByteArray, ConfiguracionImpresion> casos[] = {
+        {QByteArrayLiteral("5\0 00\r\n600\r\n1\r\n"), {1000, 1000, 0}},
+        {QByteArrayLiteral("500\r\n6\x00"
+                           "00\r\n1\r\n"),
+         {500, 1000, 0}},
+        {"5 00\r\n600\r\n1\r\n", {1000, 1000, 0}},
+        {"500\r\n+600\r\n1\r\n", {500, 1000, 0}},
+        {"500\r\n600\r\n1x\r\n", {500, 600, 0}},
+        {"-\r\n600\r\n1\r\n", {1000, 1000, 0}},
+    };
+    for (const auto& [bytes, esperada] : casos) {
+        const QString ruta = prueba::Escribir(carpeta, u"config_imp.txt"_s, bytes);
+        EXPECT_EQ(LeerConfiguracionImpresion(ruta), esperada) << bytes.toStdString();
+    }
+}
 
 TEST(ConfiguracionImpresion, SinFicheroDaLosValoresPorDefecto) {
     QTemporaryDir carpeta;

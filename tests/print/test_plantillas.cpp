@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "core/Mensajes.h"
 #include "print/LecturaPlantilla.h"
@@ -181,6 +182,23 @@ TEST(LecturaPlantilla, RechazaCadaFalloNombrandoElCampo) {
     EXPECT_TRUE(error.startsWith(u"not valid JSON ("_s)) << error.toStdString();
     EXPECT_FALSE(LeerPlantilla("[]", u"x"_s, Idioma::Espanol, error));
     EXPECT_EQ(error, u"el documento debe ser un objeto"_s);
+
+    // A field written twice in one object is refused: the parser would keep
+    // one of the two values without a word. The same name in two objects is
+    // fine (every model has "count" under numbers and under stars).
+    const QByteArray modelo = QJsonDocument(Base820()).toJson(QJsonDocument::Compact);
+    ASSERT_TRUE(LeerPlantilla(modelo, u"x"_s, Idioma::Ingles, error)) << error.toStdString();
+    const std::pair<QByteArray, QString> repetidos[] = {
+        {"{\"name\":\"otro\"," + modelo.mid(1), u"field 'name' written twice"_s},
+        {"{\"n\\u0061me\":\"otro\"," + modelo.mid(1), u"field 'name' written twice"_s},
+        {QByteArray(modelo).replace("\"stars\":{", "\"stars\":{\"step\":[1,2],"),
+         u"field 'step' written twice"_s},
+    };
+    for (const auto& [texto, fallo] : repetidos) {
+        EXPECT_FALSE(LeerPlantilla(texto, u"x"_s, Idioma::Ingles, error))
+            << texto.left(60).toStdString();
+        EXPECT_EQ(error, fallo);
+    }
 }
 
 TEST(LecturaPlantilla, LaCarpetaDelUsuarioListaLasBuenasYNombraLasMalas) {

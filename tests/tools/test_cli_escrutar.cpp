@@ -3,6 +3,7 @@
 
 #include <QJsonArray>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "core/Mensajes.h"
 #include "tests/apoyo/AyudaPruebas.h"
@@ -49,7 +50,7 @@ TEST(CliEscrutar, CodigosDeSalida) {
          Mensaje(Msj::EscrutarCincoYDos, Idioma::Ingles)},
         {{u"check"_s, u"--bets"_s, Apuestas(), u"--winning"_s, u"1,2,3,4,60+6,7"_s},
          2,
-         u"--winning: number out of 1..50: 60"_s},
+         u"--winning: número fuera de 1..50: 60"_s},
         {{u"check"_s, u"--bets"_s, u"/no/existe.txt"_s, u"--winning"_s, u""_s},
          2,
          Mensaje(Msj::ErrorImportarFichero, Idioma::Espanol)},
@@ -112,7 +113,8 @@ TEST(CliEscrutar, CheckResumenYJson) {
 }
 
 // --winning is exactly five different numbers and two different stars, or
-// "none"; anything else is refused (exit 2) with its reason.
+// "none" or nothing at all; anything else is refused (exit 2) with its
+// reason, in the run's language.
 TEST(CliEscrutar, CheckGanadoraEstricta) {
     struct Caso {
         QString ganadora;
@@ -123,25 +125,39 @@ TEST(CliEscrutar, CheckGanadoraEstricta) {
         {u"1,1,2,3,4,5+6,7"_s, 2, u"repeated number: 1"_s},
         {u"1,2,3,4,5+6,6,7"_s, 2, u"repeated star: 6"_s},
         {u"1,2,3,4,5+6,6"_s, 2, u"repeated star: 6"_s},
-        {u"+"_s, 2, Mensaje(Msj::EscrutarCincoYDos, Idioma::Espanol)},
-        {u""_s, 2, Mensaje(Msj::EscrutarCincoYDos, Idioma::Espanol)},
-        {u"1,2,3,4,5"_s, 2, Mensaje(Msj::EscrutarCincoYDos, Idioma::Espanol)},
-        {u"1,2,3,4,5+6,7,8"_s, 2, Mensaje(Msj::EscrutarCincoYDos, Idioma::Espanol)},
-        {u"1,2,3,4,5+6+7"_s, 2, Mensaje(Msj::EscrutarCincoYDos, Idioma::Espanol)},
+        {u"+"_s, 2, Mensaje(Msj::EscrutarCincoYDos, Idioma::Ingles)},
+        {u"1,2,3,4,5"_s, 2, Mensaje(Msj::EscrutarCincoYDos, Idioma::Ingles)},
+        {u"1,2,3,4,5+6,7,8"_s, 2, Mensaje(Msj::EscrutarCincoYDos, Idioma::Ingles)},
+        {u"1,2,3,4,5+6+7"_s, 2, Mensaje(Msj::EscrutarCincoYDos, Idioma::Ingles)},
         {u"1,2,3,4,5+6,12"_s, 2, u"star out of 1..11: 12"_s},
         {u"1,2,3,4,5+6,x"_s, 2, u"star out of 1..11: x"_s},
-        {u"1,2,3,4,+5+6,7"_s, 2, Mensaje(Msj::EscrutarCincoYDos, Idioma::Espanol)},
+        {u"1,2,3,4,+5+6,7"_s, 2, Mensaje(Msj::EscrutarCincoYDos, Idioma::Ingles)},
         {u"1,2,3,4,0x5+6,7"_s, 2, u"number out of 1..50: 0x5"_s},
         {u"1,2,3,4,\x1b[2J+6,7"_s, 2, u"number out of 1..50: ?[2J"_s},
         {u" 11, 10,3,2,1 + 4 , 3 "_s, 0, {}},
         {u"NONE"_s, 0, {}},
+        {u""_s, 0, {}},
+        {u"  "_s, 0, {}},
     };
     for (const Caso& c : casos) {
-        const SalidaCli s = EjecutarCli(
-            {u"check"_s, u"--bets"_s, Apuestas(), u"--winning"_s, c.ganadora, u"--json"_s});
+        const SalidaCli s = EjecutarCli({u"check"_s, u"--bets"_s, Apuestas(), u"--winning"_s,
+                                         c.ganadora, u"--json"_s, u"--lang"_s, u"en"_s});
         EXPECT_EQ(s.codigo, c.codigo) << c.ganadora.toStdString() << '\n' << s.err.toStdString();
         EXPECT_TRUE(s.err.contains(c.enError)) << s.err.toStdString();
         EXPECT_FALSE(s.err.contains(QChar(0x1b)));
+    }
+    // Nothing marked scores every bet 0 + 0, as "none" does.
+    const SalidaCli vacia =
+        EjecutarCli({u"check"_s, u"--bets"_s, Apuestas(), u"--winning"_s, u""_s, u"--json"_s});
+    EXPECT_EQ(Categorias(Json(vacia))[u"0+0"_s].toInt(), 3);
+    // The refusals follow --lang, as every other text does.
+    for (const auto& [ganadora, error] :
+         {std::pair{u"1,2,3,4,5+6,12"_s, u"--winning: estrella fuera de 1..11: 12"_s},
+          std::pair{u"1,1,2,3,4,5+6,7"_s, u"--winning: número repetido: 1"_s}}) {
+        const SalidaCli es = EjecutarCli(
+            {u"check"_s, u"--bets"_s, Apuestas(), u"--winning"_s, ganadora, u"--lang"_s, u"es"_s});
+        EXPECT_EQ(es.codigo, 2);
+        EXPECT_TRUE(es.err.contains(error)) << es.err.toStdString();
     }
     // Order and spaces do not matter: the same scoring as "1,2,3,10,11+3,4".
     const SalidaCli s = EjecutarCli({u"check"_s, u"--bets"_s, Apuestas(), u"--winning"_s,

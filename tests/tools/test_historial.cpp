@@ -62,7 +62,7 @@ TEST(Historial, FixtureConRespuestaConocida) {
     EXPECT_EQ(std::accumulate(r.totales.begin(), r.totales.end(), int64_t{0}), 15);
     EXPECT_EQ(r.sorteosConPremio, 4);
     EXPECT_EQ(NombreCategoria(r.mejorCategoria), u"5+2"_s);
-    EXPECT_EQ(r.sorteosMejores, (std::vector<int32_t>{1, 4}));
+    EXPECT_EQ(r.SorteosMejores(), (std::vector<int32_t>{1, 4}));
 
     const QString texto = TextoHistorial(r, l.sorteos, Idioma::Ingles);
     EXPECT_TRUE(texto.startsWith(u"Draws : 5\r\nDraws with a prize : 4\r\n"_s));
@@ -77,7 +77,7 @@ TEST(Historial, SinPremiosNoHayMejorCategoria) {
     const std::vector<Sorteo> sorteos{{u"d"_s, {30, 31, 32, 33, 34}, {12, 11}}};
     const ResultadoHistorial r = Historial(ApuestasFixture(), sorteos);
     EXPECT_EQ(r.mejorCategoria, -1);
-    EXPECT_TRUE(r.sorteosMejores.empty());
+    EXPECT_TRUE(r.SorteosMejores().empty());
     EXPECT_EQ(r.sorteosConPremio, 0);
     EXPECT_TRUE(TextoHistorial(r, sorteos, Idioma::Espanol).endsWith(u"Mejor premio : ninguno"_s));
 }
@@ -112,6 +112,9 @@ TEST(Historial, LineasMalasSeRechazanConSuNumero) {
         // A first line of whole numbers is a draw with a mistake, not a header.
         {"1,2,3,4,5,6,13\nd,1,2,3,4,5,1,2\n", 1, "expected 8 fields"},
         {"d,1,2,3,4,5,6,13\nd,1,2,3,4,5,1,2\n", 1, "star out of 1..12: 13"},
+        // A first line that starts with a date is a draw, even with a typo.
+        {"2024-01-02,1,2,3,4,-5,1,2\nd,1,2,3,4,5,1,2\n", 1, "number out of 1..50: -5"},
+        {"13/01/2024;1;2;3;4;5;1;x\nd,1,2,3,4,5,1,2\n", 1, "star out of 1..12: x"},
         // Echoed values never carry a control character to the terminal.
         {"d,1,2,3,4,5,1,2\nd,1,2,3,4,\x1b[2J,1,2\n", 2, "number out of 1..50: ?[2J"},
         {"d,1,2,3,4,5,1,2\n" + QByteArray(2 << 20, '7'), 0, "line too long"},
@@ -196,7 +199,7 @@ TEST(Historial, MejorPremioPorNivelesDelJuego) {
     };
     const ResultadoHistorial r = Historial(apuestas, sorteos);
     EXPECT_EQ(NombreCategoria(r.mejorCategoria), u"3+2"_s);
-    EXPECT_EQ(r.sorteosMejores, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(r.SorteosMejores(), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(r.sorteosConPremio, 3);
     // The table of tiers, written once: every prize category has its own tier.
     std::vector<int> niveles;
@@ -249,7 +252,7 @@ TEST(Historial, CadaSorteoComoElEscrutinioEnTablasAlAzar) {
             EXPECT_EQ(h.resultado.totales, r.totales);
             EXPECT_EQ(h.resultado.sorteosConPremio, r.sorteosConPremio);
             EXPECT_EQ(h.resultado.mejorCategoria, r.mejorCategoria);
-            EXPECT_EQ(h.resultado.sorteosMejores, r.sorteosMejores);
+            EXPECT_EQ(h.resultado.SorteosMejores(), r.SorteosMejores());
             ASSERT_EQ(h.filas.size(), sorteos.size());
             std::array<int64_t, kCategorias> totales{};
             for (size_t d = 0; d < sorteos.size(); ++d) {

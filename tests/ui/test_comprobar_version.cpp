@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include "core/DireccionWeb.h"
 #include "core/Mensajes.h"
@@ -113,6 +114,21 @@ TEST_P(CasoServidor, TextoColorYNovedadesEnAmbosIdiomas) {
     if (!c.puertoCerrado) {
         EXPECT_EQ(servidor.Rutas(), QStringList(2, u"/xml/kestrovaversion.xml"_s));
     }
+}
+
+// The limit holds from the first byte to the last, even while the server
+// floods header lines that never end.
+TEST(DescargaVersion, InundacionDeCabecerasTerminaEnSuLimite) {
+    ServidorHttp servidor(kCabecerasSinFin);
+    ASSERT_NE(servidor.Puerto(), 0) << "the test server could not listen";
+    QElapsedTimer reloj;
+    reloj.start();
+    const ResultadoVersion r =
+        ComprobarVersion(servidor.Direccion(), Idioma::Ingles, kLimitesPrueba);
+    const qint64 ms = reloj.elapsed();
+    EXPECT_EQ(r.resultado, Comprobacion::FalloConexion);
+    EXPECT_EQ(r.error, 4);
+    EXPECT_LT(ms, kMaximoConLimitePruebaMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Version, CasoServidor, testing::ValuesIn(CasosVersion()),

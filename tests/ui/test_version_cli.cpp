@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include "core/DireccionWeb.h"
 #include "tests/apoyo/AyudaPruebas.h"
@@ -52,6 +53,20 @@ TEST_P(VersionCli, SalidaYCodigo) {
 
 INSTANTIATE_TEST_SUITE_P(Version, VersionCli, testing::ValuesIn(CasosVersion()),
                          [](const auto& p) { return std::string(p.param.nombre); });
+
+// The whole run, from start to exit, ends at the limit while the server
+// floods header lines, and the program exits cleanly with the timeout.
+TEST(VersionCliOpciones, InundacionDeCabecerasTerminaEnSuLimite) {
+    ServidorHttp servidor(kCabecerasSinFin);
+    ASSERT_NE(servidor.Puerto(), 0) << "the test server could not listen";
+    QElapsedTimer reloj;
+    reloj.start();
+    const SalidaCli s =
+        EjecutarCli({u"version"_s, u"--site"_s, servidor.Direccion(), u"--lang"_s, u"en"_s});
+    EXPECT_LT(reloj.elapsed(), kMaximoConLimitePruebaMs);
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_TRUE(s.err.contains(u"Connection error (4)."_s)) << s.err.toStdString();
+}
 
 // An address with a name and password in it: the request goes out, and no
 // text shown (state, JSON) carries the user information.

@@ -23,6 +23,7 @@ void ControladorEscrutar::AbrirEscrutador() {
                                imprimir_.InformeEscrutadas(resumen, &ventana);
                            });
     ventana.exec();
+    vista_.RefrescarTitulo();  // a new winning combination is a change to save
 }
 
 void ControladorEscrutar::AbrirAnalisis() {

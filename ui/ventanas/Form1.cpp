@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "core/Ajustes.h"
 #include "core/Mensajes.h"
 #include "core/TablaTextosForm1.h"
 #include "ui/Enlaces.h"
@@ -178,6 +179,12 @@ void Form1::CambiarIdioma(Idioma idioma) {
         recuentos_.iniciales.apuestas =
             RecuentosIniciales(n, s, false, kEstrellasTodosLosPares).iniciales.apuestas;
     ActualizarTotalesEstrellas();
+}
+
+void Form1::RestaurarIdioma() {
+    const Idioma guardado = IdiomaGuardado();
+    if (guardado != estado_.Idioma) CambiarIdioma(guardado);
+    FijarIdiomaAvisos(estado_.Idioma);
 }
 
 void Form1::FijarElegirImpresora(ElegirImpresora elegir) {

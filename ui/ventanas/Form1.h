@@ -49,6 +49,9 @@ class Form1 : public QMainWindow, public VistaForm1 {
     void MostrarTextoProgreso(const QString& texto);
     // Closes without asking (the program's own closing).
     void CerrarSinPreguntar();
+    // The language the flags chose in an earlier run (main() calls it once at
+    // start; the window itself starts in Spanish).
+    void RestaurarIdioma();
     // How the detailed reports choose their printer (the standard print dialog).
     void FijarElegirImpresora(ElegirImpresora elegir);
 
@@ -71,6 +74,7 @@ class Form1 : public QMainWindow, public VistaForm1 {
     void Conectar();
     void ConectarSeleccion();
     void ConectarAcciones();
+    void ConectarCambiosBase();
     void ConectarFicheros();
     void ConectarImprimir();
     void ConectarOptimizador();

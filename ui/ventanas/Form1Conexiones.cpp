@@ -1,7 +1,10 @@
 // Form1: what each control does when it is clicked or changed.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
 
+#include "core/Ajustes.h"
 #include "ui/LogicaForm1.h"
 #include "ui/ventanas/ControladorCalculo.h"
 #include "ui/ventanas/Form1.h"
@@ -89,19 +92,46 @@ void Form1::ConectarAcciones() {
     });
     connect(o->cmdPorcentaje, &QPushButton::clicked, this,
             [o] { o->txtPorcentaje->setText(QStringLiteral("100")); });
+    ConectarCambiosBase();
 
     const auto calcular = [this] { calculo_->Calcular(); };
     connect(recuentosPanel_->lblCalcular, &EtiquetaPulsable::Pulsada, this, calcular);
     AlPulsar(recuentosPanel_->imgCalcular, menus_.menuCalcularCombinacion, calcular);
 
+    // The flags' choice is kept for the next start (and the command line).
+    const auto elegirIdioma = [this](Idioma idioma) {
+        CambiarIdioma(idioma);
+        GuardarIdioma(idioma);
+        FijarIdiomaAvisos(idioma);
+    };
     connect(herramientas_->imgEspana, &QToolButton::clicked, this,
-            [this] { CambiarIdioma(Idioma::Espanol); });
+            [elegirIdioma] { elegirIdioma(Idioma::Espanol); });
     connect(herramientas_->imgInglaterra, &QToolButton::clicked, this,
-            [this] { CambiarIdioma(Idioma::Ingles); });
+            [elegirIdioma] { elegirIdioma(Idioma::Ingles); });
     connect(menus_.menuSalir, &QAction::triggered, this, [this] {
         if (!PermitirCierre(MotivoCierre::Menu, estado_, plataforma_)) return;
         CerrarSinPreguntar();
     });
+}
+
+void Form1::ConectarCambiosBase() {
+    // What the user changes of what the BASE file holds makes the base unsaved.
+    // Only the user's own actions: opening a file sets the same controls.
+    const auto sinGuardar = [this] { MarcarSinGuardar(); };
+    for (CasillaFiltro* c : filtros_->chkFiltros)
+        connect(c, &QAbstractButton::clicked, this, sinGuardar);
+    connect(filtros_->imgDesactivarFiltros, &QToolButton::clicked, this, sinGuardar);
+    PanelOpciones* o = opciones_;
+    for (QComboBox* lista : {o->cboTipoReduccion, o->cboTipoReduccionEstrellas})
+        connect(lista, &QComboBox::activated, this, sinGuardar);
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(o->optTipo[0]),
+                               static_cast<QAbstractButton*>(o->optTipo[1]),
+                               static_cast<QAbstractButton*>(o->cmdPorcentaje),
+                               static_cast<QAbstractButton*>(o->chkActivarCiclos),
+                               static_cast<QAbstractButton*>(o->chkAleatorio)})
+        connect(b, &QAbstractButton::clicked, this, sinGuardar);
+    for (QLineEdit* texto : {o->txtPorcentaje, o->txtNColumnas})
+        connect(texto, &QLineEdit::textEdited, this, sinGuardar);
 }
 
 }  // namespace zorvandia

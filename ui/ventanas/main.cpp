@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include "core/Ajustes.h"
 #include "core/Estado.h"
 #include "core/Juego.h"
+#include "core/Proceso.h"
 #include "core/Version.h"
 #include "filters/ventanas/EditoresFiltros.h"
 #include "ui/ventanas/Form1.h"
@@ -42,9 +44,13 @@ void AtenderLineaDeOrdenes(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    PrepararProceso();
     AtenderLineaDeOrdenes(argc, argv);
     QApplication app(argc, argv);
     FijarNombres();
+    // A damaged settings file is set aside before anything reads it; the
+    // user is told once the window is up.
+    const std::vector<QString> avisosAjustes = ProtegerFicheroAjustes();
     FijarNumEstrellas(EstrellasGuardadas());  // the game chosen in the menu, kept across runs
 
     Estado estado;
@@ -55,6 +61,8 @@ int main(int argc, char** argv) {
     ventana.FijarAbridorFiltro([&](int indice, const MarcasNumeros& numeros) {
         AbrirEditorFiltro(FiltroDe(indice), estado, numeros, plataforma, &ventana);
     });
+    ventana.RestaurarIdioma();
     ventana.show();
+    for (const QString& aviso : avisosAjustes) plataforma.MostrarMensaje(aviso, Icono::Aviso);
     return QApplication::exec();
 }

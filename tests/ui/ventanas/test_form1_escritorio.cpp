@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "core/Ajustes.h"
 #include "core/Mensajes.h"
 #include "core/NombreIndexado.h"
 #include "files/ListadoApuestas.h"
@@ -185,6 +186,64 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
         QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 - "_s + nombre + u".xml *"_s);
         Captura(ventana.get(),
                 idioma == Idioma::Espanol ? u"Form1-titulo-es"_s : u"Form1-titulo-en"_s);
+    }
+
+    // Each change of what the BASE file holds, made as a user makes it (mouse
+    // or keys), marks the base unsaved: the caption's " *", and leaving asks.
+    void CambioDeLoQueGuardaLaBase_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("como");  // 0 click, 1 Down key, 2 typed digit
+        QTest::newRow("casilla de filtro") << u"chkFiltros(3)"_s << 0;
+        QTest::newRow("desactivar filtros") << u"imgDesactivarFiltros"_s << 0;
+        QTest::newRow("garantía") << u"cboTipoReduccion"_s << 1;
+        QTest::newRow("modo de estrellas") << u"cboTipoReduccionEstrellas"_s << 1;
+        QTest::newRow("número de apuestas") << u"optTipo(0)"_s << 0;
+        QTest::newRow("porcentaje tecleado") << u"txtPorcentaje"_s << 2;
+        QTest::newRow("botón 100 %") << u"cmdPorcentaje"_s << 0;
+        QTest::newRow("ciclos") << u"chkActivarCiclos"_s << 0;
+        QTest::newRow("aleatorio") << u"chkAleatorio"_s << 0;
+    }
+    void CambioDeLoQueGuardaLaBase() {
+        QFETCH(QString, control);
+        QFETCH(int, como);
+        QVERIFY(Abrir(Idioma::Espanol));
+        QVERIFY(estado.BaseGuardada);
+        QWidget* w = W(control);
+        if (como == 0) {
+            Clic(w);
+        } else {
+            w->setFocus();
+            if (como == 1)
+                QTest::keyClick(w, Qt::Key_Down);
+            else
+                QTest::keyClicks(w, u"5"_s);
+        }
+        QVERIFY(!estado.BaseGuardada);
+        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 *"_s);
+        QTest::keyClick(ventana.get(), Qt::Key_Q, Qt::ControlModifier);  // menuSalir
+        QCOMPARE(plataforma.Textos(),
+                 QStringList{Mensaje(Msj::BaseSinGuardarSalir, Idioma::Espanol)});
+        QVERIFY(ventana->isVisible());  // the recorder answered No
+    }
+
+    // The flags' language is kept: a new run of the program starts in it.
+    void IdiomaGuardadoParaElSiguienteInicio() {
+        QVERIFY(Abrir(Idioma::Espanol));
+        Clic(u"imgInglaterra"_s);
+        QCOMPARE(QSettings().value(QString::fromUtf16(kClaveIdioma)).toInt(), 2);
+        CerrarVentana();
+        QVERIFY(AbrirVentana());
+        QCOMPARE(estado.Idioma, Idioma::Espanol);  // the window alone starts in Spanish
+        ventana->RestaurarIdioma();                // as main() does
+        QCOMPARE(estado.Idioma, Idioma::Ingles);
+        QCOMPARE(TextoDe(u"lblTitFiltros"_s), u"Filters"_s);
+        Clic(u"imgEspana"_s);
+        QCOMPARE(QSettings().value(QString::fromUtf16(kClaveIdioma)).toInt(), 1);
+        CerrarVentana();
+        QVERIFY(AbrirVentana());
+        ventana->RestaurarIdioma();
+        QCOMPARE(estado.Idioma, Idioma::Espanol);
+        QCOMPARE(TextoDe(u"lblTitFiltros"_s), u"Filtros"_s);
     }
 
     void CopiarApuestasFinales_data() { FilasIdiomas(); }
