@@ -56,29 +56,23 @@ DatosTraduccion Datos(MarcasNumeros destino, MarcasEstrellas destinoEstrellas) {
     return {3, N({3, 8, 15, 22, 40, 41}), destino, E({1, 2}), destinoEstrellas, false, {}, false};
 }
 
+// The k-th smallest source goes to the k-th smallest target; with two more
+// targets accepted as left over, the largest targets are in no bet.
 TEST(SistemasPropios, TraduccionPorDefectoDelMenorAlMenor) {
-    const DatosTraduccion d = Datos(N({1, 2, 5, 9, 10, 12}), E({4, 7}));
-    ASSERT_EQ(ComprobarTraduccion(d), Msj::Ninguno);
-    const Traduccion t = ConstruirTraduccion(d);
-    const std::pair<int, int> pares[] = {{3, 1}, {8, 2}, {15, 5}, {22, 9}, {40, 10}, {41, 12}};
-    for (auto [s, dd] : pares) EXPECT_EQ(t.TablaNumeros[static_cast<size_t>(s)], dd) << s;
-    EXPECT_EQ(t.TablaEstrellas[1], 4);
-    EXPECT_EQ(t.TablaEstrellas[2], 7);
-    EXPECT_EQ(Traducir(kOrigen, t), (std::vector<uint8_t>{1, 2, 5, 9,  10, 4, 7,  //
-                                                          2, 5, 9, 10, 12, 4, 7,  //
-                                                          1, 5, 9, 10, 12, 4, 4}));
-}
-
-// More targets than sources: the k-th smallest source still goes to the
-// k-th smallest target, the largest targets are in no bet.
-TEST(SistemasPropios, DestinosSobrantesQuedanFuera) {
-    DatosTraduccion d = Datos(N({1, 2, 5, 9, 10, 12, 20, 30}), E({4, 7}));
-    d.sobrantes = true;
-    ASSERT_EQ(ComprobarTraduccion(d), Msj::Ninguno);
-    EXPECT_EQ(Traducir(kOrigen, ConstruirTraduccion(d)),
-              (std::vector<uint8_t>{1, 2, 5, 9,  10, 4, 7,  //
-                                    2, 5, 9, 10, 12, 4, 7,  //
-                                    1, 5, 9, 10, 12, 4, 4}));
+    DatosTraduccion sobrantes = Datos(N({1, 2, 5, 9, 10, 12, 20, 30}), E({4, 7}));
+    sobrantes.sobrantes = true;
+    for (const DatosTraduccion& d : {Datos(N({1, 2, 5, 9, 10, 12}), E({4, 7})), sobrantes}) {
+        SCOPED_TRACE(d.numerosDestino.count());
+        ASSERT_EQ(ComprobarTraduccion(d), Msj::Ninguno);
+        const Traduccion t = ConstruirTraduccion(d);
+        const std::pair<int, int> pares[] = {{3, 1}, {8, 2}, {15, 5}, {22, 9}, {40, 10}, {41, 12}};
+        for (auto [s, dd] : pares) EXPECT_EQ(t.TablaNumeros[static_cast<size_t>(s)], dd) << s;
+        EXPECT_EQ(t.TablaEstrellas[1], 4);
+        EXPECT_EQ(t.TablaEstrellas[2], 7);
+        EXPECT_EQ(Traducir(kOrigen, t), (std::vector<uint8_t>{1, 2, 5, 9,  10, 4, 7,  //
+                                                              2, 5, 9, 10, 12, 4, 7,  //
+                                                              1, 5, 9, 10, 12, 4, 4}));
+    }
 }
 
 // The command line names the counts where the window names its colours.
