@@ -82,9 +82,10 @@ void BM_Optimizador(benchmark::State& state) {
 }
 void Casos(benchmark::internal::Benchmark* b) {
     const int64_t casos[][3] = {
-        {20, kGarantia3, 32},   {25, kGarantia3, 63}, {30, kGarantia3, 118}, {24, kGarantia2, 8},
-        {24, kGarantia4, 1063}, {12, kGarantia4, 35}, {15, kGarantia4, 109}, {20, kGarantia4, 450},
-        {15, kGarantia3, 13},   {16, kGarantia2, 3},  {20, kGarantia2, 4},   {30, kGarantia2, 14}};
+        {20, kGarantia3, 32},  {25, kGarantia3, 63},   {29, kGarantia3, 97}, {30, kGarantia3, 102},
+        {24, kGarantia2, 8},   {24, kGarantia4, 1063}, {12, kGarantia4, 35}, {15, kGarantia4, 109},
+        {20, kGarantia4, 450}, {15, kGarantia3, 13},   {16, kGarantia2, 3},  {20, kGarantia2, 4},
+        {30, kGarantia2, 14}};
     for (const auto& c : casos)
         for (int64_t hilos : {1, 0}) b->Args({c[0], c[1], c[2], hilos});
 }

@@ -104,9 +104,11 @@ void EscribirLegible(Contexto& c, const QJsonObject& j) {
 // Why --optimize cannot run on these options; empty when it can.
 QString RechazoOptimizar(const PeticionCalc& p, Idioma idioma) {
     if (!p.optimizar)
-        return p.movimientos ? Texto(idioma, u"--moves va con --optimize"_s,
-                                     u"--moves goes with --optimize"_s)
-                             : QString();
+        return p.movimientos   ? Texto(idioma, u"--moves va con --optimize"_s,
+                                       u"--moves goes with --optimize"_s)
+               : p.segundosCPU ? Texto(idioma, u"--cpu-seconds va con --optimize"_s,
+                                       u"--cpu-seconds goes with --optimize"_s)
+                               : QString();
     if (p.entrada.desdeFichero)
         return Texto(idioma, u"--optimize trabaja sobre un cálculo desde cero"_s,
                      u"--optimize works on a calculation from zero"_s);
@@ -130,6 +132,7 @@ std::optional<int64_t> OptimizarSesion(SesionCalc& sesion, const ResultadoCalcul
     ajustes.TipoReduccion = p.entrada.reduccion.tipo;
     ajustes.segundos = *p.optimizar;
     ajustes.maxMovimientos = p.movimientos.value_or(0);
+    ajustes.segundosDeCPU = p.segundosCPU;
     ajustes.semilla = p.semilla;
     ObservadorOptimizacion observador(*p.optimizar, progreso.activa() ? &progreso : nullptr,
                                       idioma);

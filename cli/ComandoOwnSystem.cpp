@@ -20,6 +20,7 @@ namespace {
 struct OpcionesPropio {
     QString origen, base, salida, biblioteca;
     bool lista = false;
+    bool sobrantes = false;  // --allow-unused
     std::optional<MarcasNumeros> numeros;
     std::optional<MarcasEstrellas> estrellas;
     std::optional<QString> mapa, mapaEstrellas;
@@ -66,6 +67,13 @@ TablaOpciones TablaPropio(OpcionesPropio& o) {
          u"S:D,..."_s,
          {u"lo mismo para las estrellas"_s, u"the same for the stars"_s},
          Opcional(o.mapaEstrellas)},
+        {u"--allow-unused"_s,
+         {},
+         {u"acepta más números destino que los que usa el origen (los sobrantes no van en "
+          u"ninguna apuesta)"_s,
+          u"accept more target numbers than the source uses (those left over are in no "
+          u"ticket)"_s},
+         Bandera(o.sobrantes)},
         SalidaApuestas(o.salida),
         {u"--library"_s,
          {},
@@ -134,15 +142,12 @@ void InvertirTabla(const std::array<uint8_t, M>& tabla, std::array<uint8_t, N>& 
 }
 
 // With only one of --map and --map-stars, the other family keeps the default
-// order.
-void OrdenPorDefectoDondeFalte(SesionSistemasPropios& sesion, bool mapaNumeros,
-                               bool mapaEstrellas) {
-    DatosTraduccion datos;
-    datos.apuestas = sesion.origen.cantidad;
-    datos.numerosOrigen = sesion.origen.Numeros();
-    datos.numerosDestino = sesion.numerosDestino;
-    datos.estrellasOrigen = sesion.origen.Estrellas();
-    datos.estrellasDestino = sesion.estrellasDestino;
+// order (`sobrantes`: target numbers left over are accepted).
+void OrdenPorDefectoDondeFalte(SesionSistemasPropios& sesion, bool mapaNumeros, bool mapaEstrellas,
+                               bool sobrantes) {
+    DatosTraduccion datos = sesion.Datos();
+    datos.eligeOrden = false;
+    datos.sobrantes = sobrantes;
     if (ComprobarTraduccion(datos) != Msj::Ninguno) return;  // the real check reports it
     const Traduccion t = ConstruirTraduccion(datos);
     if (!mapaNumeros) InvertirTabla(t.TablaNumeros, sesion.orden.numeros);
@@ -190,19 +195,26 @@ int EjecutarSistemaPropio(const QStringList& args, Contexto& c) {
         return kSalidaBien;
     }
     if (const QString error = Combinaciones(o, c); !error.isEmpty()) return c.Error(error);
-    if (!o.biblioteca.isEmpty()) o.origen = BuscarSistemaBiblioteca(o.biblioteca).ruta;
     SesionSistemasPropios sesion;
     if (const QString error = LeerMapas(o, sesion.orden, c.idioma()); !error.isEmpty())
         return c.Error(error);
     PlataformaGrabadora plataforma;
     c.Conectar(plataforma);
+    // The question on targets left over is answered by --allow-unused, not shown.
+    plataforma.alMostrar = [mostrar = plataforma.alMostrar](const QString& texto, Icono icono) {
+        if (icono != Icono::Pregunta) mostrar(texto, icono);
+    };
+    plataforma.respuestas.enqueue(o.sobrantes ? Respuesta::Si : Respuesta::No);
     const Idioma idioma = c.idioma();
     const OrdenElegido orden = sesion.orden;
     {
         const bool biblioteca = !o.biblioteca.isEmpty();
         const FicheroEnLectura lectura(c, biblioteca ? u"--from-library"_s : u"--source"_s,
                                        biblioteca ? o.biblioteca : o.origen);
-        sesion.CargarOrigen(o.origen, idioma, plataforma);
+        if (biblioteca)
+            sesion.CargarBiblioteca(BuscarSistemaBiblioteca(o.biblioteca), idioma, plataforma);
+        else
+            sesion.CargarOrigen(o.origen, idioma, plataforma);
     }
     if (o.numeros) {
         sesion.numerosDestino = *o.numeros;
@@ -212,14 +224,22 @@ int EjecutarSistemaPropio(const QStringList& args, Contexto& c) {
     }
     sesion.eligeOrden = o.mapa || o.mapaEstrellas;
     sesion.orden = orden;
+    const bool sobrantes = o.sobrantes || sesion.SobrantesSinPreguntar();
     if (sesion.eligeOrden)
-        OrdenPorDefectoDondeFalte(sesion, o.mapa.has_value(), o.mapaEstrellas.has_value());
+        OrdenPorDefectoDondeFalte(sesion, o.mapa.has_value(), o.mapaEstrellas.has_value(),
+                                  sobrantes);
     if (!DestinosMarcados(orden.numeros, sesion.numerosDestino) ||
         !DestinosMarcados(orden.estrellas, sesion.estrellasDestino))
         return c.Error(c.T(u"un destino de --map no es un número o estrella destino"_s,
                            u"a --map target is not a target number or star"_s));
-    const std::optional<Traduccion> traduccion = sesion.PrepararTraduccion(idioma, plataforma);
-    if (!traduccion || !sesion.Traducir(idioma, plataforma)) return kSalidaRechazo;
+    DatosTraduccion datos = sesion.Datos();
+    datos.sobrantes = sobrantes;
+    if (const Msj rechazo = ComprobarTraduccion(datos); rechazo != Msj::Ninguno) {
+        c.Mensaje(TextoRechazoLinea(rechazo, datos, idioma));
+        return kSalidaRechazo;
+    }
+    const std::optional<Traduccion> traduccion = sesion.Traducir(idioma, plataforma);
+    if (!traduccion) return kSalidaRechazo;
     if (!c.comunes.json || !o.salida.isEmpty())
         if (const int codigo = SacarApuestas(o.salida, sesion.ApuestasDestino(), true, c);
             codigo != kSalidaBien || !c.comunes.json)
@@ -243,13 +263,19 @@ Subcomando SubcomandoSistemaPropio() {
              u"defecto el k-ésimo número origen menor pasa a ser el k-ésimo destino menor, y "
              u"lo mismo con las estrellas. --map (--map-stars) elige en cambio, para cada "
              u"destino D, el origen S al que sustituye; entonces cada número (estrella) destino "
-             u"necesita su pareja. Las apuestas van a --out o a stdout. --library lista los "
+             u"necesita su pareja. Más números destino que los que usa el origen se rechazan "
+             u"salvo con --allow-unused (o con un sistema de la biblioteca sobre no más números "
+             u"que aquellos para los que se hizo): los sobrantes no van en ninguna apuesta. "
+             u"Las apuestas van a --out o a stdout. --library lista los "
              u"sistemas que trae el programa; --from-library ID toma uno como origen."_s,
              u"Translates every bet of the source file onto the target numbers and stars: by "
              u"default the k-th smallest source number becomes the k-th smallest target, and "
              u"likewise for stars. --map (--map-stars) chooses instead, for every target D, "
              u"the source S it replaces; then every target number (star) needs one pair. "
-             u"Bets go to --out or stdout. --library lists the systems shipped with the "
+             u"More target numbers than the source uses are refused unless --allow-unused is "
+             u"given (or a library system goes onto no more numbers than it was made for): "
+             u"those left over are in no ticket. Bets go to --out or stdout. --library lists the "
+             u"systems shipped with the "
              u"program; --from-library ID takes one as the source."_s},
             [] {
                 static OpcionesPropio o;

@@ -19,6 +19,7 @@ struct PeticionCalc {
     QString salida;                        // --out FILE
     std::optional<double> optimizar;       // --optimize SECONDS
     std::optional<long long> movimientos;  // --moves N, the optimizer's move budget
+    bool segundosCPU = false;              // --cpu-seconds: SECONDS of CPU per chain
     uint32_t semilla = 1234;               // --seed X, of the optimizer
 };
 

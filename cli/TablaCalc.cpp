@@ -114,6 +114,13 @@ TablaOpciones TablaCalc(SesionCalc& s, FicherosCli& f) {
          u"N"_s,
          {u"con --optimize: parar tras N movimientos"_s, u"with --optimize: stop after N moves"_s},
          Entero(p.movimientos, 1, 1'000'000'000'000LL)},
+        {u"--cpu-seconds"_s,
+         {},
+         {u"con --optimize: S cuenta segundos de CPU de cada cadena, no de reloj (el mismo "
+          u"trabajo en una máquina ocupada)"_s,
+          u"with --optimize: S counts each chain's CPU seconds, not the clock's (the same work "
+          u"on a busy machine)"_s},
+         Bandera(p.segundosCPU)},
         {u"--seed"_s,
          u"X"_s,
          {u"semilla de la optimización (por defecto 1234)"_s,

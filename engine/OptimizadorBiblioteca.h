@@ -26,15 +26,10 @@ Estado EstadoSistemaCompleto(int n);
 ResultadoOptimizacion ReducirYOptimizar(Estado& estado, const AjustesOptimizador& ajustes,
                                         ObservadorReduccion& observador, int32_t& reducida);
 
-// Makes every number 1..n occur in the system, so that own systems translate
-// it onto n marked numbers: each missing number replaces a number of a bet
-// where every combination of the n numbers keeps `comunes` numbers in common
-// with some bet; when there is no such place, one more bet holds it (with the
-// lowest numbers to fill it).
-void UsarTodosLosNumeros(std::vector<std::array<uint8_t, 5>>& apuestas, int n, int comunes);
-
-// The system for n numbers (5..50) and the guarantee `tipo` (kGarantia4..2),
-// every number used.
+// The system for n numbers (5..50) and the guarantee `tipo` (kGarantia4..2).
+// It may leave some of the numbers out (8 numbers "2 (n-3)": one bet of five
+// shares two numbers with any five of the eight); own systems take such a
+// library system onto n marked numbers, the numbers left out in no bet.
 SistemaOptimizado OptimizarSistemaCompleto(int n, int16_t tipo, int64_t movimientos,
                                            uint32_t semilla, int32_t hilos);
 

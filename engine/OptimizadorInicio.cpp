@@ -7,6 +7,7 @@
 
 #include "core/Aleatorio.h"
 #include "core/Hilos.h"
+#include "engine/DisenosConocidos.h"
 #include "engine/ReduccionIndice.h"
 
 namespace zorvandia {
@@ -193,25 +194,41 @@ std::vector<uint64_t> CubrirSubconjuntos(int v, int t, uint32_t semilla, int64_t
 
 namespace {
 
+// `resto` numbers in `g` groups of nearly equal size, the larger first.
+std::vector<int> Iguales(int resto, int g) {
+    std::vector<int> tamanos;
+    for (int k = 0; k < g; ++k) tamanos.push_back(resto / g + (k < resto % g));
+    return tamanos;
+}
+
 // The sizes of the groups of each split tried: g >= 2 groups with
 // g (t - 1) < 5 (one group would cover every t-subset of the numbers: far
 // more bets); besides equal groups, the first group may take up to
 // kDesequilibrio numbers of the last, as a covering of a smaller group can
-// save more than the larger one costs.
+// save more than the larger one costs. A known design also gets the first
+// group of its size, the other numbers split equally in groups no larger.
 std::vector<std::vector<int>> Reparticiones(int n, int t) {
     std::vector<std::vector<int>> r;
-    for (int g = 2; g * (t - 1) < 5; ++g)
+    for (int g = 2; g * (t - 1) < 5; ++g) {
         for (int d = 0; d <= kDesequilibrio && n / g - d >= 1; ++d) {
-            std::vector<int> tamanos;
-            for (int k = 0; k < g; ++k)
-                tamanos.push_back(n / g + (k < n % g) + (k == 0 ? d : 0) - (k == g - 1 ? d : 0));
+            std::vector<int> tamanos = Iguales(n, g);
+            tamanos.front() += d;
+            tamanos.back() -= d;
             r.push_back(tamanos);
         }
+        for (int v : TamanosDisenos(t)) {
+            if (n - v < g - 1 || (n - v + g - 2) / (g - 1) > v) continue;
+            std::vector<int> tamanos = Iguales(n - v, g - 1);
+            tamanos.insert(tamanos.begin(), v);
+            if (std::find(r.begin(), r.end(), tamanos) == r.end()) r.push_back(tamanos);
+        }
+    }
     return r;
 }
 
-// The smallest covering of each group size in `tamanos`, over kIntentosGrupo
-// annealings with their own seeds, shared out among `hilos` threads. The
+// The smallest covering of each group size in `tamanos`: the known design of
+// that size, or the best of kIntentosGrupo annealings with their own seeds,
+// shared out among `hilos` threads. The
 // first annealing of every size runs first and always (it honours the stop
 // itself), so each size has a covering; the others are skipped once stopped.
 // The smallest of the lowest attempt wins among equals, so the thread count
@@ -227,7 +244,7 @@ std::map<int, std::vector<uint64_t>> CoberturasDeGrupos(const std::vector<int>& 
     std::vector<Tarea> tareas;
     for (int k = 0; k < kIntentosGrupo; ++k)
         for (int v : tamanos)
-            if (k == 0 || v > 5) tareas.push_back({v, k, {}});
+            if ((k == 0 || v > 5) && DisenoConocido(v, t).empty()) tareas.push_back({v, k, {}});
     std::mutex cierre;  // `parar` is asked by one thread at a time
     const std::function<bool()> pararUnoAUno = [&] {
         const std::lock_guard<std::mutex> uno(cierre);
@@ -244,6 +261,8 @@ std::map<int, std::vector<uint64_t>> CoberturasDeGrupos(const std::vector<int>& 
         tarea.cobertura = CubrirSubconjuntos(tarea.v, t, s, movimientos, pararUnoAUno);
     });
     std::map<int, std::vector<uint64_t>> mejores;
+    for (int v : tamanos)
+        if (!DisenoConocido(v, t).empty()) mejores[v] = DisenoConocido(v, t);
     for (Tarea& tarea : tareas) {
         if (tarea.cobertura.empty()) continue;
         auto [it, nueva] = mejores.try_emplace(tarea.v);
@@ -255,9 +274,9 @@ std::map<int, std::vector<uint64_t>> CoberturasDeGrupos(const std::vector<int>& 
 
 }  // namespace
 
-std::vector<uint64_t> InicioPorGrupos(int n, int t, uint32_t semilla,
-                                      const std::function<bool()>& parar, int32_t hilos) {
-    std::vector<uint64_t> mejor;
+InicioAgrupado InicioAgrupadoPorGrupos(int n, int t, uint32_t semilla,
+                                       const std::function<bool()>& parar, int32_t hilos) {
+    InicioAgrupado mejor;
     if (n < 5 || t < 2 || t > 3) return mejor;
     const std::vector<std::vector<int>> reparticiones = Reparticiones(n, t);
     std::vector<int> tamanos;
@@ -282,9 +301,15 @@ std::vector<uint64_t> InicioPorGrupos(int n, int t, uint32_t semilla,
         }
         std::sort(sistema.begin(), sistema.end());
         sistema.erase(std::unique(sistema.begin(), sistema.end()), sistema.end());
-        if (mejor.empty() || sistema.size() < mejor.size()) mejor = std::move(sistema);
+        if (mejor.apuestas.empty() || sistema.size() < mejor.apuestas.size())
+            mejor = {std::move(sistema), r};
     }
     return mejor;
+}
+
+std::vector<uint64_t> InicioPorGrupos(int n, int t, uint32_t semilla,
+                                      const std::function<bool()>& parar, int32_t hilos) {
+    return InicioAgrupadoPorGrupos(n, t, semilla, parar, hilos).apuestas;
 }
 
 }  // namespace zorvandia

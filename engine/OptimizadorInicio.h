@@ -4,7 +4,8 @@
 // of one group (t the numbers a bet must share with a candidate). Covering every t-subset of each
 // group by bets of five numbers of that group then covers every candidate: the t numbers of the
 // candidate in its fullest group lie in one such bet. The coverings of the groups are found by a
-// small annealing of their own on t-subsets, which is fast next to the search on candidates.
+// small annealing of their own on t-subsets, which is fast next to the search on candidates, or
+// are a known design (engine/DisenosConocidos) for groups of its size.
 #pragma once
 
 #include <cstdint>
@@ -22,12 +23,21 @@ std::vector<uint64_t> CubrirSubconjuntos(int v, int t, uint32_t semilla, int64_t
                                          const std::function<bool()>& parar = {});
 
 // The smallest system of bets (masks over bits 0..n-1) built from coverings
-// of the groups, over every group count g >= 2 with g (t - 1) < 5; empty when n < 5
+// of the groups, over every group count g >= 2 with g (t - 1) < 5, and the
+// group sizes it was built from (numbers 0.. in the first group, and so on);
+// empty when n < 5
 // or t is not 2 or 3 (with four numbers in common a single group is all
 // there is, and its covering is larger than what the reduction gives). The
-// covering of each group size is the smallest of several annealings with
-// their own seeds, shared out among `hilos` threads; the result does not
-// depend on `hilos`.
+// covering of each group size is its known design or the smallest of several
+// annealings with their own seeds, shared out among `hilos` threads; the
+// result does not depend on `hilos`.
+struct InicioAgrupado {
+    std::vector<uint64_t> apuestas;
+    std::vector<int> grupos;
+};
+InicioAgrupado InicioAgrupadoPorGrupos(int n, int t, uint32_t semilla,
+                                       const std::function<bool()>& parar = {}, int32_t hilos = 1);
+// The bets of InicioAgrupadoPorGrupos alone.
 std::vector<uint64_t> InicioPorGrupos(int n, int t, uint32_t semilla,
                                       const std::function<bool()>& parar = {}, int32_t hilos = 1);
 

@@ -2,8 +2,10 @@
 // the optimizer finds for the numbers 1..N with guarantee "G" (4, 3 or 2
 // numbers in common), from the one-pass reduction, with MOVES moves per chain,
 // the seed SEED and THREADS chains; every bet with the stars 01 02, CR LF
-// line ends. Prints "N G reduced optimized" on stdout. Run by
-// scripts/generar_biblioteca.sh, which holds the budgets and seeds.
+// line ends. Prints "N G reduced optimized" on stdout and, for G 3 and 2, the
+// grouped start the chains may begin from: "start" and its group sizes
+// joined by "+" (a "*" after a group built from a known design) and its bets.
+// Run by scripts/generar_biblioteca.sh, which holds the budgets and seeds.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QIODevice>
@@ -11,7 +13,9 @@
 #include <cstdio>
 
 #include "engine/AjustesReduccion.h"
+#include "engine/DisenosConocidos.h"
 #include "engine/OptimizadorBiblioteca.h"
+#include "engine/OptimizadorInicio.h"
 #include "files/EscrituraSegura.h"
 
 using namespace zorvandia;
@@ -43,6 +47,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zorvandia-biblioteca: %s\n", qPrintable(error));
         return 1;
     }
-    std::printf("%d %d %d %d\n", n, g, s.reducida, static_cast<int>(s.apuestas.size()));
+    std::printf("%d %d %d %d", n, g, s.reducida, static_cast<int>(s.apuestas.size()));
+    // The same start the optimizer built (same seed and threads).
+    const InicioAgrupado inicio = InicioAgrupadoPorGrupos(n, g, semilla, {}, hilos);
+    if (!inicio.apuestas.empty()) {
+        QByteArray grupos;
+        for (int v : inicio.grupos)
+            grupos += (grupos.isEmpty() ? "" : "+") + QByteArray::number(v) +
+                      (DisenoConocido(v, g).empty() ? "" : "*");
+        std::printf(" start %s %d", grupos.constData(), static_cast<int>(inicio.apuestas.size()));
+    }
+    std::printf("\n");
     return 0;
 }

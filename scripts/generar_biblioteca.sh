@@ -4,11 +4,14 @@
 # full system of the numbers 1..N reduced by the one-pass reduction and then
 # optimized with a fixed seed, a fixed number of chains and a MOVE BUDGET per
 # chain (never a time limit), so running it again gives the same files on any
-# machine. Usage: scripts/generar_biblioteca.sh [BUILD_DIR]  (default build).
+# machine. Prints one line per system (see generar_biblioteca.cpp).
+# Usage: scripts/generar_biblioteca.sh [BUILD_DIR [N-G ...]]  (default build,
+# every system; naming systems, as 15-4 29-3, remakes only those).
 # See docs/library.md.
 set -eu
 cd "$(dirname "$0")/.."
 programa="${1:-build}/scripts/zorvandia-biblioteca"
+[ $# -gt 0 ] && shift
 semilla=2026
 cadenas=2
 
@@ -28,8 +31,24 @@ presupuesto() {
     esac
 }
 
+# Systems searched longer than the budget above gives, moves per chain (about
+# a million moves a second of CPU for 15 numbers "4 (n-1)"): 15-4 reached 108
+# with 16 million (111 with the 1.1 million above).
+mayor() {
+    case $1 in
+        15-4) echo 16000000 ;;
+        *) presupuesto "${1%-*}" "${1#*-}" ;;
+    esac
+}
+
+hacer() {
+    "$programa" "biblioteca/$1.txt" "${1%-*}" "${1#*-}" "$(mayor "$1")" "$semilla" "$cadenas"
+}
+
+if [ $# -gt 0 ]; then
+    for sistema in "$@"; do hacer "$sistema"; done
+    exit 0
+fi
 for n in $(seq 8 30); do
-    for g in 4 3 2; do
-        "$programa" "biblioteca/$n-$g.txt" "$n" "$g" "$(presupuesto "$n" "$g")" "$semilla" "$cadenas"
-    done
+    for g in 4 3 2; do hacer "$n-$g"; done
 done

@@ -33,20 +33,21 @@ MarcasNumeros NumerosAlAzar(int x, Aleatorio& aleatorio) {
 
 namespace {
 
-// DestinoSinOrigen when a marked target has no source, `repetido` when a source is
-// chosen twice or is not a source value; Ninguno when the family is complete.
+// DestinoSinOrigen when a marked target has no source (with `sobrantes`,
+// when a source has no target instead), `repetido` when a source is chosen
+// twice or is not a source value; Ninguno when the family is complete.
 template <size_t N>
 Msj ComprobarFamilia(const std::array<uint8_t, N>& elegidos, const std::bitset<N>& destino,
-                     const std::bitset<N>& origen, Msj repetido) {
+                     const std::bitset<N>& origen, Msj repetido, bool sobrantes = false) {
     std::bitset<N> usados;
     for (size_t d = 0; d < N; ++d) {
         const uint8_t s = elegidos[d];
-        if (!destino.test(d)) continue;
+        if (!destino.test(d) || (s == 0 && sobrantes)) continue;
         if (s == 0) return Msj::DestinoSinOrigen;
         if (s > N || !origen.test(s - 1u) || usados.test(s - 1u)) return repetido;
         usados.set(s - 1u);
     }
-    return Msj::Ninguno;
+    return sobrantes && usados != origen ? Msj::DestinoSinOrigen : Msj::Ninguno;
 }
 
 // Default order: the k-th smallest source goes to the k-th smallest target.
@@ -74,18 +75,54 @@ void TablaElegida(const std::array<uint8_t, N>& elegidos, const std::bitset<N>& 
 
 Msj ComprobarTraduccion(const DatosTraduccion& datos) {
     if (datos.apuestas <= 0) return Msj::CeroApuestasImportadas;
-    if (datos.numerosDestino.count() != datos.numerosOrigen.count())
+    if (datos.numerosDestino.count() != datos.numerosOrigen.count() &&
+        !(datos.sobrantes && SobranDestinos(datos)))
         return Msj::DestinoNumerosDistinto;
     if (datos.estrellasDestino.count() != datos.estrellasOrigen.count())
         return Msj::DestinoEstrellasDistinto;
     if (!datos.eligeOrden) return Msj::Ninguno;
-    const Msj numeros = ComprobarFamilia(datos.orden.numeros, datos.numerosDestino,
-                                         datos.numerosOrigen, Msj::NumeroOrigenRepetido);
+    const Msj numeros =
+        ComprobarFamilia(datos.orden.numeros, datos.numerosDestino, datos.numerosOrigen,
+                         Msj::NumeroOrigenRepetido, datos.sobrantes);
     if (numeros == Msj::DestinoSinOrigen) return numeros;
     const Msj estrellas = ComprobarFamilia(datos.orden.estrellas, datos.estrellasDestino,
                                            datos.estrellasOrigen, Msj::EstrellaOrigenRepetida);
     if (estrellas == Msj::DestinoSinOrigen) return estrellas;
     return numeros != Msj::Ninguno ? numeros : estrellas;
+}
+
+bool SobranDestinos(const DatosTraduccion& datos) {
+    return datos.numerosDestino.count() > datos.numerosOrigen.count();
+}
+
+QString PreguntaDestinosSobrantes(const DatosTraduccion& datos, Idioma idioma) {
+    const auto origen = static_cast<qsizetype>(datos.numerosOrigen.count());
+    const auto destino = static_cast<qsizetype>(datos.numerosDestino.count());
+    return Texto(idioma,
+                 u"El sistema origen usa %1 números y hay %2 números destino: %3 no irán en "
+                 u"ninguna apuesta. La garantía se mantiene si el sistema es para %2 números. "
+                 u"¿Traducirlo así?"_s,
+                 u"The source system uses %1 numbers and there are %2 target numbers: %3 will "
+                 u"not be in any ticket. The guarantee holds if the system is made for %2 "
+                 u"numbers. Translate it so?"_s)
+        .arg(origen)
+        .arg(destino)
+        .arg(destino - origen);
+}
+
+QString TextoRechazoLinea(Msj mensaje, const DatosTraduccion& datos, Idioma idioma) {
+    const auto texto = [&](const QString& es, const QString& en, size_t destino, size_t origen) {
+        return Texto(idioma, es, en).arg(destino).arg(origen);
+    };
+    if (mensaje == Msj::DestinoNumerosDistinto)
+        return texto(u"ERROR: %1 números destino y el sistema origen usa %2"_s,
+                     u"ERROR: %1 target numbers, but the source system uses %2"_s,
+                     datos.numerosDestino.count(), datos.numerosOrigen.count());
+    if (mensaje == Msj::DestinoEstrellasDistinto)
+        return texto(u"ERROR: %1 estrellas destino y el sistema origen usa %2"_s,
+                     u"ERROR: %1 target stars, but the source system uses %2"_s,
+                     datos.estrellasDestino.count(), datos.estrellasOrigen.count());
+    return Mensaje(mensaje, idioma);
 }
 
 Traduccion ConstruirTraduccion(const DatosTraduccion& datos) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Aleatorio.h"
+#include "core/Idioma.h"
 #include "core/Mensajes.h"
 #include "core/Plataforma.h"
 #include "engine/Estrellas.h"
@@ -55,18 +56,35 @@ bool PuedeElegirse(const std::array<uint8_t, N>& elegidos, size_t d, uint8_t s) 
 }
 
 // The output checks in order, as a message (Ninguno when all pass): no source
-// bets, target numbers not as many as source numbers, the same for stars,
-// with a chosen order a marked target without its source. A chosen order must
-// also use each source once and only source values (NumeroOrigenRepetido,
-// EstrellaOrigenRepetida otherwise), which the window's boxes already ensure.
+// bets, target numbers not as many as source numbers (more are allowed when
+// `sobrantes`), the same for stars, with a chosen order a marked target
+// without its source (with `sobrantes`, a source without its target). A
+// chosen order must also use each source once and only source values
+// (NumeroOrigenRepetido, EstrellaOrigenRepetida otherwise), which the
+// window's boxes already ensure.
 struct DatosTraduccion {
     int32_t apuestas = 0;
     MarcasNumeros numerosOrigen, numerosDestino;
     MarcasEstrellas estrellasOrigen, estrellasDestino;
     bool eligeOrden = false;
     OrdenElegido orden;
+    // Target numbers beyond the source's are accepted: they are left out of
+    // every bet (a system for n numbers that uses fewer of them keeps its
+    // guarantee for every draw among the n targets).
+    bool sobrantes = false;
 };
 Msj ComprobarTraduccion(const DatosTraduccion& datos);
+
+// More target numbers than the source uses: a translation leaves some out.
+bool SobranDestinos(const DatosTraduccion& datos);
+
+// The question asked before leaving target numbers out of every bet.
+QString PreguntaDestinosSobrantes(const DatosTraduccion& datos, Idioma idioma);
+
+// A refusal of ComprobarTraduccion as the command line says it: the counts
+// of numbers (stars) instead of the window's colours for 33 and 34, the
+// message itself otherwise.
+QString TextoRechazoLinea(Msj mensaje, const DatosTraduccion& datos, Idioma idioma);
 
 // The translation tables (call after ComprobarTraduccion passed).
 Traduccion ConstruirTraduccion(const DatosTraduccion& datos);

@@ -16,8 +16,17 @@ int32_t SesionSistemasPropios::CargarOrigen(const QString& rutaOrigen, Idioma id
     destino_.clear();
     eligeOrden = false;
     orden = OrdenElegido{};
+    numerosSistema = 0;
     ruta = rutaOrigen;
     origen = CargarSistema(rutaOrigen, true, idioma, plataforma, progreso);
+    return origen.cantidad;
+}
+
+int32_t SesionSistemasPropios::CargarBiblioteca(const SistemaBiblioteca& sistema, Idioma idioma,
+                                                Plataforma& plataforma,
+                                                const std::function<void(int32_t)>& progreso) {
+    CargarOrigen(sistema.ruta, idioma, plataforma, progreso);
+    if (origen.cantidad > 0) numerosSistema = sistema.numeros;
     return origen.cantidad;
 }
 
@@ -77,23 +86,37 @@ bool SesionSistemasPropios::ElegirOrigenEstrella(int d, uint8_t s, Idioma idioma
 
 DatosTraduccion SesionSistemasPropios::Datos() const {
     return {origen.cantidad,  origen.Numeros(), numerosDestino, origen.Estrellas(),
-            estrellasDestino, eligeOrden,       orden};
+            estrellasDestino, eligeOrden,       orden,          false};
+}
+
+bool SesionSistemasPropios::SobrantesSinPreguntar() const {
+    return numerosSistema > 0 && static_cast<int>(numerosDestino.count()) <= numerosSistema;
+}
+
+bool SesionSistemasPropios::AceptarDestinosSobrantes(Idioma idioma, Plataforma& plataforma) const {
+    if (SobrantesSinPreguntar()) return true;
+    return plataforma.MostrarMensaje(PreguntaDestinosSobrantes(Datos(), idioma), Icono::Pregunta) ==
+           Respuesta::Si;
 }
 
 std::optional<Traduccion> SesionSistemasPropios::PrepararTraduccion(Idioma idioma,
                                                                     Plataforma& plataforma) const {
-    const DatosTraduccion datos = Datos();
+    DatosTraduccion datos = Datos();
+    // The question only where it decides: bets to translate and the stars
+    // matching, so a refusal for another reason is not asked about first.
+    if (datos.apuestas > 0 && SobranDestinos(datos) &&
+        datos.estrellasDestino.count() == datos.estrellasOrigen.count())
+        datos.sobrantes = AceptarDestinosSobrantes(idioma, plataforma);
     const Msj mensaje = ComprobarTraduccion(datos);
     if (mensaje == Msj::Ninguno) return ConstruirTraduccion(datos);
     plataforma.MostrarMensaje(Mensaje(mensaje, idioma), Icono::Error);
     return std::nullopt;
 }
 
-bool SesionSistemasPropios::Traducir(Idioma idioma, Plataforma& plataforma) {
-    const std::optional<Traduccion> t = PrepararTraduccion(idioma, plataforma);
-    if (!t) return false;
-    destino_ = zorvandia::Traducir(origen.apuestas, *t);
-    return true;
+std::optional<Traduccion> SesionSistemasPropios::Traducir(Idioma idioma, Plataforma& plataforma) {
+    std::optional<Traduccion> t = PrepararTraduccion(idioma, plataforma);
+    if (t) destino_ = zorvandia::Traducir(origen.apuestas, *t);
+    return t;
 }
 
 bool SesionSistemasPropios::Ver(Idioma idioma, Plataforma& plataforma) {
@@ -123,6 +146,7 @@ bool SesionSistemasPropios::Guardar(Idioma idioma, DialogosFichero& dialogos,
 
 void SesionSistemasPropios::Cerrar() {
     origen.Vaciar();
+    numerosSistema = 0;
     destino_.clear();
     destino_.shrink_to_fit();
 }

@@ -13,6 +13,7 @@
 #include "files/ListadoApuestas.h"
 #include "tools/AlgebraCarga.h"
 #include "tools/SistemasPropios.h"
+#include "tools/SistemasPropiosBiblioteca.h"
 
 namespace zorvandia {
 
@@ -27,11 +28,17 @@ class SesionSistemasPropios {
     MarcasEstrellas estrellasDestino;
     bool eligeOrden = false;
     OrdenElegido orden;
+    // The numbers a library system is made for; 0 for the user's own file.
+    int numerosSistema = 0;
 
     // Loads the source (always with stars); the chosen order is switched off
     // and emptied. A failed import leaves the source empty. Returns M.
     int32_t CargarOrigen(const QString& ruta, Idioma idioma, Plataforma& plataforma,
                          const std::function<void(int32_t)>& progreso = {});
+    // Loads a system of the library as the source, remembering its numbers.
+    int32_t CargarBiblioteca(const SistemaBiblioteca& sistema, Idioma idioma,
+                             Plataforma& plataforma,
+                             const std::function<void(int32_t)>& progreso = {});
 
     QString PorcentajesNumeros(const QLocale& locale) const;
     QString PorcentajesEstrellas(const QLocale& locale) const;
@@ -51,11 +58,22 @@ class SesionSistemasPropios {
     bool ElegirOrigenNumero(int d, uint8_t s, Idioma idioma, Plataforma& plataforma);
     bool ElegirOrigenEstrella(int d, uint8_t s, Idioma idioma, Plataforma& plataforma);
 
-    // The output checks (messages 32 to 37) and the translation; nothing when
-    // a check refused (its message shown with the error icon).
+    // What the output checks read: the source, the targets and the order.
+    DatosTraduccion Datos() const;
+    // Whether target numbers beyond the source's may stay out of every bet:
+    // by themselves for a library system onto no more than its numbers,
+    // otherwise when the user answers Yes to the question.
+    bool AceptarDestinosSobrantes(Idioma idioma, Plataforma& plataforma) const;
+    // True when a library system takes these targets without the question.
+    bool SobrantesSinPreguntar() const;
+
+    // The output checks (messages 32 to 37, after the question on target
+    // numbers left out when there are more of them than source numbers) and
+    // the translation; nothing when a check refused (its message shown with
+    // the error icon).
     std::optional<Traduccion> PrepararTraduccion(Idioma idioma, Plataforma& plataforma) const;
-    // Translates the source into ApuestasDestino; false after a refusal.
-    bool Traducir(Idioma idioma, Plataforma& plataforma);
+    // Translates the source into ApuestasDestino; nothing after a refusal.
+    std::optional<Traduccion> Traducir(Idioma idioma, Plataforma& plataforma);
     const std::vector<uint8_t>& ApuestasDestino() const { return destino_; }
 
     // The outputs: translate, then open the bets in the text editor (message 8
@@ -69,7 +87,6 @@ class SesionSistemasPropios {
     void Cerrar();
 
   private:
-    DatosTraduccion Datos() const;
     std::vector<uint8_t> destino_;
 };
 

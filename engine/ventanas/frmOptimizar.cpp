@@ -1,6 +1,7 @@
 #include "engine/ventanas/frmOptimizar.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLocale>
 
@@ -35,6 +36,9 @@ void frmOptimizar::Montar() {
     teclas->Vigilar(txtSegundos, 5);
     Fila(lblTitSegundos, u"lblTitSegundos"_s, txtSegundos);
     CerrarFilas();
+    // The seconds as each chain's CPU time: the same work on a busy machine.
+    chkSegundosCPU = Nombrado(new QCheckBox(this), u"chkSegundosCPU"_s);
+    capa_->addWidget(chkSegundosCPU);
     cmdDETENER->setEnabled(false);
 
     auto* botones = new QHBoxLayout;
@@ -59,6 +63,13 @@ void frmOptimizar::PonerTextos() {
     lblTitSegundos->setText(Texto(idioma, u"Segundos :"_s, u"Seconds :"_s));
     txtSegundos->setToolTip(Texto(idioma, u"Tiempo máximo de búsqueda, en segundos"_s,
                                   u"Longest search time, in seconds"_s));
+    chkSegundosCPU->setText(Texto(idioma, u"Segundos de CPU"_s, u"CPU seconds"_s));
+    chkSegundosCPU->setToolTip(
+        Texto(idioma,
+              u"Cuenta los segundos de CPU de cada cadena de búsqueda, no los del reloj: el "
+              u"mismo trabajo aunque el equipo esté ocupado"_s,
+              u"Counts each search chain's CPU seconds, not the clock's: the same work even "
+              u"when the computer is busy"_s));
     cmdEmpezar->setText(Texto(idioma, u"Optimizar"_s, u"Optimize"_s));
     cmdCancelar->setText(Texto(idioma, u"Cancelar"_s, u"Cancel"_s));
     MostrarMejor(estado_.NumApuestasFinales());
@@ -72,12 +83,14 @@ void frmOptimizar::MostrarMejor(int64_t apuestas) {
 
 void frmOptimizar::Ejecutar() {
     QString texto = txtSegundos->text();
-    AjustesOptimizador ajustes;
+    AjustesOptimizador& ajustes = ajustes_;
     ajustes.TipoReduccion = entrada_.tipo;
     ajustes.segundos = LeerSegundosOptimizar(texto);
+    ajustes.segundosDeCPU = chkSegundosCPU->isChecked();
     ajustes.maxMovimientos = movimientos_;
     txtSegundos->setText(texto);
     txtSegundos->setEnabled(false);
+    chkSegundosCPU->setEnabled(false);
     cmdEmpezar->setEnabled(false);
     cmdCancelar->setEnabled(false);
     cmdDETENER->setEnabled(true);

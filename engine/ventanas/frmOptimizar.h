@@ -1,5 +1,6 @@
 // frmOptimizar, the modal window of the optimizer: it asks for the seconds
-// the search may take (txtSegundos, 60 by default), runs it on the final
+// the search may take (txtSegundos, 60 by default; chkSegundosCPU counts them
+// as each chain's CPU time), runs it on the final
 // system when "Optimizar" / "Optimize" is pressed, and shows the guarantee,
 // the best size found with its price, the size being tried, the candidates it
 // leaves uncovered, the time and a progress bar, with the stop image
@@ -9,6 +10,7 @@
 // mode) through OptimizarFinales.
 #pragma once
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <optional>
@@ -40,6 +42,8 @@ class frmOptimizar : public VentanaProceso {
     // A limit of moves besides the seconds (tests end the search by it
     // instead of by the clock); 0, the default, is none.
     void FijarMovimientos(int64_t movimientos) { movimientos_ = movimientos; }
+    // The settings of the last run, as read from the window.
+    const AjustesOptimizador& Ajustes() const { return ajustes_; }
 
     // Observer of the optimizer.
     void MejorEncontrado(int32_t apuestas, double segundos) override;
@@ -55,6 +59,7 @@ class frmOptimizar : public VentanaProceso {
     EntradaOptimizar entrada_;
     Aleatorio aleatorio_;
     int64_t movimientos_ = 0;
+    AjustesOptimizador ajustes_;
     std::optional<ResultadoOptimizacion> resultado_;
 
     QLabel* lblTitProbando;
@@ -65,6 +70,7 @@ class frmOptimizar : public VentanaProceso {
     QLabel* lblTiempo;
     QLabel* lblTitSegundos;
     QLineEdit* txtSegundos;
+    QCheckBox* chkSegundosCPU;
     QPushButton* cmdEmpezar;
     QPushButton* cmdCancelar;
 };

@@ -74,10 +74,13 @@ TEST(CliOptimizar, SistemaMenorEnElResumenYElFichero) {
     ASSERT_TRUE(primero.open(QIODevice::ReadOnly));
     const QByteArray bytes = primero.readAll();
     primero.close();
-    ASSERT_EQ(EjecutarCli(args).codigo, 0);
-    QFile segundo(ruta);
-    ASSERT_TRUE(segundo.open(QIODevice::ReadOnly));
-    EXPECT_EQ(segundo.readAll(), bytes);
+    // Counting CPU seconds instead of the clock's changes no work the moves bound.
+    for (const QStringList& otra : {args, args + QStringList{u"--cpu-seconds"_s}}) {
+        ASSERT_EQ(EjecutarCli(otra).codigo, 0);
+        QFile segundo(ruta);
+        ASSERT_TRUE(segundo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(segundo.readAll(), bytes) << otra.join(u' ').toStdString();
+    }
 }
 
 TEST(CliOptimizar, OpcionesRechazadas) {
@@ -94,6 +97,7 @@ TEST(CliOptimizar, OpcionesRechazadas) {
          u"--seed: -4 is outside 0..4294967295"_s},
         {{u"--type"_s, u"2"_s, u"--optimize"_s}, u"--optimize: missing value"_s},
         {{u"--type"_s, u"2"_s, u"--moves"_s, u"100"_s}, u"--moves goes with --optimize"_s},
+        {{u"--type"_s, u"2"_s, u"--cpu-seconds"_s}, u"--cpu-seconds goes with --optimize"_s},
         {{u"--type"_s, u"2"_s, u"--optimize"_s, u"1"_s, u"--moves"_s, u"0"_s},
          u"--moves: 0 is outside 1..1000000000000"_s},
     };

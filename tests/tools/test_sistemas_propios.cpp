@@ -53,20 +53,47 @@ const std::vector<uint8_t> kOrigen = {3, 8,  15, 22, 40, 1, 2,  //
                                       3, 15, 22, 40, 41, 1, 1};
 
 DatosTraduccion Datos(MarcasNumeros destino, MarcasEstrellas destinoEstrellas) {
-    return {3, N({3, 8, 15, 22, 40, 41}), destino, E({1, 2}), destinoEstrellas, false, {}};
+    return {3, N({3, 8, 15, 22, 40, 41}), destino, E({1, 2}), destinoEstrellas, false, {}, false};
 }
 
+// The k-th smallest source goes to the k-th smallest target; with two more
+// targets accepted as left over, the largest targets are in no bet.
 TEST(SistemasPropios, TraduccionPorDefectoDelMenorAlMenor) {
-    const DatosTraduccion d = Datos(N({1, 2, 5, 9, 10, 12}), E({4, 7}));
-    ASSERT_EQ(ComprobarTraduccion(d), Msj::Ninguno);
-    const Traduccion t = ConstruirTraduccion(d);
-    const std::pair<int, int> pares[] = {{3, 1}, {8, 2}, {15, 5}, {22, 9}, {40, 10}, {41, 12}};
-    for (auto [s, dd] : pares) EXPECT_EQ(t.TablaNumeros[static_cast<size_t>(s)], dd) << s;
-    EXPECT_EQ(t.TablaEstrellas[1], 4);
-    EXPECT_EQ(t.TablaEstrellas[2], 7);
-    EXPECT_EQ(Traducir(kOrigen, t), (std::vector<uint8_t>{1, 2, 5, 9,  10, 4, 7,  //
-                                                          2, 5, 9, 10, 12, 4, 7,  //
-                                                          1, 5, 9, 10, 12, 4, 4}));
+    DatosTraduccion sobrantes = Datos(N({1, 2, 5, 9, 10, 12, 20, 30}), E({4, 7}));
+    sobrantes.sobrantes = true;
+    for (const DatosTraduccion& d : {Datos(N({1, 2, 5, 9, 10, 12}), E({4, 7})), sobrantes}) {
+        SCOPED_TRACE(d.numerosDestino.count());
+        ASSERT_EQ(ComprobarTraduccion(d), Msj::Ninguno);
+        const Traduccion t = ConstruirTraduccion(d);
+        const std::pair<int, int> pares[] = {{3, 1}, {8, 2}, {15, 5}, {22, 9}, {40, 10}, {41, 12}};
+        for (auto [s, dd] : pares) EXPECT_EQ(t.TablaNumeros[static_cast<size_t>(s)], dd) << s;
+        EXPECT_EQ(t.TablaEstrellas[1], 4);
+        EXPECT_EQ(t.TablaEstrellas[2], 7);
+        EXPECT_EQ(Traducir(kOrigen, t), (std::vector<uint8_t>{1, 2, 5, 9,  10, 4, 7,  //
+                                                              2, 5, 9, 10, 12, 4, 7,  //
+                                                              1, 5, 9, 10, 12, 4, 4}));
+    }
+}
+
+// The command line names the counts where the window names its colours.
+TEST(SistemasPropios, RechazoEnLaLineaDeOrdenes) {
+    const DatosTraduccion d = Datos(N({1, 2, 3, 4, 5, 6, 7, 8}), E({1, 2, 3}));
+    const struct {
+        Msj mensaje;
+        Idioma idioma;
+        QString texto;
+    } casos[] = {
+        {Msj::DestinoNumerosDistinto, Idioma::Ingles,
+         u"ERROR: 8 target numbers, but the source system uses 6"_s},
+        {Msj::DestinoNumerosDistinto, Idioma::Espanol,
+         u"ERROR: 8 números destino y el sistema origen usa 6"_s},
+        {Msj::DestinoEstrellasDistinto, Idioma::Ingles,
+         u"ERROR: 3 target stars, but the source system uses 2"_s},
+        {Msj::DestinoSinOrigen, Idioma::Ingles, Mensaje(Msj::DestinoSinOrigen, Idioma::Ingles)},
+    };
+    for (const auto& c : casos) EXPECT_EQ(TextoRechazoLinea(c.mensaje, d, c.idioma), c.texto);
+    EXPECT_FALSE(
+        TextoRechazoLinea(Msj::DestinoNumerosDistinto, d, Idioma::Ingles).contains(u"red"_s));
 }
 
 TEST(SistemasPropios, OrdenElegidoYApuestasReordenadas) {
@@ -100,9 +127,28 @@ TEST(SistemasPropios, ComprobacionesEnSuOrden) {
     DatosTraduccion numeroRepetido = repetido;
     numeroRepetido.orden.estrellas[6] = 2;
     numeroRepetido.orden.numeros[1] = 3;
+    // Eight targets for six sources: refused unless the two left over are
+    // accepted; fewer targets stay refused. With a chosen order, the two
+    // left over stay on "---" but every source needs its target.
+    DatosTraduccion ocho = Datos(N({1, 2, 3, 4, 5, 6, 7, 8}), E({1, 2}));
+    DatosTraduccion ochoAceptados = ocho;
+    ochoAceptados.sobrantes = true;
+    DatosTraduccion cincoAceptados = Datos(N({1, 2, 3, 4, 5}), E({1, 2}));
+    cincoAceptados.sobrantes = true;
+    DatosTraduccion ochoConOrden = ochoAceptados;
+    ochoConOrden.eligeOrden = true;
+    ochoConOrden.orden.numeros = {41, 0, 40, 22, 15, 8, 0, 3};
+    ochoConOrden.orden.estrellas = {2, 1};
+    DatosTraduccion ochoSinUnOrigen = ochoConOrden;
+    ochoSinUnOrigen.orden.numeros[0] = 0;  // source 41 has no target
     const Caso casos[] = {
         {"0 bets first", vacio, 32},
         {"6 source numbers, 5 targets", Datos(N({1, 2, 3, 4, 5}), E({1, 2})), 33},
+        {"8 targets, not accepted", ocho, 33},
+        {"8 targets, accepted", ochoAceptados, 0},
+        {"5 targets, accepted", cincoAceptados, 33},
+        {"8 targets, chosen order", ochoConOrden, 0},
+        {"8 targets, a source without target", ochoSinUnOrigen, 35},
         {"stars differ", Datos(N({1, 2, 3, 4, 5, 6}), E({1, 2, 3})), 34},
         {"target without source", sinOrigen, 35},
         {"star chosen twice", repetido, 37},
@@ -219,6 +265,32 @@ TEST_F(SesionPropiosPrueba, SalidasComprobadasTraducidasYGuardadas) {
     sesion.Cerrar();
     EXPECT_TRUE(sesion.ApuestasDestino().empty());
     EXPECT_EQ(sesion.origen.cantidad, 0);
+}
+
+// A user's file onto more targets than its numbers: the question first; No
+// keeps the refusal (33), Yes translates onto the smallest targets.
+TEST_F(SesionPropiosPrueba, DestinosSobrantesTrasLaPregunta) {
+    sesion.CargarOrigen(Origen(), Idioma::Ingles, plataforma);
+    sesion.numerosDestino = N({1, 2, 3, 4, 5, 6, 7, 8});
+    sesion.estrellasDestino = E({9, 10, 11});
+    plataforma.respuestas.enqueue(Respuesta::No);
+    plataforma.respuestas.enqueue(Respuesta::Si);
+    EXPECT_FALSE(sesion.Traducir(Idioma::Ingles, plataforma));
+    ASSERT_TRUE(sesion.Traducir(Idioma::Ingles, plataforma));
+    const QString pregunta = PreguntaDestinosSobrantes(sesion.Datos(), Idioma::Ingles);
+    EXPECT_TRUE(
+        pregunta.startsWith(u"The source system uses 6 numbers and there are 8 target "
+                            u"numbers: 2 will not be in any ticket."_s));
+    ASSERT_EQ(plataforma.mensajes.size(), 3);
+    EXPECT_EQ(plataforma.mensajes[0].texto, pregunta);
+    EXPECT_EQ(plataforma.mensajes[0].icono, Icono::Pregunta);
+    EXPECT_EQ(plataforma.mensajes[1].texto, Mensaje(Msj::DestinoNumerosDistinto, Idioma::Ingles));
+    EXPECT_EQ(plataforma.mensajes[2].texto, pregunta);
+    const std::vector<uint8_t> esperado = {1, 3, 4, 5, 6, 9, 10, 2, 3, 4, 5, 6, 9, 11};
+    EXPECT_TRUE(
+        std::equal(esperado.begin(), esperado.begin() + 7, sesion.ApuestasDestino().begin()));
+    EXPECT_TRUE(
+        std::equal(esperado.begin() + 7, esperado.end(), sesion.ApuestasDestino().end() - 7));
 }
 
 }  // namespace

@@ -61,8 +61,9 @@ TEST(Biblioteca, CadaSistemaCubreTodasLasCombinaciones) {
         PlataformaGrabadora plataforma;
         const SistemaCargado cargado = CargarSistema(s.ruta, true, Idioma::Espanol, plataforma);
         ASSERT_EQ(cargado.cantidad, s.apuestas);
-        // Numbers 1..n only, every one used, the stars 1 and 2 on every bet.
-        EXPECT_EQ(cargado.Numeros().to_ullong(), (uint64_t{1} << s.numeros) - 1);
+        // Numbers of 1..n only (a minimal system may leave some out), the
+        // stars 1 and 2 on every bet.
+        EXPECT_EQ(cargado.Numeros().to_ullong() >> s.numeros, 0u);
         EXPECT_EQ(cargado.ContadorEstrellas[1], s.apuestas);
         EXPECT_EQ(cargado.ContadorEstrellas[2], s.apuestas);
         EXPECT_EQ(SinCubrir(UnoHasta(s.numeros), Mascaras(cargado.apuestas), 5 - s.tipo), 0);
@@ -86,29 +87,52 @@ TEST(Biblioteca, TodosLosCasosEstan) {
     EXPECT_EQ(BuscarSistemaBiblioteca(u"../x"_s).apuestas, 0);
 }
 
-// 11 numbers "3 (n-2)" loaded as the source and translated onto 11 marked
-// numbers and two stars: the translated bets use only them and still cover
-// every combination of the marked numbers with three in common.
+// A library system loaded as the source and translated onto as many
+// scattered marked numbers and two stars as it is made for: the translated
+// bets use only them and still cover every combination of the marked
+// numbers. 16 numbers "2 (n-3)" is minimal: it leaves a number out, which
+// a library system may do without the question.
 TEST(Biblioteca, CargadoEnSistemasPropiosSeTraduceALosMarcados) {
-    const SistemaBiblioteca s = BuscarSistemaBiblioteca(u"11-3"_s);
-    ASSERT_GT(s.apuestas, 0);
+    const struct {
+        const char* id;
+        std::vector<uint8_t> marcados;
+    } casos[] = {
+        {"11-3", {3, 8, 15, 22, 27, 31, 33, 40, 41, 44, 50}},
+        {"16-2", {2, 5, 7, 11, 14, 19, 23, 26, 29, 32, 36, 39, 42, 45, 48, 50}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.id);
+        const SistemaBiblioteca s = BuscarSistemaBiblioteca(QString::fromLatin1(c.id));
+        ASSERT_GT(s.apuestas, 0);
+        PlataformaGrabadora plataforma;
+        SesionSistemasPropios sesion;
+        EXPECT_EQ(sesion.CargarBiblioteca(s, Idioma::Espanol, plataforma), s.apuestas);
+        for (uint8_t v : c.marcados) sesion.numerosDestino.set(v - 1u);
+        sesion.estrellasDestino.set(3).set(6);
+        ASSERT_TRUE(sesion.Traducir(Idioma::Espanol, plataforma));
+        const std::vector<uint8_t>& destino = sesion.ApuestasDestino();
+        ASSERT_EQ(destino.size(), std::size_t(s.apuestas) * kAnchoApuestaFinal);
+        for (std::size_t f = 0; f < destino.size(); f += kAnchoApuestaFinal) {
+            for (std::size_t p = 0; p < 5; ++p)
+                EXPECT_NE(std::find(c.marcados.begin(), c.marcados.end(), destino[f + p]),
+                          c.marcados.end());
+            EXPECT_EQ(destino[f + 5], 4);
+            EXPECT_EQ(destino[f + 6], 7);
+        }
+        EXPECT_EQ(SinCubrir(c.marcados, Mascaras(destino), 5 - s.tipo), 0);
+        EXPECT_TRUE(plataforma.mensajes.isEmpty());
+    }
+    // The minimal system leaves a number out; onto more numbers than it is
+    // made for, the question comes back (and No refuses).
     PlataformaGrabadora plataforma;
     SesionSistemasPropios sesion;
-    EXPECT_EQ(sesion.CargarOrigen(s.ruta, Idioma::Espanol, plataforma), s.apuestas);
-    const std::vector<uint8_t> marcados{3, 8, 15, 22, 27, 31, 33, 40, 41, 44, 50};
-    for (uint8_t v : marcados) sesion.numerosDestino.set(v - 1u);
-    sesion.estrellasDestino.set(3).set(6);
-    ASSERT_TRUE(sesion.Traducir(Idioma::Espanol, plataforma));
-    const std::vector<uint8_t>& destino = sesion.ApuestasDestino();
-    ASSERT_EQ(destino.size(), std::size_t(s.apuestas) * kAnchoApuestaFinal);
-    for (std::size_t f = 0; f < destino.size(); f += kAnchoApuestaFinal) {
-        for (std::size_t p = 0; p < 5; ++p)
-            EXPECT_NE(std::find(marcados.begin(), marcados.end(), destino[f + p]), marcados.end());
-        EXPECT_EQ(destino[f + 5], 4);
-        EXPECT_EQ(destino[f + 6], 7);
-    }
-    EXPECT_EQ(SinCubrir(marcados, Mascaras(destino), 3), 0);
-    EXPECT_TRUE(plataforma.mensajes.isEmpty());
+    sesion.CargarBiblioteca(BuscarSistemaBiblioteca(u"16-2"_s), Idioma::Espanol, plataforma);
+    EXPECT_LT(sesion.origen.Numeros().count(), 16u);
+    for (int v = 1; v <= 17; ++v) sesion.numerosDestino.set(static_cast<size_t>(v - 1));
+    sesion.estrellasDestino.set(0).set(1);
+    EXPECT_FALSE(sesion.Traducir(Idioma::Espanol, plataforma));
+    ASSERT_EQ(plataforma.mensajes.size(), 2);
+    EXPECT_EQ(plataforma.mensajes[0].icono, Icono::Pregunta);
 }
 
 TEST(Biblioteca, ListaEnLosDosIdiomas) {

@@ -60,26 +60,30 @@ void frmSistemasPropios::FijarImpresion(AbrirImpresion abrir) {
 
 void frmSistemasPropios::CargarOrigen() {
     const QString ruta = dialogos_.AbrirASCII(plataforma_, Idioma());
-    if (!ruta.isEmpty()) CargarRuta(ruta, QFileInfo(ruta).fileName(), ruta);
+    if (ruta.isEmpty()) return;
+    CargarCon(QFileInfo(ruta).fileName(), ruta, [&](const Progreso& progreso) {
+        sesion_.CargarOrigen(ruta, Idioma(), plataforma_, progreso);
+    });
 }
 
 void frmSistemasPropios::CargarBiblioteca() {
     const auto i = static_cast<std::size_t>(cboBiblioteca_->currentIndex());
     if (i >= biblioteca_.size()) return;
     const QString descripcion = DescripcionSistemaBiblioteca(biblioteca_[i], Idioma(), locale_);
-    CargarRuta(biblioteca_[i].ruta, descripcion, descripcion);
+    CargarCon(descripcion, descripcion, [&](const Progreso& progreso) {
+        sesion_.CargarBiblioteca(biblioteca_[i], Idioma(), plataforma_, progreso);
+    });
 }
 
-void frmSistemasPropios::CargarRuta(const QString& ruta, const QString& nombre,
-                                    const QString& ayuda) {
+void frmSistemasPropios::CargarCon(const QString& nombre, const QString& ayuda,
+                                   const std::function<void(const Progreso&)>& cargar) {
     HabilitarControles(false);
     sesion_.Cerrar();
     MostrarOrigen();
     MostrarRecortado(fichero_, nombre, ayuda);
     elegirOrden_->setChecked(false);
     RellenarOrden(false);
-    sesion_.CargarOrigen(ruta, Idioma(), plataforma_,
-                         [this](int32_t leidas) { cargadas_->setText(QString::number(leidas)); });
+    cargar([this](int32_t leidas) { cargadas_->setText(QString::number(leidas)); });
     MostrarOrigen();
     HabilitarControles(true);
 }

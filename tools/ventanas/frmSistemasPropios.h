@@ -63,9 +63,12 @@ class frmSistemasPropios : public DialogoModal {
     // Behaviour (frmSistemasPropios.cpp).
     void CargarOrigen();
     void CargarBiblioteca();
-    // Loads the source at `ruta`; its box shows `nombre` (elided in the middle
-    // when long) with `ayuda` as tooltip.
-    void CargarRuta(const QString& ruta, const QString& nombre, const QString& ayuda);
+    // Loads the source through `cargar`, which is given the progress counter;
+    // its box shows `nombre` (elided in the middle when long) with `ayuda` as
+    // tooltip.
+    using Progreso = std::function<void(int32_t)>;
+    void CargarCon(const QString& nombre, const QString& ayuda,
+                   const std::function<void(const Progreso&)>& cargar);
     void MostrarOrigen();
     void MostrarDestino();
     void PulsarDestino(bool estrella, int i);

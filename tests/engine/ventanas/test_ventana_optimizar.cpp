@@ -2,6 +2,7 @@
 // its move budget and replaces the final system (stars again) with a smaller
 // one that still covers every candidate, saying so, and a run stopped with
 // cmdDETENER while the user's close is refused.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTimer>
@@ -56,14 +57,14 @@ class TestVentanaOptimizar : public QObject {
         QTest::addColumn<Idioma>("idioma");
         QTest::addColumn<QStringList>("esperados");
         QTest::newRow("es") << Idioma::Espanol
-                            << QStringList{u"Optimizando..."_s, u"Apuestas :"_s,
-                                           u"Probando con :"_s, u"Sin cubrir :"_s,
-                                           u"Segundos :"_s,     u"Optimizar"_s,
-                                           u"Cancelar"_s,       u"Detener el proceso"_s};
+                            << QStringList{
+                                   u"Optimizando..."_s, u"Apuestas :"_s, u"Probando con :"_s,
+                                   u"Sin cubrir :"_s,   u"Segundos :"_s, u"Segundos de CPU"_s,
+                                   u"Optimizar"_s,      u"Cancelar"_s,   u"Detener el proceso"_s};
         QTest::newRow("en") << Idioma::Ingles
                             << QStringList{u"Optimizing..."_s, u"Tickets :"_s, u"Trying :"_s,
-                                           u"Uncovered :"_s,   u"Seconds :"_s, u"Optimize"_s,
-                                           u"Cancel"_s,        u"Stop"_s};
+                                           u"Uncovered :"_s,   u"Seconds :"_s, u"CPU seconds"_s,
+                                           u"Optimize"_s,      u"Cancel"_s,    u"Stop"_s};
     }
     void Textos() {
         QFETCH(Idioma, idioma);
@@ -77,6 +78,7 @@ class TestVentanaOptimizar : public QObject {
             LeerTexto(&v, u"lblTitProbando"_s, Propiedad::Caption),
             LeerTexto(&v, u"lblTitSinCubrir"_s, Propiedad::Caption),
             LeerTexto(&v, u"lblTitSegundos"_s, Propiedad::Caption),
+            LeerTexto(&v, u"chkSegundosCPU"_s, Propiedad::Caption),
             LeerTexto(&v, u"cmdEmpezar"_s, Propiedad::Caption),
             LeerTexto(&v, u"cmdCancelar"_s, Propiedad::Caption),
             LeerTexto(&v, u"cmdDETENER"_s, Propiedad::Tooltip),
@@ -94,7 +96,8 @@ class TestVentanaOptimizar : public QObject {
     }
 
     // A run ended by its move budget replaces the final system and says what
-    // it achieved, in the window's language.
+    // it achieved, in the window's language; the CPU-seconds box, ticked from
+    // the keyboard, makes the run count CPU time.
     void RunSustituyeElSistemaYLoDice_data() { FilasIdiomas(); }
     void RunSustituyeElSistemaYLoDice() {
         QFETCH(Idioma, idioma);
@@ -102,8 +105,15 @@ class TestVentanaOptimizar : public QObject {
         auto& [e, p, v] = a;
         QVERIFY(QTest::qWaitForWindowExposed(&v));
         v.FijarMovimientos(20000);
+        auto* cpu = Control<QCheckBox>(&v, u"chkSegundosCPU"_s);
+        QVERIFY(!cpu->isChecked());
+        cpu->setFocus();
+        QTest::keyClick(cpu, Qt::Key_Space);
+        QVERIFY(cpu->isChecked());
         Pulsar(&v, u"cmdEmpezar"_s);
         QVERIFY(!v.isVisible());
+        QVERIFY(v.Ajustes().segundosDeCPU);
+        QCOMPARE(v.Ajustes().segundos, 60.0);
         QVERIFY(v.Resultado().has_value());
         const ResultadoOptimizacion& r = *v.Resultado();
         QVERIFY(r.Mejorado());

@@ -222,6 +222,41 @@ class TestFrmSistemasPropios : public QObject, private ConVentanaHerramienta<frm
         Captura(ventana.get(), u"frmSistemasPropios-biblioteca-"_s + (es ? u"es"_s : u"en"_s));
     }
 
+    // More targets than source numbers: a user's file asks first (No keeps
+    // the refusal, Yes saves with the targets left over in no bet); the
+    // minimal library system for 12 numbers "2 (n-3)" goes onto 12 targets
+    // without the question.
+    void DestinosSobrantes() {
+        QVERIFY(Abrir(Idioma::Ingles));
+        CargarOrigen();
+        MarcarDestino({1, 2, 3, 4, 5, 6, 7, 8}, {9, 10, 11});
+        Clic(u"cmdVer"_s);
+        QCOMPARE(plataforma.mensajes.size(), 2);
+        QCOMPARE(plataforma.mensajes[0].icono, Icono::Pregunta);
+        QCOMPARE(plataforma.mensajes[1].texto,
+                 Mensaje(Msj::DestinoNumerosDistinto, Idioma::Ingles));
+        const QString salida = carpeta.filePath(u"sobrantes.txt"_s);
+        plataforma.respuestas.enqueue(Respuesta::Si);
+        plataforma.rutasGuardar.enqueue(salida);
+        Clic(u"cmdGuardar"_s);
+        QCOMPARE(plataforma.mensajes.size(), 3);
+        QCOMPARE(Leer(salida), QByteArray("01 03 04 05 06 09 10\r\n").repeated(3) +
+                                   QByteArray("02 03 04 05 06 09 11\r\n").repeated(7));
+
+        auto* lista = W<QComboBox>(u"cboBiblioteca"_s);
+        const SistemaBiblioteca doce = BuscarSistemaBiblioteca(u"12-2"_s);
+        lista->setCurrentIndex(
+            lista->findText(DescripcionSistemaBiblioteca(doce, Idioma::Ingles, QLocale())));
+        Clic(u"cmdDesdeBiblioteca"_s);
+        QCOMPARE(ventana->Sesion().origen.cantidad, doce.apuestas);
+        QVERIFY(ventana->Sesion().origen.Numeros().count() < 12u);
+        MarcarDestino({1, 2, 3, 4, 5, 6, 7, 8}, {11});  // unmarks the numbers and star 11
+        MarcarDestino({4, 9, 13, 17, 22, 26, 30, 33, 37, 41, 45, 49}, {});
+        Clic(u"cmdVer"_s);
+        QCOMPARE(plataforma.mensajes.size(), 3);
+        QCOMPARE(plataforma.editados.size(), 1);
+    }
+
     void SoloVolverCierra() {
         QVERIFY(Abrir(Idioma::Espanol));
         CargarOrigen();
