@@ -101,6 +101,10 @@ inline QString Texto(Idioma idioma, const QString& es, const QString& en) {
 // longer than `maximo` characters is cut, ending in "…".
 QString ValorLegible(QStringView valor, qsizetype maximo = 40);
 
+// A caption as a label shows it: "&&" is one "&", a single "&" marks the
+// access key and is not shown.
+QString TextoVisible(const QString& caption);
+
 // The title shown while a long step runs: "Analizando ..." / "Generating ...".
 inline QString TextoAnalizando(Idioma idioma) {
     return Texto(idioma, QStringLiteral("Analizando ..."), QStringLiteral("Generating ..."));

@@ -74,8 +74,4 @@ bool PermitirCierre(MotivoCierre motivo, const Estado& estado, Plataforma& plata
 // The large tables the window erases when it unloads.
 void LiberarTablas(Estado& estado);
 
-// A caption as a label shows it: "&&" is one "&", a single "&" marks the
-// access key and is not shown.
-QString TextoVisible(const QString& caption);
-
 }  // namespace zorvandia

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/Aleatorio.h"
 #include "print/ventanas/DialogoInforme.h"
@@ -104,7 +105,7 @@ class Form1 : public QMainWindow, public VistaForm1 {
     void MostrarTipoCombinacion();
     void MostrarRecuentos();
     void MostrarEliminadas(const EliminadasMostradas& eliminadas);
-    void FijarHabilitado(const QString& nombre, bool habilitado);
+    static void FijarHabilitado(const std::vector<QObject*>& controles, bool habilitado);
     void RefrescarOptimizar();  // Form1Optimizador.cpp
     void MarcarSinGuardar();    // BaseGuardada false, shown in the caption (Form1Escritorio.cpp)
 
@@ -143,6 +144,10 @@ class Form1 : public QMainWindow, public VistaForm1 {
     bool atenderCambioOrigen_ = true;  // AtenderCambioOrigen
     bool cierreConfirmado_ = false;
     AbridorFiltro abridorFiltro_;
+    // The controls a calculation switches off, and among them the selection's
+    // (off too when the origin is a file), found by name once when built.
+    std::vector<QObject*> controlesCalculo_;
+    std::vector<QObject*> controlesSeleccion_;
     // The file dialogs' shared settings, kept for the whole run like the rest
     // of the program state.
     DialogosFichero dialogos_;

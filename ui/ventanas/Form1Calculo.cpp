@@ -74,25 +74,26 @@ void Form1::MostrarEliminadas(const EliminadasMostradas& eliminadas) {
             eliminadas[i] ? FormatoEntero(*eliminadas[i], locale_) : u"-"_s);
 }
 
-void Form1::FijarHabilitado(const QString& nombre, bool habilitado) {
-    if (auto* m = findChild<QMenu*>(nombre)) {
-        m->setEnabled(habilitado);
-        m->menuAction()->setEnabled(habilitado);
-    } else if (auto* w = findChild<QWidget*>(nombre)) {
-        w->setEnabled(habilitado);
-    } else if (auto* a = findChild<QAction*>(nombre)) {
-        a->setEnabled(habilitado);
+void Form1::FijarHabilitado(const std::vector<QObject*>& controles, bool habilitado) {
+    for (QObject* o : controles) {
+        if (auto* m = qobject_cast<QMenu*>(o)) {
+            m->setEnabled(habilitado);
+            m->menuAction()->setEnabled(habilitado);
+        } else if (auto* w = qobject_cast<QWidget*>(o)) {
+            w->setEnabled(habilitado);
+        } else if (auto* a = qobject_cast<QAction*>(o)) {
+            a->setEnabled(habilitado);
+        }
     }
 }
 
 void Form1::DeshabilitarControles() {
-    for (const QString& nombre : ControlesCalculo()) FijarHabilitado(nombre, false);
+    FijarHabilitado(controlesCalculo_, false);
 }
 
 void Form1::HabilitarControles() {
-    for (const QString& nombre : ControlesCalculo()) FijarHabilitado(nombre, true);
-    if (DesdeFichero())
-        for (const QString& nombre : ControlesSeleccion()) FijarHabilitado(nombre, false);
+    FijarHabilitado(controlesCalculo_, true);
+    if (DesdeFichero()) FijarHabilitado(controlesSeleccion_, false);
 }
 
 void Form1::MostrarTextoProgreso(const QString& texto) {

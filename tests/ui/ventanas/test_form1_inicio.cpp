@@ -1,5 +1,6 @@
-// Main window: the start-up state of its controls, the menus, the tools not
-// available yet, and the language switch over the whole caption table.
+// Main window: the start-up state of its controls, the lists of controls it
+// finds by name, the menus, the tools not available yet, and the language
+// switch over the whole caption table.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,7 +10,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <memory>
+#include <stdexcept>
 
+#include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
 #include "tests/apoyo/AyudaVentanas.h"
 #include "ui/Enlaces.h"
@@ -17,6 +20,8 @@
 #include "ui/LogicaForm1.h"
 #include "ui/TextosForm1.h"
 #include "ui/ventanas/Form1.h"
+#include "widgets/AplicarTextos.h"
+#include "widgets/ControlPorNombre.h"
 
 using namespace zorvandia;
 using namespace zorvandia::prueba;
@@ -137,6 +142,24 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
                  u"1.Bajos y Altos"_s);
         QCOMPARE(LeerTexto(ventana.get(), u"menuWeb"_s, Propiedad::Caption),
                  u"Web: "_s + DireccionWeb());
+    }
+
+    // Each list the window finds by name, with one misspelt name added, stops
+    // the lookup instead of being skipped.
+    void UnNombreErradoEnUnRegistroFalla() {
+        const QString errado = u"lblFiltr0(3)"_s;
+        for (const QStringList& nombres : {ControlesCalculo(), ControlesSeleccion()}) {
+            QCOMPARE(ControlesPorNombre(ventana.get(), nombres).size(), size_t(nombres.size()));
+            QVERIFY_THROWS_EXCEPTION(
+                std::logic_error,
+                ControlesPorNombre(ventana.get(), QStringList(nombres) << errado));
+        }
+        for (const auto* tabla : {&TextosPrincipal(), &TextosPrincipalIniciales()}) {
+            std::vector<TextoControl> conErrado = *tabla;
+            conErrado.push_back({errado, Propiedad::Tooltip, u"x"_s, u"x"_s});
+            QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                                     AplicarTextos(ventana.get(), conErrado, Idioma::Ingles));
+        }
     }
 
     void MenusEnSuOrden() {

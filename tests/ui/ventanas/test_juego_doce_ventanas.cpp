@@ -29,8 +29,7 @@ class TestJuegoDoceVentanas : public QObject, public ConVentanaPrincipal {
     Q_OBJECT
 
     QLabel* Estrella(int s) {
-        return qobject_cast<QLabel*>(
-            ventana->findChild<QWidget*>(NombreIndexado(u"lblEstrella"_s, s - 1)));
+        return Control<QLabel>(ventana.get(), NombreIndexado(u"lblEstrella"_s, s - 1));
     }
     void ElegirIdioma(zorvandia::Idioma idioma) {
         Clic(idioma == Idioma::Espanol ? u"imgEspana"_s : u"imgInglaterra"_s);
