@@ -14,6 +14,7 @@
 
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
+#include "core/Version.h"
 #include "tests/apoyo/AyudaVentanas.h"
 #include "ui/Enlaces.h"
 #include "ui/FicherosRecientes.h"
@@ -71,7 +72,7 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
     void cleanup() { CerrarVentana(); }
 
     void EstadoDeArranque() {
-        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8"_s);
+        QCOMPARE(ventana->windowTitle(), NombreYVersion());
         QCOMPARE(NumeroIdioma(estado.Idioma), 1);  // Spanish, by its number
         QVERIFY(estado.BaseGuardada);
         QCOMPARE(estado.CombinacionGanadora, (std::array<uint8_t, 7>{1, 2, 3, 4, 5, 6, 7}));
@@ -238,7 +239,7 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
         for (const TextoControl& t : TextosPrincipal())
             QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad), Esperado(t, Idioma::Ingles));
         // The marks left the setting unsaved; the caption's mark does not depend on the language.
-        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 *"_s);
+        QCOMPARE(ventana->windowTitle(), NombreYVersion() + u" *"_s);
         QCOMPARE(Control<QLabel>(ventana.get(), u"lblTipoCombinacion"_s)->text(),
                  u"7 Numbers and 2 Stars"_s);
         QCOMPARE(Control<QLineEdit>(ventana.get(), u"txtApuestasIniciales"_s)->text(), u"21"_s);
