@@ -113,7 +113,7 @@ int EjecutarAlgebra(const QStringList& argumentos, Contexto& c) {
     else
         aleatorio.SembrarReloj();
     if (!o.sesion.Calcular(c.idioma(), plataforma, aleatorio)) return kSalidaRechazo;
-    // As the window: an empty result is never saved over a file (message 65).
+    // As the window: an empty result is never saved over a file (Msj::SistemaResultanteVacio).
     if (!o.salida.isEmpty() && o.sesion.NumApuestasResultado() == 0) {
         plataforma.MostrarMensaje(Mensaje(Msj::SistemaResultanteVacio, c.idioma()), Icono::Error);
         return kSalidaRechazo;

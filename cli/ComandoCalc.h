@@ -15,7 +15,8 @@ Subcomando SubcomandoCalc();
 // to the session and the files read.
 TablaOpciones TablaCalc(SesionCalc& sesion, FicherosCli& ficheros);
 
-// The exit code of a calculation's end: refusals (messages 9, 11, 12) are 2.
+// The exit code of a calculation's end: refusals (Msj::MinimoCincoNumeros, Msj::MinimoDosEstrellas,
+// Msj::CeroApuestasTrasFiltrar) are 2.
 int CodigoSalida(FinCalculo fin);
 
 // Runs the calculation of an already prepared session (no parsing, no

@@ -153,7 +153,7 @@ DestinoImpresion Destino(const OpcionesPrint& o, Idioma idioma) {
 std::optional<TramoBoletos> Tramo(const OpcionesPrint& o, int32_t boletos, Idioma idioma,
                                   PlataformaGrabadora& plataforma) {
     if (o.resumen || o.calibracion) return TramoBoletos{1, 1, 0};
-    // Asking is the window's business: all slips are printed without message 48.
+    // Asking is the window's business: all slips are printed without Msj::ImprimirTodosLosBoletos.
     if (o.modo == ModoBoletos::Todos) return TramoBoletos{1, boletos, 0};
     RechazoTramo rechazo;
     return PedirTramo(o.modo, o.textos, boletos, o.porBoleto, idioma, plataforma, rechazo);

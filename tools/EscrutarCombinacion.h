@@ -26,7 +26,7 @@ bool LeerCombinacionGanadora(const MarcasNumeros& numeros, const MarcasEstrellas
 // different numbers of 1..50 and two different stars of 1..11 (spaces
 // allowed), or "none" for nothing marked (every bet then scores 0 + 0).
 // Fills `ganadora` as LeerCombinacionGanadora does and returns an empty text;
-// anything else returns the reason: message 62 for a wrong count, else a
+// anything else returns the reason: Msj::EscrutarCincoYDos for a wrong count, else a
 // bad or repeated value (made readable).
 QString LeerGanadoraEscrita(const QString& texto, Idioma idioma,
                             std::array<uint8_t, kAnchoApuestaFinal>& ganadora);

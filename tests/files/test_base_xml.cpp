@@ -238,7 +238,7 @@ TEST(BaseXML, AccionesCanceladasORechazadasNoCambianNada) {
     EXPECT_FALSE(e.estado.BaseGuardada);
     EXPECT_EQ(e.vista.ficheroBASE, antes.ficheroBASE);
 
-    // Unsaved: message 10 answered No shows no dialog.
+    // Unsaved: Msj::BaseSinGuardarContinuar answered No shows no dialog.
     p.mensajes.clear();
     p.rutasAbrir.enqueue(Datos("base_completa.xml"));
     EXPECT_FALSE(AbrirBase(e.vista, e.estado, dialogos, p));

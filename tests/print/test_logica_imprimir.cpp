@@ -76,7 +76,7 @@ TEST_F(LogicaImprimirPrueba, TodosLosBoletosTrasElSiConLosMargenesValidados) {
     v.margenIzquierdo = QString();
     v.margenSuperior = u"-40"_s;
     RechazoTramo rechazo;
-    EXPECT_FALSE(logica.Imprimir(v, Pdf(), rechazo));  // No to message 48
+    EXPECT_FALSE(logica.Imprimir(v, Pdf(), rechazo));  // No to Msj::ImprimirTodosLosBoletos
     EXPECT_TRUE(rutas.isEmpty());
     plataforma.respuestas.enqueue(Respuesta::Si);
     ASSERT_TRUE(logica.Imprimir(v, Pdf(), rechazo));

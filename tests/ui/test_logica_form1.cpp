@@ -224,7 +224,7 @@ TEST(Enlaces, AyudaYDireccionWeb) {
     EXPECT_EQ(p.abiertos, QStringList{u"http://127.0.0.1:8080/"_s});
     QSettings().remove(QString::fromUtf16(kClaveDireccionWeb));
 
-    // Help: message 40 while the document is missing, opened once it is there.
+    // Help: Msj::ErrorFicheroAyuda while the document is missing, opened once it is there.
     QFile::remove(RutaAyuda());
     EXPECT_FALSE(AbrirAyuda(p, Idioma::Ingles));
     ASSERT_EQ(p.mensajes.size(), 1);

@@ -16,7 +16,7 @@ class ControladorHerramientas : private ControladorForm1 {
                             ControladorImprimir& imprimir)
         : ControladorForm1(vista, entorno), imprimir_(imprimir) {}
 
-    // imgGarantias, menuGarantiasYPremios; refused with message 2 without
+    // imgGarantias, menuGarantiasYPremios; refused with Msj::SinApuestasGeneradas without
     // reduced bets.
     void AbrirGarantias();
     void AbrirAlgebra();          // menuAlgebra

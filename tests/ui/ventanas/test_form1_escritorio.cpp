@@ -193,7 +193,8 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
         QFETCH(Idioma, idioma);
         QVERIFY(Abrir(idioma));
         QGuiApplication::clipboard()->setText(u"antes"_s);
-        Accion(u"menuCopiarApuestas"_s)->trigger();  // nothing reduced yet: message 2
+        Accion(u"menuCopiarApuestas"_s)
+            ->trigger();  // nothing reduced yet: Msj::SinApuestasGeneradas
         QCOMPARE(plataforma.Textos(), QStringList{Mensaje(Msj::SinApuestasGeneradas, idioma)});
         QCOMPARE(QGuiApplication::clipboard()->text(), u"antes"_s);
 

@@ -121,7 +121,7 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
     }
 
     // The manual built with the program opens from the Help menu and image
-    // without message 40; the web entry opens the site's address.
+    // without Msj::ErrorFicheroAyuda; the web entry opens the site's address.
     void manualYWeb() {
         FijarSitio(u"http://127.0.0.1:9/"_s);
         QFile::remove(RutaAyuda());
