@@ -51,6 +51,11 @@ TEST(Cli, RechazosConSuMensajeYCodigo2) {
         {{u"calc"_s, u"--frobnicate"_s, u"--lang"_s, u"en"_s},
          u"zorvandia-cli calc: unknown option: --frobnicate"_s},
         {{u"calc"_s, u"--out"_s, u"--lang"_s, u"en"_s}, u"--out: missing value"_s},
+        // calc's number of bets is --target-bets; --bets (a file elsewhere) says so.
+        {{u"calc"_s, u"--bets"_s, u"5"_s, u"--lang"_s, u"en"_s},
+         u"--bets: now written --target-bets 5"_s},
+        {{u"calc"_s, u"--target-bets"_s, u"0"_s, u"--lang"_s, u"en"_s},
+         u"--target-bets: 0 is outside 1..2118760"_s},
         // An option is never taken as a value: no file named "--json".
         {{u"calc"_s, u"--numbers"_s, u"1-7"_s, u"--out"_s, u"--quiet"_s},
          u"--out: falta el valor"_s},
@@ -73,6 +78,16 @@ TEST(Cli, RechazosConSuMensajeYCodigo2) {
         EXPECT_TRUE(s.err.contains(c.error)) << s.err.toStdString();
         EXPECT_TRUE(s.out.isEmpty());
     }
+}
+
+// --target-bets K stops a pass without cycles at K bets, short of the covering.
+TEST(Cli, ApuntarAUnNumeroDeApuestas) {
+    const QStringList calculo{u"calc"_s,   u"--numbers"_s, u"1-12"_s,        u"--stars"_s, u"1,2"_s,
+                              u"--type"_s, u"1"_s,         u"--no-cycles"_s, u"--json"_s};
+    const QJsonObject cubierto = Json(EjecutarCli(calculo));
+    const QJsonObject cinco = Json(EjecutarCli(calculo + QStringList{u"--target-bets"_s, u"5"_s}));
+    EXPECT_GT(cubierto[u"reduced_count"_s].toInt(), 5);
+    EXPECT_EQ(cinco[u"reduced_count"_s].toInt(), 5);
 }
 
 // --threads sets the worker threads of the run; the result does not depend on them.
