@@ -103,7 +103,7 @@ int EjecutarAlgebra(const QStringList& argumentos, Contexto& c) {
                            u"say sort, add, add-unique, intersect or subtract"_s));
     if (o.sistema1.isEmpty())
         return c.Error(c.T(u"falta --system1 FILE"_s, u"--system1 FILE is required"_s));
-    PlataformaGrabadora plataforma;
+    PlataformaCli plataforma;
     c.Conectar(plataforma);
     o.sesion.Cargar(0, o.sistema1, o.estrellas1, c.idioma(), plataforma);
     if (!o.sistema2.isEmpty()) o.sesion.Cargar(1, o.sistema2, o.estrellas2, c.idioma(), plataforma);

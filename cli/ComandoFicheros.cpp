@@ -34,10 +34,12 @@ QString LeerBase(const QString& ruta, VistaBase& vista, SesionCalc& s) {
 QString Importar(const QString& ruta, VistaBase& vista, SesionCalc& s, FicherosCli& f) {
     ObservadorImportacion observador;
     vista.desdeFichero = true;
-    s.plataforma.respuestas.enqueue(Respuesta::Si);  // the star question
-    const ResultadoDesdeFichero r =
-        ImportarSistemaPrincipal(ruta, s.estado, vista, f.contadores, s.plataforma, observador);
-    s.plataforma.respuestas.clear();
+    // A file with more than two stars is taken, its stars going in sequence.
+    const ResultadoDesdeFichero r = [&] {
+        const RespuestaDecidida si(s.plataforma, Respuesta::Si);
+        return ImportarSistemaPrincipal(ruta, s.estado, vista, f.contadores, s.plataforma,
+                                        observador);
+    }();
     if (r.importadas == 0)
         return Texto(s.estado.Idioma, u"ninguna apuesta importada de "_s,
                      u"no bet imported from "_s) +

@@ -194,7 +194,7 @@ int EjecutarSistemaPropio(const QStringList& args, Contexto& c) {
     SesionSistemasPropios sesion;
     if (const QString error = LeerMapas(o, sesion.orden, c.idioma()); !error.isEmpty())
         return c.Error(error);
-    PlataformaGrabadora plataforma;
+    PlataformaCli plataforma;
     c.Conectar(plataforma);
     const Idioma idioma = c.idioma();
     const OrdenElegido orden = sesion.orden;

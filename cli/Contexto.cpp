@@ -33,8 +33,8 @@ void Contexto::Mensaje(const QString& texto) {
     err << ultimo_ << Qt::endl;
 }
 
-void Contexto::Conectar(PlataformaGrabadora& plataforma) {
-    plataforma.alMostrar = [this](const QString& texto, Icono) { Mensaje(texto); };
+void Contexto::Conectar(PlataformaCli& plataforma) {
+    plataforma.alMostrar = [this](const QString& texto) { Mensaje(texto); };
 }
 
 void Contexto::Json(const QJsonObject& j) {

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "cli/PlataformaCli.h"
 #include "core/Mensajes.h"
-#include "core/PlataformaGrabadora.h"
 
 namespace zorvandia::cli {
 
@@ -49,7 +49,7 @@ class Contexto {
     // A message of the program (already in the run's language) on stderr.
     void Mensaje(const QString& texto);
     // Routes the platform's messages to Mensaje.
-    void Conectar(PlataformaGrabadora& plataforma);
+    void Conectar(PlataformaCli& plataforma);
     // The answer of a --json run.
     void Json(const QJsonObject& j);
     // The same with the member `clave` set to the bets (7-byte rows), streamed

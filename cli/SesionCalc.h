@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/PlataformaGrabadora.h"
+#include "cli/PlataformaCli.h"
 #include "engine/Calculo.h"
 
 namespace zorvandia::cli {
@@ -20,16 +20,6 @@ struct PeticionCalc {
     std::optional<double> optimizar;       // --optimize SECONDS
     std::optional<long long> movimientos;  // --moves N, the optimizer's move budget
     uint32_t semilla = 1234;               // --seed X, of the optimizer
-};
-
-// The platform of the command line: what it records, and the progress texts
-// of the filter pass handed on to the progress line.
-class PlataformaCli : public PlataformaGrabadora {
-  public:
-    std::function<void(const QString&)> alProgreso;
-    void TextoProgreso(const QString& texto) override {
-        if (alProgreso) alProgreso(texto);
-    }
 };
 
 struct SesionCalc {

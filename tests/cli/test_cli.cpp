@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "cli/Opciones.h"
+#include "cli/PlataformaCli.h"
 #include "core/Mensajes.h"
 #include "tests/apoyo/EjecutarCli.h"
 
@@ -78,6 +79,29 @@ TEST(Cli, RechazosConSuMensajeYCodigo2) {
         EXPECT_TRUE(s.err.contains(c.error)) << s.err.toStdString();
         EXPECT_TRUE(s.out.isEmpty());
     }
+}
+
+// The command line's platform asks nobody: a question gets the command's
+// decision (No unless decided, the earlier answer back after the step), every
+// message is passed on, dialogs cancel and nothing is opened.
+TEST(PlataformaCli, RespondeLoQueDecideElComando) {
+    cli::PlataformaCli p;
+    QStringList vistos;
+    p.alMostrar = [&](const QString& t) { vistos << t; };
+    EXPECT_EQ(p.MostrarMensaje(u"¿seguir?"_s, Icono::Pregunta), Respuesta::No);
+    {
+        const cli::RespuestaDecidida si(p, Respuesta::Si);
+        EXPECT_EQ(p.MostrarMensaje(u"¿seguir?"_s, Icono::Pregunta), Respuesta::Si);
+        EXPECT_EQ(p.MostrarMensaje(u"¿otra?"_s, Icono::Pregunta), Respuesta::Si);
+        EXPECT_EQ(p.MostrarMensaje(u"aviso"_s, Icono::Aviso), Respuesta::Aceptar);
+    }
+    EXPECT_EQ(p.MostrarMensaje(u"¿seguir?"_s, Icono::Pregunta), Respuesta::No);
+    EXPECT_EQ(vistos,
+              (QStringList{u"¿seguir?"_s, u"¿seguir?"_s, u"¿otra?"_s, u"aviso"_s, u"¿seguir?"_s}));
+    EXPECT_TRUE(p.DialogoAbrir({}).ruta.isEmpty());
+    EXPECT_TRUE(p.DialogoGuardar({}).ruta.isEmpty());
+    EXPECT_FALSE(p.AbrirEnEditor(u"/tmp/informe.txt"_s));
+    EXPECT_FALSE(p.AbrirDocumento(u"https://www.kestrova.com/"_s));
 }
 
 // --target-bets K stops a pass without cycles at K bets, short of the covering.
