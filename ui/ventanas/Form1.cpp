@@ -13,13 +13,10 @@
 #include "ui/TablaTextosForm1.h"
 #include "ui/TextosForm1.h"
 #include "ui/TraduccionQt.h"
-#include "ui/ventanas/ControladorAyuda.h"
 #include "ui/ventanas/ControladorCalculo.h"
 #include "ui/ventanas/ControladorEscrutar.h"
 #include "ui/ventanas/ControladorFicheros.h"
-#include "ui/ventanas/ControladorHerramientas.h"
 #include "ui/ventanas/ControladorImprimir.h"
-#include "ui/ventanas/ControladorOptimizador.h"
 #include "ui/ventanas/EstiloForm1.h"
 #include "ui/ventanas/PanelEspera.h"
 #include "ui/ventanas/PanelFiltros.h"
@@ -71,10 +68,7 @@ void Form1::CrearControladores() {
     calculo_ = std::make_unique<ControladorCalculo>(*this, entorno, aleatorio_);
     ficheros_ = std::make_unique<ControladorFicheros>(*this, entorno);
     imprimir_ = std::make_unique<ControladorImprimir>(*this, entorno);
-    optimizador_ = std::make_unique<ControladorOptimizador>(*this, entorno);
     escrutar_ = std::make_unique<ControladorEscrutar>(*this, entorno, *imprimir_, *ficheros_);
-    controlHerramientas_ = std::make_unique<ControladorHerramientas>(*this, entorno, *imprimir_);
-    ayuda_ = std::make_unique<ControladorAyuda>(*this, entorno);
 }
 
 void Form1::Montar() {

@@ -83,7 +83,7 @@ void Form1::PasarAOrigenFichero() {
 }
 
 void Form1::EmpezarImportacion(const VistaBase& vista) {
-    DeshabilitarControles();
+    Deshabilitar();
     LimpiarEliminadas();
     MostrarVista(vista);
     ActualizarIniciales();
@@ -91,7 +91,7 @@ void Form1::EmpezarImportacion(const VistaBase& vista) {
 
 void Form1::MostrarImportadasHastaAhora(int32_t apuestas) {
     recuentos_.iniciales = {apuestas, true};
-    MostrarRecuentos();
+    RefrescarRecuentos();
 }
 
 void Form1::MostrarRecuentosImportados(const Recuentos& importados) {

@@ -211,8 +211,8 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
                                        u"cmdImprimirInformeApuestas"_s};
         for (const QString& bandera : {u"imgEspana"_s, u"imgInglaterra"_s}) {
             Clic(bandera);
-            Vista().DeshabilitarControles();
-            Vista().HabilitarControles();
+            Vista().Deshabilitar();
+            Vista().Habilitar();
             for (const QString& nombre : herramientas) {
                 QObject* o = ventana->findChild<QObject*>(nombre);
                 QVERIFY2(o, qPrintable(nombre));
