@@ -13,11 +13,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 void CopiarAEntrada(const VistaBase& v, EntradaCalculo& e, FicherosCli& f) {
-    e.numeros = v.numeros;
-    e.estrellas = v.estrellas;
-    e.desdeFichero = v.desdeFichero;
-    e.reduccion = v.reduccion;
-    e.modoEstrellas = v.modoEstrellas;
+    e = v;
     f.ficheroBASE = v.ficheroBASE;
     f.rutaASCII = v.rutaASCII;
 }
@@ -97,11 +93,7 @@ QString ImportadasFueraDeNumeros(const SesionCalc& s) {
 
 VistaBase VistaDeEntrada(const EntradaCalculo& e, const FicherosCli& f) {
     VistaBase v;
-    v.numeros = e.numeros;
-    v.estrellas = e.estrellas;
-    v.desdeFichero = e.desdeFichero;
-    v.reduccion = e.reduccion;
-    v.modoEstrellas = e.modoEstrellas;
+    static_cast<EntradaCalculo&>(v) = e;
     v.ficheroBASE = f.ficheroBASE;
     v.rutaASCII = f.rutaASCII;
     return v;

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "core/Estado.h"
 #include "core/Plataforma.h"
@@ -23,5 +24,15 @@ enum ModoGuardarApuestas { kGuardarEnFichero = 1, kVerEnEditor = 2 };
 // Msj::SinApuestasGeneradas. Returns true when the bets were written (and opened, mode 2).
 bool GuardarApuestas(int modo, int64_t reducidas, const Estado& estado, DialogosFichero& dialogos,
                      Plataforma& plataforma);
+
+// Every save of bets or of a table the user asked for ends here: when
+// `escrito` is false, Msj::ErrorGuardarReduccion with the reason `error`.
+// Returns `escrito`.
+bool AvisarSiNoGuardado(bool escrito, const QString& error, Idioma idioma, Plataforma& plataforma);
+
+// The listing with stars written to `ruta`, replaced safely (CR LF), or
+// Msj::ErrorGuardarReduccion with the reason. True when written.
+bool GuardarApuestasEn(const QString& ruta, const std::vector<uint8_t>& apuestas, Idioma idioma,
+                       Plataforma& plataforma);
 
 }  // namespace zorvandia

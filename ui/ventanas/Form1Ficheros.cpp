@@ -33,17 +33,12 @@ void Form1::ConectarFicheros() {
 }
 
 VistaBase Form1::LeerVista() const {
-    const EntradaCalculo e = LeerEntrada();
     VistaBase v;
-    v.numeros = e.numeros;
-    v.estrellas = e.estrellas;
-    v.desdeFichero = e.desdeFichero;
+    static_cast<EntradaCalculo&>(v) = LeerEntrada();
     v.ficheroBASE = origen_->txtFicheroBASE->text();
     v.rutaBASE = origen_->txtFicheroBASE->toolTip();
     v.ficheroASCII = origen_->txtFicheroASCII->text();
     v.rutaASCII = origen_->txtFicheroASCII->toolTip();
-    v.reduccion = e.reduccion;
-    v.modoEstrellas = e.modoEstrellas;
     return v;
 }
 
