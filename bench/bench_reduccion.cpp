@@ -77,8 +77,8 @@ void BM_LiteralFrenteAMotor24(benchmark::State& state) {
             Estado e = entrada;
             SinParada o;
             tLiteral = mejor(tLiteral, Medir([&] {
-                                 referencia::PrepararReduccion(e, ajustes.TipoReduccion);
-                                 referencia::Reducir(e, ajustes, o);
+                                 auto t = referencia::PrepararReduccion(e, ajustes.TipoReduccion);
+                                 referencia::Reducir(e, t, ajustes, o);
                              }));
             finalesLiteral = std::move(e.ApuestasFinales);
         }

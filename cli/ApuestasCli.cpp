@@ -7,7 +7,7 @@
 namespace zorvandia::cli {
 
 int32_t LeerApuestasConEstrellas(const QString& ruta, std::vector<uint8_t>& apuestas, Idioma idioma,
-                                 PlataformaGrabadora& plataforma) {
+                                 PlataformaCli& plataforma) {
     ContadoresASCII contadores;
     return ImportarASCII(ruta, apuestas, true, contadores, idioma, plataforma);
 }

@@ -16,7 +16,7 @@ namespace zorvandia::cli {
 // Reads a bet file with stars (7 bytes a bet) as the checker's import does;
 // the import shows its own messages. Returns the number of bets, 0 on failure.
 int32_t LeerApuestasConEstrellas(const QString& ruta, std::vector<uint8_t>& apuestas, Idioma idioma,
-                                 PlataformaGrabadora& plataforma);
+                                 PlataformaCli& plataforma);
 
 // The bets (7-byte rows) in the listing's line format to the file `ruta`
 // (replaced safely, CR LF) or to stdout (LF) when it is empty; `progreso` gets

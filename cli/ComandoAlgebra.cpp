@@ -103,7 +103,7 @@ int EjecutarAlgebra(const QStringList& argumentos, Contexto& c) {
                            u"say sort, add, add-unique, intersect or subtract"_s));
     if (o.sistema1.isEmpty())
         return c.Error(c.T(u"falta --system1 FILE"_s, u"--system1 FILE is required"_s));
-    PlataformaGrabadora plataforma;
+    PlataformaCli plataforma;
     c.Conectar(plataforma);
     {
         const FicheroEnLectura lectura(c, u"--system1"_s, o.sistema1);
@@ -119,7 +119,7 @@ int EjecutarAlgebra(const QStringList& argumentos, Contexto& c) {
     else
         aleatorio.SembrarReloj();
     if (!o.sesion.Calcular(c.idioma(), plataforma, aleatorio)) return kSalidaRechazo;
-    // As the window: an empty result is never saved over a file (message 65).
+    // As the window: an empty result is never saved over a file (Msj::SistemaResultanteVacio).
     if (!o.salida.isEmpty() && o.sesion.NumApuestasResultado() == 0) {
         plataforma.MostrarMensaje(Mensaje(Msj::SistemaResultanteVacio, c.idioma()), Icono::Error);
         return kSalidaRechazo;

@@ -30,7 +30,7 @@ int EjecutarAnalyze(const QStringList& args, Contexto& c) {
     QString ruta;
     if (const auto fin = Leer(args, TablaAnalyze(ruta), c)) return *fin;
     if (ruta.isEmpty()) return c.Error(c.T(u"falta --bets FILE"_s, u"--bets FILE is required"_s));
-    PlataformaGrabadora plataforma;
+    PlataformaCli plataforma;
     c.Conectar(plataforma);
     std::vector<uint8_t> apuestas;
     const FicheroEnLectura lectura(c, u"--bets"_s, ruta);

@@ -24,7 +24,8 @@ QString PrepararSesion(SesionCalc& sesion, Contexto& c);
 // not asked for, otherwise the exit code after saying why.
 std::optional<int> GuardarSalida(const SesionCalc& sesion, Contexto& c);
 
-// The exit code of a calculation's end: refusals (messages 9, 11, 12) are 2.
+// The exit code of a calculation's end: refusals (Msj::MinimoCincoNumeros, Msj::MinimoDosEstrellas,
+// Msj::CeroApuestasTrasFiltrar) are 2.
 int CodigoSalida(FinCalculo fin);
 
 // Runs the calculation of an already prepared session (no parsing, no

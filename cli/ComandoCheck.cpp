@@ -129,7 +129,7 @@ int EjecutarCheck(const QStringList& args, Contexto& c) {
         return c.Error(c.T(u"falta --bets FILE"_s, u"--bets FILE is required"_s));
     if (o.ganadora.has_value() == !o.sorteos.isEmpty())
         return c.Error(c.T(u"dé --winning o --draws"_s, u"give either --winning or --draws"_s));
-    PlataformaGrabadora plataforma;
+    PlataformaCli plataforma;
     c.Conectar(plataforma);
     std::vector<uint8_t> apuestas;
     {

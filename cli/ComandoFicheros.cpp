@@ -13,11 +13,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 void CopiarAEntrada(const VistaBase& v, EntradaCalculo& e, FicherosCli& f) {
-    e.numeros = v.numeros;
-    e.estrellas = v.estrellas;
-    e.desdeFichero = v.desdeFichero;
-    e.reduccion = v.reduccion;
-    e.modoEstrellas = v.modoEstrellas;
+    e = v;
     f.ficheroBASE = v.ficheroBASE;
     f.rutaASCII = v.rutaASCII;
 }
@@ -34,10 +30,12 @@ QString LeerBase(const QString& ruta, VistaBase& vista, SesionCalc& s) {
 QString Importar(const QString& ruta, VistaBase& vista, SesionCalc& s, FicherosCli& f) {
     ObservadorImportacion observador;
     vista.desdeFichero = true;
-    s.plataforma.respuestas.enqueue(Respuesta::Si);  // the star question
-    const ResultadoDesdeFichero r =
-        ImportarSistemaPrincipal(ruta, s.estado, vista, f.contadores, s.plataforma, observador);
-    s.plataforma.respuestas.clear();
+    // A file with more than two stars is taken, its stars going in sequence.
+    const ResultadoDesdeFichero r = [&] {
+        const RespuestaDecidida si(s.plataforma, Respuesta::Si);
+        return ImportarSistemaPrincipal(ruta, s.estado, vista, f.contadores, s.plataforma,
+                                        observador);
+    }();
     if (r.importadas == 0)
         return Texto(s.estado.Idioma, u"ninguna apuesta importada de "_s,
                      u"no bet imported from "_s) +
@@ -95,11 +93,7 @@ QString ImportadasFueraDeNumeros(const SesionCalc& s) {
 
 VistaBase VistaDeEntrada(const EntradaCalculo& e, const FicherosCli& f) {
     VistaBase v;
-    v.numeros = e.numeros;
-    v.estrellas = e.estrellas;
-    v.desdeFichero = e.desdeFichero;
-    v.reduccion = e.reduccion;
-    v.modoEstrellas = e.modoEstrellas;
+    static_cast<EntradaCalculo&>(v) = e;
     v.ficheroBASE = f.ficheroBASE;
     v.rutaASCII = f.rutaASCII;
     return v;

@@ -7,7 +7,6 @@
 #include "cli/ApuestasCli.h"
 #include "cli/Progreso.h"
 #include "core/Mensajes.h"
-#include "core/PlataformaGrabadora.h"
 #include "files/DesdeFichero.h"
 #include "files/ImportarASCII.h"
 #include "tools/GarantiasAcciones.h"
@@ -92,7 +91,7 @@ QJsonObject Json(const ResultadoGarantias& r, int nivel) {
 
 // The reference set into the state: the selected numbers, or the imported
 // system of a bet file. False when the file gives no bet.
-bool PrepararReferencia(const OpcionesGarantias& o, Estado& e, PlataformaGrabadora& plataforma) {
+bool PrepararReferencia(const OpcionesGarantias& o, Estado& e, PlataformaCli& plataforma) {
     if (o.numeros) {
         for (int i = 0; i < kMaxNumeros; ++i)
             if ((*o.numeros)[i]) e.NumerosBase.push_back(static_cast<uint8_t>(i + 1));
@@ -104,10 +103,10 @@ bool PrepararReferencia(const OpcionesGarantias& o, Estado& e, PlataformaGrabado
     VistaBase vista;
     ContadoresASCII contadores;
     ObservadorImportacion observador;
-    plataforma.respuestas.enqueue(Respuesta::Si);  // the star question
+    // A file with more than two stars is taken, its stars going in sequence.
+    const RespuestaDecidida si(plataforma, Respuesta::Si);
     const ResultadoDesdeFichero r =
         ImportarSistemaPrincipal(o.reference, e, vista, contadores, plataforma, observador);
-    plataforma.respuestas.clear();
     return r.importadas > 0;
 }
 
@@ -128,7 +127,7 @@ int EjecutarGarantias(const QStringList& args, Contexto& c) {
     if (const QString error = Combinaciones(o, c); !error.isEmpty()) return c.Error(error);
     Estado e;
     e.Idioma = c.idioma();
-    PlataformaGrabadora plataforma;
+    PlataformaCli plataforma;
     c.Conectar(plataforma);
 
     std::vector<uint8_t> finales;

@@ -27,10 +27,12 @@ int EjecutarInforme(const QStringList& argumentos, Contexto& c) {
         return c.Error(c.T(u"falta --base FILE.xml"_s, u"--base FILE.xml is required"_s));
     sesion.estado.Idioma = c.idioma();
     // The report describes the calculation, never an optimized system.
-    if (sesion.peticion.optimizar || sesion.peticion.movimientos)
-        return c.Error(c.T(u"--optimize y --moves son de calc: el informe describe el cálculo"_s,
-                           u"--optimize and --moves belong to calc: the report describes the "
-                           u"calculation"_s));
+    if (sesion.peticion.optimizar || sesion.peticion.movimientos || sesion.peticion.segundosCPU)
+        return c.Error(
+            c.T(u"--optimize, --moves y --cpu-seconds son de calc: el informe describe "
+                u"el cálculo"_s,
+                u"--optimize, --moves and --cpu-seconds belong to calc: the report "
+                u"describes the calculation"_s));
     if (const QString rechazo = PrepararSesion(sesion, c); !rechazo.isEmpty())
         return c.Error(rechazo);
     LineaProgreso progreso(c);

@@ -198,13 +198,13 @@ int EjecutarSistemaPropio(const QStringList& args, Contexto& c) {
     SesionSistemasPropios sesion;
     if (const QString error = LeerMapas(o, sesion.orden, c.idioma()); !error.isEmpty())
         return c.Error(error);
-    PlataformaGrabadora plataforma;
+    PlataformaCli plataforma;
     c.Conectar(plataforma);
     // The question on targets left over is answered by --allow-unused, not shown.
     plataforma.alMostrar = [mostrar = plataforma.alMostrar](const QString& texto, Icono icono) {
         if (icono != Icono::Pregunta) mostrar(texto, icono);
     };
-    plataforma.respuestas.enqueue(o.sobrantes ? Respuesta::Si : Respuesta::No);
+    plataforma.respuestaPreguntas = o.sobrantes ? Respuesta::Si : Respuesta::No;
     const Idioma idioma = c.idioma();
     const OrdenElegido orden = sesion.orden;
     {

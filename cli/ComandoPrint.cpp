@@ -13,7 +13,6 @@
 
 #include "cli/Progreso.h"
 #include "core/Mensajes.h"
-#include "core/PlataformaGrabadora.h"
 #include "files/ImportarASCII.h"
 #include "print/ConfiguracionImpresion.h"
 #include "print/ModelosUsuario.h"
@@ -151,9 +150,9 @@ DestinoImpresion Destino(const OpcionesPrint& o, Idioma idioma) {
 // The slips the job prints (the summary and the calibration are one page);
 // nullopt when the asked range is refused (its message shown).
 std::optional<TramoBoletos> Tramo(const OpcionesPrint& o, int32_t boletos, Idioma idioma,
-                                  PlataformaGrabadora& plataforma) {
+                                  PlataformaCli& plataforma) {
     if (o.resumen || o.calibracion) return TramoBoletos{1, 1, 0};
-    // Asking is the window's business: all slips are printed without message 48.
+    // Asking is the window's business: all slips are printed without Msj::ImprimirTodosLosBoletos.
     if (o.modo == ModoBoletos::Todos) return TramoBoletos{1, boletos, 0};
     RechazoTramo rechazo;
     return PedirTramo(o.modo, o.textos, boletos, o.porBoleto, idioma, plataforma, rechazo);
@@ -230,7 +229,7 @@ int EjecutarPrint(const QStringList& args, Contexto& c) {
     const auto modelo = BuscarModelo(o.idModelo, CarpetaPlantillas(), c.idioma(), falloModelo);
     if (!modelo) return c.Error(falloModelo);
     o.modelo = *modelo;
-    PlataformaGrabadora plataforma;
+    PlataformaCli plataforma;
     c.Conectar(plataforma);
     std::vector<uint8_t> apuestas;
     ContadoresASCII contadores;

@@ -42,7 +42,7 @@ FicheroEnLectura::~FicheroEnLectura() {
     c_.fichero_.clear();
 }
 
-void Contexto::Conectar(PlataformaGrabadora& plataforma) {
+void Contexto::Conectar(PlataformaCli& plataforma) {
     plataforma.alMostrar = [this](const QString& texto, Icono) { Mensaje(texto); };
 }
 

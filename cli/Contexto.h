@@ -12,8 +12,8 @@
 #include <functional>
 #include <vector>
 
+#include "cli/PlataformaCli.h"
 #include "core/Mensajes.h"
-#include "core/PlataformaGrabadora.h"
 
 namespace zorvandia::cli {
 
@@ -51,7 +51,7 @@ class Contexto {
     // A message of the program (already in the run's language) on stderr.
     void Mensaje(const QString& texto);
     // Routes the platform's messages to Mensaje.
-    void Conectar(PlataformaGrabadora& plataforma);
+    void Conectar(PlataformaCli& plataforma);
     // The answer of a --json run.
     void Json(const QJsonObject& j);
     // The answer written by `escribir` straight to stdout (a long array

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/PlataformaGrabadora.h"
+#include "cli/PlataformaCli.h"
 #include "engine/Calculo.h"
 
 namespace zorvandia::cli {
@@ -21,16 +21,6 @@ struct PeticionCalc {
     std::optional<long long> movimientos;  // --moves N, the optimizer's move budget
     bool segundosCPU = false;              // --cpu-seconds: SECONDS of CPU per chain
     uint32_t semilla = 1234;               // --seed X, of the optimizer
-};
-
-// The platform of the command line: what it records, and the progress texts
-// of the filter pass handed on to the progress line.
-class PlataformaCli : public PlataformaGrabadora {
-  public:
-    std::function<void(const QString&)> alProgreso;
-    void TextoProgreso(const QString& texto) override {
-        if (alProgreso) alProgreso(texto);
-    }
 };
 
 struct SesionCalc {

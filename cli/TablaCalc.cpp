@@ -28,7 +28,7 @@ std::function<QString(const QString&, Idioma)> Segundos(std::optional<double>& d
     };
 }
 
-// --percent P or --bets K: the value and which of the two aims the reduction.
+// --percent P or --target-bets K: the value and which of the two aims the reduction.
 std::function<QString(const QString&, Idioma)> Meta(OpcionesReduccionTexto& r, bool apuestas) {
     return [&r, apuestas](const QString& v, Idioma idioma) {
         long long n = 0;
@@ -38,6 +38,14 @@ std::function<QString(const QString&, Idioma)> Meta(OpcionesReduccionTexto& r, b
         (apuestas ? r.nColumnas : r.porcentaje) = QString::number(n);
         r.modoNumApuestas = apuestas;
         return QString();
+    };
+}
+
+// An option renamed: refused, naming the new option to use instead.
+std::function<QString(const QString&, Idioma)> AliasRetirado(const QString& nuevo) {
+    return [nuevo](const QString& v, Idioma idioma) {
+        return Texto(idioma, u"ahora se escribe %1 %2"_s, u"now written %1 %2"_s)
+            .arg(nuevo, ValorLegible(v));
     };
 }
 
@@ -70,11 +78,17 @@ TablaOpciones TablaCalc(SesionCalc& s, FicherosCli& f) {
          {u"cubrir el P % de las candidatas (por defecto 100)"_s,
           u"cover P % of the candidates (default 100)"_s},
          Meta(e.reduccion, false)},
-        {u"--bets"_s,
+        {u"--target-bets"_s,
          u"K"_s,
          {u"apuntar a K apuestas en vez de un porcentaje"_s,
           u"aim at K bets instead of a percentage"_s},
          Meta(e.reduccion, true)},
+        // The old name of --target-bets, refused with a hint: --bets names a
+        // bet file in every other command.
+        {u"--bets"_s,
+         u"K"_s,
+         {u"ya no se acepta: use --target-bets K"_s, u"no longer taken: use --target-bets K"_s},
+         AliasRetirado(u"--target-bets"_s)},
         {u"--cycles"_s,
          {},
          {u"repetir la búsqueda con nuevos órdenes (por defecto)"_s,

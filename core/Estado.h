@@ -40,18 +40,8 @@ struct Estado {
     // Candidate set (conditioned bets): C x 5 indices.
     std::vector<uint8_t> ApuestasCondicionadas;
 
-    // Structures of the weighted reduction in their plain layout (incidence
-    // matrix, key table, weights). The fast engine keeps its own, smaller
-    // structures; these serve the literal reference used by the tests.
-    int32_t NumColumnasMatriz = 0;
-    std::vector<uint8_t> MatrizIncidencia;  // C x n
-    std::vector<double> TablaMascaras;
-    int32_t ClaveMinima = 0;
-    double ClaveMaxima = 0;
+    // The reduction's visiting order of the candidates.
     std::vector<int32_t> OrdenApuestas;  // entries 0..C, entry 0 unused
-    std::vector<int32_t> PesosCobertura;
-    std::vector<int32_t> PesosIniciales;
-    std::vector<uint8_t> VectorApuesta;
 
     // Imported system: M x 5 real numbers, lexicographic order, no repeats.
     std::vector<uint8_t> ApuestasImportadas;

@@ -179,4 +179,18 @@ QString MensajeConMotivo(Msj n, Idioma idioma, const QString& motivo) {
     return Mensaje(n, idioma) + u" ("_s + motivo + u')';
 }
 
+QString TextoVisible(const QString& caption) {
+    QString t;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&') {
+            if (i + 1 < caption.size() && caption[i + 1] == u'&') t += u'&';
+            ++i;
+            if (i < caption.size() && caption[i] != u'&') t += caption[i];
+            continue;
+        }
+        t += caption[i];
+    }
+    return t;
+}
+
 }  // namespace zorvandia

@@ -107,6 +107,10 @@ QString ValorLegible(QStringView valor, qsizetype maximo = 40);
 QString TextoFueraDeRango(bool estrella, int maximo, QStringView valor, Idioma idioma);
 QString TextoRepetido(bool estrella, int valor, Idioma idioma);
 
+// A caption as a label shows it: "&&" is one "&", a single "&" marks the
+// access key and is not shown.
+QString TextoVisible(const QString& caption);
+
 // The title shown while a long step runs: "Analizando ..." / "Generating ...".
 inline QString TextoAnalizando(Idioma idioma) {
     return Texto(idioma, QStringLiteral("Analizando ..."), QStringLiteral("Generating ..."));

@@ -1,7 +1,8 @@
 // The one seam between logic and the desktop. Logic shows messages, yields to
 // the interface, opens documents and asks for file names only through it. The
-// application implements it with Qt Widgets; tests and the command line use
-// PlataformaGrabadora, which records and answers scripted replies.
+// application implements it with Qt Widgets, the command line with
+// cli::PlataformaCli; tests use PlataformaGrabadora, which records and answers
+// scripted replies.
 #pragma once
 
 #include <QString>

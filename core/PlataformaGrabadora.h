@@ -1,6 +1,6 @@
 // A Plataforma with no desktop: records every message, progress text and
 // opened file, and answers questions and dialogs from scripted queues. Used by
-// tests and by the command line.
+// tests, the benchmarks and the manual's picture taker.
 #pragma once
 
 #include <QList>

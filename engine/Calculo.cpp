@@ -166,9 +166,10 @@ ResultadoCalculo Calcular(Estado& estado, EntradaCalculo& entrada, Plataforma& p
         r.recuentos.reducidas.apuestas = reducidas;
         // An imported system gets its stars in sequence, one pair a bet, as
         // its multiplier above counts them, whatever mode was asked for.
-        AsignarEstrellas(estado, entrada.estrellas,
-                         entrada.desdeFichero ? kEstrellasSecuencial : entrada.modoEstrellas,
-                         reducidas, aleatorio);
+        AsignarEstrellas(
+            estado, entrada.estrellas,
+            entrada.desdeFichero ? int16_t{kEstrellasSecuencial} : entrada.modoEstrellas, reducidas,
+            aleatorio);
     } catch (const std::exception& e) {
         if (esperaVisible) vista.MostrarEspera(false);
         vista.Habilitar();

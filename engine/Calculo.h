@@ -5,8 +5,8 @@
 //
 // The window supplies the selection and options (EntradaCalculo) and a view for
 // the effects along the way (wait panel, controls, the reduction window); it
-// displays the counts of the result. Messages 9, 11 and 12 and failures go
-// through Plataforma.
+// displays the counts of the result. Msj::MinimoCincoNumeros, Msj::MinimoDosEstrellas and
+// Msj::CeroApuestasTrasFiltrar and failures go through Plataforma.
 #pragma once
 
 #include <array>
@@ -31,9 +31,9 @@ struct EntradaCalculo {
 
 enum class FinCalculo {
     Hecho,            // a final system was built (or the reduction found none and was stopped)
-    FaltanNumeros,    // message 9
-    FaltanEstrellas,  // message 11
-    SinCandidatas,    // message 12
+    FaltanNumeros,    // Msj::MinimoCincoNumeros
+    FaltanEstrellas,  // Msj::MinimoDosEstrellas
+    SinCandidatas,    // Msj::CeroApuestasTrasFiltrar
     Fallo,            // "ERROR: " + description
 };
 

@@ -24,9 +24,6 @@ int32_t Reducir(Estado& estado, const AjustesReduccion& ajustes, ObservadorReduc
 
 void LiberarReduccion(Estado& estado) {
     std::vector<int32_t>().swap(estado.OrdenApuestas);
-    std::vector<uint8_t>().swap(estado.MatrizIncidencia);
-    std::vector<int32_t>().swap(estado.PesosIniciales);
-    std::vector<int32_t>().swap(estado.PesosCobertura);
 }
 
 }  // namespace zorvandia

@@ -19,8 +19,7 @@ namespace zorvandia {
 
 int32_t Reducir(Estado& estado, const AjustesReduccion& ajustes, ObservadorReduccion& observador);
 
-// Erases the run's working lists (visiting order, incidence matrix, weights)
-// once the reduction window is done with them.
+// Erases the run's visiting order once the reduction window is done with it.
 void LiberarReduccion(Estado& estado);
 
 }  // namespace zorvandia

@@ -49,7 +49,7 @@ bool GuardarBase(VistaBase& vista, Estado& estado, DialogosFichero& dialogos,
 
 namespace {
 
-// Message 10 while the setting is unsaved: true when the user goes on.
+// Msj::BaseSinGuardarContinuar while the setting is unsaved: true when the user goes on.
 bool SeguirSinGuardar(const Estado& estado, Plataforma& plataforma) {
     return estado.BaseGuardada ||
            plataforma.MostrarMensaje(Mensaje(Msj::BaseSinGuardarContinuar, estado.Idioma),

@@ -1,7 +1,8 @@
 // The main window's two BASE actions as logic over its view: GuardarBase (save
-// dialog, extension fix, writer, XML save, message 28 on failure) and AbrirBase
-// (message 10 while unsaved, open dialog, the load with its error list in
-// message 31 and the ASCII warning of messages 59 and 60).
+// dialog, extension fix, writer, XML save, Msj::ErrorGuardarFichero on failure) and AbrirBase
+// (Msj::BaseSinGuardarContinuar while unsaved, open dialog, the load with its error list in
+// Msj::ErroresAlAbrirBase and the ASCII warning of Msj::BaseImportadaDeASCII and
+// Msj::ImportarDeNuevoDesdeFichero).
 #pragma once
 
 #include <QString>
@@ -26,7 +27,7 @@ bool GuardarBase(VistaBase& vista, Estado& estado, DialogosFichero& dialogos,
 
 // Returns true when a file was chosen and loaded (whatever errors it had).
 bool AbrirBase(VistaBase& vista, Estado& estado, DialogosFichero& dialogos, Plataforma& plataforma);
-// The same load for a file already known (a recent file): message 10 while
+// The same load for a file already known (a recent file): Msj::BaseSinGuardarContinuar while
 // unsaved, then the file at `ruta`. True when it was loaded.
 bool AbrirBaseEn(const QString& ruta, VistaBase& vista, Estado& estado, Plataforma& plataforma);
 

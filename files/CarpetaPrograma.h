@@ -21,7 +21,7 @@ QString CarpetaPrograma();
 bool EscribirTexto(const QString& ruta, const QString& texto, QString& error);
 
 // Writes the text followed by one more CR LF to `nombre` in the program's
-// folder and opens it in the text editor. A failure shows message 8 followed
+// folder and opens it in the text editor. A failure shows Msj::ErrorBlocDeNotas followed
 // by " (", the reason and ")", with the error icon.
 bool MostrarEnEditor(const QString& nombre, const QString& texto, Idioma idioma,
                      Plataforma& plataforma);

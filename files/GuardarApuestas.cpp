@@ -28,12 +28,21 @@ bool GuardarApuestas(int modo, int64_t reducidas, const Estado& estado, Dialogos
     const QString ruta = dialogos.GuardarASCII(
         plataforma, idioma, u"Apuestas.txt"_s,
         Texto(idioma, u"Guardar las apuestas en Modo ASCII"_s, u"Save tickets ASCII mode"_s));
-    if (ruta.isEmpty()) return false;
+    return !ruta.isEmpty() && GuardarApuestasEn(ruta, estado.ApuestasFinales, idioma, plataforma);
+}
+
+bool AvisarSiNoGuardado(bool escrito, const QString& error, Idioma idioma, Plataforma& plataforma) {
+    if (!escrito)
+        plataforma.MostrarMensaje(MensajeConMotivo(Msj::ErrorGuardarReduccion, idioma, error),
+                                  Icono::Error);
+    return escrito;
+}
+
+bool GuardarApuestasEn(const QString& ruta, const std::vector<uint8_t>& apuestas, Idioma idioma,
+                       Plataforma& plataforma) {
     QString error;
-    if (GuardarListadoApuestas(ruta, estado.ApuestasFinales, true, error)) return true;
-    plataforma.MostrarMensaje(MensajeConMotivo(Msj::ErrorGuardarReduccion, idioma, error),
-                              Icono::Error);
-    return false;
+    const bool escrito = GuardarListadoApuestas(ruta, apuestas, true, error);
+    return AvisarSiNoGuardado(escrito, error, idioma, plataforma);
 }
 
 }  // namespace zorvandia

@@ -205,7 +205,7 @@ QString MotivoFallo(Fallo fallo, Idioma idioma) {
 
 struct Lectura {
     int32_t apuestas = 0;
-    QString fallo;        // message 1's detail; empty when the text was read
+    QString fallo;        // Msj::ErrorImportarFichero's detail; empty when the text was read
     bool limite = false;  // stopped at the largest number of bets
 };
 

@@ -41,10 +41,10 @@ struct ContadoresASCII {
 // Reads the file into `destino` (kAnchoImportada bytes a bet: five numbers
 // ascending, then two stars, 0 and 0 without stars) and fills the counters.
 // Returns the number of bets stored, or 0 after any error, with its message
-// already shown: message 1 with the reason for a bad line or an unreadable
-// file, message 6 when no bet was found, messages 3 and 4 when the limit of
-// 2,118,760 bets is reached (the bets read so far are kept). `progreso` gets
-// the count every 8000 bets, followed by Plataforma::Ceder.
+// already shown: Msj::ErrorImportarFichero with the reason for a bad line or an unreadable
+// file, Msj::CeroApuestasImportadasFormato when no bet was found, Msj::SoloSePuedenImportar and
+// Msj::SufijoApuestas when the limit of 2,118,760 bets is reached (the bets read so far are kept).
+// `progreso` gets the count every 8000 bets, followed by Plataforma::Ceder.
 int32_t ImportarASCII(const QString& ruta, std::vector<uint8_t>& destino, bool conEstrellas,
                       ContadoresASCII& contadores, Idioma idioma, Plataforma& plataforma,
                       const std::function<void(int32_t)>& progreso = {});

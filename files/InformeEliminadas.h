@@ -18,7 +18,7 @@ inline constexpr char16_t kFicheroInformeEliminadas[] = u"ZORVAN_RESUMEN.txt";
 QString TextoInformeEliminadas(const Estado& estado, const CuentasVista& cuentas,
                                const QLocale& locale);
 
-// Writes the report and opens it; message 8 on failure.
+// Writes the report and opens it; Msj::ErrorBlocDeNotas on failure.
 bool InformeEliminadas(const Estado& estado, const CuentasVista& cuentas, const QLocale& locale,
                        Plataforma& plataforma);
 

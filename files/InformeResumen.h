@@ -24,7 +24,7 @@ QString TextoInformeResumen(const VistaBase& vista, const Estado& estado,
 QString RejillaNumerosInforme(const MarcasNumeros& numeros);
 QString RejillaEstrellasInforme(const MarcasEstrellas& estrellas);
 
-// Writes the report and opens it; message 8 on failure.
+// Writes the report and opens it; Msj::ErrorBlocDeNotas on failure.
 bool InformeResumen(const VistaBase& vista, const Estado& estado, const CuentasVista& cuentas,
                     const QString& web, const QLocale& locale, Plataforma& plataforma);
 

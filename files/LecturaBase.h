@@ -28,9 +28,9 @@ struct LecturaBase {
 // the ASCII path are left alone and the star mode becomes "Secuential".
 LecturaBase CargarBase(const QString& ruta, VistaBase& vista, Estado& estado);
 
-// Tells the user how a load went: message 31 with the error list, when there is
-// one, then the warning (messages 59 and 60) about a file saved from an
-// imported system. True when the file had no errors.
+// Tells the user how a load went: Msj::ErroresAlAbrirBase with the error list, when there is
+// one, then the warning (Msj::BaseImportadaDeASCII and Msj::ImportarDeNuevoDesdeFichero) about a
+// file saved from an imported system. True when the file had no errors.
 bool AvisarLecturaBase(const LecturaBase& lectura, Idioma idioma, Plataforma& plataforma);
 
 // The walk and the sections over an already loaded document (no resets).

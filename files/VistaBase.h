@@ -1,8 +1,8 @@
-// What the file actions read from and write to the main window: the marks of
-// the grid, the origin, the BASE and ASCII file boxes and the reduction
-// options (VistaBase), and the counts shown beside them (CuentasVista, read by
-// the reports only). The window fills the view from its widgets before an
-// action and shows it again afterwards.
+// What the file actions read from and write to the main window: what a
+// calculation reads (the marks of the grid, the origin, the reduction options:
+// EntradaCalculo) with the BASE and ASCII file boxes (VistaBase), and the
+// counts shown beside them (CuentasVista, read by the reports only). The window fills the view from
+// its widgets before an action and shows it again afterwards.
 //
 // The filter check boxes chkFiltros(0..9) are not here: their values live in
 // Estado::Activados (0 off, 1 on, 2 grey), which the window mirrors.
@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "engine/AjustesReduccion.h"
+#include "engine/Calculo.h"
 #include "engine/Estrellas.h"
 
 namespace zorvandia {
@@ -19,19 +20,19 @@ namespace zorvandia {
 // The BASE file box's text before any file is saved or opened.
 inline constexpr char16_t kBaseSinGuardar[] = u"Sin guardar.xml";
 
-struct VistaBase {
-    MarcasNumeros numeros;      // lblNumero(i) marked: bit i (number i+1)
-    MarcasEstrellas estrellas;  // lblEstrella(i) marked: bit i (star i+1)
-    bool desdeFichero = false;  // optBase(1) selected: the base comes from an ASCII file
+// The inherited EntradaCalculo: lblNumero(i) marked as bit i of numeros
+// (number i+1), lblEstrella(i) of estrellas, optBase(1) selected as
+// desdeFichero; the reduction options and cboTipoReduccionEstrellas with the
+// window's start-up values.
+struct VistaBase : EntradaCalculo {
+    VistaBase() {
+        // cboTipoReduccion, txtPorcentaje, txtNColumnas, optTipo, chkActivarCiclos, chkAleatorio.
+        reduccion = {kGarantia5, QStringLiteral("100"), QStringLiteral("1"), false, true, false};
+    }
     QString ficheroBASE = QString::fromUtf16(kBaseSinGuardar);  // txtFicheroBASE text
     QString rutaBASE;                                           // its tooltip: the whole path
     QString ficheroASCII;                                       // txtFicheroASCII text (file name)
     QString rutaASCII;                                          // its tooltip: the whole path
-    // cboTipoReduccion, txtPorcentaje, optTipo, txtNColumnas, chkActivarCiclos,
-    // chkAleatorio, with the window's start-up values.
-    OpcionesReduccionTexto reduccion{
-        kGarantia5, QStringLiteral("100"), QStringLiteral("1"), false, true, false};
-    int16_t modoEstrellas = kEstrellasTodosLosPares;  // cboTipoReduccionEstrellas position
 };
 
 // The count boxes of the main window, as numbers.

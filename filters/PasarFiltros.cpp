@@ -47,62 +47,7 @@ std::optional<Prueba> SiActivo(const Estado& estado, Filtro filtro, CamposAciert
     return Preparar<Prueba>(estado.Filtros, campos);
 }
 
-// One evaluation on its own: its loops' yields and one walk over the bets.
-template <class Prueba>
-int32_t Evaluar(Estado& estado, Plataforma& plataforma) {
-    CamposAciertos campos;
-    const std::optional<Prueba> prueba = Preparar<Prueba>(estado.Filtros, campos);
-    GuionProgreso guion(plataforma, estado.NumApuestasTotales);
-    guion.Agregar({}, prueba->Recorridos());
-    int32_t cuenta = 0;
-    if (!Corre(prueba)) {
-        guion.Terminar();
-        return 0;
-    }
-    const TablasIndices tablas(estado.NumerosBase, campos);
-    Recorrer<1>(
-        estado, tablas, guion,
-        [&](const Prefijo& p, uint64_t posibles, uint64_t* porFiltro, int32_t* contadas) {
-            porFiltro[0] = prueba->Rechazos(p);
-            contadas[0] += ContarBits(porFiltro[0] & posibles);
-            return porFiltro[0];
-        },
-        &cuenta);
-    return cuenta;
-}
-
 }  // namespace
-
-int32_t FiltrarBajosAltos(Estado& e, Plataforma& p) {
-    return Evaluar<PruebaBajosAltos>(e, p);
-}
-int32_t FiltrarDecenas(Estado& e, Plataforma& p) {
-    return Evaluar<PruebaDecenas>(e, p);
-}
-int32_t FiltrarDistancias(Estado& e, Plataforma& p) {
-    return Evaluar<PruebaDistancias>(e, p);
-}
-int32_t FiltrarGrupos(Estado& e, Plataforma& p) {
-    return Evaluar<PruebaGrupos>(e, p);
-}
-int32_t FiltrarParesImpares(Estado& e, Plataforma& p) {
-    return Evaluar<PruebaParesImpares>(e, p);
-}
-int32_t FiltrarSeguidos(Estado& e, Plataforma& p) {
-    return Evaluar<PruebaSeguidos>(e, p);
-}
-int32_t FiltrarSumas(Estado& e, Plataforma& p) {
-    return Evaluar<PruebaSumas>(e, p);
-}
-int32_t FiltrarTerminaciones(Estado& e, Plataforma& p) {
-    return Evaluar<PruebaTerminaciones>(e, p);
-}
-int32_t FiltrarGruposRelacionados(Estado& e, Plataforma& p) {
-    return Evaluar<PruebaGruposRelacionados>(e, p);
-}
-int32_t FiltrarPosiciones(Estado& e, Plataforma& p) {
-    return Evaluar<PruebaPosiciones>(e, p);
-}
 
 ZORVANDIA_CLONES_POPCNT int32_t PasarFiltros(Estado& estado, Plataforma& plataforma) {
     estado.EliminadasPorFiltro.fill(0);

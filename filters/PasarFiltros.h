@@ -21,19 +21,4 @@ int32_t PasarFiltros(Estado& estado, Plataforma& plataforma);
 // when the sizes match no figure.
 std::optional<int> CalcularFigura(const int* cuentas, int numCuentas);
 
-// The ten evaluations, each on its own: tests every standing bet of the total
-// system against one filter's settings (whatever its activation flag), flags
-// the rejected ones and returns how many it flagged. They yield like the pass
-// (every 2500 bets, once per loop) and show no progress text.
-int32_t FiltrarBajosAltos(Estado& estado, Plataforma& plataforma);
-int32_t FiltrarDecenas(Estado& estado, Plataforma& plataforma);
-int32_t FiltrarDistancias(Estado& estado, Plataforma& plataforma);
-int32_t FiltrarGrupos(Estado& estado, Plataforma& plataforma);
-int32_t FiltrarParesImpares(Estado& estado, Plataforma& plataforma);
-int32_t FiltrarSeguidos(Estado& estado, Plataforma& plataforma);
-int32_t FiltrarSumas(Estado& estado, Plataforma& plataforma);
-int32_t FiltrarTerminaciones(Estado& estado, Plataforma& plataforma);
-int32_t FiltrarGruposRelacionados(Estado& estado, Plataforma& plataforma);
-int32_t FiltrarPosiciones(Estado& estado, Plataforma& plataforma);
-
 }  // namespace zorvandia

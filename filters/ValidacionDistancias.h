@@ -37,16 +37,18 @@ struct EntradaDistancias {
     std::array<int, kNumAnchosDistancia> anchos{};  // lblDiferencia(0..3), as last shown
 };
 
-// The text that follows message 52 for pair p (0..4), e.g. "(números 2 y 3)".
+// The text that follows Msj::DistanciaMaximaMenorQueMinima for pair p (0..4), e.g. "(números 2 y
+// 3)".
 QString TextoParDistancia(int par, Idioma idioma);
 
 // Width of a consecutive pair (maximum minus minimum) when neither box is empty
 // after trimming; nullopt leaves the width label as it was.
 std::optional<int> AnchoDistancia(const QString& minimo, const QString& maximo);
 
-// Runs the closing validation in its fixed order (messages 50, 51,
-// 52 + pair, 56, 57). Returns the message to show, or an empty string when the
-// window may close; `filtros` is written as described above.
+// Runs the closing validation in its fixed order (Msj::DistanciaMinimaVacia,
+// Msj::DistanciaMaximaVacia, Msj::DistanciaMaximaMenorQueMinima + pair,
+// Msj::DistanciasIntervaloSinValores, Msj::DistanciasNoAscendentes). Returns the message to show,
+// or an empty string when the window may close; `filtros` is written as described above.
 QString ValidarDistancias(const EntradaDistancias& entrada, ConfiguracionFiltros& filtros,
                           Idioma idioma);
 

@@ -75,7 +75,7 @@ std::optional<TramoBoletos> TramoDeModo(ModoBoletos modo, const TextosBoletos& t
                                         int32_t boletos, int apuestasPorBoleto, Idioma idioma,
                                         RechazoTramo& rechazo);
 
-// The range to print for the mode: all slips after a Yes to message 48, or the
+// The range to print for the mode: all slips after a Yes to Msj::ImprimirTodosLosBoletos, or the
 // checked interval or slip (the refusal shown with the error icon). Empty when
 // nothing is to be printed; `foco` then names the box to focus.
 std::optional<TramoBoletos> PedirTramo(ModoBoletos modo, const TextosBoletos& textos,
@@ -83,7 +83,7 @@ std::optional<TramoBoletos> PedirTramo(ModoBoletos modo, const TextosBoletos& te
                                        Plataforma& plataforma, RechazoTramo& rechazo);
 
 // The next-slip button: the text of the one-slip box becomes n + 1 when
-// 1 <= n < N; otherwise message 49 (error icon) and nothing.
+// 1 <= n < N; otherwise Msj::NoHaySiguienteBoleto (error icon) and nothing.
 std::optional<QString> SiguienteBoleto(const QString& numero, int32_t boletos, Idioma idioma,
                                        Plataforma& plataforma);
 

@@ -63,13 +63,13 @@ class LogicaImprimir {
     // lblPrecio: 2 x bets as "0.00" and " Euros".
     QString TextoPrecio(const QLocale& locale) const;
 
-    // cmdImprimir: checks the range (messages 42, 46, 47, 48), validates the
-    // margin boxes (rewriting them in `v`), keeps them in the settings, refuses
-    // a bet the model has no box for (error icon, nothing printed) and
-    // prints. A failure shows message 45 with its reason. `rechazo` names the
-    // box to focus when the range is refused. True when slips were printed.
+    // cmdImprimir: checks the range (Msj::BoletoFueraDeRango, Msj::IntervaloBoletosFueraDeRango,
+    // Msj::IntervaloBoletosVacio, Msj::ImprimirTodosLosBoletos), validates the margin boxes
+    // (rewriting them in `v`), keeps them in the settings, refuses a bet the model has no box for
+    // (error icon, nothing printed) and prints. A failure shows Msj::ErrorImprimir with its reason.
+    // `rechazo` names the box to focus when the range is refused. True when slips were printed.
     bool Imprimir(ValoresImprimir& v, const DestinoImpresion& destino, RechazoTramo& rechazo);
-    // cmdImprimirBoletoSiguiente: the next slip (message 49 when there is none).
+    // cmdImprimirBoletoSiguiente: the next slip (Msj::NoHaySiguienteBoleto when there is none).
     bool ImprimirSiguiente(ValoresImprimir& v, const DestinoImpresion& destino,
                            RechazoTramo& rechazo);
     // cmdCalibracion: the calibration page of the chosen model at the

@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "core/TablaTextosForm1.h"
+#include "core/TextoControl.h"
 
 namespace zorvandia {
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Shared set-up of ./run.sh and ./test.sh: installs the Debian 12 packages that
 # are missing, then configures (once) and builds into build/, or into the folder
-# ZORVANDIA_BUILD_DIR names.
+# ZORVANDIA_BUILD_DIR names. Arguments name the targets to build (all when none).
 set -euo pipefail
 
-PAQUETES=(qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev cmake ninja-build
+PAQUETES=(qt6-base-dev qt6-svg-dev libgtest-dev cmake ninja-build
           g++ fonts-liberation2 xvfb xauth clang-format poppler-utils
           cups printer-driver-cups-pdf x11-utils qt6-translations-l10n
           desktop-file-utils appstream lintian dpkg-dev file)
@@ -30,4 +30,8 @@ CONSTRUCCION="${ZORVANDIA_BUILD_DIR:-build}"
 if [ ! -f "$CONSTRUCCION/CMakeCache.txt" ]; then
   cmake -S . -B "$CONSTRUCCION" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${LANZADOR[@]}" >/dev/null
 fi
-cmake --build "$CONSTRUCCION"
+if [ $# -gt 0 ]; then
+  cmake --build "$CONSTRUCCION" --target "$@"
+else
+  cmake --build "$CONSTRUCCION"
+fi

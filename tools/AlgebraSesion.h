@@ -58,7 +58,7 @@ class SesionAlgebra {
     // how many more there are. Empty without a result.
     QString TextoResultado(Idioma idioma, const QLocale& locale) const;
 
-    // Saves the result to a file the user chooses: message 64 without a
+    // Saves the result to a file the user chooses: Msj::SinSistemaParaGuardar without a
     // result, 65 for an empty one; a failed write shows "ERROR: " and the
     // reason. `progreso` gets the bets written. True when the file was written.
     bool Guardar(Idioma idioma, DialogosFichero& dialogos, Plataforma& plataforma,

@@ -45,7 +45,7 @@ QString TextoParejas(const Frecuencias& f);
 QString TextoAnalisis(const Frecuencias& f, Idioma idioma, const QLocale& locale);
 
 // Writes the analysis file in the program's folder and opens it in the editor
-// (message 8 on failure).
+// (Msj::ErrorBlocDeNotas on failure).
 bool VerAnalisis(const Frecuencias& f, Idioma idioma, const QLocale& locale,
                  Plataforma& plataforma);
 

@@ -43,7 +43,7 @@ PaginaBoletos PaginaEscrutar(const std::vector<uint8_t>& apuestas, const Escruti
                              const std::array<uint8_t, kAnchoApuestaFinal>& ganadora, int32_t k);
 
 // The Enter key in the "go to slip" box: the page typed when it is 1..pages;
-// otherwise 0 after message 42 followed by the number of pages (error icon).
+// otherwise 0 after Msj::BoletoFueraDeRango followed by the number of pages (error icon).
 int32_t IrABoleto(const QString& texto, int32_t apuestas, Idioma idioma, Plataforma& plataforma);
 
 }  // namespace zorvandia

@@ -39,7 +39,7 @@ class SesionEscrutar {
     int32_t ImportarFichero(const QString& ruta, const std::function<void(int32_t)>& progreso = {});
 
     // Reads the marks into CombinacionGanadora and scores. False, after
-    // message 62, when the marks are refused: the previous results stay.
+    // Msj::EscrutarCincoYDos, when the marks are refused: the previous results stay.
     bool EscrutarMarcas(const MarcasNumeros& numeros, const MarcasEstrellas& estrellas,
                         const std::function<void()>& ceder = {});
 

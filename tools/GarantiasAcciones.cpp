@@ -2,7 +2,7 @@
 
 #include "core/Mensajes.h"
 #include "files/CarpetaPrograma.h"
-#include "files/ListadoApuestas.h"
+#include "files/GuardarApuestas.h"
 
 namespace zorvandia {
 
@@ -106,12 +106,7 @@ bool GuardarGarantias(const VistaGarantias& vista, const Estado& estado, Sistema
     bool detenido = false;
     const std::vector<uint8_t> apuestas = AgujerosGarantias(
         estado, sistema, nivel, estado.ApuestasFinales, debajoDe, observador, detenido);
-    if (detenido) return false;
-    QString error;
-    if (GuardarListadoApuestas(ruta, apuestas, true, error)) return true;
-    plataforma.MostrarMensaje(MensajeConMotivo(Msj::ErrorGuardarReduccion, idioma, error),
-                              Icono::Error);
-    return false;
+    return !detenido && GuardarApuestasEn(ruta, apuestas, idioma, plataforma);
 }
 
 }  // namespace zorvandia

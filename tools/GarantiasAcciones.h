@@ -32,7 +32,7 @@ inline bool HayGarantias(const VistaGarantias& vista) {
 QString TextoInformeGarantias(const VistaGarantias& vista, const QString& cabecera, Idioma idioma);
 
 // Writes the report to the program's folder and opens it in the text editor;
-// message 61 when nothing was calculated.
+// Msj::GarantiasNoCalculadas when nothing was calculated.
 bool VerInformeGarantias(const VistaGarantias& vista, const QString& cabecera, Idioma idioma,
                          Plataforma& plataforma);
 
@@ -58,9 +58,9 @@ std::vector<uint8_t> AgujerosGarantias(const Estado& estado, SistemaReferencia s
                                        const std::vector<uint8_t>& finales, int debajoDe,
                                        ObservadorGarantias& observador, bool& detenido);
 
-// The save action: message 61 without results, a refusal for cases shorter
+// The save action: Msj::GarantiasNoCalculadas without results, a refusal for cases shorter
 // than five numbers, then the save dialog and the bet lines of the chosen
-// cases (message 7 with the reason when the file cannot be written).
+// cases (Msj::ErrorGuardarReduccion with the reason when the file cannot be written).
 // Returns true when the file was written.
 bool GuardarGarantias(const VistaGarantias& vista, const Estado& estado, SistemaReferencia sistema,
                       int nivel, int debajoDe, DialogosFichero& dialogos, Plataforma& plataforma,

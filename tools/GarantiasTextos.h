@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Idioma.h"
-#include "core/TablaTextosForm1.h"
+#include "core/TextoControl.h"
 #include "tools/GarantiasCasos.h"
 
 namespace zorvandia {

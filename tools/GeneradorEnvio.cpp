@@ -3,7 +3,7 @@
 #include "core/Mensajes.h"
 #include "files/CarpetaPrograma.h"
 #include "files/DialogosFichero.h"
-#include "files/ListadoApuestas.h"
+#include "files/GuardarApuestas.h"
 
 namespace zorvandia {
 
@@ -17,29 +17,26 @@ ResultadoDesdeFichero EnviarAlPrincipal(const std::vector<uint8_t>& apuestas, Es
                                   Icono::Pregunta) != Respuesta::Si)
         return {};
     const QString carpeta = CarpetaPrograma();
-    const QString ruta = carpeta + u'/' + QString::fromLatin1(kFicheroGeneradas);
-    QString error;
-    if (carpeta.isEmpty() || !GuardarListadoApuestas(ruta, apuestas, true, error)) {
-        plataforma.MostrarMensaje(
-            MensajeConMotivo(Msj::ErrorGuardarReduccion, estado.Idioma, error), Icono::Error);
+    if (carpeta.isEmpty()) {
+        AvisarSiNoGuardado(false,
+                           Texto(estado.Idioma, u"no se puede crear la carpeta del programa"_s,
+                                 u"cannot create the program's folder"_s),
+                           estado.Idioma, plataforma);
         return {};
     }
+    const QString ruta = carpeta + u'/' + QString::fromLatin1(kFicheroGeneradas);
+    if (!GuardarApuestasEn(ruta, apuestas, estado.Idioma, plataforma)) return {};
     return ImportarSistemaPrincipal(ruta, estado, vista, contadores, plataforma, observador);
 }
 
+// A dialog of its own, with the ASCII filters and the generator's file name:
+// the generator keeps no dialog settings between runs.
 bool GuardarGeneradas(const std::vector<uint8_t>& apuestas, Idioma idioma, Plataforma& plataforma) {
-    PeticionDialogo peticion;
-    peticion.titulo = Texto(idioma, u"Guardar Fichero"_s, u"Save File"_s);
-    peticion.filtros = FiltrosASCII(idioma);
-    peticion.nombreInicial = QString::fromLatin1(kFicheroGeneradas);
-    peticion.preguntarSobrescribir = true;
-    const QString ruta = plataforma.DialogoGuardar(peticion).ruta;
-    if (ruta.isEmpty()) return false;
-    QString error;
-    if (GuardarListadoApuestas(ruta, apuestas, true, error)) return true;
-    plataforma.MostrarMensaje(MensajeConMotivo(Msj::ErrorGuardarReduccion, idioma, error),
-                              Icono::Error);
-    return false;
+    DialogosFichero dialogos;
+    const QString ruta =
+        dialogos.GuardarASCII(plataforma, idioma, QString::fromLatin1(kFicheroGeneradas),
+                              Texto(idioma, u"Guardar Fichero"_s, u"Save File"_s));
+    return !ruta.isEmpty() && GuardarApuestasEn(ruta, apuestas, idioma, plataforma);
 }
 
 }  // namespace zorvandia

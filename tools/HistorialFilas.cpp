@@ -2,6 +2,7 @@
 
 #include "core/Mensajes.h"
 #include "files/EscrituraSegura.h"
+#include "files/GuardarApuestas.h"
 #include "tools/Historial.h"
 
 namespace zorvandia {
@@ -85,10 +86,8 @@ bool ExportarCsvHistorial(const std::vector<FilaHistorial>& filas, Idioma idioma
     const QString ruta = plataforma.DialogoGuardar(peticion).ruta;
     if (ruta.isEmpty()) return false;
     QString error;
-    if (GuardarCsvHistorial(ruta, filas, error)) return true;
-    plataforma.MostrarMensaje(MensajeConMotivo(Msj::ErrorGuardarReduccion, idioma, error),
-                              Icono::Error);
-    return false;
+    const bool escrito = GuardarCsvHistorial(ruta, filas, error);
+    return AvisarSiNoGuardado(escrito, error, idioma, plataforma);
 }
 
 BarrasGrafico BarrasHistorial(const std::vector<FilaHistorial>& filas, Idioma idioma) {

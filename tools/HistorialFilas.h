@@ -59,7 +59,7 @@ QByteArray CsvHistorial(const std::vector<FilaHistorial>& filas);
 bool GuardarCsvHistorial(const QString& ruta, const std::vector<FilaHistorial>& filas,
                          QString& error);
 // Asks for the file (save dialog, asking before replacing) and saves it;
-// message 7 with the reason on failure. False when cancelled or failed.
+// Msj::ErrorGuardarReduccion with the reason on failure. False when cancelled or failed.
 bool ExportarCsvHistorial(const std::vector<FilaHistorial>& filas, Idioma idioma,
                           Plataforma& plataforma);
 

@@ -45,7 +45,7 @@ class SesionSistemasPropios {
 
     // Replaces the target numbers by x drawn at random (stars stay).
     void DestinosAlAzar(int x, Aleatorio& aleatorio);
-    // Takes the targets from the combination of a BASE file; message 30 when
+    // Takes the targets from the combination of a BASE file; Msj::ErrorAbrirFichero when
     // the file does not parse (what was read before the failure stays).
     bool DestinosDesdeBase(const QString& rutaBase, Idioma idioma, Plataforma& plataforma);
 
@@ -53,8 +53,8 @@ class SesionSistemasPropios {
     // "---".
     void AlternarElegirOrden();
     // Chooses source s (0 = "---") for target d (1-based) of numbers or stars.
-    // A source already chosen in another box shows message 36 (37 for stars)
-    // and puts this box back to "---"; returns false then.
+    // A source already chosen in another box shows Msj::NumeroOrigenRepetido
+    // (Msj::EstrellaOrigenRepetida for stars) and puts this box back to "---"; returns false then.
     bool ElegirOrigenNumero(int d, uint8_t s, Idioma idioma, Plataforma& plataforma);
     bool ElegirOrigenEstrella(int d, uint8_t s, Idioma idioma, Plataforma& plataforma);
 
@@ -67,16 +67,17 @@ class SesionSistemasPropios {
     // True when a library system takes these targets without the question.
     bool SobrantesSinPreguntar() const;
 
-    // The output checks (messages 32 to 37, after the question on target
-    // numbers left out when there are more of them than source numbers) and
-    // the translation; nothing when a check refused (its message shown with
-    // the error icon).
+    // The output checks (Msj::CeroApuestasImportadas to
+    // Msj::EstrellaOrigenRepetida, after the question on target numbers left
+    // out when there are more of them than source numbers) and the
+    // translation; nothing when a check refused (its message shown with the
+    // error icon).
     std::optional<Traduccion> PrepararTraduccion(Idioma idioma, Plataforma& plataforma) const;
     // Translates the source into ApuestasDestino; nothing after a refusal.
     std::optional<Traduccion> Traducir(Idioma idioma, Plataforma& plataforma);
     const std::vector<uint8_t>& ApuestasDestino() const { return destino_; }
 
-    // The outputs: translate, then open the bets in the text editor (message 8
+    // The outputs: translate, then open the bets in the text editor (Msj::ErrorBlocDeNotas
     // on failure) or save them to a file the user chooses ("ERROR: " and the
     // reason on failure). True when done.
     bool Ver(Idioma idioma, Plataforma& plataforma);

@@ -1,5 +1,7 @@
 #include "ui/AcercaDe.h"
 
+#include <QDate>
+
 #include "core/Mensajes.h"
 #include "core/Version.h"
 
@@ -8,7 +10,9 @@ namespace zorvandia {
 using namespace Qt::StringLiterals;
 
 TextosAcercaDe TextosDeAcercaDe(Idioma idioma, const QString& direccionWeb) {
-    return {Texto(idioma, u"Acerca de ..."_s, u"About ..."_s), NombreYVersion(), u"16/11/2013"_s,
+    return {Texto(idioma, u"Acerca de ..."_s, u"About ..."_s), NombreYVersion(),
+            QDate::fromString(QString::fromUtf16(kFechaPrograma), Qt::ISODate)
+                .toString(u"dd/MM/yyyy"_s),
             direccionWeb, Texto(idioma, u"Ir a "_s, u"Go to "_s) + direccionWeb};
 }
 

@@ -25,7 +25,7 @@ QStringList QuitarReciente(QStringList lista, const QString& ruta);
 QStringList LeerRecientes(const QSettings& ajustes);
 void GuardarRecientes(QSettings& ajustes, const QStringList& lista);
 
-// True when the recent file is still there to open; otherwise message 31
+// True when the recent file is still there to open; otherwise Msj::ErroresAlAbrirBase
 // with the reason (the caller drops it from the list).
 bool ComprobarReciente(const QString& ruta, Idioma idioma, Plataforma& plataforma);
 

@@ -1,6 +1,6 @@
 // The rule the main window applies before opening a tool that works on the
 // final system (guarantees, analysis, slip printing): without reduced bets the
-// tool does not open and message 2 says why.
+// tool does not open and Msj::SinApuestasGeneradas says why.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 namespace zorvandia {
 
 // True when `reducidas` (the reduced count shown) is not 0; otherwise shows
-// message 2 with the error icon and returns false.
+// Msj::SinApuestasGeneradas with the error icon and returns false.
 bool PuedeAbrirHerramienta(int64_t reducidas, Idioma idioma, Plataforma& plataforma);
 
 }  // namespace zorvandia

@@ -118,24 +118,9 @@ bool PermitirCierre(MotivoCierre motivo, const Estado& estado, Plataforma& plata
 void LiberarTablas(Estado& estado) {
     // swap with empty vectors gives the memory back, not only the size.
     std::vector<uint8_t>().swap(estado.ApuestasCondicionadas);
-    std::vector<double>().swap(estado.TablaMascaras);
     std::vector<uint8_t>().swap(estado.ApuestasTotales);
     std::vector<uint8_t>().swap(estado.ApuestasImportadas);
     std::vector<uint8_t>().swap(estado.ApuestasFinales);
-}
-
-QString TextoVisible(const QString& caption) {
-    QString t;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&') {
-            if (i + 1 < caption.size() && caption[i + 1] == u'&') t += u'&';
-            ++i;
-            if (i < caption.size() && caption[i] != u'&') t += caption[i];
-            continue;
-        }
-        t += caption[i];
-    }
-    return t;
 }
 
 }  // namespace zorvandia

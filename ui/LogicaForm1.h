@@ -33,7 +33,7 @@ MarcasNumeros AlternarGrupo(const MarcasNumeros& marcas, const MarcasNumeros& gr
 std::bitset<64> ElegirAlAzar(int total, int k, Aleatorio& aleatorio);
 
 // The first step of a change of origin. With an imported file on view the
-// user is asked message 16 (No = refused: the window puts the other option
+// user is asked Msj::ImportadoSeBorrara (No = refused: the window puts the other option
 // back without acting on it).
 enum class CambioOrigen { Ignorar, Rechazado, Cambiar };
 CambioOrigen DecidirCambioOrigen(bool atender, bool hayFicheroASCII, Plataforma& plataforma,
@@ -60,7 +60,7 @@ void ElegirJuegoEstrellas(bool doce, Idioma idioma, Plataforma& plataforma);
 QStringList ControlesCalculo();
 QStringList ControlesSeleccion();
 
-// A new base: message 58 first when the base is not saved (No = stop).
+// A new base: Msj::BaseSinGuardarInicializar first when the base is not saved (No = stop).
 bool ConfirmarNuevaBase(const Estado& estado, Plataforma& plataforma);
 // Its effect on the state: filter defaults, every filter off, no per-filter
 // counts, base saved.
@@ -68,14 +68,10 @@ void NuevaBaseEstado(Estado& estado);
 
 // Leaving: from the menu, from the title bar, or the program's own closing.
 enum class MotivoCierre { Menu, BarraTitulo, Programa };
-// Title bar: refused while calculating; message 39 when not saved (No stays).
-// Menu: message 39 when not saved. The program's own closing never asks.
+// Title bar: refused while calculating; Msj::BaseSinGuardarSalir when not saved (No stays).
+// Menu: Msj::BaseSinGuardarSalir when not saved. The program's own closing never asks.
 bool PermitirCierre(MotivoCierre motivo, const Estado& estado, Plataforma& plataforma);
 // The large tables the window erases when it unloads.
 void LiberarTablas(Estado& estado);
-
-// A caption as a label shows it: "&&" is one "&", a single "&" marks the
-// access key and is not shown.
-QString TextoVisible(const QString& caption);
 
 }  // namespace zorvandia

@@ -10,7 +10,7 @@
 
 namespace zorvandia {
 
-// `reducidas` is the reduced count shown: 0 gives message 2, as the listing
+// `reducidas` is the reduced count shown: 0 gives Msj::SinApuestasGeneradas, as the listing
 // does, and an empty text.
 QString LineasApuestasFinales(int64_t reducidas, const Estado& estado, Plataforma& plataforma);
 

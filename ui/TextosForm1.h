@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "core/Idioma.h"
-#include "core/TablaTextosForm1.h"
+#include "ui/TablaTextosForm1.h"
 
 namespace zorvandia {
 

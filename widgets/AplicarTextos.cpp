@@ -1,26 +1,42 @@
 #include "widgets/AplicarTextos.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 
 #include "core/Mensajes.h"
+#include "widgets/ControlPorNombre.h"
 
 namespace zorvandia {
 
+namespace {
+
+// Sets a caption or a tooltip on the control, whatever its kind.
+void FijarTexto(QObject* o, bool caption, const QString& texto) {
+    if (auto* m = qobject_cast<QMenu*>(o)) {
+        caption ? m->setTitle(texto) : m->setToolTip(texto);
+    } else if (auto* a = qobject_cast<QAction*>(o)) {
+        caption ? a->setText(texto) : a->setToolTip(texto);
+    } else if (auto* l = qobject_cast<QLabel*>(o)) {
+        caption ? l->setText(TextoVisible(texto)) : l->setToolTip(texto);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(o)) {
+        caption ? b->setText(texto) : b->setToolTip(texto);
+    } else if (auto* w = qobject_cast<QWidget*>(o)) {
+        if (!caption) w->setToolTip(texto);
+    }
+}
+
+}  // namespace
+
 void AplicarTextos(QWidget* ventana, const std::vector<TextoControl>& textos, Idioma idioma) {
     for (const TextoControl& t : textos) {
-        QWidget* w =
-            t.control == ventana->objectName() ? ventana : ventana->findChild<QWidget*>(t.control);
-        if (!w) continue;
         const QString texto = Texto(idioma, t.es, t.en);
-        if (t.propiedad == Propiedad::Tooltip)
-            w->setToolTip(texto);
-        else if (w == ventana)
-            w->setWindowTitle(texto);
-        else if (auto* l = qobject_cast<QLabel*>(w))
-            l->setText(texto);
-        else if (auto* b = qobject_cast<QAbstractButton*>(w))
-            b->setText(texto);
+        const bool caption = t.propiedad == Propiedad::Caption;
+        if (t.control == ventana->objectName())
+            caption ? ventana->setWindowTitle(texto) : ventana->setToolTip(texto);
+        else
+            FijarTexto(ControlPorNombre(ventana, t.control), caption, texto);
     }
 }
 

@@ -1,7 +1,8 @@
 // Sets the captions and tooltips of a window from a table of texts in the
-// chosen language: the row named after the window gives its title, labels and
-// buttons take captions, any control takes a tooltip. Rows naming a control
-// the window does not have are skipped.
+// chosen language: the row named after the window gives its title; menus,
+// actions, labels (as TextoVisible shows them) and buttons take captions; any
+// control takes a tooltip. A row naming a control the window does not have
+// throws (see ControlPorNombre).
 #pragma once
 
 #include <QWidget>
@@ -9,7 +10,7 @@
 #include <vector>
 
 #include "core/Idioma.h"
-#include "core/TablaTextosForm1.h"
+#include "core/TextoControl.h"
 
 namespace zorvandia {
 

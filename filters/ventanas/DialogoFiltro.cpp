@@ -38,11 +38,11 @@ class BotonAjustado : public QPushButton {
 };
 }  // namespace
 
-DialogoFiltro::DialogoFiltro(Estado& estado, int filtro, QWidget* parent)
+DialogoFiltro::DialogoFiltro(Estado& estado, std::optional<Filtro> filtro, QWidget* parent)
     : DialogoModal(estado.Idioma, parent), estado_(estado), filtro_(filtro) {}
 
 void DialogoFiltro::ActivarFiltro() {
-    if (filtro_ >= 0 && filtro_ < kNumFiltros) estado_.Activados[static_cast<size_t>(filtro_)] = 1;
+    if (filtro_) estado_.Activados[static_cast<size_t>(Indice(*filtro_))] = 1;
 }
 
 void DialogoFiltro::EnlazarFila(const FilaConjunto& fila, const QString& titulo, Flags6& tabla,

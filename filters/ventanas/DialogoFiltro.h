@@ -12,8 +12,10 @@
 #include <bitset>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 #include "core/Estado.h"
+#include "core/Filtros.h"
 #include "widgets/Controles.h"
 #include "widgets/DialogoModal.h"
 #include "widgets/RejillaNumeros.h"
@@ -35,8 +37,8 @@ class PanelFiguras;
 class DialogoFiltro : public DialogoModal {
     Q_OBJECT
   public:
-    // `filtro`: the filter (0..9) this window switches on; -1 for none.
-    DialogoFiltro(Estado& estado, int filtro, QWidget* parent);
+    // `filtro`: the filter this window switches on; none for the hit picker.
+    DialogoFiltro(Estado& estado, std::optional<Filtro> filtro, QWidget* parent);
 
   protected:
     void ActivarFiltro();
@@ -68,7 +70,7 @@ class DialogoFiltro : public DialogoModal {
     Estado& estado_;
 
   private:
-    int filtro_;
+    std::optional<Filtro> filtro_;
 };
 
 // One count-set row: an optional label, the locked text box of the set and

@@ -14,7 +14,7 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-EditorBloquesGrupos::EditorBloquesGrupos(Estado& estado, Plataforma& plataforma, int filtro,
+EditorBloquesGrupos::EditorBloquesGrupos(Estado& estado, Plataforma& plataforma, Filtro filtro,
                                          int columnas, const std::bitset<kMaxNumeros>& marcados,
                                          QWidget* parent)
     : DialogoFiltro(estado, filtro, parent), plataforma_(plataforma), marcados_(marcados) {

@@ -36,7 +36,7 @@ class EditorBloquesGrupos : public DialogoFiltro {
 
   protected:
     // `marcados`: the main window's marked numbers (bit i = number i+1).
-    EditorBloquesGrupos(Estado& estado, Plataforma& plataforma, int filtro, int columnas,
+    EditorBloquesGrupos(Estado& estado, Plataforma& plataforma, Filtro filtro, int columnas,
                         const std::bitset<kMaxNumeros>& marcados, QWidget* parent);
 
     // The settings edited by column k of the block shown.

@@ -16,7 +16,8 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-frmAciertos::frmAciertos(Estado& estado, QWidget* parent) : DialogoFiltro(estado, -1, parent) {
+frmAciertos::frmAciertos(Estado& estado, QWidget* parent)
+    : DialogoFiltro(estado, std::nullopt, parent) {
     setObjectName(u"frmAciertos"_s);
     setWindowTitle(Texto(u"ACIERTOS"_s, u"SUCCESSES"_s));
     QuitarCierre();
@@ -113,15 +114,15 @@ bool frmAciertos::eventFilter(QObject* objeto, QEvent* evento) {
     return DialogoFiltro::eventFilter(objeto, evento);
 }
 
-void ElegirAciertos(Estado& estado, Flags6& tabla, int minimo, int maximo, int filtro,
-                    QWidget* padre) {
+void ElegirAciertos(Estado& estado, Flags6& tabla, int minimo, int maximo,
+                    std::optional<Filtro> filtro, QWidget* padre) {
     CopiarConjunto(tabla, estado.AciertosSeleccionados);
     frmAciertos selector(estado, padre);
     selector.MinimoAcierto = minimo;
     selector.MaximoAcierto = maximo;
     selector.exec();
     CopiarConjunto(estado.AciertosSeleccionados, tabla);
-    if (filtro >= 0 && filtro < kNumFiltros) estado.Activados[static_cast<size_t>(filtro)] = 1;
+    if (filtro) estado.Activados[static_cast<size_t>(Indice(*filtro))] = 1;
 }
 
 }  // namespace zorvandia

@@ -52,7 +52,7 @@ class frmAciertos : public DialogoFiltro {
 // The "M" procedure on a count set `tabla`: copies it into
 // AciertosSeleccionados, shows the picker modally with the range, copies the
 // result back and switches filter `filtro` on, whether or not anything changed.
-void ElegirAciertos(Estado& estado, Flags6& tabla, int minimo, int maximo, int filtro,
-                    QWidget* padre);
+void ElegirAciertos(Estado& estado, Flags6& tabla, int minimo, int maximo,
+                    std::optional<Filtro> filtro, QWidget* padre);
 
 }  // namespace zorvandia

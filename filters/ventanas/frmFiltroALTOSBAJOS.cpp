@@ -4,16 +4,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/Filtros.h"
+
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-constexpr int kFiltro = 0;
-}
-
 frmFiltroALTOSBAJOS::frmFiltroALTOSBAJOS(Estado& estado, QWidget* parent)
-    : DialogoFiltro(estado, kFiltro, parent) {
+    : DialogoFiltro(estado, Filtro::BajosAltos, parent) {
     setObjectName(u"frmFiltroALTOSBAJOS"_s);
     setWindowTitle(Texto(u"BAJOS Y ALTOS"_s, u"LOW AND HIGH NUMBERS"_s));
     auto* rejilla = new QGridLayout;

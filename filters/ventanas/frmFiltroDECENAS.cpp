@@ -4,16 +4,14 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/Filtros.h"
+
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-constexpr int kFiltro = 1;
-}
-
 frmFiltroDECENAS::frmFiltroDECENAS(Estado& estado, QWidget* parent)
-    : DialogoFiltro(estado, kFiltro, parent) {
+    : DialogoFiltro(estado, Filtro::Decenas, parent) {
     setObjectName(u"frmFiltroDECENAS"_s);
     setWindowTitle(Texto(u"DECENAS"_s, u"TENS"_s));
     auto* titulo = CrearTitulo(this, u"lblTitDecenas"_s, Texto(u"DECENAS"_s, u"TENS"_s));

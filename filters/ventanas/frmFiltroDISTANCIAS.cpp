@@ -10,6 +10,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "core/Filtros.h"
 #include "core/NombreIndexado.h"
 #include "widgets/FiltroTeclasQt.h"
 
@@ -18,8 +19,6 @@ namespace zorvandia {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kFiltroDistancias = 2;
 
 struct TextosPar {
     const char* sufijo;  // of the control names: lbl12, txtDistancia12Min, ...
@@ -50,7 +49,7 @@ QLineEdit* CrearCajaDistancia(QWidget* padre, const QString& nombre) {
 }  // namespace
 
 frmFiltroDISTANCIAS::frmFiltroDISTANCIAS(Estado& estado, Plataforma& plataforma, QWidget* parent)
-    : DialogoFiltro(estado, kFiltroDistancias, parent), plataforma_(plataforma) {
+    : DialogoFiltro(estado, Filtro::Distancias, parent), plataforma_(plataforma) {
     setObjectName(u"frmFiltroDISTANCIAS"_s);
     setWindowTitle(Texto(u"DISTANCIAS"_s, u"DISTANCES"_s));
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/Filtros.h"
 #include "core/NombreIndexado.h"
 #include "filters/GruposFiltro.h"
 
@@ -13,13 +14,9 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-constexpr int kFiltroGrupos = 3;
-}  // namespace
-
 frmFiltroGRUPOS::frmFiltroGRUPOS(Estado& estado, Plataforma& plataforma,
                                  const std::bitset<kMaxNumeros>& marcados, QWidget* parent)
-    : EditorBloquesGrupos(estado, plataforma, kFiltroGrupos, kGruposPorBloque, marcados, parent) {
+    : EditorBloquesGrupos(estado, plataforma, Filtro::Grupos, kGruposPorBloque, marcados, parent) {
     setObjectName(u"frmFiltroGRUPOS"_s);
     TitularConUso(u"GRUPOS DE NUMEROS"_s, u"GROUPS OF NUMBERS"_s);
 

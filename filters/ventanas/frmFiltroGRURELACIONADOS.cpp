@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/Filtros.h"
 #include "core/NombreIndexado.h"
 #include "filters/GruposFiltro.h"
 #include "filters/GruposRelacionados.h"
@@ -14,15 +15,11 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-constexpr int kFiltroRelacionados = 8;
-}  // namespace
-
 frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(Estado& estado, Plataforma& plataforma,
                                                    const std::bitset<kMaxNumeros>& marcados,
                                                    QWidget* parent)
-    : EditorBloquesGrupos(estado, plataforma, kFiltroRelacionados, kSubgruposPorBloque, marcados,
-                          parent) {
+    : EditorBloquesGrupos(estado, plataforma, Filtro::GruposRelacionados, kSubgruposPorBloque,
+                          marcados, parent) {
     setObjectName(u"frmFiltroGRURELACIONADOS"_s);
     QuitarCierre();
     TitularConUso(u"GRUPOS RELACIONADOS"_s, u"RELATED GROUPS"_s);

@@ -8,16 +8,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/Filtros.h"
+
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-constexpr int kFiltro = 4;
-}
-
 frmFiltroPARESIMPARES::frmFiltroPARESIMPARES(Estado& estado, QWidget* parent)
-    : DialogoFiltro(estado, kFiltro, parent) {
+    : DialogoFiltro(estado, Filtro::ParesImpares, parent) {
     setObjectName(u"frmFiltroPARESIMPARES"_s);
     setWindowTitle(Texto(u"PARES E IMPARES"_s, u"ODD AND EVEN NUMBERS"_s));
     auto* rejilla = new QGridLayout;

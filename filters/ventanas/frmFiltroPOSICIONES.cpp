@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/Filtros.h"
 #include "core/NombreIndexado.h"
 
 namespace zorvandia {
@@ -14,13 +15,12 @@ namespace zorvandia {
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kFiltro = 9;
 constexpr int kBolas = 5;
 }  // namespace
 
 frmFiltroPOSICIONES::frmFiltroPOSICIONES(Estado& estado, const std::bitset<kMaxNumeros>& marcados,
                                          QWidget* parent)
-    : DialogoFiltro(estado, kFiltro, parent) {
+    : DialogoFiltro(estado, Filtro::Posiciones, parent) {
     setObjectName(u"frmFiltroPOSICIONES"_s);
     setWindowTitle(Texto(u"POSICIONES"_s, u"POSITIONS"_s));
     auto* bolas = new QHBoxLayout;

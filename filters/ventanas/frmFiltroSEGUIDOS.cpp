@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/Filtros.h"
 #include "core/NombreIndexado.h"
 
 namespace zorvandia {
@@ -11,7 +12,6 @@ namespace zorvandia {
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kFiltro = 5;
 
 // Example i (0..4) with its longest run, i + 1 numbers from 01, drawn in a
 // darker blue when it is longer than one number.
@@ -28,7 +28,7 @@ QString Ejemplo(int i) {
 }  // namespace
 
 frmFiltroSEGUIDOS::frmFiltroSEGUIDOS(Estado& estado, QWidget* parent)
-    : DialogoFiltro(estado, kFiltro, parent) {
+    : DialogoFiltro(estado, Filtro::Seguidos, parent) {
     setObjectName(u"frmFiltroSEGUIDOS"_s);
     const QString titulo = Texto(u"SEGUIDOS"_s, u"FOLLOWED NUMBERS"_s);
     setWindowTitle(titulo);

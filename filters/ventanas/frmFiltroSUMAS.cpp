@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/Filtros.h"
 #include "core/Mensajes.h"
 #include "core/NombreIndexado.h"
 #include "widgets/FiltroTeclasQt.h"
@@ -15,12 +16,11 @@ namespace zorvandia {
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kFiltro = 6;
 constexpr int kLargoSuma = 3;
 }  // namespace
 
 frmFiltroSUMAS::frmFiltroSUMAS(Estado& estado, Plataforma& plataforma, QWidget* parent)
-    : DialogoFiltro(estado, kFiltro, parent), plataforma_(plataforma) {
+    : DialogoFiltro(estado, Filtro::Sumas, parent), plataforma_(plataforma) {
     setObjectName(u"frmFiltroSUMAS"_s);
     setWindowTitle(Texto(u"SUMAS"_s, u"SUMS"_s));
     auto* teclas = new FiltroTeclasNumericas(

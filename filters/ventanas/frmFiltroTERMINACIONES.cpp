@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/Filtros.h"
 #include "core/Mensajes.h"
 #include "core/NombreIndexado.h"
 #include "filters/ValidacionFiltros.h"
@@ -17,13 +18,12 @@ namespace zorvandia {
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kFiltro = 7;
 constexpr int kLargoSumaTerminaciones = 2;
 }  // namespace
 
 frmFiltroTERMINACIONES::frmFiltroTERMINACIONES(Estado& estado, Plataforma& plataforma,
                                                QWidget* parent)
-    : DialogoFiltro(estado, kFiltro, parent), plataforma_(plataforma) {
+    : DialogoFiltro(estado, Filtro::Terminaciones, parent), plataforma_(plataforma) {
     setObjectName(u"frmFiltroTERMINACIONES"_s);
     const QString titulo = Texto(u"TERMINACIONES"_s, u"COMPLETIONS"_s);
     setWindowTitle(titulo);

@@ -22,7 +22,7 @@ using ElegirImpresora = std::function<bool(QPrinter& impresora, QWidget* padre)>
 bool DialogoImpresionEstandar(QPrinter& impresora, QWidget* padre);
 
 // Asks for the printer, then prints the report on it; a PDF file chosen in
-// the dialog is written through the safe path. A failure shows message 45
+// the dialog is written through the safe path. A failure shows Msj::ErrorImprimir
 // with its reason. True when the report was printed.
 bool ImprimirInformeConDialogo(const InformeImpreso& informe, Idioma idioma, Plataforma& plataforma,
                                QWidget* padre,

@@ -18,9 +18,9 @@
 
 #include "core/NombreIndexado.h"
 #include "core/PlataformaGrabadora.h"
-#include "core/TablaTextosForm1.h"
 #include "filters/ventanas/EditoresFiltros.h"
 #include "tests/apoyo/AyudaModal.h"
+#include "ui/TablaTextosForm1.h"
 #include "ui/ventanas/Form1.h"
 
 namespace zorvandia::prueba {

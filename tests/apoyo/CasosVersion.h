@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "core/Version.h"
 #include "tests/apoyo/ServidorHttp.h"
 #include "ui/ComprobarVersion.h"
 
@@ -40,7 +41,13 @@ inline const QString kNovedades =
 // The limits of the tests: the size limit of the program, a short time limit.
 inline constexpr LimitesDescarga kLimitesPrueba{400, 1 << 20};
 
+// The program's entry of the version file with the given version label.
+inline QByteArray EntradaPrograma(const QString& version) {
+    return "  <PROGRAMA nombre=\"ZORVANDIA\" version=\"" + version.toUtf8() + "\"/>\n";
+}
+
 inline std::vector<CasoVersion> CasosVersion() {
+    const QString actual = QString::fromUtf16(kVersionPrograma);
     return {
         {"nueva_con_novedades",
          {200, FicheroVersionXml("  <PROGRAMA nombre=\"otro\" version=\"9.9\"/>\n"
@@ -53,21 +60,21 @@ inline std::vector<CasoVersion> CasosVersion() {
          QStringLiteral("4.0"),
          kNovedades},
         {"misma_version",
-         {200, FicheroVersionXml("  <PROGRAMA nombre=\"ZORVANDIA\" version=\"3.8\"/>\n")},
+         {200, FicheroVersionXml(EntradaPrograma(actual))},
          false,
          Comprobacion::UltimaVersion,
          0,
-         QStringLiteral("3.8"),
+         actual,
          {}},
-        {"revision_3_8_1",
-         {200, FicheroVersionXml("  <PROGRAMA nombre=\"ZORVANDIA\" version=\"3.8.1\"/>\n")},
+        {"revision_de_la_actual",
+         {200, FicheroVersionXml(EntradaPrograma(actual + QStringLiteral(".1")))},
          false,
          Comprobacion::UltimaVersion,
          0,
-         QStringLiteral("3.8.1"),
+         actual + QStringLiteral(".1"),
          {}},
         {"sin_programa",
-         {200, FicheroVersionXml("  <PROGRAMA nombre=\"OTRO\" version=\"3.8\"/>\n")},
+         {200, FicheroVersionXml("  <PROGRAMA nombre=\"OTRO\" version=\"1.0\"/>\n")},
          false,
          Comprobacion::VersionNueva,
          0,

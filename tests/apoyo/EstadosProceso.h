@@ -13,11 +13,10 @@
 
 namespace zorvandia::prueba {
 
-// The full system of 1..n with its incidence matrix, in the given language.
+// The full system of 1..n, in the given language.
 inline Estado AntesDeReducir(int n, Idioma idioma) {
     Estado e = SistemaCompleto(n);
     e.Idioma = idioma;
-    e.MatrizIncidencia.assign(static_cast<size_t>(e.NumApuestasCondicionadas()) * n, 0);
     return e;
 }
 

@@ -10,6 +10,7 @@
 #include <QTextStream>
 
 #include "cli/Opciones.h"
+#include "cli/PlataformaCli.h"
 #include "cli/Subcomando.h"
 #include "core/Mensajes.h"
 #include "tests/apoyo/AyudaPruebas.h"
@@ -56,6 +57,11 @@ TEST(Cli, RechazosConSuMensajeYCodigo2) {
         {{u"calc"_s, u"--frobnicate"_s, u"--lang"_s, u"en"_s},
          u"zorvandia-cli calc: unknown option: --frobnicate"_s},
         {{u"calc"_s, u"--out"_s, u"--lang"_s, u"en"_s}, u"--out: missing value"_s},
+        // calc's number of bets is --target-bets; --bets (a file elsewhere) says so.
+        {{u"calc"_s, u"--bets"_s, u"5"_s, u"--lang"_s, u"en"_s},
+         u"--bets: now written --target-bets 5"_s},
+        {{u"calc"_s, u"--target-bets"_s, u"0"_s, u"--lang"_s, u"en"_s},
+         u"--target-bets: 0 is outside 1..2118760"_s},
         // An option is never taken as a value: no file named "--json".
         {{u"calc"_s, u"--numbers"_s, u"1-7"_s, u"--out"_s, u"--quiet"_s},
          u"--out: falta el valor"_s},
@@ -78,6 +84,39 @@ TEST(Cli, RechazosConSuMensajeYCodigo2) {
         EXPECT_TRUE(s.err.contains(c.error)) << s.err.toStdString();
         EXPECT_TRUE(s.out.isEmpty());
     }
+}
+
+// The command line's platform asks nobody: a question gets the command's
+// decision (No unless decided, the earlier answer back after the step), every
+// message is passed on, dialogs cancel and nothing is opened.
+TEST(PlataformaCli, RespondeLoQueDecideElComando) {
+    cli::PlataformaCli p;
+    QStringList vistos;
+    p.alMostrar = [&](const QString& t, Icono) { vistos << t; };
+    EXPECT_EQ(p.MostrarMensaje(u"¿seguir?"_s, Icono::Pregunta), Respuesta::No);
+    {
+        const cli::RespuestaDecidida si(p, Respuesta::Si);
+        EXPECT_EQ(p.MostrarMensaje(u"¿seguir?"_s, Icono::Pregunta), Respuesta::Si);
+        EXPECT_EQ(p.MostrarMensaje(u"¿otra?"_s, Icono::Pregunta), Respuesta::Si);
+        EXPECT_EQ(p.MostrarMensaje(u"aviso"_s, Icono::Aviso), Respuesta::Aceptar);
+    }
+    EXPECT_EQ(p.MostrarMensaje(u"¿seguir?"_s, Icono::Pregunta), Respuesta::No);
+    EXPECT_EQ(vistos,
+              (QStringList{u"¿seguir?"_s, u"¿seguir?"_s, u"¿otra?"_s, u"aviso"_s, u"¿seguir?"_s}));
+    EXPECT_TRUE(p.DialogoAbrir({}).ruta.isEmpty());
+    EXPECT_TRUE(p.DialogoGuardar({}).ruta.isEmpty());
+    EXPECT_FALSE(p.AbrirEnEditor(u"/tmp/informe.txt"_s));
+    EXPECT_FALSE(p.AbrirDocumento(u"https://www.kestrova.com/"_s));
+}
+
+// --target-bets K stops a pass without cycles at K bets, short of the covering.
+TEST(Cli, ApuntarAUnNumeroDeApuestas) {
+    const QStringList calculo{u"calc"_s,   u"--numbers"_s, u"1-12"_s,        u"--stars"_s, u"1,2"_s,
+                              u"--type"_s, u"1"_s,         u"--no-cycles"_s, u"--json"_s};
+    const QJsonObject cubierto = Json(EjecutarCli(calculo));
+    const QJsonObject cinco = Json(EjecutarCli(calculo + QStringList{u"--target-bets"_s, u"5"_s}));
+    EXPECT_GT(cubierto[u"reduced_count"_s].toInt(), 5);
+    EXPECT_EQ(cinco[u"reduced_count"_s].toInt(), 5);
 }
 
 // --threads sets the worker threads of the run; the result does not depend on them.

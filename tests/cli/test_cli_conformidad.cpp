@@ -8,6 +8,7 @@
 
 #include "cli/Subcomando.h"
 #include "core/Idioma.h"
+#include "core/Version.h"
 #include "tests/apoyo/EjecutarCli.h"
 
 using namespace zorvandia;
@@ -117,7 +118,7 @@ TEST(CliConformidad, UsoVersionYOrdenDesconocida) {
             << s.nombre.toStdString();
     const SalidaCli version = EjecutarCli({u"--version"_s});
     EXPECT_EQ(version.codigo, 0);
-    EXPECT_EQ(version.out, u"zorvandia-cli 3.8\n"_s);
+    EXPECT_EQ(version.out, u"zorvandia-cli "_s + QString::fromUtf16(kVersionPrograma) + u'\n');
     const SalidaCli desconocida = EjecutarCli({u"frobnicate"_s, u"--json"_s});
     EXPECT_EQ(desconocida.codigo, 2);
     EXPECT_EQ(Json(desconocida)[u"error"_s][u"message"_s].toString(),

@@ -7,7 +7,6 @@
 #include "core/Ajustes.h"
 #include "core/Idioma.h"
 #include "core/Mensajes.h"
-#include "core/TablaTextosForm1.h"
 
 using namespace zorvandia;
 using namespace Qt::StringLiterals;
@@ -91,28 +90,6 @@ TEST(Idiomas, AjusteYCodigo) {
     EXPECT_EQ(CodigoIdioma(Idioma::Ingles), u"en"_s);
     for (const QString& malo : {u""_s, u"EN"_s, u"es "_s, u"fr"_s})
         EXPECT_FALSE(IdiomaDeCodigo(malo).has_value()) << malo.toStdString();
-}
-
-TEST(TextosPrincipal, TablaCompletaSinRepeticiones) {
-    std::set<std::pair<QString, int>> vistos;
-    for (const auto& t : TextosPrincipal()) {
-        EXPECT_TRUE(vistos.insert({t.control, static_cast<int>(t.propiedad)}).second)
-            << t.control.toStdString();
-        EXPECT_FALSE(t.es.isEmpty());
-        EXPECT_FALSE(t.en.isEmpty());
-    }
-    auto buscar = [](const QString& control, Propiedad p) {
-        for (const auto& t : TextosPrincipal())
-            if (t.control == control && t.propiedad == p) return t;
-        return TextoControl{};
-    };
-    EXPECT_EQ(buscar(u"lblFiltro(9)"_s, Propiedad::Caption).en, u"10.Positions"_s);
-    EXPECT_EQ(buscar(u"lblFiltro(0)"_s, Propiedad::Caption).en, u"1.Low && High numbers"_s);
-    EXPECT_EQ(buscar(u"imgINIFila(8)"_s, Propiedad::Tooltip).es, u"Marca/Desmarca esta fila"_s);
-    EXPECT_EQ(buscar(u"lblCalcular"_s, Propiedad::Caption).es, u"    Calcular"_s);
-    EXPECT_EQ(buscar(u"lblCalcular"_s, Propiedad::Tooltip).en, u"Generate Combination"_s);
-    EXPECT_EQ(buscar(u"cmdAlazar"_s, Propiedad::Caption).en, u"Rand"_s);
-    EXPECT_EQ(TextosPrincipalIniciales().size(), 3u);
 }
 
 TEST(Mensajes, ValorLegibleCortaYQuitaControles) {

@@ -147,8 +147,9 @@ inline Resultado Ejecutar(bool referencia, const Estado& entrada, const AjustesR
                           const ObservadorPrueba& plantilla) {
     Resultado r{0, entrada, plantilla};
     if (referencia) {
-        referencia::PrepararReduccion(r.estado, a.TipoReduccion);
-        r.devuelto = referencia::Reducir(r.estado, a, r.observador);
+        referencia::TablasLiterales tablas =
+            referencia::PrepararReduccion(r.estado, a.TipoReduccion);
+        r.devuelto = referencia::Reducir(r.estado, tablas, a, r.observador);
     } else {
         r.devuelto = Reducir(r.estado, a, r.observador);
     }

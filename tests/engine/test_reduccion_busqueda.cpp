@@ -1,6 +1,6 @@
-// Finding candidates: the documented key search of the literal transcription
-// (presence table up to 24 numbers, sorted keys from 25) and the engine's
-// lookup by rank, with the 5-sets it enumerates around a bet.
+// Finding candidates: the engine's lookup by rank, with the 5-sets it
+// enumerates around a bet.
+#include <cmath>
 #include <set>
 
 #include "engine/ReduccionIndice.h"
@@ -14,54 +14,6 @@ double ClaveDe(const uint8_t* indices, int n) {
     double clave = 1;
     for (int p = 0; p < 5; ++p) clave += std::ldexp(1.0, n - indices[p]);
     return clave;
-}
-
-TEST(ReduccionBusqueda, ClavesOrdenadasDesde25Numeros) {
-    std::mt19937 rng(26);
-    Estado e = EstadoCon(26, AlAzar(26, 40, rng), false);
-    const std::vector<uint8_t> primeros = {1, 2, 3, 4, 5}, ultimos = {22, 23, 24, 25, 26};
-    e.ApuestasCondicionadas.insert(e.ApuestasCondicionadas.begin(), primeros.begin(),
-                                   primeros.end());
-    e.ApuestasCondicionadas.insert(e.ApuestasCondicionadas.end(), ultimos.begin(), ultimos.end());
-    referencia::PrepararReduccion(e, kGarantia4);
-    const int32_t C = e.NumApuestasCondicionadas();
-    EXPECT_EQ(e.TablaMascaras[1], 32.0);
-    EXPECT_EQ(e.ClaveMaxima, std::ldexp(1.0, 26) - std::ldexp(1.0, 21) + 1);
-    for (int32_t k = 1; k <= C; ++k)
-        EXPECT_EQ(
-            referencia::BusquedaBinaria(e, ClaveDe(&e.ApuestasCondicionadas[(k - 1) * 5], 26)),
-            C - k + 1);
-    EXPECT_EQ(referencia::BusquedaBinaria(e, 33), -1);
-    EXPECT_EQ(referencia::BusquedaBinaria(e, e.ClaveMaxima - 1), -1);
-
-    // Out of [ClaveMinima, ClaveMaxima] nothing is searched: a key planted
-    // below 32, or past a lowered maximum, is not found.
-    e.TablaMascaras[1] = 20;
-    EXPECT_EQ(referencia::BusquedaBinaria(e, 20), -1);
-    e.ClaveMaxima = e.TablaMascaras[C - 1];
-    EXPECT_EQ(referencia::BusquedaBinaria(e, e.TablaMascaras[C]), -1);
-    EXPECT_EQ(referencia::BusquedaBinaria(e, e.TablaMascaras[C - 1]), C - 1);
-}
-
-TEST(ReduccionBusqueda, TablaDePresenciaHasta24Numeros) {
-    std::mt19937 rng(9);
-    Estado e = EstadoCon(9, Filtradas(9, 0.5, rng), false);
-    referencia::PrepararReduccion(e, kGarantia3);
-    ASSERT_EQ(e.TablaMascaras.size(), (1u << 9) + 1);
-    int32_t presentes = 0;
-    for (int32_t k = 0; k < e.NumApuestasCondicionadas(); ++k) {
-        const double clave = ClaveDe(&e.ApuestasCondicionadas[k * 5], 9);
-        EXPECT_EQ(referencia::BusquedaBinaria(e, clave), static_cast<int32_t>(clave));
-    }
-    for (size_t clave = 0; clave < e.TablaMascaras.size(); ++clave)
-        presentes += referencia::BusquedaBinaria(e, double(clave)) != -1;
-    EXPECT_EQ(presentes, e.NumApuestasCondicionadas());
-    EXPECT_EQ(referencia::BusquedaBinaria(e, double(e.TablaMascaras.size())), -1);
-    // "2 (n-3)" runs without a key table; the visiting order is still made.
-    Estado sinTabla = EstadoCompleto(9);
-    referencia::PrepararReduccion(sinTabla, kGarantia2);
-    EXPECT_TRUE(sinTabla.TablaMascaras.empty());
-    EXPECT_EQ(sinTabla.OrdenApuestas.size(), 127u);
 }
 
 TEST(ReduccionBusqueda, ElMotorEncuentraCadaCandidataPorSuRango) {

@@ -4,6 +4,7 @@
 
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
+#include "core/Version.h"
 #include "files/AccionesBase.h"
 #include "files/EscrituraBase.h"
 #include "files/LecturaBase.h"
@@ -92,8 +93,9 @@ TEST(EscribirBaseXML, TextoLineaALineaConComillasSimplesYValoresEscapados) {
                         QLocale(QLocale::Spanish, QLocale::Spain));
     EXPECT_TRUE(texto.startsWith(u"<XML>\r\n<BASE>\r\n<DatosGeneracionFicheroXML fecha='"_s));
     EXPECT_TRUE(
-        texto.contains(u"' hora='10:30:05'/>\r\n<Programa nombre='ZORVANDIA' version='3.8' />\r\n"
-                       u"<Combinacion>\r\n<Base_Numeros numeros='1,9,27,50'/>\r\n"
+        texto.contains(u"' hora='10:30:05'/>\r\n<Programa nombre='ZORVANDIA' version='"_s +
+                       QString::fromUtf16(kVersionPrograma) +
+                       u"' />\r\n<Combinacion>\r\n<Base_Numeros numeros='1,9,27,50'/>\r\n"
                        u"<Base_Estrellas estrellas='3,11'/>\r\n</Combinacion>\r\n"
                        u"<CombinacionGanadora valor='7,14,21,28,35,10,11' />\r\n"
                        u"<BaseASCII valor='/tmp/sis &amp; co/l&apos;apuesta.txt' />\r\n"
@@ -236,7 +238,7 @@ TEST(BaseXML, AccionesCanceladasORechazadasNoCambianNada) {
     EXPECT_FALSE(e.estado.BaseGuardada);
     EXPECT_EQ(e.vista.ficheroBASE, antes.ficheroBASE);
 
-    // Unsaved: message 10 answered No shows no dialog.
+    // Unsaved: Msj::BaseSinGuardarContinuar answered No shows no dialog.
     p.mensajes.clear();
     p.rutasAbrir.enqueue(Datos("base_completa.xml"));
     EXPECT_FALSE(AbrirBase(e.vista, e.estado, dialogos, p));

@@ -5,6 +5,7 @@
 
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
+#include "core/Version.h"
 #include "files/CarpetaPrograma.h"
 #include "files/GuardarApuestas.h"
 #include "files/ImportarASCII.h"
@@ -64,7 +65,10 @@ TEST(Informes, ResumenYEliminadasConTodosLosFiltrosEnAmbosIdiomas) {
         const QString eliminadas = EnCarpeta(kFicheroInformeEliminadas);
         ASSERT_FALSE(Leer(Datos(caso.resumen)).isEmpty());
         EXPECT_EQ(e.plataforma.editados, (QStringList{resumen, eliminadas}));
-        EXPECT_EQ(QString::fromUtf8(Leer(resumen)), QString::fromUtf8(Leer(Datos(caso.resumen))));
+        // The expected summary names the program's version as @VERSION@.
+        EXPECT_EQ(QString::fromUtf8(Leer(resumen)),
+                  QString::fromUtf8(Leer(Datos(caso.resumen)))
+                      .replace(u"@VERSION@"_s, QString::fromUtf16(kVersionPrograma)));
         EXPECT_EQ(QString::fromUtf8(Leer(eliminadas)),
                   QString::fromUtf8(Leer(Datos(caso.eliminadas))));
         EXPECT_TRUE(e.plataforma.mensajes.isEmpty());

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                        Mensaje(Msj::DistanciaMaximaVacia, Idioma::Ingles),
                        0,
                        false},
-        // Message 52 comes before the check box is stored.
+        // Msj::DistanciaMaximaMenorQueMinima comes before the check box is stored.
         CasoDistancias{"Par23Invertido",
                        {"1", "5", "0", "0", "0"},
                        {"9", "3", "0", "0", "0"},

@@ -121,12 +121,6 @@ Resultado Pasar(Estado e, bool referencia) {
     return {total, e.ApuestaEliminada, e.EliminadasPorFiltro, p.secuencia};
 }
 
-using Evaluacion = int32_t (*)(Estado&, Plataforma&);
-const Evaluacion kEvaluaciones[kNumFiltros] = {
-    FiltrarBajosAltos,         FiltrarDecenas,   FiltrarDistancias, FiltrarGrupos,
-    FiltrarParesImpares,       FiltrarSeguidos,  FiltrarSumas,      FiltrarTerminaciones,
-    FiltrarGruposRelacionados, FiltrarPosiciones};
-
 }  // namespace
 
 TEST(ModeloFiltros, IgualQueLaReferenciaEnAjustesAlAzar) {
@@ -146,28 +140,16 @@ TEST(ModeloFiltros, IgualQueLaReferenciaEnAjustesAlAzar) {
         ASSERT_EQ(rapido.secuencia, literal.secuencia);
         for (int i = 0; i < kNumFiltros; ++i) rechazadas[i] += rapido.cuentas[i];
 
-        // The active evaluations called one after another, in pass order, on
-        // the same table (so most of them find bets already flagged) give the
-        // pass's flags and counts.
-        Estado seguidas = e;
-        PlataformaGrabadora q;
-        for (int i = 0; i < kNumFiltros; ++i) {
-            if (!seguidas.Activados[i]) continue;
-            EXPECT_EQ(kEvaluaciones[i](seguidas, q), literal.cuentas[i]) << "filter " << i;
-        }
-        EXPECT_EQ(seguidas.ApuestaEliminada, literal.eliminadas);
-
-        // One evaluation on its own equals the reference pass with only it on.
+        // Each filter on its own, every one in turn: the pass with only it on
+        // equals the reference's, yields included.
         const int filtro = caso % kNumFiltros;
         Estado solo = e;
         solo.Activados = {};
         solo.Activados[filtro] = 1;
-        const Resultado esperado = Pasar(solo, true);
-        PlataformaGrabadora p;
-        const int32_t cuenta = kEvaluaciones[filtro](solo, p);
-        EXPECT_EQ(cuenta, esperado.total) << "filter " << filtro;
-        EXPECT_EQ(solo.ApuestaEliminada, esperado.eliminadas) << "filter " << filtro;
-        EXPECT_EQ(p.cesiones, esperado.secuencia.count(QStringLiteral("·"))) << "filter " << filtro;
+        const Resultado esperado = Pasar(solo, true), solito = Pasar(solo, false);
+        EXPECT_EQ(solito.total, esperado.total) << "filter " << filtro;
+        EXPECT_EQ(solito.eliminadas, esperado.eliminadas) << "filter " << filtro;
+        EXPECT_EQ(solito.secuencia, esperado.secuencia) << "filter " << filtro;
     }
     for (int i = 0; i < kNumFiltros; ++i) EXPECT_GT(rechazadas[i], 0) << "filter " << i;
 }

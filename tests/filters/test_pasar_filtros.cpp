@@ -148,7 +148,5 @@ TEST(PasarFiltros, CedeCada2500ApuestasEnCadaRecorrido) {
         PlataformaGrabadora q;
         PasarFiltros(parte, q);
         EXPECT_EQ(q.cesiones, porRecorrido) << apuestas;
-        EXPECT_EQ(FiltrarSumas(parte, q), 0);  // each evaluation yields alike
-        EXPECT_EQ(q.cesiones, 2 * porRecorrido) << apuestas;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
+#include "core/Version.h"
 #include "print/Boletos.h"
 #include "print/GeometriaBoleto.h"
 #include "print/TrabajoImpresion.h"
@@ -183,7 +184,8 @@ TEST(PaginaResumen, LineasEnLosDosIdiomas) {
                    5,
                    23};
     EXPECT_EQ(LineasResumen(d, Idioma::Espanol, c),
-              (QStringList{u"RESUMEN (13/12/2026): "_s, QString(), u"Programa : ZORVAN 3.8"_s,
+              (QStringList{u"RESUMEN (13/12/2026): "_s, QString(),
+                           u"Programa : ZORVAN "_s + QString::fromUtf16(kVersionPrograma),
                            u"Web .... : https://www.kestrova.com/"_s,
                            u"Nombre combinación : MiBase"_s, u"Combinación ...... : 10 Números"_s,
                            u"Tipo de Boleto ... : España: Un sorteo 820"_s,

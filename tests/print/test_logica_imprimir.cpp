@@ -37,6 +37,15 @@ class LogicaImprimirPrueba : public ::testing::Test {
         };
     }
     int PaginasUltimo() const { return prueba::PaginasPdf(rutas.back()); }
+    // The page count of every job, read back by pdfinfo: the only check of a
+    // test skipped when poppler is missing, so it comes last.
+    void EsperarPaginas(const std::vector<int>& paginas) const {
+        if (const QString f = prueba::FaltanHerramientasPdf(); !f.isEmpty())
+            GTEST_SKIP() << "pages not counted: " << f.toStdString();
+        ASSERT_EQ(static_cast<size_t>(rutas.size()), paginas.size());
+        for (size_t i = 0; i < paginas.size(); ++i)
+            EXPECT_EQ(prueba::PaginasPdf(rutas[static_cast<qsizetype>(i)]), paginas[i]) << i;
+    }
 
     QTemporaryDir carpeta;
     std::vector<uint8_t> apuestas;
@@ -62,39 +71,34 @@ TEST_F(LogicaImprimirPrueba, ValoresInicialesYTextosDeBoletosYPrecio) {
 }
 
 TEST_F(LogicaImprimirPrueba, TodosLosBoletosTrasElSiConLosMargenesValidados) {
-    if (const QString f = prueba::FaltanHerramientasPdf(); !f.isEmpty())
-        GTEST_SKIP() << f.toStdString();
     LogicaImprimir logica = Logica();
     ValoresImprimir v = logica.ValoresIniciales();
     v.margenIzquierdo = QString();
     v.margenSuperior = u"-40"_s;
     RechazoTramo rechazo;
-    EXPECT_FALSE(logica.Imprimir(v, Pdf(), rechazo));  // No to message 48
+    EXPECT_FALSE(logica.Imprimir(v, Pdf(), rechazo));  // No to Msj::ImprimirTodosLosBoletos
     EXPECT_TRUE(rutas.isEmpty());
     plataforma.respuestas.enqueue(Respuesta::Si);
     ASSERT_TRUE(logica.Imprimir(v, Pdf(), rechazo));
-    EXPECT_EQ(PaginasUltimo(), 5);
     EXPECT_EQ(v.margenIzquierdo, u"1000"_s);
     EXPECT_EQ(config, (ConfiguracionImpresion{-40, 1000, 1}));
+    EsperarPaginas({5});
 }
 
 TEST_F(LogicaImprimirPrueba, UnIntervaloYElBoletoSiguiente) {
-    if (const QString f = prueba::FaltanHerramientasPdf(); !f.isEmpty())
-        GTEST_SKIP() << f.toStdString();
     LogicaImprimir logica = Logica();
     ValoresImprimir v = logica.ValoresIniciales();
     v.modo = ModoBoletos::Intervalo;
     v.textos = {u"2"_s, u"4"_s, u"4"_s};
     RechazoTramo rechazo;
     ASSERT_TRUE(logica.Imprimir(v, Pdf(), rechazo));
-    EXPECT_EQ(PaginasUltimo(), 3);
     ASSERT_TRUE(logica.ImprimirSiguiente(v, Pdf(), rechazo));
     EXPECT_EQ(v.textos.numero, u"5"_s);
-    EXPECT_EQ(PaginasUltimo(), 1);
     EXPECT_FALSE(logica.ImprimirSiguiente(v, Pdf(), rechazo));
     EXPECT_EQ(rutas.size(), 2);
     EXPECT_EQ(plataforma.Textos(), QStringList{u"ERROR: NO HAY SIGUIENTE BOLETO"_s});
     EXPECT_EQ(rechazo.foco, CampoBoleto::Numero);
+    EsperarPaginas({3, 1});
 }
 
 TEST_F(LogicaImprimirPrueba, UnTramoRechazadoNoPideImpresora) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -254,30 +255,19 @@ int32_t FiltrarPosiciones(Estado& e, Plataforma& p) {
 
 }  // namespace
 
+// The figure read off the partition of the five numbers into classes: the
+// sizes of the non-empty classes, largest first, found in the list of the
+// seven partitions of 5 (figure 1 = {5} ... figure 7 = {1,1,1,1,1}).
 std::optional<int> CalcularFigura(const int* cuentas, int numCuentas) {
-    std::vector<int> quedan;
+    std::vector<int> tamanos;
     for (int i = 0; i < numCuentas; ++i)
-        if (cuentas[i] > 0) quedan.push_back(cuentas[i]);
-    bool hay4 = false, hay3 = false;
-    for (int v : quedan) {
-        if (v == 4) hay4 = true;
-        if (v == 3) hay3 = true;
-    }
-    switch (quedan.size()) {
-        case 1:
-            if (quedan[0] == 5) return 1;
-            return std::nullopt;
-        case 2:
-            return hay4 ? 2 : 3;
-        case 3:
-            return hay3 ? 4 : 5;
-        case 4:
-            return 6;
-        case 5:
-            return 7;
-        default:
-            return std::nullopt;
-    }
+        if (cuentas[i] > 0) tamanos.push_back(cuentas[i]);
+    std::sort(tamanos.begin(), tamanos.end(), std::greater<int>());
+    const std::vector<int> particiones[7] = {{5},       {4, 1},       {3, 2},         {3, 1, 1},
+                                             {2, 2, 1}, {2, 1, 1, 1}, {1, 1, 1, 1, 1}};
+    for (int figura = 1; figura <= 7; ++figura)
+        if (tamanos == particiones[figura - 1]) return figura;
+    return std::nullopt;
 }
 
 int32_t PasarFiltros(Estado& e, Plataforma& p) {

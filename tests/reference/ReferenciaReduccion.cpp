@@ -22,10 +22,30 @@ double Clave(const uint8_t* v, int n) {
     return valor + 1;
 }
 
+// The key search: for n <= 24 the key itself when it is present, for n >= 25
+// its position in TablaMascaras; -1 when absent.
+int32_t BusquedaBinaria(int n, const TablasLiterales& t, double clave) {
+    if (n <= 24) {
+        if (clave < 0 || clave >= double(t.TablaMascaras.size())) return -1;
+        return t.TablaMascaras[size_t(clave)] == 1.0 ? static_cast<int32_t>(clave) : -1;
+    }
+    if (clave < t.ClaveMinima || clave > t.ClaveMaxima) return -1;
+    int32_t lo = 1, hi = t.NumColumnasMatriz;
+    while (lo <= hi) {
+        const auto mid = static_cast<int32_t>(std::nearbyint((lo + hi) / 2.0));
+        if (t.TablaMascaras[mid] == clave) return mid;
+        if (t.TablaMascaras[mid] > clave)
+            hi = mid - 1;
+        else
+            lo = mid + 1;
+    }
+    return -1;
+}
+
 class Literal {
   public:
-    Literal(Estado& e, const AjustesReduccion& a, ObservadorReduccion& o)
-        : e_(e), obs_(o), n_(e.NumNumeros), C_(e.NumApuestasCondicionadas()) {
+    Literal(Estado& e, TablasLiterales& t, const AjustesReduccion& a, ObservadorReduccion& o)
+        : e_(e), t_(t), obs_(o), n_(e.NumNumeros), C_(e.NumApuestasCondicionadas()) {
         TipoReduccion = a.TipoReduccion;
         Porcentaje = std::min<int16_t>(a.Porcentaje, 100);
         NumApuestasObjetivo = a.NumApuestasObjetivo;
@@ -60,15 +80,15 @@ class Literal {
     // ---- keys and slots ----
     int32_t Ranura(const uint8_t* v) const {
         const double clave = Clave(v, n_);
-        return n_ <= 24 ? static_cast<int32_t>(clave) : BusquedaBinaria(e_, clave);
+        return n_ <= 24 ? static_cast<int32_t>(clave) : BusquedaBinaria(e_.NumNumeros, t_, clave);
     }
-    const uint8_t* Fila(int32_t k) const { return &e_.MatrizIncidencia[size_t(k - 1) * n_]; }
-    int32_t& Peso(int32_t candidata) { return e_.PesosCobertura[Ranura(Fila(candidata))]; }
+    const uint8_t* Fila(int32_t k) const { return &t_.MatrizIncidencia[size_t(k - 1) * n_]; }
+    int32_t& Peso(int32_t candidata) { return t_.PesosCobertura[Ranura(Fila(candidata))]; }
 
     bool Existe(const uint8_t* v) const {
         if (std::count(v, v + n_, 1) != 5) return false;
         if (e_.SistemaCompleto) return true;
-        return BusquedaBinaria(e_, Clave(v, n_)) != -1;
+        return BusquedaBinaria(e_.NumNumeros, t_, Clave(v, n_)) != -1;
     }
 
     // Calls f on the vector at every neighbour within Radio (distance 2, then
@@ -102,12 +122,12 @@ class Literal {
     // ---- weighted reduction ----
     bool CalcularPesos() {
         const size_t ranuras = n_ <= 24 ? (size_t(1) << n_) + 1 : size_t(C_) + 1;
-        e_.PesosCobertura.assign(ranuras, 0);
+        t_.PesosCobertura.assign(ranuras, 0);
         if (e_.SistemaCompleto) {
             int32_t t = 1;
             if (Radio >= 2) t += 5 * (n_ - 5);
             if (Radio == 4) t += 10 * (n_ - 5) * (n_ - 6) / 2;
-            std::fill(e_.PesosCobertura.begin() + 1, e_.PesosCobertura.end(), t);
+            std::fill(t_.PesosCobertura.begin() + 1, t_.PesosCobertura.end(), t);
             return true;
         }
         obs_.Analizando();
@@ -120,20 +140,20 @@ class Literal {
                     return false;
                 }
             }
-            e_.VectorApuesta.assign(Fila(i), Fila(i) + n_);
-            e_.PesosCobertura[Ranura(e_.VectorApuesta.data())] += 1;
-            Vecinas(e_.VectorApuesta, false, [&](const uint8_t* v) {
-                if (Existe(v)) e_.PesosCobertura[Ranura(v)] += 1;
+            t_.VectorApuesta.assign(Fila(i), Fila(i) + n_);
+            t_.PesosCobertura[Ranura(t_.VectorApuesta.data())] += 1;
+            Vecinas(t_.VectorApuesta, false, [&](const uint8_t* v) {
+                if (Existe(v)) t_.PesosCobertura[Ranura(v)] += 1;
             });
         }
         return true;
     }
 
     int32_t GuardarPesos() {
-        e_.PesosIniciales = e_.PesosCobertura;
-        return *std::max_element(e_.PesosIniciales.begin(), e_.PesosIniciales.end());
+        t_.PesosIniciales = t_.PesosCobertura;
+        return *std::max_element(t_.PesosIniciales.begin(), t_.PesosIniciales.end());
     }
-    void RestaurarPesos() { e_.PesosCobertura = e_.PesosIniciales; }
+    void RestaurarPesos() { t_.PesosCobertura = t_.PesosIniciales; }
 
     void ElegirApuesta() {
         int32_t mejor = 0;
@@ -158,7 +178,7 @@ class Literal {
         }
     elegida:
         ApuestaElegida = eleccion;
-        e_.VectorApuesta.assign(Fila(eleccion), Fila(eleccion) + n_);
+        t_.VectorApuesta.assign(Fila(eleccion), Fila(eleccion) + n_);
         PesoObjetivo = mejor;
         Cubiertas += mejor;
     }
@@ -181,14 +201,14 @@ class Literal {
     void DescontarVecinas(const uint8_t* y) {
         std::vector<uint8_t> v(y, y + n_);
         const int32_t propia = Ranura(v.data());
-        if (propia != -1) e_.PesosCobertura[propia] -= 1;
+        if (propia != -1) t_.PesosCobertura[propia] -= 1;
         Vecinas(v, false, [&](const uint8_t* x) {
-            if (Existe(x)) e_.PesosCobertura[Ranura(x)] -= 1;
+            if (Existe(x)) t_.PesosCobertura[Ranura(x)] -= 1;
         });
     }
 
     void MarcarCubiertas() {
-        std::vector<uint8_t>& b = e_.VectorApuesta;
+        std::vector<uint8_t>& b = t_.VectorApuesta;
         if (Radio == 0) {
             if (Existe(b.data())) DescontarVecinas(b.data());
             return;
@@ -376,6 +396,7 @@ class Literal {
     }
 
     Estado& e_;
+    TablasLiterales& t_;
     ObservadorReduccion& obs_;
     const int n_;
     const int32_t C_;
@@ -396,51 +417,36 @@ class Literal {
 
 }  // namespace
 
-void PrepararReduccion(Estado& e, int16_t tipo) {
+TablasLiterales PrepararReduccion(Estado& e, int16_t tipo) {
+    TablasLiterales t;
     const int n = e.NumNumeros;
     const int32_t C = e.NumApuestasCondicionadas();
     if (tipo == 0 || tipo == 1 || (tipo == 2 && n <= 24)) {
-        e.MatrizIncidencia.assign(size_t(C) * n, 0);
+        t.MatrizIncidencia.assign(size_t(C) * n, 0);
         for (int32_t k = 0; k < C; ++k)
             for (int p = 0; p < 5; ++p)
-                e.MatrizIncidencia[size_t(k) * n + e.ApuestasCondicionadas[k * 5 + p] - 1] = 1;
-        e.NumColumnasMatriz = C;
+                t.MatrizIncidencia[size_t(k) * n + e.ApuestasCondicionadas[k * 5 + p] - 1] = 1;
+        t.NumColumnasMatriz = C;
         if (n >= 25) {
-            e.TablaMascaras.assign(size_t(C) + 1, 0.0);
+            t.TablaMascaras.assign(size_t(C) + 1, 0.0);
             for (int32_t k = 1; k <= C; ++k)
-                e.TablaMascaras[C - k + 1] = Clave(&e.MatrizIncidencia[size_t(k - 1) * n], n);
-            e.ClaveMinima = 32;
-            e.ClaveMaxima = e.TablaMascaras[C];
+                t.TablaMascaras[C - k + 1] = Clave(&t.MatrizIncidencia[size_t(k - 1) * n], n);
+            t.ClaveMinima = 32;
+            t.ClaveMaxima = t.TablaMascaras[C];
         } else {
-            e.TablaMascaras.assign((size_t(1) << n) + 1, 0.0);
+            t.TablaMascaras.assign((size_t(1) << n) + 1, 0.0);
             for (int32_t k = 0; k < C; ++k)
-                e.TablaMascaras[size_t(Clave(&e.MatrizIncidencia[size_t(k) * n], n))] = 1.0;
+                t.TablaMascaras[size_t(Clave(&t.MatrizIncidencia[size_t(k) * n], n))] = 1.0;
         }
     }
     e.OrdenApuestas.assign(size_t(C) + 1, 0);
     for (int32_t q = 1; q <= C; ++q) e.OrdenApuestas[q] = q;
+    return t;
 }
 
-int32_t BusquedaBinaria(const Estado& e, double clave) {
-    if (e.NumNumeros <= 24) {
-        if (clave < 0 || clave >= double(e.TablaMascaras.size())) return -1;
-        return e.TablaMascaras[size_t(clave)] == 1.0 ? static_cast<int32_t>(clave) : -1;
-    }
-    if (clave < e.ClaveMinima || clave > e.ClaveMaxima) return -1;
-    int32_t lo = 1, hi = e.NumColumnasMatriz;
-    while (lo <= hi) {
-        const auto mid = static_cast<int32_t>(std::nearbyint((lo + hi) / 2.0));
-        if (e.TablaMascaras[mid] == clave) return mid;
-        if (e.TablaMascaras[mid] > clave)
-            hi = mid - 1;
-        else
-            lo = mid + 1;
-    }
-    return -1;
-}
-
-int32_t Reducir(Estado& estado, const AjustesReduccion& ajustes, ObservadorReduccion& observador) {
-    return Literal(estado, ajustes, observador).Reducir();
+int32_t Reducir(Estado& estado, TablasLiterales& tablas, const AjustesReduccion& ajustes,
+                ObservadorReduccion& observador) {
+    return Literal(estado, tablas, ajustes, observador).Reducir();
 }
 
 }  // namespace zorvandia::referencia

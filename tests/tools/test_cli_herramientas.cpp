@@ -50,7 +50,7 @@ TEST_F(CliHerramientas, AlgebraJsonYApuestas) {
     EXPECT_EQ(f.readAll(), QByteArray("10 20 30 40 50\r\n01 02 03 04 05\r\n01 02 03 04 05\r\n"));
 }
 
-// An empty algebra result is never saved over --out (message 65, exit 2, the
+// An empty algebra result is never saved over --out (Msj::SistemaResultanteVacio, exit 2, the
 // file untouched), as the window refuses to save it; to stdout it prints
 // nothing and succeeds.
 TEST_F(CliHerramientas, AlgebraResultadoVacioNoVaciaLaSalida) {
@@ -91,7 +91,7 @@ TEST_F(CliHerramientas, RutasVaciasSeRechazan) {
     }
 }
 
-// A count beyond any whole number says it is too large (message 18 with the
+// A count beyond any whole number says it is too large (Msj::ApuestasAGenerarMasQueTotal with the
 // system's total), not that it must be greater than 0.
 TEST_F(CliHerramientas, GenerateCuentaDemasiadoGrande) {
     const SalidaCli s =

@@ -1,5 +1,5 @@
 // Scoring: the category of each pair of hits, the summary text, the reading
-// of the winning combination (message 62 cases), the yields and the grid.
+// of the winning combination (Msj::EscrutarCincoYDos cases), the yields and the grid.
 #include <gtest/gtest.h>
 
 #include "core/Mensajes.h"

@@ -1,4 +1,4 @@
-// The report and the save of the guarantees tool: message 61 before any
+// The report and the save of the guarantees tool: Msj::GarantiasNoCalculadas before any
 // calculation, the tabulated report, the holes saved as importable bet lines.
 #include <gtest/gtest.h>
 
@@ -107,7 +107,7 @@ TEST(GarantiasAcciones, GuardadoRechazadoOFallido) {
         EXPECT_EQ(s.plataforma.Textos(), QStringList{AvisoCasosIncompletos(Idioma::Espanol)});
         EXPECT_TRUE(s.plataforma.dialogos.isEmpty());
     }
-    {  // A folder that does not exist: message 7 with the reason.
+    {  // A folder that does not exist: Msj::ErrorGuardarReduccion with the reason.
         Escenario s;
         s.plataforma.rutasGuardar.enqueue(u"/nonexistent-folder/x.txt"_s);
         EXPECT_FALSE(GuardarGarantias(s.vista, s.estado, SistemaReferencia::Total, 5, 5, s.dialogos,

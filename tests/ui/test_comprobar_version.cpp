@@ -46,10 +46,10 @@ TEST(FicheroVersion, SoloCuentanLosTresPrimerosCaracteres) {
     const struct {
         const char* ultima;
         bool nueva;
-    } casos[] = {{"3.8", false}, {"3.8.1", false}, {"3.80", false}, {"3.9", true},
-                 {"", true},     {"3.", true},     {"4.0", true}};
+    } casos[] = {{"2.4", false}, {"2.4.1", false}, {"2.40", false}, {"2.5", true},
+                 {"", true},     {"2.", true},     {"3.0", true}};
     for (const auto& c : casos)
-        EXPECT_EQ(HayVersionNueva(u"3.8"_s, QString::fromLatin1(c.ultima)), c.nueva) << c.ultima;
+        EXPECT_EQ(HayVersionNueva(u"2.4"_s, QString::fromLatin1(c.ultima)), c.nueva) << c.ultima;
 }
 
 // The address as texts show it: the user information left out, whatever the

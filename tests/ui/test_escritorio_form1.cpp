@@ -9,6 +9,7 @@
 
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
+#include "core/Version.h"
 #include "ui/AtajosForm1.h"
 #include "ui/FicherosRecientes.h"
 #include "ui/PortapapelesApuestas.h"
@@ -100,13 +101,13 @@ TEST(TituloPrincipal, ConLaBaseYSuMarca) {
         QString titulo;
     };
     const Caso casos[] = {
-        {{}, true, u"ZORVANDIA 3.8"_s},
-        {{}, false, u"ZORVANDIA 3.8 *"_s},
-        {u"/home/u/mi base.xml"_s, true, u"ZORVANDIA 3.8 - mi base.xml"_s},
-        {u"/home/u/mi base.xml"_s, false, u"ZORVANDIA 3.8 - mi base.xml *"_s},
+        {{}, true, NombreYVersion()},
+        {{}, false, NombreYVersion() + u" *"_s},
+        {u"/home/u/mi base.xml"_s, true, NombreYVersion() + u" - mi base.xml"_s},
+        {u"/home/u/mi base.xml"_s, false, NombreYVersion() + u" - mi base.xml *"_s},
     };
     for (const Caso& c : casos) EXPECT_EQ(TituloPrincipal(c.ruta, c.guardada), c.titulo);
-    EXPECT_EQ(TituloPrincipal(), u"ZORVANDIA 3.8"_s);
+    EXPECT_EQ(TituloPrincipal(), NombreYVersion());
     EXPECT_EQ(TextoCopiarApuestas(Idioma::Ingles), u"Copy tickets"_s);
 }
 

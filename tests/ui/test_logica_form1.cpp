@@ -3,6 +3,8 @@
 // links and the label captions.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include "core/PlataformaGrabadora.h"
 #include "ui/Enlaces.h"
 #include "ui/LogicaForm1.h"
+#include "ui/TablaTextosForm1.h"
 
 using namespace zorvandia;
 using namespace Qt::StringLiterals;
@@ -187,15 +190,13 @@ TEST(LogicaPrincipal, PermisoParaCerrar) {
 TEST(LogicaPrincipal, AlDescargarseBorraLasTablasGrandes) {
     Estado e;
     e.ApuestasCondicionadas.assign(50, 1);
-    e.TablaMascaras.assign(64, 1.0);
     e.ApuestasTotales.assign(50, 1);
     e.ApuestasImportadas.assign(50, 1);
     e.ApuestasFinales.assign(70, 1);
     e.NumerosBase = {1, 2, 3, 4, 5};
     LiberarTablas(e);
-    EXPECT_TRUE(e.ApuestasCondicionadas.empty() && e.TablaMascaras.empty() &&
-                e.ApuestasTotales.empty() && e.ApuestasImportadas.empty() &&
-                e.ApuestasFinales.empty());
+    EXPECT_TRUE(e.ApuestasCondicionadas.empty() && e.ApuestasTotales.empty() &&
+                e.ApuestasImportadas.empty() && e.ApuestasFinales.empty());
     EXPECT_EQ(e.ApuestasFinales.capacity(), 0u);
     EXPECT_EQ(e.NumerosBase.size(), 5u);
 }
@@ -223,7 +224,7 @@ TEST(Enlaces, AyudaYDireccionWeb) {
     EXPECT_EQ(p.abiertos, QStringList{u"http://127.0.0.1:8080/"_s});
     QSettings().remove(QString::fromUtf16(kClaveDireccionWeb));
 
-    // Help: message 40 while the document is missing, opened once it is there.
+    // Help: Msj::ErrorFicheroAyuda while the document is missing, opened once it is there.
     QFile::remove(RutaAyuda());
     EXPECT_FALSE(AbrirAyuda(p, Idioma::Ingles));
     ASSERT_EQ(p.mensajes.size(), 1);
@@ -239,4 +240,26 @@ TEST(Enlaces, AyudaYDireccionWeb) {
     EXPECT_FALSE(AbrirAyuda(p, Idioma::Ingles));
     EXPECT_EQ(p.mensajes.size(), 2);
     QFile::remove(RutaAyuda());
+}
+
+TEST(TextosPrincipal, TablaCompletaSinRepeticiones) {
+    std::set<std::pair<QString, int>> vistos;
+    for (const auto& t : TextosPrincipal()) {
+        EXPECT_TRUE(vistos.insert({t.control, static_cast<int>(t.propiedad)}).second)
+            << t.control.toStdString();
+        EXPECT_FALSE(t.es.isEmpty());
+        EXPECT_FALSE(t.en.isEmpty());
+    }
+    auto buscar = [](const QString& control, Propiedad p) {
+        for (const auto& t : TextosPrincipal())
+            if (t.control == control && t.propiedad == p) return t;
+        return TextoControl{};
+    };
+    EXPECT_EQ(buscar(u"lblFiltro(9)"_s, Propiedad::Caption).en, u"10.Positions"_s);
+    EXPECT_EQ(buscar(u"lblFiltro(0)"_s, Propiedad::Caption).en, u"1.Low && High numbers"_s);
+    EXPECT_EQ(buscar(u"imgINIFila(8)"_s, Propiedad::Tooltip).es, u"Marca/Desmarca esta fila"_s);
+    EXPECT_EQ(buscar(u"lblCalcular"_s, Propiedad::Caption).es, u"    Calcular"_s);
+    EXPECT_EQ(buscar(u"lblCalcular"_s, Propiedad::Tooltip).en, u"Generate Combination"_s);
+    EXPECT_EQ(buscar(u"cmdAlazar"_s, Propiedad::Caption).en, u"Rand"_s);
+    EXPECT_EQ(TextosPrincipalIniciales().size(), 3u);
 }

@@ -2,7 +2,7 @@
 // first; a picture of every window in both languages; bookmarks for the parts
 // and chapters and links from the table of contents; the command line's
 // reference; and the Help action opens it beside the program or where it was
-// installed, without message 40.
+// installed, without Msj::ErrorFicheroAyuda.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 
 #include "core/DireccionWeb.h"
+#include "core/Version.h"
 #include "tests/apoyo/AyudaPruebas.h"
 #include "tests/apoyo/CasosVersion.h"
 #include "tests/apoyo/EjecutarCli.h"
@@ -44,7 +45,7 @@ TEST_P(VersionCli, SalidaYCodigo) {
     const SalidaCli json = EjecutarCli({u"version"_s, u"--json"_s, u"--site"_s, sitio});
     EXPECT_EQ(json.codigo, 0);
     const QJsonObject j = Json(json);
-    EXPECT_EQ(j[u"current"_s].toString(), u"3.8"_s);
+    EXPECT_EQ(j[u"current"_s].toString(), QString::fromUtf16(kVersionPrograma));
     EXPECT_EQ(j[u"latest"_s].toString(), c.ultima);
     EXPECT_EQ(j[u"newer"_s].toBool(), c.resultado == Comprobacion::VersionNueva);
     EXPECT_EQ(j[u"news"_s].toString(), novedades);

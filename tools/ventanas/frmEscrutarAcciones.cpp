@@ -88,7 +88,8 @@ void frmEscrutar::MostrarCuentas() {
 void frmEscrutar::Escrutar() {
     std::array<uint8_t, kAnchoApuestaFinal> prueba{};
     if (!LeerCombinacionGanadora(NumerosDe(numeros_), EstrellasDe(estrellas_), prueba)) {
-        sesion_.EscrutarMarcas(NumerosDe(numeros_), EstrellasDe(estrellas_));  // message 62
+        sesion_.EscrutarMarcas(NumerosDe(numeros_),
+                               EstrellasDe(estrellas_));  // Msj::EscrutarCincoYDos
         return;
     }
     Ocupado(true);

@@ -1,6 +1,6 @@
 // The main window's calculation: reads the window's input, runs the
-// calculation driver and shows its counts; the window's side of the driver
-// (controls, wait panel, displays) and the reduction window.
+// calculation driver over the window as its view, and shows the counts unless
+// the driver refused the marks.
 #pragma once
 
 #include "core/Aleatorio.h"
@@ -9,7 +9,7 @@
 
 namespace zorvandia {
 
-class ControladorCalculo : public VistaCalculo, private ControladorForm1 {
+class ControladorCalculo : private ControladorForm1 {
   public:
     // `aleatorio` is the window's generator (the random picks reseed it).
     ControladorCalculo(VistaForm1& vista, const EntornoForm1& entorno, Aleatorio& aleatorio)
@@ -17,14 +17,6 @@ class ControladorCalculo : public VistaCalculo, private ControladorForm1 {
 
     // lblCalcular, imgCalcular, menuCalcularCombinacion.
     void Calcular();
-
-    void Deshabilitar() override;
-    void Habilitar() override;
-    void MostrarEspera(bool visible) override;
-    void MostrarRecuentos(const Recuentos& r, const EliminadasMostradas& e) override;
-    // Runs the reduction in frmVentanaProceso, showing its corrections of the
-    // options and each better count found.
-    int32_t EjecutarReduccion(Estado& estado, OpcionesReduccionTexto& opciones) override;
 
   private:
     Aleatorio& aleatorio_;

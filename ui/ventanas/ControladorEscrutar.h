@@ -19,7 +19,7 @@ class ControladorEscrutar : private ControladorForm1 {
         : ControladorForm1(vista, entorno), imprimir_(imprimir), ficheros_(ficheros) {}
 
     void AbrirEscrutador();  // imgEscrutador, menuEscrutador
-    // imgAnalisis, menuAnalisis; refused with message 2 without reduced bets.
+    // imgAnalisis, menuAnalisis; refused with Msj::SinApuestasGeneradas without reduced bets.
     void AbrirAnalisis();
     void AbrirGenerador();  // cmdGeneradorApuestas, menuGeneradorApuestas
 

@@ -32,7 +32,7 @@ class ObservadorImportacionVista : public ObservadorImportacion {
     void Terminar() override {
         v_.MostrarVista(vista_);
         v_.MostrarEspera(false);
-        v_.HabilitarControles();
+        v_.Habilitar();
     }
 
   private:

@@ -21,14 +21,14 @@ class ControladorImprimir : private ControladorForm1 {
     // How the detailed reports choose their printer (the standard print dialog).
     void FijarElegirImpresora(ElegirImpresora elegir) { elegirImpresora_ = std::move(elegir); }
 
-    // The final system on slips; refused with message 2 without reduced bets.
+    // The final system on slips; refused with Msj::SinApuestasGeneradas without reduced bets.
     void ImprimirFinales();
     // The detailed report of the final system; refused likewise.
     void InformeFinales();
     // `apuestas` (rows of 7) on slips, for the window `padre` of that origin.
     void ImprimirApuestas(int origen, const std::vector<uint8_t>& apuestas, QWidget* padre);
     // The checker's bets on slips and as its detailed report with `resumen`;
-    // refused with message 2 when it has none.
+    // refused with Msj::SinApuestasGeneradas when it has none.
     void ImprimirEscrutadas(QWidget* padre);
     void InformeEscrutadas(const QString& resumen, QWidget* padre);
 

@@ -9,18 +9,15 @@
 
 #include "core/Ajustes.h"
 #include "core/Mensajes.h"
-#include "core/TablaTextosForm1.h"
 #include "ui/Enlaces.h"
 #include "ui/LogicaForm1.h"
+#include "ui/TablaTextosForm1.h"
 #include "ui/TextosForm1.h"
 #include "ui/TraduccionQt.h"
-#include "ui/ventanas/ControladorAyuda.h"
 #include "ui/ventanas/ControladorCalculo.h"
 #include "ui/ventanas/ControladorEscrutar.h"
 #include "ui/ventanas/ControladorFicheros.h"
-#include "ui/ventanas/ControladorHerramientas.h"
 #include "ui/ventanas/ControladorImprimir.h"
-#include "ui/ventanas/ControladorOptimizador.h"
 #include "ui/ventanas/EstiloForm1.h"
 #include "ui/ventanas/PanelEspera.h"
 #include "ui/ventanas/PanelFiltros.h"
@@ -29,6 +26,8 @@
 #include "ui/ventanas/PanelOrigen.h"
 #include "ui/ventanas/PanelRecuentos.h"
 #include "ui/ventanas/PanelSeleccion.h"
+#include "widgets/AplicarTextos.h"
+#include "widgets/ControlPorNombre.h"
 #include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
@@ -36,23 +35,6 @@ namespace zorvandia {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Sets a caption or a tooltip on the control of that objectName, whatever its kind.
-void FijarTexto(QObject* raiz, const QString& nombre, Propiedad propiedad, const QString& texto) {
-    QObject* o = raiz->findChild<QObject*>(nombre);
-    const bool caption = propiedad == Propiedad::Caption;
-    if (auto* m = qobject_cast<QMenu*>(o)) {
-        caption ? m->setTitle(texto) : m->setToolTip(texto);
-    } else if (auto* a = qobject_cast<QAction*>(o)) {
-        caption ? a->setText(texto) : a->setToolTip(texto);
-    } else if (auto* l = qobject_cast<QLabel*>(o)) {
-        caption ? l->setText(TextoVisible(texto)) : l->setToolTip(texto);
-    } else if (auto* b = qobject_cast<QAbstractButton*>(o)) {
-        caption ? b->setText(texto) : b->setToolTip(texto);
-    } else if (auto* w = qobject_cast<QWidget*>(o)) {
-        if (!caption) w->setToolTip(texto);
-    }
-}
 
 QFrame* Tarjeta(QWidget* contenido, QWidget* padre) {
     auto* t = new QFrame(padre);
@@ -70,6 +52,8 @@ Form1::Form1(Estado& estado, Plataforma& plataforma, QWidget* padre)
     setObjectName(u"Form1"_s);
     aleatorio_.SembrarReloj();
     Montar();
+    controlesCalculo_ = ControlesPorNombre(this, ControlesCalculo());
+    controlesSeleccion_ = ControlesPorNombre(this, ControlesSeleccion());
     TamanoInicial(this);
     CrearControladores();
     Conectar();
@@ -85,10 +69,7 @@ void Form1::CrearControladores() {
     calculo_ = std::make_unique<ControladorCalculo>(*this, entorno, aleatorio_);
     ficheros_ = std::make_unique<ControladorFicheros>(*this, entorno);
     imprimir_ = std::make_unique<ControladorImprimir>(*this, entorno);
-    optimizador_ = std::make_unique<ControladorOptimizador>(*this, entorno);
     escrutar_ = std::make_unique<ControladorEscrutar>(*this, entorno, *imprimir_, *ficheros_);
-    controlHerramientas_ = std::make_unique<ControladorHerramientas>(*this, entorno, *imprimir_);
-    ayuda_ = std::make_unique<ControladorAyuda>(*this, entorno);
 }
 
 void Form1::Montar() {
@@ -153,11 +134,8 @@ void Form1::EstadoInicial() {
 }
 
 void Form1::AplicarTextos(Idioma idioma, bool inicial) {
-    for (const TextoControl& t : TextosPrincipal())
-        FijarTexto(this, t.control, t.propiedad, Texto(idioma, t.es, t.en));
-    if (inicial)
-        for (const TextoControl& t : TextosPrincipalIniciales())
-            FijarTexto(this, t.control, t.propiedad, t.es);
+    zorvandia::AplicarTextos(this, TextosPrincipal(), idioma);
+    if (inicial) zorvandia::AplicarTextos(this, TextosPrincipalIniciales(), Idioma::Espanol);
     // An "&" of the address is shown, not taken for an access key.
     menus_.menuWeb->setText(menus_.menuWeb->text() +
                             DireccionWeb().replace(u'&', QStringLiteral("&&")));

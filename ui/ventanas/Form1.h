@@ -1,14 +1,16 @@
 // Form1, the program's main window: the selection grid, the origin and files,
 // the filters, the reduction options, the counts, the tools, the language
 // flags, the menus and the wait panel. It builds and wires the controls, keeps
-// the selection and the counts on view, and leaves each tool area to its
-// controller (calculation, files, printing, optimizer, checker, other tools,
-// help), which reaches the window only through VistaForm1.
+// the selection and the counts on view, opens the tool windows that need no
+// decision of their own (help, guarantees, algebra, own systems, optimizer),
+// and leaves the areas that decide (calculation, files, printing, checker) to
+// their controllers, which reach the window only through VistaForm1.
 #pragma once
 
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/Aleatorio.h"
 #include "print/ventanas/DialogoInforme.h"
@@ -30,10 +32,7 @@ class MenuRecientes;
 class ControladorCalculo;
 class ControladorFicheros;
 class ControladorImprimir;
-class ControladorOptimizador;
 class ControladorEscrutar;
-class ControladorHerramientas;
-class ControladorAyuda;
 
 class Form1 : public QMainWindow, public VistaForm1 {
     Q_OBJECT
@@ -67,16 +66,16 @@ class Form1 : public QMainWindow, public VistaForm1 {
     void CambiarIdioma(Idioma idioma);
 
     // What each control does: the selection, the filters, the options, the
-    // calculation, the flags (Form1Conexiones.cpp), and the tool areas, each
-    // to its controller (Form1Ficheros.cpp, Form1Imprimir.cpp,
-    // Form1Optimizador.cpp, Form1Herramientas.cpp, Form1Ayuda.cpp,
-    // Form1Escritorio.cpp).
+    // calculation, the flags (Form1Conexiones.cpp), the files
+    // (Form1Ficheros.cpp), the tools and printing (Form1Herramientas.cpp), the
+    // optimizer (Form1Optimizador.cpp), help (Form1Ayuda.cpp) and the desktop
+    // (Form1Escritorio.cpp). Each one wires its own controls only, so the
+    // order they run in does not matter.
     void Conectar();
     void ConectarSeleccion();
     void ConectarAcciones();
     void ConectarCambiosBase();
     void ConectarFicheros();
-    void ConectarImprimir();
     void ConectarOptimizador();
     void ConectarHerramientas();
     void ConectarAyuda();
@@ -106,11 +105,22 @@ class Form1 : public QMainWindow, public VistaForm1 {
     void ActualizarTotalesEstrellas();
     void FijarRecuentos(const Recuentos& r);
     void MostrarTipoCombinacion();
-    void MostrarRecuentos();
+    void RefrescarRecuentos();  // shows recuentos_
     void MostrarEliminadas(const EliminadasMostradas& eliminadas);
-    void FijarHabilitado(const QString& nombre, bool habilitado);
-    void RefrescarOptimizar();  // Form1Optimizador.cpp
-    void MarcarSinGuardar();    // BaseGuardada false, shown in the caption (Form1Escritorio.cpp)
+    static void FijarHabilitado(const std::vector<QObject*>& controles, bool habilitado);
+    // The calculation's displays: the option texts it corrected, the best
+    // reduced count so far.
+    void MostrarOpcionesCorregidas(const OpcionesReduccionTexto& opciones);
+    void MostrarMejorReducido(int32_t apuestas);
+
+    // The optimizer (Form1Optimizador.cpp): cmdOptimizar enabled for what the
+    // window shows; its window, whose smaller system becomes the reduced count.
+    void RefrescarOptimizar();
+    void AbrirOptimizador();
+    // The tool windows opened without a decision (Form1Herramientas.cpp).
+    void AbrirGarantias();
+    void AbrirSistemasPropios();
+    void MarcarSinGuardar();  // BaseGuardada false, shown in the caption (Form1Escritorio.cpp)
 
     // What the controllers read and show (VistaForm1), beside the parts of the
     // window they concern: marks and origin in Form1Seleccion.cpp, counts and
@@ -123,12 +133,11 @@ class Form1 : public QMainWindow, public VistaForm1 {
     VistaBase LeerVista() const override;
     Recuentos RecuentosMostrados() const override { return recuentos_; }
     QString TipoCombinacion() const override;
-    void DeshabilitarControles() override;
-    void HabilitarControles() override;
+    void Deshabilitar() override;
+    void Habilitar() override;
     void MostrarEspera(bool visible) override;
     void MostrarRecuentos(const Recuentos& r, const EliminadasMostradas& e) override;
-    void MostrarOpcionesCorregidas(const OpcionesReduccionTexto& opciones) override;
-    void MostrarMejorReducido(int32_t apuestas) override;
+    int32_t EjecutarReduccion(Estado& estado, OpcionesReduccionTexto& opciones) override;
     void FijarReducidas(int64_t apuestas) override;
     void RefrescarTitulo() override;  // Form1Escritorio.cpp
     void MostrarVista(const VistaBase& vista) override;
@@ -147,6 +156,10 @@ class Form1 : public QMainWindow, public VistaForm1 {
     bool atenderCambioOrigen_ = true;  // AtenderCambioOrigen
     bool cierreConfirmado_ = false;
     AbridorFiltro abridorFiltro_;
+    // The controls a calculation switches off, and among them the selection's
+    // (off too when the origin is a file), found by name once when built.
+    std::vector<QObject*> controlesCalculo_;
+    std::vector<QObject*> controlesSeleccion_;
     // The file dialogs' shared settings, kept for the whole run like the rest
     // of the program state.
     DialogosFichero dialogos_;
@@ -154,10 +167,7 @@ class Form1 : public QMainWindow, public VistaForm1 {
     std::unique_ptr<ControladorCalculo> calculo_;
     std::unique_ptr<ControladorFicheros> ficheros_;
     std::unique_ptr<ControladorImprimir> imprimir_;
-    std::unique_ptr<ControladorOptimizador> optimizador_;
     std::unique_ptr<ControladorEscrutar> escrutar_;
-    std::unique_ptr<ControladorHerramientas> controlHerramientas_;
-    std::unique_ptr<ControladorAyuda> ayuda_;
 
     MenusPrincipal menus_{};
     PanelSeleccion* seleccion_ = nullptr;

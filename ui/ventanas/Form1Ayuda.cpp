@@ -1,13 +1,16 @@
-// Form1: the Help menu and image wired to the help controller: the manual,
-// the web site, the version check, the about box, and the author window
-// (Alt + right button on cmdAlazar).
+// Form1: help, in the program's language: the manual (imgAyuda, menuManual),
+// the web site (menuWeb), the version check (menuComprobarVersion), the about
+// box (menuAcercade) and the author window (Alt + right button on cmdAlazar).
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "ui/ventanas/ControladorAyuda.h"
+#include "ui/Enlaces.h"
 #include "ui/ventanas/Form1.h"
 #include "ui/ventanas/PanelHerramientas.h"
 #include "ui/ventanas/PanelSeleccion.h"
+#include "ui/ventanas/frmAcercaDe.h"
+#include "ui/ventanas/frmAutor.h"
+#include "ui/ventanas/frmComprobarVersion.h"
 
 namespace zorvandia {
 
@@ -38,12 +41,21 @@ class FiltroAltDerecho : public QObject {
 }  // namespace
 
 void Form1::ConectarAyuda() {
-    ControladorAyuda* a = ayuda_.get();
-    AlPulsar(herramientas_->imgAyuda, menus_.menuManual, [a] { a->AbrirManual(); });
-    connect(menus_.menuWeb, &QAction::triggered, this, [a] { a->AbrirWeb(); });
-    connect(menus_.menuComprobarVersion, &QAction::triggered, this, [a] { a->ComprobarVersion(); });
-    connect(menus_.menuAcercade, &QAction::triggered, this, [a] { a->AcercaDe(); });
-    seleccion_->cmdAlazar->installEventFilter(new FiltroAltDerecho(this, [a] { a->Autor(); }));
+    AlPulsar(herramientas_->imgAyuda, menus_.menuManual,
+             [this] { AbrirAyuda(plataforma_, estado_.Idioma); });
+    connect(menus_.menuWeb, &QAction::triggered, this, [this] { AbrirWeb(plataforma_); });
+    connect(menus_.menuComprobarVersion, &QAction::triggered, this, [this] {
+        frmComprobarVersion ventana(estado_.Idioma, this);
+        ventana.exec();
+    });
+    connect(menus_.menuAcercade, &QAction::triggered, this, [this] {
+        frmAcercaDe ventana(estado_.Idioma, plataforma_, this);
+        ventana.exec();
+    });
+    seleccion_->cmdAlazar->installEventFilter(new FiltroAltDerecho(this, [this] {
+        frmAutor ventana(estado_.Idioma, this);
+        ventana.exec();
+    }));
 }
 
 }  // namespace zorvandia

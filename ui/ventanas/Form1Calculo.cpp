@@ -2,6 +2,7 @@
 // reads from the window and shows on it (input, wait panel, displays).
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
+#include "engine/ventanas/frmVentanaProceso.h"
 #include "ui/LogicaForm1.h"
 #include "ui/TextosForm1.h"
 #include "ui/ventanas/Form1.h"
@@ -35,7 +36,7 @@ void Form1::ActualizarIniciales() {
         MarcasDeNumeros(), MarcasDeEstrellas(), DesdeFichero(),
         static_cast<int16_t>(opciones_->cboTipoReduccionEstrellas->currentIndex())));
     MostrarTipoCombinacion();
-    MostrarRecuentos();
+    RefrescarRecuentos();
 }
 
 // Counts without a multiplier keep the one on view (the labels keep their text).
@@ -56,10 +57,10 @@ void Form1::ActualizarTotalesEstrellas() {
         static_cast<int>(MarcasDeEstrellas().count()),
         static_cast<int16_t>(opciones_->cboTipoReduccionEstrellas->currentIndex()), DesdeFichero());
     if (k) recuentos_.multiplicador = k;
-    MostrarRecuentos();
+    RefrescarRecuentos();
 }
 
-void Form1::MostrarRecuentos() {
+void Form1::RefrescarRecuentos() {
     MostrarFila(recuentosPanel_->iniciales, recuentos_.iniciales, recuentos_.multiplicador,
                 locale_);
     MostrarFila(recuentosPanel_->condicionadas, recuentos_.condicionadas, recuentos_.multiplicador,
@@ -74,25 +75,26 @@ void Form1::MostrarEliminadas(const EliminadasMostradas& eliminadas) {
             eliminadas[i] ? FormatoEntero(*eliminadas[i], locale_) : u"-"_s);
 }
 
-void Form1::FijarHabilitado(const QString& nombre, bool habilitado) {
-    if (auto* m = findChild<QMenu*>(nombre)) {
-        m->setEnabled(habilitado);
-        m->menuAction()->setEnabled(habilitado);
-    } else if (auto* w = findChild<QWidget*>(nombre)) {
-        w->setEnabled(habilitado);
-    } else if (auto* a = findChild<QAction*>(nombre)) {
-        a->setEnabled(habilitado);
+void Form1::FijarHabilitado(const std::vector<QObject*>& controles, bool habilitado) {
+    for (QObject* o : controles) {
+        if (auto* m = qobject_cast<QMenu*>(o)) {
+            m->setEnabled(habilitado);
+            m->menuAction()->setEnabled(habilitado);
+        } else if (auto* w = qobject_cast<QWidget*>(o)) {
+            w->setEnabled(habilitado);
+        } else if (auto* a = qobject_cast<QAction*>(o)) {
+            a->setEnabled(habilitado);
+        }
     }
 }
 
-void Form1::DeshabilitarControles() {
-    for (const QString& nombre : ControlesCalculo()) FijarHabilitado(nombre, false);
+void Form1::Deshabilitar() {
+    FijarHabilitado(controlesCalculo_, false);
 }
 
-void Form1::HabilitarControles() {
-    for (const QString& nombre : ControlesCalculo()) FijarHabilitado(nombre, true);
-    if (DesdeFichero())
-        for (const QString& nombre : ControlesSeleccion()) FijarHabilitado(nombre, false);
+void Form1::Habilitar() {
+    FijarHabilitado(controlesCalculo_, true);
+    if (DesdeFichero()) FijarHabilitado(controlesSeleccion_, false);
 }
 
 void Form1::MostrarTextoProgreso(const QString& texto) {
@@ -123,13 +125,27 @@ void Form1::MostrarEspera(bool visible) {
 
 void Form1::MostrarRecuentos(const Recuentos& r, const EliminadasMostradas& e) {
     FijarRecuentos(r);
-    MostrarRecuentos();
+    RefrescarRecuentos();
     MostrarEliminadas(e);
 }
 
 void Form1::MostrarOpcionesCorregidas(const OpcionesReduccionTexto& o) {
     opciones_->txtPorcentaje->setText(o.porcentaje);
     opciones_->txtNColumnas->setText(o.nColumnas);
+}
+
+// Runs the reduction in frmVentanaProceso, showing its corrections of the
+// options and each better count found.
+int32_t Form1::EjecutarReduccion(Estado& estado, OpcionesReduccionTexto& opciones) {
+    EnlaceVentanaProceso enlace;
+    enlace.opcionesCorregidas = [this](const OpcionesReduccionTexto& o) {
+        MostrarOpcionesCorregidas(o);
+    };
+    enlace.mejorEncontrado = [this](int32_t apuestas) { MostrarMejorReducido(apuestas); };
+    frmVentanaProceso ventana(estado, plataforma_, opciones, enlace, this);
+    ventana.exec();
+    ventana.RelanzarFallo();
+    return ventana.Resultado();
 }
 
 // Only the count and its price: the line total waits for the end of the run.
@@ -139,7 +155,7 @@ void Form1::MostrarMejorReducido(int32_t apuestas) {
 
 void Form1::FijarReducidas(int64_t apuestas) {
     recuentos_.reducidas.apuestas = apuestas;
-    MostrarRecuentos();
+    RefrescarRecuentos();
 }
 
 QString Form1::TipoCombinacion() const {

@@ -23,7 +23,6 @@ void Form1::Conectar() {
     ConectarFicheros();
     ConectarOptimizador();
     ConectarAyuda();
-    ConectarImprimir();
     ConectarHerramientas();
     ConectarEscritorio();
     connect(menus_.menuJuegoDoceEstrellas, &QAction::toggled, this,
@@ -94,7 +93,11 @@ void Form1::ConectarAcciones() {
             [o] { o->txtPorcentaje->setText(QStringLiteral("100")); });
     ConectarCambiosBase();
 
-    const auto calcular = [this] { calculo_->Calcular(); };
+    // The optimizer's button follows the counts the calculation left.
+    const auto calcular = [this] {
+        calculo_->Calcular();
+        RefrescarOptimizar();
+    };
     connect(recuentosPanel_->lblCalcular, &EtiquetaPulsable::Pulsada, this, calcular);
     AlPulsar(recuentosPanel_->imgCalcular, menus_.menuCalcularCombinacion, calcular);
 

@@ -33,17 +33,12 @@ void Form1::ConectarFicheros() {
 }
 
 VistaBase Form1::LeerVista() const {
-    const EntradaCalculo e = LeerEntrada();
     VistaBase v;
-    v.numeros = e.numeros;
-    v.estrellas = e.estrellas;
-    v.desdeFichero = e.desdeFichero;
+    static_cast<EntradaCalculo&>(v) = LeerEntrada();
     v.ficheroBASE = origen_->txtFicheroBASE->text();
     v.rutaBASE = origen_->txtFicheroBASE->toolTip();
     v.ficheroASCII = origen_->txtFicheroASCII->text();
     v.rutaASCII = origen_->txtFicheroASCII->toolTip();
-    v.reduccion = e.reduccion;
-    v.modoEstrellas = e.modoEstrellas;
     return v;
 }
 
@@ -83,7 +78,7 @@ void Form1::PasarAOrigenFichero() {
 }
 
 void Form1::EmpezarImportacion(const VistaBase& vista) {
-    DeshabilitarControles();
+    Deshabilitar();
     LimpiarEliminadas();
     MostrarVista(vista);
     ActualizarIniciales();
@@ -91,7 +86,7 @@ void Form1::EmpezarImportacion(const VistaBase& vista) {
 
 void Form1::MostrarImportadasHastaAhora(int32_t apuestas) {
     recuentos_.iniciales = {apuestas, true};
-    MostrarRecuentos();
+    RefrescarRecuentos();
 }
 
 void Form1::MostrarRecuentosImportados(const Recuentos& importados) {

@@ -106,8 +106,7 @@ void Form1::AplicarOrigen(bool desdeFichero) {
     origen_->lblTitFichero->setVisible(c.ficheroVisible);
     origen_->txtFicheroASCII->setVisible(c.ficheroVisible);
     origen_->cmdDesdeFichero->setVisible(c.ficheroVisible);
-    for (const QString& nombre : ControlesSeleccion())
-        FijarHabilitado(nombre, c.seleccionHabilitada);
+    FijarHabilitado(controlesSeleccion_, c.seleccionHabilitada);
     for (QWidget* w : {static_cast<QWidget*>(filtros_->imgINICombinacion),
                        static_cast<QWidget*>(seleccion_->imgININumeros),
                        static_cast<QWidget*>(seleccion_->imgINIEstrellas),

@@ -1,9 +1,10 @@
-// What the main window's controllers (calculation, files, printing, optimizer,
-// checker, other tools, help) need from the window, and nothing more: what it
-// shows (marks, origin, options, counts) and the few displays they change.
-// Form1 implements it; each controller holds only this and the program
-// objects in EntornoForm1, so that a tool area never reaches the window's
-// widgets.
+// What the main window's controllers (calculation, files, printing, checker)
+// need from the window, and nothing more: what it shows (marks, origin,
+// options, counts) and the few displays they change. It is also the
+// calculation's view (VistaCalculo: the controls switched off and on, the
+// wait panel, the counts as they stand, the reduction window). Form1
+// implements it; each controller holds only this and the program objects in
+// EntornoForm1, so that a tool area never reaches the window's widgets.
 #pragma once
 
 #include <QLocale>
@@ -29,10 +30,8 @@ struct EntornoForm1 {
     const QLocale& locale;
 };
 
-class VistaForm1 {
+class VistaForm1 : public VistaCalculo {
   public:
-    virtual ~VistaForm1() = default;
-
     // The window itself, as the parent of the tool windows.
     virtual QWidget* Ventana() = 0;
 
@@ -48,17 +47,6 @@ class VistaForm1 {
     // "n Números y s Estrellas" as shown above the counts.
     virtual QString TipoCombinacion() const = 0;
 
-    // While a calculation or an import runs: the controls it disables and
-    // enables again, and the wait panel.
-    virtual void DeshabilitarControles() = 0;
-    virtual void HabilitarControles() = 0;
-    virtual void MostrarEspera(bool visible) = 0;
-
-    // The calculation's displays: the counts and per-filter labels as they
-    // stand, the option texts it corrected, the best reduced count so far.
-    virtual void MostrarRecuentos(const Recuentos& r, const EliminadasMostradas& e) = 0;
-    virtual void MostrarOpcionesCorregidas(const OpcionesReduccionTexto& opciones) = 0;
-    virtual void MostrarMejorReducido(int32_t apuestas) = 0;
     // A smaller reduced system replaces the one on view (the optimizer).
     virtual void FijarReducidas(int64_t apuestas) = 0;
     // The caption after the state's BaseGuardada changed.

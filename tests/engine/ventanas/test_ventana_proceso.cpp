@@ -87,8 +87,7 @@ class TestVentanaProceso : public QObject {
         QCOMPARE(Control<QLabel>(&ventana, u"lblPrecioVP"_s)->text(),
                  QString::number(2 * ventana.Resultado()) + u" Euros"_s);
         QCOMPARE(Control<BarraProgreso>(&ventana, u"picFondoProgressBar"_s)->Porcentaje(), 0);
-        QVERIFY(estado.OrdenApuestas.empty() && estado.MatrizIncidencia.empty() &&
-                estado.PesosCobertura.empty() && estado.PesosIniciales.empty());
+        QVERIFY(estado.OrdenApuestas.empty());
         QVERIFY(!estado.ApuestasCondicionadas.empty());
     }
 

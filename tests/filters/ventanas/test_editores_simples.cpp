@@ -118,12 +118,14 @@ class TestEditoresSimples : public QObject {
         e.AciertosSeleccionados = {1, 1, 1, 1, 1, 1};  // stale buffer from an earlier pick
         Flags6 tabla{0, 0, 1, 0, 0, 0};
         QVERIFY(EnModal(
-            u"frmAciertos"_s, [&] { ElegirAciertos(e, tabla, 0, 5, 4, nullptr); },
+            u"frmAciertos"_s,
+            [&] { ElegirAciertos(e, tabla, 0, 5, Filtro::ParesImpares, nullptr); },
             [](QWidget* w) { Pulsar(w, u"cmdVolver"_s); }));
         QCOMPARE(tabla, (Flags6{0, 0, 1, 0, 0, 0}));
         QCOMPARE(e.Activados[4], 1);
         QVERIFY(EnModal(
-            u"frmAciertos"_s, [&] { ElegirAciertos(e, tabla, 0, 5, 4, nullptr); },
+            u"frmAciertos"_s,
+            [&] { ElegirAciertos(e, tabla, 0, 5, Filtro::ParesImpares, nullptr); },
             [](QWidget* w) {
                 Pulsar(w, u"lblAciertos(2)"_s);
                 Pulsar(w, u"lblAciertos(4)"_s);

@@ -1,5 +1,5 @@
 // The main window's print actions: the print image and menu entry open the
-// print window on the final bets (message 2 without reduced bets), and the
+// print window on the final bets (Msj::SinApuestasGeneradas without reduced bets), and the
 // detailed report of the final bets goes through the print dialog.
 #include <QLabel>
 #include <QLineEdit>

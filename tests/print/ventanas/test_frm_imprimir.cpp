@@ -215,7 +215,7 @@ class PruebaFrmImprimir : public QObject {
     }
 
     // A report printed to a PDF file in the dialog goes through the safe
-    // write path: on each failing target message 45 tells the reason, the old
+    // write path: on each failing target Msj::ErrorImprimir tells the reason, the old
     // file stays whole and nothing is left beside it.
     void ElInformeEnPdfNoDejaUnFicheroCortado() {
         std::vector<uint8_t> checadas;

@@ -1,6 +1,6 @@
 // The guarantees window: its texts and titles in both languages, a
 // calculation shown in the grid and the summary, the rows of a level, the
-// stop button during a calculation, the reference sets, message 61, closing
+// stop button during a calculation, the reference sets, Msj::GarantiasNoCalculadas, closing
 // only through cmdVolver; and its launch from the main window.
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -166,7 +166,7 @@ class TestGarantiasVentana : public QObject {
     }
 };
 
-// The launch from the main window: message 2 without a final system, the
+// The launch from the main window: Msj::SinApuestasGeneradas without a final system, the
 // window on the final system after a calculation.
 class TestLanzarGarantias : public QObject, public ConVentanaPrincipal {
     Q_OBJECT

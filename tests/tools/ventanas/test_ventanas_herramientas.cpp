@@ -118,13 +118,13 @@ class TestVentanasHerramientas : public QObject {
         QVERIFY(!Habilitado(&f, u"cmdAvanzar"_s) && Habilitado(&f, u"cmdPrimero"_s));
         QCOMPARE(Texto(&f, u"lblNumeroBoleto"_s), (es ? u"Boleto : 2"_s : u"Tickets/5 : 2"_s));
 
-        // A go-to slip out of range: message 42 with the number of pages.
+        // A go-to slip out of range: Msj::BoletoFueraDeRango with the number of pages.
         auto* ir = Control<QLineEdit>(&f, u"txtIrBoleto"_s);
         ir->setText(u"3"_s);
         QTest::keyClick(ir, Qt::Key_Return);
         QCOMPARE(plataforma.Textos().value(0), Mensaje(Msj::BoletoFueraDeRango, e.Idioma) + u"2"_s);
 
-        // 5 numbers and 1 star: message 62, the summary stays.
+        // 5 numbers and 1 star: Msj::EscrutarCincoYDos, the summary stays.
         Pulsar(&f, u"lblEstrella(6)"_s);
         Pulsar(&f, u"cmdEscrutar"_s);
         QCOMPARE(plataforma.Textos().value(1), Mensaje(Msj::EscrutarCincoYDos, e.Idioma));

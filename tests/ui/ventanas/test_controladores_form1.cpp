@@ -29,18 +29,18 @@ class VistaGrabadora : public VistaForm1 {
     VistaBase LeerVista() const override { return vista; }
     Recuentos RecuentosMostrados() const override { return recuentos; }
     QString TipoCombinacion() const override { return {}; }
-    void DeshabilitarControles() override { llamadas << u"Deshabilitar"_s; }
-    void HabilitarControles() override { llamadas << u"Habilitar"_s; }
+    void Deshabilitar() override { llamadas << u"Deshabilitar"_s; }
+    void Habilitar() override { llamadas << u"Habilitar"_s; }
     void MostrarEspera(bool visible) override {
         llamadas << (visible ? u"Espera"_s : u"FinEspera"_s);
     }
     void MostrarRecuentos(const Recuentos&, const EliminadasMostradas&) override {
         llamadas << u"Recuentos"_s;
     }
-    void MostrarOpcionesCorregidas(const OpcionesReduccionTexto&) override {
-        llamadas << u"Opciones"_s;
+    int32_t EjecutarReduccion(Estado&, OpcionesReduccionTexto&) override {
+        llamadas << u"Reduccion"_s;
+        return 0;
     }
-    void MostrarMejorReducido(int32_t) override { llamadas << u"Mejor"_s; }
     void FijarReducidas(int64_t) override { llamadas << u"Reducidas"_s; }
     void RefrescarTitulo() override { llamadas << u"Titulo"_s; }
     void MostrarVista(const VistaBase& v) override {

@@ -75,8 +75,9 @@ class TestForm1Calculo : public QObject, public ConVentanaPrincipal {
                 esperaVista = true;
                 entradasApagadas = !Control<QMenu>(ventana.get(), u"menuArchivo"_s)->isEnabled();
                 for (const QString& n : ControlesCalculo())
-                    if (auto* w = ventana->findChild<QWidget*>(n))
-                        entradasApagadas = entradasApagadas && !w->isEnabled();
+                    entradasApagadas =
+                        entradasApagadas &&
+                        !Control<QObject>(ventana.get(), n)->property("enabled").toBool();
                 QCOMPARE(TextoDe(u"lbltituloProgress"_s), u"Analizando ..."_s);
                 QVERIFY(Control<QTimer>(ventana.get(), u"Timer1"_s)->isActive());
                 // Timer1 gives the title a new random colour on its ticks.
@@ -131,8 +132,7 @@ class TestForm1Calculo : public QObject, public ConVentanaPrincipal {
         QVERIFY(!Control<QTimer>(ventana.get(), u"Timer1"_s)->isActive());
         QVERIFY(!estado.Calculando);
         QVERIFY(!estado.BaseGuardada);
-        QVERIFY(estado.OrdenApuestas.empty() && estado.MatrizIncidencia.empty() &&
-                estado.PesosCobertura.empty() && estado.PesosIniciales.empty());
+        QVERIFY(estado.OrdenApuestas.empty());
 
         plataforma.alCeder = {};
         Captura(ventana.get(), u"form1-calculo"_s);

@@ -13,6 +13,7 @@
 #include "core/Ajustes.h"
 #include "core/Mensajes.h"
 #include "core/NombreIndexado.h"
+#include "core/Version.h"
 #include "files/ListadoApuestas.h"
 #include "tests/apoyo/AyudaPruebas.h"
 #include "tests/apoyo/AyudaVentanas.h"
@@ -155,7 +156,7 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
 
         Accion(u"menuReciente(1)"_s)->trigger();  // opens a.xml, now the newest
         QCOMPARE(TextoDe(u"txtFicheroBASE"_s), u"a.xml"_s);
-        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 - a.xml"_s);
+        QCOMPARE(ventana->windowTitle(), NombreYVersion() + u" - a.xml"_s);
         QCOMPARE(Vista().MarcasDeNumeros().to_ullong(), 0x7Full);
         QCOMPARE(LeerRecientes(QSettings()), (QStringList{a, b}));
 
@@ -173,17 +174,17 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
     void TituloConLaBaseYSuMarca() {
         QFETCH(Idioma, idioma);
         QVERIFY(Abrir(idioma));
-        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8"_s);
+        QCOMPARE(ventana->windowTitle(), NombreYVersion());
         Clic(u"lblNumero(0)"_s);
-        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 *"_s);
+        QCOMPARE(ventana->windowTitle(), NombreYVersion() + u" *"_s);
         const QString nombre = u"mi base %1"_s.arg(NumeroIdioma(idioma));
         plataforma.rutasGuardar.enqueue(carpeta.filePath(nombre));
         QTest::keyClick(ventana.get(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 - "_s + nombre + u".xml"_s);
+        QCOMPARE(ventana->windowTitle(), NombreYVersion() + u" - "_s + nombre + u".xml"_s);
         Clic(u"lblEstrella(0)"_s);
-        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 - "_s + nombre + u".xml *"_s);
+        QCOMPARE(ventana->windowTitle(), NombreYVersion() + u" - "_s + nombre + u".xml *"_s);
         Clic(idioma == Idioma::Espanol ? u"imgInglaterra"_s : u"imgEspana"_s);
-        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 - "_s + nombre + u".xml *"_s);
+        QCOMPARE(ventana->windowTitle(), NombreYVersion() + u" - "_s + nombre + u".xml *"_s);
         Captura(ventana.get(),
                 idioma == Idioma::Espanol ? u"Form1-titulo-es"_s : u"Form1-titulo-en"_s);
     }
@@ -251,7 +252,8 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
         QFETCH(Idioma, idioma);
         QVERIFY(Abrir(idioma));
         QGuiApplication::clipboard()->setText(u"antes"_s);
-        Accion(u"menuCopiarApuestas"_s)->trigger();  // nothing reduced yet: message 2
+        Accion(u"menuCopiarApuestas"_s)
+            ->trigger();  // nothing reduced yet: Msj::SinApuestasGeneradas
         QCOMPARE(plataforma.Textos(), QStringList{Mensaje(Msj::SinApuestasGeneradas, idioma)});
         QCOMPARE(QGuiApplication::clipboard()->text(), u"antes"_s);
 

@@ -95,7 +95,7 @@ class TestForm1Ficheros : public QObject, public ConVentanaPrincipal {
         Clic(u"chkAleatorio"_s);
         Clic(u"lblNumero(4)"_s);
         QVERIFY(Instantanea() != guardada);
-        plataforma.respuestas.enqueue(Respuesta::Si);  // message 10: not saved
+        plataforma.respuestas.enqueue(Respuesta::Si);  // Msj::BaseSinGuardarContinuar: not saved
         plataforma.rutasAbrir.enqueue(carpeta.filePath(u"mi base.xml"_s));
         Control<QAction>(ventana.get(), u"menuAbrirBaseXML"_s)->trigger();
         QCOMPARE(plataforma.Textos(),
@@ -137,7 +137,7 @@ class TestForm1Ficheros : public QObject, public ConVentanaPrincipal {
         QCOMPARE(estado.ApuestasFinales,
                  (std::vector<uint8_t>{1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 6, 7, 1, 2}));
 
-        // Back to zero: message 16; No leaves everything as it was.
+        // Back to zero: Msj::ImportadoSeBorrara; No leaves everything as it was.
         const QStringList antes{TextoDe(u"txtFicheroASCII"_s), TextoDe(u"txtApuestasIniciales"_s),
                                 QString::number(Vista().MarcasDeNumeros().to_ullong())};
         Clic(u"optBase(0)"_s);

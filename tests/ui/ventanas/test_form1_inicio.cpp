@@ -1,5 +1,6 @@
-// Main window: the start-up state of its controls, the menus, the tools not
-// available yet, and the language switch over the whole caption table.
+// Main window: the start-up state of its controls, the lists of controls it
+// finds by name, the menus, the tools not available yet, and the language
+// switch over the whole caption table.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,14 +10,19 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <memory>
+#include <stdexcept>
 
+#include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
+#include "core/Version.h"
 #include "tests/apoyo/AyudaVentanas.h"
 #include "ui/Enlaces.h"
 #include "ui/FicherosRecientes.h"
 #include "ui/LogicaForm1.h"
 #include "ui/TextosForm1.h"
 #include "ui/ventanas/Form1.h"
+#include "widgets/AplicarTextos.h"
+#include "widgets/ControlPorNombre.h"
 
 using namespace zorvandia;
 using namespace zorvandia::prueba;
@@ -66,7 +72,7 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
     void cleanup() { CerrarVentana(); }
 
     void EstadoDeArranque() {
-        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8"_s);
+        QCOMPARE(ventana->windowTitle(), NombreYVersion());
         QCOMPARE(NumeroIdioma(estado.Idioma), 1);  // Spanish, by its number
         QVERIFY(estado.BaseGuardada);
         QCOMPARE(estado.CombinacionGanadora, (std::array<uint8_t, 7>{1, 2, 3, 4, 5, 6, 7}));
@@ -139,6 +145,24 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
                  u"Web: "_s + DireccionWeb());
     }
 
+    // Each list the window finds by name, with one misspelt name added, stops
+    // the lookup instead of being skipped.
+    void UnNombreErradoEnUnRegistroFalla() {
+        const QString errado = u"lblFiltr0(3)"_s;
+        for (const QStringList& nombres : {ControlesCalculo(), ControlesSeleccion()}) {
+            QCOMPARE(ControlesPorNombre(ventana.get(), nombres).size(), size_t(nombres.size()));
+            QVERIFY_THROWS_EXCEPTION(
+                std::logic_error,
+                ControlesPorNombre(ventana.get(), QStringList(nombres) << errado));
+        }
+        for (const auto* tabla : {&TextosPrincipal(), &TextosPrincipalIniciales()}) {
+            std::vector<TextoControl> conErrado = *tabla;
+            conErrado.push_back({errado, Propiedad::Tooltip, u"x"_s, u"x"_s});
+            QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                                     AplicarTextos(ventana.get(), conErrado, Idioma::Ingles));
+        }
+    }
+
     void MenusEnSuOrden() {
         auto* barra = ventana->menuBar();
         QStringList menus;
@@ -187,8 +211,8 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
                                        u"cmdImprimirInformeApuestas"_s};
         for (const QString& bandera : {u"imgEspana"_s, u"imgInglaterra"_s}) {
             Clic(bandera);
-            Vista().DeshabilitarControles();
-            Vista().HabilitarControles();
+            Vista().Deshabilitar();
+            Vista().Habilitar();
             for (const QString& nombre : herramientas) {
                 QObject* o = ventana->findChild<QObject*>(nombre);
                 QVERIFY2(o, qPrintable(nombre));
@@ -215,7 +239,7 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
         for (const TextoControl& t : TextosPrincipal())
             QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad), Esperado(t, Idioma::Ingles));
         // The marks left the setting unsaved; the caption's mark does not depend on the language.
-        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 *"_s);
+        QCOMPARE(ventana->windowTitle(), NombreYVersion() + u" *"_s);
         QCOMPARE(Control<QLabel>(ventana.get(), u"lblTipoCombinacion"_s)->text(),
                  u"7 Numbers and 2 Stars"_s);
         QCOMPARE(Control<QLineEdit>(ventana.get(), u"txtApuestasIniciales"_s)->text(), u"21"_s);

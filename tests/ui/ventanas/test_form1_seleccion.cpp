@@ -187,8 +187,8 @@ class TestForm1Seleccion : public QObject, public ConVentanaPrincipal {
                  u"Secuential"_s);
         QCOMPARE(TextoDe(u"lblEstrellasInicialesAUX"_s), u"1"_s);
         // A calculation enables its controls again, but not the selection.
-        Vista().DeshabilitarControles();
-        Vista().HabilitarControles();
+        Vista().Deshabilitar();
+        Vista().Habilitar();
         QVERIFY(!W(u"lblNumero(0)"_s)->isEnabled());
         QVERIFY(W(u"chkFiltros(0)"_s)->isEnabled());
 

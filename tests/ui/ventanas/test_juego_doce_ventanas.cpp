@@ -29,8 +29,7 @@ class TestJuegoDoceVentanas : public QObject, public ConVentanaPrincipal {
     Q_OBJECT
 
     QLabel* Estrella(int s) {
-        return qobject_cast<QLabel*>(
-            ventana->findChild<QWidget*>(NombreIndexado(u"lblEstrella"_s, s - 1)));
+        return Control<QLabel>(ventana.get(), NombreIndexado(u"lblEstrella"_s, s - 1));
     }
     void ElegirIdioma(zorvandia::Idioma idioma) {
         Clic(idioma == Idioma::Espanol ? u"imgEspana"_s : u"imgInglaterra"_s);
@@ -51,7 +50,7 @@ class TestJuegoDoceVentanas : public QObject, public ConVentanaPrincipal {
         QVERIFY(AbrirVentana());
         ElegirIdioma(idioma);
         QVERIFY(Estrella(12) && Estrella(12)->isVisible());
-        QVERIFY(!Estrella(13));
+        QVERIFY(!ventana->findChild<QLabel*>(NombreIndexado(u"lblEstrella"_s, 12)));
         QCOMPARE(Control<QComboBox>(ventana.get(), u"cboEstrellas"_s)->count(), 12);
         QVERIFY(Control<QAction>(ventana.get(), u"menuJuegoDoceEstrellas"_s)->isChecked());
         Clic(u"imgALLEstrellas"_s);
@@ -66,7 +65,7 @@ class TestJuegoDoceVentanas : public QObject, public ConVentanaPrincipal {
 
     void ElMenuGuardaElJuegoParaElProximoArranque() {
         QVERIFY(AbrirVentana());
-        QVERIFY(!Estrella(12));
+        QVERIFY(!ventana->findChild<QLabel*>(NombreIndexado(u"lblEstrella"_s, 11)));
         QAction* menu = Control<QAction>(ventana.get(), u"menuJuegoDoceEstrellas"_s);
         QVERIFY(!menu->isChecked());
         Clic(u"imgInglaterra"_s);

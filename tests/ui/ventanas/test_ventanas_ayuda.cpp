@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include "core/Mensajes.h"
+#include "core/Version.h"
 #include "tests/apoyo/AyudaVentanas.h"
 #include "tests/apoyo/CasosVersion.h"
 #include "tests/apoyo/FilasIdiomas.h"
@@ -72,7 +73,8 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
         auto* txtEstado = Control<QPlainTextEdit>(&w, u"txtEstado"_s);
         auto* novedades = Control<QPlainTextEdit>(&w, u"txtNovedades"_s);
         QCOMPARE(txtEstado->toPlainText(), QString());
-        QCOMPARE(Control<QLineEdit>(&w, u"txtVersion"_s)->text(), u"3.8"_s);
+        QCOMPARE(Control<QLineEdit>(&w, u"txtVersion"_s)->text(),
+                 QString::fromUtf16(kVersionPrograma));
 
         // While the silent server is awaited, "Comprobando ..." shows, the
         // button cannot start a second check and the window stays open.
@@ -97,7 +99,7 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
     // From the main window's Help menu, in the main window's language.
     void comprobarVersionDesdeElMenu() {
         ServidorHttp servidor(
-            {200, FicheroVersionXml("<PROGRAMA nombre=\"ZORVANDIA\" version=\"3.8\"/>")});
+            {200, FicheroVersionXml(EntradaPrograma(QString::fromUtf16(kVersionPrograma)))});
         if (servidor.Puerto() == 0) QSKIP("the test server could not listen on 127.0.0.1");
         FijarSitio(servidor.Direccion());
         QVERIFY(AbrirVentana());
@@ -119,7 +121,7 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
     }
 
     // The manual built with the program opens from the Help menu and image
-    // without message 40; the web entry opens the site's address.
+    // without Msj::ErrorFicheroAyuda; the web entry opens the site's address.
     void manualYWeb() {
         FijarSitio(u"http://127.0.0.1:9/"_s);
         QFile::remove(RutaAyuda());
@@ -144,8 +146,11 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
         frmAcercaDe w(idioma, p);
         const TextosAcercaDe t = TextosDeAcercaDe(idioma, u"http://127.0.0.1:9/"_s);
         QCOMPARE(w.windowTitle(), idioma == Idioma::Espanol ? u"Acerca de ..."_s : u"About ..."_s);
-        QCOMPARE(LeerTexto(&w, u"lblPrograma"_s, Propiedad::Caption), u"ZORVANDIA 3.8"_s);
-        QCOMPARE(LeerTexto(&w, u"lblFecha"_s, Propiedad::Caption), u"16/11/2013"_s);
+        QCOMPARE(LeerTexto(&w, u"lblPrograma"_s, Propiedad::Caption), NombreYVersion());
+        // The release date, written once as YYYY-MM-DD, shown as DD/MM/YYYY.
+        const QStringList fecha = QString::fromUtf16(kFechaPrograma).split(u'-');
+        QCOMPARE(LeerTexto(&w, u"lblFecha"_s, Propiedad::Caption),
+                 fecha.value(2) + u'/' + fecha.value(1) + u'/' + fecha.value(0));
         QCOMPARE(LeerTexto(&w, u"lblLinkKestrova"_s, Propiedad::Tooltip), t.tooltipEnlace);
         QVERIFY(t.tooltipEnlace.startsWith(idioma == Idioma::Espanol ? u"Ir a "_s : u"Go to "_s));
         QCOMPARE(w.Campo().Estrellas().size(), size_t(151));

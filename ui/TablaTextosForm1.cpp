@@ -1,4 +1,4 @@
-#include "core/TablaTextosForm1.h"
+#include "ui/TablaTextosForm1.h"
 
 namespace zorvandia {
 

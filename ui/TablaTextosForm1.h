@@ -3,19 +3,11 @@
 // of language; three controls start with a designed Spanish text of their own.
 #pragma once
 
-#include <QString>
 #include <vector>
 
+#include "core/TextoControl.h"
+
 namespace zorvandia {
-
-enum class Propiedad { Caption, Tooltip };
-
-struct TextoControl {
-    QString control;  // objectName, e.g. "lblFiltro(3)"
-    Propiedad propiedad;
-    QString es;
-    QString en;
-};
 
 const std::vector<TextoControl>& TextosPrincipal();
 
