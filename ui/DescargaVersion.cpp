@@ -4,7 +4,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QThread>
 #include <QTimer>
 #include <memory>
 
@@ -24,16 +23,10 @@ namespace {
 // Destroying a network manager waits (up to five seconds) for its HTTP thread,
 // which may still be busy with what a hostile server sent (a flood of header
 // lines is read a byte at a time). After a transfer cut short the manager is
-// handed to a thread of its own to be destroyed there, so that the caller
-// returns within its limit; that thread ends by itself.
-void DestruirEnSegundoPlano(std::unique_ptr<QNetworkAccessManager> red) {
-    auto* hilo = new QThread;
-    QNetworkAccessManager* suelto = red.release();
-    suelto->moveToThread(hilo);
-    QObject::connect(hilo, &QThread::started, suelto, &QObject::deleteLater);
-    QObject::connect(suelto, &QObject::destroyed, hilo, &QThread::quit, Qt::DirectConnection);
-    QObject::connect(hilo, &QThread::finished, hilo, &QObject::deleteLater);
-    hilo->start();
+// let go instead: its thread ends with the transfer it aborted, or with the
+// program, and the caller returns within its limit.
+void Soltar(std::unique_ptr<QNetworkAccessManager> red) {
+    static_cast<void>(red.release());
 }
 
 }  // namespace
@@ -89,7 +82,7 @@ RespuestaDescarga Descargar(const QUrl& url, const LimitesDescarga& limites) {
     }
     if (r.error != 0) r.cuerpo.clear();
     respuesta.reset();
-    if (agotado || grande) DestruirEnSegundoPlano(std::move(red));
+    if (agotado || grande) Soltar(std::move(red));
     return r;
 }
 
