@@ -131,8 +131,11 @@ bool Busqueda::Vigilar(int32_t& informado) {
             delante = &e;
     const double s = Segundos();
     double fraccion = 0;
+    // Counted in CPU time, the limit is reached when the first chain's CPU
+    // time reaches it, however long the clock took.
     if (ajustes_.segundos > 0)
-        fraccion = s / ajustes_.segundos;
+        fraccion =
+            (ajustes_.segundosDeCPU ? estados_.front().segundos.load() : s) / ajustes_.segundos;
     else if (ajustes_.maxMovimientos > 0)
         fraccion = static_cast<double>(estados_.front().movimientos.load()) /
                    static_cast<double>(ajustes_.maxMovimientos);

@@ -56,7 +56,8 @@ bool CandidatasDeFinales(const Estado& estado, std::vector<int32_t>& candidatas)
 
 // Runs the search from `inicial` on the candidates of `estado`. The observer
 // is called from the calling thread only: Optimizando(size, uncovered,
-// seconds) and Progreso (percent of the time or of the first chain's moves) a
+// seconds) and Progreso (percent of the time, the first chain's CPU time when the
+// limit counts CPU time, or of the first chain's moves) a
 // few times a second, MejorEncontrado(size, seconds) when a smaller valid
 // system was found since the last report (always for the result), and
 // Detenido at those points.

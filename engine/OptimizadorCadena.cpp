@@ -154,6 +154,7 @@ void CadenaOptimizador::Publicar() {
     estado_.tamano.store(cobertura_.NumApuestas(), std::memory_order_relaxed);
     estado_.sinCubrir.store(cobertura_.SinCubrir(), std::memory_order_relaxed);
     estado_.movimientos.store(movimientos_, std::memory_order_relaxed);
+    estado_.segundos.store(Segundos(), std::memory_order_relaxed);
 }
 
 bool CadenaOptimizador::Terminar() {

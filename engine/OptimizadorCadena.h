@@ -32,6 +32,7 @@ struct EstadoCadena {
     std::atomic<int32_t> sinCubrir{0};  // uncovered at the working size
     std::atomic<int32_t> mejor{0};      // size of the chain's best system
     std::atomic<int64_t> movimientos{0};
+    std::atomic<double> segundos{0};  // by the chain's own measure (clock or CPU)
 };
 
 struct LimitesCadena {

@@ -25,12 +25,11 @@ std::vector<uint64_t> CubrirSubconjuntos(int v, int t, uint32_t semilla, int64_t
 // The smallest system of bets (masks over bits 0..n-1) built from coverings
 // of the groups, over every group count g >= 2 with g (t - 1) < 5, and the
 // group sizes it was built from (numbers 0.. in the first group, and so on);
-// empty when n < 5
-// or t is not 2 or 3 (with four numbers in common a single group is all
-// there is, and its covering is larger than what the reduction gives). The
-// covering of each group size is its known design or the smallest of several
-// annealings with their own seeds, shared out among `hilos` threads; the
-// result does not depend on `hilos`.
+// empty when n < 5 or t is not 2 or 3 (with four numbers in common a single
+// group is all there is, and its covering is larger than what the reduction
+// gives). The covering of each group size is its known design or the smallest
+// of several annealings with their own seeds, shared out among `hilos`
+// threads; the result does not depend on `hilos`.
 struct InicioAgrupado {
     std::vector<uint64_t> apuestas;
     std::vector<int> grupos;

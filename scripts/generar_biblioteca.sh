@@ -32,11 +32,12 @@ presupuesto() {
 }
 
 # Systems searched longer than the budget above gives, moves per chain (about
-# a million moves a second of CPU for 15 numbers "4 (n-1)"): 15-4 reached 108
-# with 16 million (111 with the 1.1 million above).
+# a million moves a second of CPU for 15 numbers "4 (n-1)"): with 16 million,
+# 14-4 reached 75, 15-4 108, 16-4 152, 17-4 206, 18-4 271 and 19-4 351 (77,
+# 111, 155, 209, 275 and 354 with the budgets above); 13-4 stayed at 50.
 mayor() {
     case $1 in
-        15-4) echo 16000000 ;;
+        14-4 | 15-4 | 16-4 | 17-4 | 18-4 | 19-4) echo 16000000 ;;
         *) presupuesto "${1%-*}" "${1#*-}" ;;
     esac
 }

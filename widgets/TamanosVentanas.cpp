@@ -31,7 +31,7 @@ const std::vector<TamanoVentana>& TamanosVentanas() {
         {u"frmAcercaDe"_s, {440, 260}},
         {u"Form1"_s, {1310, 470}},
         {u"frmVentanaProceso"_s, {400, 200}},
-        {u"frmOptimizar"_s, {400, 280}},
+        {u"frmOptimizar"_s, {400, 275}},
         {u"frmComprobarVersion"_s, {600, 275}},
         {u"frmGraficoAyudaReverso"_s, {590, 440}},
         {u"frmHistorial"_s, {1030, 580}},
