@@ -29,7 +29,9 @@ class TestJuegoDoceVentanas : public QObject, public ConVentanaPrincipal {
     Q_OBJECT
 
     QLabel* Estrella(int s) {
-        return Control<QLabel>(ventana.get(), NombreIndexado(u"lblEstrella"_s, s - 1));
+        // Null for a star the game does not have: the tests check both.
+        return qobject_cast<QLabel*>(
+            ventana->findChild<QWidget*>(NombreIndexado(u"lblEstrella"_s, s - 1)));
     }
     void ElegirIdioma(zorvandia::Idioma idioma) {
         Clic(idioma == Idioma::Espanol ? u"imgEspana"_s : u"imgInglaterra"_s);
