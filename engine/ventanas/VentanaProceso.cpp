@@ -98,8 +98,13 @@ void VentanaProceso::closeEvent(QCloseEvent* evento) {
 }
 
 void VentanaProceso::reject() {
-    // Escape and the window manager's close reach here: refused while running.
-    if (enMarcha_) return;
+    // Escape reaches here (the title-bar close is refused by closeEvent while
+    // running): during a run it stops it as cmdDETENER does; the window then
+    // closes as a stopped run closes it.
+    if (enMarcha_) {
+        if (cmdDETENER->isEnabled()) Detener();
+        return;
+    }
     QDialog::reject();
 }
 

@@ -92,7 +92,14 @@ class TestVentanaProceso : public QObject {
         QVERIFY(!estado.ApuestasCondicionadas.empty());
     }
 
+    // The stop image and Escape stop the run alike; the title-bar close is refused.
+    void DetenerMientrasSeCalculanLosPesos_data() {
+        QTest::addColumn<bool>("conEscape");
+        QTest::newRow("cmdDETENER") << false;
+        QTest::newRow("Escape") << true;
+    }
     void DetenerMientrasSeCalculanLosPesos() {
+        QFETCH(bool, conEscape);
         Estado estado = AntesDeReducir(14, Idioma::Espanol);
         estado.SistemaCompleto = false;  // the weights are counted one candidate at a time
         const std::vector<uint8_t> anteriores{1, 2, 3, 4, 5, 6, 7};
@@ -108,11 +115,11 @@ class TestVentanaProceso : public QObject {
         plataforma.alCeder = [&] {
             if (pulsado || Control<QLabel>(&ventana, u"lblCiclos"_s)->text() != u"Analizando ..."_s)
                 return;
-            // The user's close is refused while running: title bar and Escape.
-            rechazado = !ventana.close();
-            QTest::keyClick(&ventana, Qt::Key_Escape);
-            rechazado = rechazado && ventana.isVisible() && ventana.EnMarcha();
-            Control<QAbstractButton>(&ventana, u"cmdDETENER"_s)->click();
+            rechazado = !ventana.close() && ventana.isVisible() && ventana.EnMarcha();
+            if (conEscape)
+                QTest::keyClick(&ventana, Qt::Key_Escape);
+            else
+                Control<QAbstractButton>(&ventana, u"cmdDETENER"_s)->click();
             pulsado = true;
         };
         ventana.exec();

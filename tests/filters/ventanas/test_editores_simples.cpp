@@ -106,9 +106,8 @@ class TestEditoresSimples : public QObject {
         f.show();
         QVERIFY(!(f.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!f.close());
-        QTest::keyClick(&f, Qt::Key_Escape);
         QVERIFY(f.isVisible());
-        Pulsar(&f, u"cmdVolver"_s);
+        QTest::keyClick(&f, Qt::Key_Escape);  // presses cmdVolver
         QVERIFY(!f.isVisible());
         QCOMPARE(Control<QPushButton>(&f, u"cmdVolver"_s)->text(), u"&Volver"_s);
     }
