@@ -134,18 +134,16 @@ QWidget* frmAnalisis::CrearTabla(const QString& prefijo, const QString& prefijoV
 
 QLayout* frmAnalisis::CrearGraficos() {
     auto* columna = new QVBoxLayout;
+    // The charts take the room the window gives them, the numbers' the most.
     grfNumeros_ = new GraficoBarras(u"grfNumeros"_s, QColor(0, 0, 192), this);
-    grfNumeros_->setFixedSize(420, 190);
     grfEstrellas_ = new GraficoBarras(u"grfEstrellas"_s, QColor(255, 128, 128), this);
-    grfEstrellas_->setFixedSize(420, 150);
     chkOrdenarGrafico_ = new QCheckBox(
         Texto(u"Ordenar de más a menos frecuente"_s, u"Sort from most to least frequent"_s), this);
     chkOrdenarGrafico_->setObjectName(u"chkOrdenarGrafico"_s);
     connect(chkOrdenarGrafico_, &QCheckBox::toggled, this, [this] { Mostrar(); });
-    columna->addWidget(grfNumeros_);
-    columna->addWidget(grfEstrellas_);
+    columna->addWidget(grfNumeros_, 3);
+    columna->addWidget(grfEstrellas_, 2);
     columna->addWidget(chkOrdenarGrafico_);
-    columna->addStretch();
     return columna;
 }
 
