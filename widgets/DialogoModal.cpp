@@ -40,16 +40,16 @@ QPushButton* DialogoModal::CrearBotonVolver() {
     boton->setAutoDefault(false);
     connect(boton, &QPushButton::clicked, this, [this] { Volver(); });
     PulsarConIntro(boton);
-    volver_ = boton;
+    botonVolver_ = boton;
     return boton;
 }
 
 void DialogoModal::reject() {
-    if (!volver_) {
+    if (!botonVolver_) {
         close();
         return;
     }
-    if (volver_->isEnabled()) volver_->click();
+    if (botonVolver_->isEnabled()) botonVolver_->click();
 }
 
 void DialogoModal::QuitarCierre() {

@@ -54,7 +54,7 @@ class DialogoModal : public QDialog {
   private:
     zorvandia::Idioma idioma_;
     bool cierreDesdeTitulo_ = true;
-    QPointer<QPushButton> volver_;
+    QPointer<QPushButton> botonVolver_;
     std::function<void()> pitido_;
 };
 

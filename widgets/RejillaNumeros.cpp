@@ -124,8 +124,7 @@ bool RejillaNumeros::eventFilter(QObject* objeto, QEvent* evento) {
         if (boton->button() == Qt::LeftButton && donde != etiquetas_.end() &&
             (*donde)->isEnabled()) {
             const auto i = static_cast<int>(donde - etiquetas_.begin());
-            actual_ = i;  // the keyboard goes on from the cell clicked
-            MarcarFoco();
+            IrA(i);  // the keyboard goes on from the cell clicked
             Q_EMIT Pulsado(i);
             return true;
         }
@@ -142,15 +141,39 @@ void RejillaNumeros::Mover(int filas, int columnas) {
     for (int i = 0; i < Cantidad(); ++i) {
         const Lugar& l = lugares_[static_cast<size_t>(i)];
         if (l.fila == desde.fila + filas && l.columna == desde.columna + columnas) {
-            actual_ = i;
-            MarcarFoco();
+            IrA(i);
             return;
         }
     }
 }
 
+// Digits go to the cell of the number typed: the first digit to its own cell,
+// a second one to the two-digit number when there is one ("2", "3" reach 23).
+void RejillaNumeros::Teclear(int digito) {
+    const int dos = tecleado_ * 10 + digito;
+    if (tecleado_ > 0 && dos <= Cantidad()) {
+        IrA(dos - 1);
+        tecleado_ = 0;
+        return;
+    }
+    if (digito >= 1 && digito <= Cantidad()) IrA(digito - 1);
+    tecleado_ = digito * 10 <= Cantidad() ? digito : 0;
+}
+
+void RejillaNumeros::IrA(int i) {
+    actual_ = i;
+    MarcarFoco();
+}
+
 void RejillaNumeros::keyPressEvent(QKeyEvent* evento) {
-    switch (evento->key()) {
+    const int tecla = evento->key();
+    if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9) {
+        Teclear(tecla - Qt::Key_0);
+        evento->accept();
+        return;
+    }
+    tecleado_ = 0;
+    switch (tecla) {
         case Qt::Key_Left:
             Mover(0, -1);
             break;

@@ -3,11 +3,11 @@
 // label has an opaque background; an unmarked one is transparent. A disabled
 // label is grey, whatever its style. Each click emits Pulsado(i): the window
 // that owns the grid decides what it means.
-// By keyboard the grid is one stop of the Tab chain: the arrows move a current
-// cell (drawn with a thick frame while the grid has the focus) and Space or
-// Enter press it as the click does. Every label carries an accessible name
-// with its state ("Número 23, marcado"); a grid whose prefix starts with
-// "lblEstrella" holds stars, any other numbers.
+// By keyboard the grid is one stop of the Tab chain: the arrows, or the digits
+// of a number, move a current cell (drawn with a thick frame while the grid
+// has the focus) and Space or Enter press it as the click does. Every label carries an accessible
+// name with its state ("Número 23, marcado"); a grid whose prefix starts with "lblEstrella" holds
+// stars, any other numbers.
 #pragma once
 
 #include <QColor>
@@ -85,6 +85,8 @@ class RejillaNumeros : public QWidget {
     void MarcarFoco();
     // Moves the current cell by rows/columns of the layout; stays at an edge.
     void Mover(int filas, int columnas);
+    void IrA(int i);
+    void Teclear(int digito);
     void Pulsar(int i);
 
     struct Lugar {
@@ -98,6 +100,7 @@ class RejillaNumeros : public QWidget {
     bool estrellas_;
     Idioma idioma_ = Idioma::Espanol;
     int actual_ = 0;
+    int tecleado_ = 0;  // a first digit that a second one may complete
 };
 
 // Sets the language of every grid inside `raiz`.

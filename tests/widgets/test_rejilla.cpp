@@ -138,6 +138,31 @@ class TestRejilla : public QObject {
         for (int i = 0; i < r->Cantidad(); ++i) QCOMPARE(r->Etiqueta(i)->lineWidth(), 1);
     }
 
+    // Digits move to the number typed: one digit, or two when they make a
+    // number of the grid; any other key starts a new number.
+    void DigitosLlevanAlNumero() {
+        RejillaNumeros numeros(u"lblNumero"_s, 50, 9, 6, true, EstiloNumeros());
+        RejillaNumeros estrellas(u"lblEstrella"_s, 11, 4, 3, true, EstiloEstrellas());
+        struct Caso {
+            RejillaNumeros* rejilla;
+            QString teclas;  // 'd' stands for the Down arrow
+            int actual;
+        };
+        const Caso casos[] = {
+            {&numeros, u"23"_s, 22}, {&numeros, u"7"_s, 6},     {&numeros, u"50"_s, 49},
+            {&numeros, u"59"_s, 8},  {&numeros, u"2d3"_s, 2},   {&numeros, u"0"_s, 2},
+            {&numeros, u"123"_s, 2}, {&estrellas, u"11"_s, 10}, {&estrellas, u"12"_s, 1},
+        };
+        QSignalSpy espia(&numeros, &RejillaNumeros::Pulsado);
+        for (const Caso& c : casos) {
+            for (QChar t : c.teclas)
+                QTest::keyClick(c.rejilla, t == u'd' ? Qt::Key_Down : Qt::Key(t.unicode()));
+            QCOMPARE(c.rejilla->Actual(), c.actual);
+            QTest::keyClick(c.rejilla, Qt::Key_Escape);  // ends the number typed
+        }
+        QCOMPARE(espia.count(), 0);  // moving marks nothing
+    }
+
     // A cell's accessible name says what it is and whether it is marked, in
     // the grid's language; a grid named "lblEstrella..." holds stars.
     void NombresAccesiblesSiguenMarcaEIdioma() {
