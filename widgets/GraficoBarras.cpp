@@ -1,6 +1,7 @@
 #include "widgets/GraficoBarras.h"
 
 #include <QHelpEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>

@@ -67,14 +67,17 @@ class TestForm1Accesible : public QObject, public ConVentanaPrincipal {
             const QString marca = i == 4 ? (es ? u", marcada"_s : u", marked"_s) : sinMarcar;
             QCOMPARE(a.nombre, estrella + QString::number(i + 1) + marca);
         }
-        // Every image is named by its tooltip, in the language shown.
+        // Every image is named: by its tooltip, in the language shown; the
+        // flags by their language's own name.
         QCOMPARE(enArbol(u"imgALLNumeros"_s).nombre,
                  es ? u"Selecciona todos los números"_s : u"Select all numbers"_s);
+        QCOMPARE(enArbol(u"imgEspana"_s).nombre, u"Español"_s);
+        QCOMPARE(enArbol(u"imgInglaterra"_s).nombre, u"English"_s);
         for (QToolButton* imagen : ventana->findChildren<QToolButton*>()) {
             if (!imagen->isVisible()) continue;
             const Accesible a = enArbol(imagen->objectName());
             QVERIFY2(!a.nombre.isEmpty(), qPrintable(imagen->objectName()));
-            QCOMPARE(a.nombre, imagen->toolTip());
+            if (!imagen->toolTip().isEmpty()) QCOMPARE(a.nombre, imagen->toolTip());
         }
         // The row and column toggles say which numbers they act on.
         QCOMPARE(enArbol(u"imgINIFila(8)"_s).descripcion, u"9, 18, 27, 36, 45"_s);

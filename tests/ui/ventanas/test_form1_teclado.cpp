@@ -55,11 +55,15 @@ class TestForm1Teclado : public QObject, public ConVentanaPrincipal {
         }
     }
 
-    // Opens `nombre` by pressing Enter on the focused control, and closes it with Escape.
+    // Opens `nombre` by pressing Enter on the focused control, and closes it
+    // with Escape; the main window is active again afterwards, as the desktop
+    // makes it.
     bool AbreYCierraConEscape(const QString& nombre) {
-        return EnModal(
+        const bool cerrada = EnModal(
             nombre, [this] { Tecla(Qt::Key_Return); },
             [](QWidget* w) { Tecla(Qt::Key_Escape, w); });
+        ventana->activateWindow();
+        return cerrada && QTest::qWaitForWindowActive(ventana.get());
     }
 
   private Q_SLOTS:
@@ -99,10 +103,10 @@ class TestForm1Teclado : public QObject, public ConVentanaPrincipal {
         Tecla(Qt::Key_Return);  // star 6, four rows per column
         QCOMPARE(Vista().MarcasDeEstrellas(), MarcasEstrellas().set(1).set(5));
 
-        QVERIFY(TabHasta(u"imgINIFila(0)"_s));
-        Tecla(Qt::Key_Space);
         QVERIFY(TabHasta(u"imgINIColumna(5)"_s));
-        Tecla(Qt::Key_Return);
+        Tecla(Qt::Key_Return);  // 46 unmarked: the column is marked
+        QVERIFY(TabHasta(u"imgINIFila(0)"_s));
+        Tecla(Qt::Key_Space);  // 1 unmarked: the row is marked
         MarcasNumeros esperadas = MarcasNumeros().set(20);
         for (int n : {1, 10, 19, 28, 37, 46, 47, 48, 49, 50}) esperadas.set(n - 1);
         QCOMPARE(Vista().MarcasDeNumeros(), esperadas);
