@@ -112,6 +112,28 @@ class TestEditoresSimples : public QObject {
         QCOMPARE(Control<QPushButton>(&f, u"cmdVolver"_s)->text(), u"&Volver"_s);
     }
 
+    // By keyboard: Tab goes through the counts in range (a disabled one is
+    // passed over), Space and Enter flip the one focused, Escape goes back.
+    void SelectorPorTeclado() {
+        Estado e;
+        frmAciertos f(e);
+        f.MinimoAcierto = 1;
+        f.MaximoAcierto = 4;
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(&f, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.Etiqueta(1));
+        QTest::keyClick(f.Etiqueta(1), Qt::Key_Space);
+        QTest::keyClick(f.Etiqueta(1), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.Etiqueta(2));
+        QTest::keyClick(f.Etiqueta(2), Qt::Key_Return);
+        QCOMPARE(e.AciertosSeleccionados, (Flags6{0, 1, 1, 0, 0, 0}));
+        QVERIFY(f.Seleccionada(2));
+        QTest::keyClick(f.Etiqueta(2), Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
+    }
+
     void ElegirAciertosCopiaIdaYVueltaYActivaSinCambios() {
         Estado e;
         e.AciertosSeleccionados = {1, 1, 1, 1, 1, 1};  // stale buffer from an earlier pick
