@@ -67,6 +67,8 @@ void VentanaProceso::Correr(const std::function<void()>& trabajo) {
     fallo_ = nullptr;
     detener_ = false;
     enMarcha_ = true;
+    // The keyboard is on the stop image: Space or Enter stop the run, as Escape does.
+    cmdDETENER->setFocus(Qt::OtherFocusReason);
     try {
         trabajo();
     } catch (...) {
