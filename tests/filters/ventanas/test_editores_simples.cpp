@@ -112,7 +112,7 @@ class TestEditoresSimples : public QObject {
         QCOMPARE(Control<QPushButton>(&f, u"cmdVolver"_s)->text(), u"&Volver"_s);
     }
 
-    // By keyboard: Tab goes through the counts in range (a disabled one is
+    // By keyboard: the counts in range are in the Tab chain (a disabled one is
     // passed over), Space and Enter flip the one focused, Escape goes back.
     void SelectorPorTeclado() {
         Estado e;
@@ -122,8 +122,7 @@ class TestEditoresSimples : public QObject {
         f.show();
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        QTest::keyClick(&f, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.Etiqueta(1));
+        QCOMPARE(QApplication::focusWidget(), f.Etiqueta(1));  // the first in the chain
         QTest::keyClick(f.Etiqueta(1), Qt::Key_Space);
         QTest::keyClick(f.Etiqueta(1), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f.Etiqueta(2));
