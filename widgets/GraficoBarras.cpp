@@ -41,7 +41,7 @@ void GraficoBarras::FijarTitulo(const QString& titulo) {
 
 QSize GraficoBarras::sizeHint() const {
     const int linea = fontMetrics().height();
-    return {linea * 32, linea * 13};
+    return {linea * 24, linea * 10};
 }
 
 QSize GraficoBarras::minimumSizeHint() const {

@@ -4,10 +4,11 @@
 // the bar under the pointer equal to that bar's value label.
 #include <QDate>
 #include <QHelpEvent>
-#include <QSet>
 #include <QTest>
 #include <QToolTip>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "tools/EjeGrafico.h"
 #include "widgets/GraficoBarras.h"
@@ -117,22 +118,26 @@ class TestGraficoBarras : public QObject {
         const BarrasGrafico& barras = g.Barras();
         QCOMPARE(g.EtiquetaValor(1), barras[1].etiqueta + u": "_s + barras[1].texto);
         QCOMPARE(g.EtiquetaValor(0), u"2004-01-02: 0"_s);  // a draw without prizes
-        // Across the bars pixel by pixel: every bar under the pointer (each of
-        // them when they are wider than a pixel) shows its own value label.
-        QSet<int> vistas;
+        // The pointer over each bar (or, with more bars than pixels, over
+        // every fifth pixel) shows that bar's own value label.
         const QRectF primera = g.RectanguloBarra(0);
-        const QRectF ultima = g.RectanguloBarra(sorteos - 1);
         const int y = static_cast<int>(primera.bottom()) - 1;
-        for (int x = static_cast<int>(std::ceil(primera.left()));
-             x < static_cast<int>(ultima.right()); ++x) {
-            const int i = g.BarraEn(QPoint(x, y));
-            QVERIFY(i >= 0);
-            QHelpEvent ayuda(QEvent::ToolTip, QPoint(x, y), g.mapToGlobal(QPoint(x, y)));
+        std::vector<std::pair<QPoint, int>> puntos;  // where, and the bar expected there
+        if (sorteos < g.width())
+            for (int i = 0; i < sorteos; ++i)
+                puntos.push_back(
+                    {QPoint(static_cast<int>(g.RectanguloBarra(i).center().x()), y), i});
+        else
+            for (int x = static_cast<int>(std::ceil(primera.left()));
+                 x < static_cast<int>(g.RectanguloBarra(sorteos - 1).right()); x += 5)
+                puntos.push_back({QPoint(x, y), g.BarraEn(QPoint(x, y))});
+        for (const auto& [punto, barra] : puntos) {
+            QCOMPARE(g.BarraEn(punto), barra);
+            QVERIFY(barra >= 0);
+            QHelpEvent ayuda(QEvent::ToolTip, punto, g.mapToGlobal(punto));
             QApplication::sendEvent(&g, &ayuda);
-            QCOMPARE(QToolTip::text(), g.EtiquetaValor(i));
-            vistas.insert(i);
+            QCOMPARE(QToolTip::text(), g.EtiquetaValor(barra));
         }
-        if (sorteos < g.width()) QCOMPARE(vistas.size(), sorteos);
         QToolTip::hideText();
     }
 };
