@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
 
@@ -23,15 +24,65 @@ void CargarRecursos() {
     RegistrarRecursos();
 }
 
+namespace {
+
+bool EsIntro(const QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress) return false;
+    const int tecla = static_cast<const QKeyEvent*>(evento)->key();
+    return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+}
+
+// Presses its button on Enter or Return.
+class FiltroIntro : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        auto* boton = qobject_cast<QAbstractButton*>(objeto);
+        if (!boton || !EsIntro(evento)) return false;
+        if (boton->isEnabled()) boton->click();
+        return true;
+    }
+};
+
+// Keeps an image's accessible name equal to its tooltip, in whatever
+// language the window sets it.
+class NombreDesdeAyuda : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::ToolTipChange)
+            if (auto* w = qobject_cast<QWidget*>(objeto)) w->setAccessibleName(w->toolTip());
+        return false;
+    }
+};
+
+// What every image button shares: Tab reaches it, Space or Enter press it, a
+// pointing hand shows it can be clicked, its tooltip names it.
+void ImagenPulsable(QToolButton* b) {
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::TabFocus);
+    PulsarConIntro(b);
+    b->installEventFilter(new NombreDesdeAyuda(b));
+}
+
+}  // namespace
+
+void PulsarConIntro(QAbstractButton* boton) {
+    boton->installEventFilter(new FiltroIntro(boton));
+}
+
 QToolButton* CrearImagen(QWidget* padre, const QString& nombre, const QString& icono, int lado) {
     CargarRecursos();
     auto* b = new QToolButton(padre);
     b->setObjectName(nombre);
     b->setIcon(QIcon(u":/recursos/"_s + icono + u".svg"_s));
     b->setIconSize(QSize(lado, lado));
-    b->setAutoRaise(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::NoFocus);
+    ImagenPulsable(b);
     return b;
 }
 
@@ -48,6 +99,30 @@ QLineEdit* CrearCaja(QWidget* padre, const QString& nombre, const QString& texto
     c->setReadOnly(true);
     c->setFocusPolicy(Qt::NoFocus);
     return c;
+}
+
+EtiquetaPulsable::EtiquetaPulsable(const QString& texto, QWidget* padre) : QLabel(texto, padre) {
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void EtiquetaPulsable::keyPressEvent(QKeyEvent* evento) {
+    const bool pulsa = evento->key() == Qt::Key_Space || EsIntro(evento);
+    if (!pulsa || !isEnabled()) {
+        QLabel::keyPressEvent(evento);
+        return;
+    }
+    evento->accept();
+    Q_EMIT Pulsada();
+}
+
+void EtiquetaPulsable::focusInEvent(QFocusEvent* evento) {
+    QLabel::focusInEvent(evento);
+    Q_EMIT Entrada();
+}
+
+void EtiquetaPulsable::focusOutEvent(QFocusEvent* evento) {
+    QLabel::focusOutEvent(evento);
+    Q_EMIT Salida();
 }
 
 void EtiquetaPulsable::mousePressEvent(QMouseEvent* evento) {
@@ -89,8 +164,9 @@ void MarcoResalte::Resaltar(bool si) {
 }
 
 bool MarcoResalte::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::Enter) Resaltar(true);
-    if (evento->type() == QEvent::Leave || evento->type() == QEvent::Hide) Resaltar(false);
+    const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::Enter || tipo == QEvent::FocusIn) Resaltar(true);
+    if (tipo == QEvent::Leave || tipo == QEvent::FocusOut || tipo == QEvent::Hide) Resaltar(false);
     return QFrame::eventFilter(objeto, evento);
 }
 
@@ -132,11 +208,10 @@ QToolButton* CrearImagenEstandar(QWidget* padre, const QString& nombre,
                                  const QString& ayuda) {
     auto* imagen = new QToolButton(padre);
     imagen->setObjectName(nombre);
-    imagen->setAutoRaise(true);
+    ImagenPulsable(imagen);
     imagen->setIcon(padre->style()->standardIcon(icono));
     if (imagen->icon().isNull()) imagen->setText(alternativo);
     imagen->setToolTip(ayuda);
-    imagen->setCursor(Qt::PointingHandCursor);
     return imagen;
 }
 

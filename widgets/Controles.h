@@ -1,7 +1,8 @@
 // Small building blocks of the windows: clickable images (tool buttons
 // showing an SVG resource or a style icon), bold titles, clickable labels with hover signals, the
 // hover frames around tools, the filter check box (a grey value only comes from code) and the
-// read-only count boxes.
+// read-only count boxes. What a mouse can press, the keyboard reaches with Tab and presses with
+// Space or Enter; an image is named for a screen reader by its tooltip.
 #pragma once
 
 #include <QCheckBox>
@@ -16,7 +17,13 @@ namespace zorvandia {
 // Registers the images (":/recursos/...") once; every creator below calls it.
 void CargarRecursos();
 
+// Enter and Return press `boton` as Space does (a button outside a dialog
+// ignores them otherwise).
+void PulsarConIntro(QAbstractButton* boton);
+
 // An image that acts as a button: objectName `nombre`, icon ":/recursos/<icono>.svg".
+// Images take the focus from Tab, press with Space or Enter, and carry their
+// tooltip as their accessible name.
 QToolButton* CrearImagen(QWidget* padre, const QString& nombre, const QString& icono,
                          int lado = 24);
 // A flat image button named `nombre` showing the style's `icono` (the text
@@ -41,10 +48,13 @@ QLabel* CrearEtiqueta(QWidget* padre, const QString& nombre, const QString& text
 QLineEdit* CrearCaja(QWidget* padre, const QString& nombre, const QString& texto = {});
 
 // A label that reacts to a left click and reports the pointer entering/leaving.
+// Tab reaches it, Space or Enter press it, and the focus coming and going
+// counts as the pointer entering and leaving (the same highlight shows it).
 class EtiquetaPulsable : public QLabel {
     Q_OBJECT
   public:
-    using QLabel::QLabel;
+    explicit EtiquetaPulsable(QWidget* padre = nullptr) : EtiquetaPulsable(QString(), padre) {}
+    explicit EtiquetaPulsable(const QString& texto, QWidget* padre = nullptr);
   Q_SIGNALS:
     void Pulsada();
     void Entrada();
@@ -52,12 +62,16 @@ class EtiquetaPulsable : public QLabel {
 
   protected:
     void mousePressEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
     void enterEvent(QEnterEvent* evento) override;
     void leaveEvent(QEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
 };
 
 // A frame around one control that shows a highlight border while the pointer
-// is over the control (ShapeBorde(i), BordeCalcular, BordeApuestas(i)).
+// is over the control or the control has the keyboard focus (ShapeBorde(i),
+// BordeCalcular, BordeApuestas(i)).
 class MarcoResalte : public QFrame {
   public:
     MarcoResalte(const QString& nombre, QWidget* contenido, QWidget* padre);

@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "core/Mensajes.h"
+#include "widgets/Controles.h"
+#include "widgets/RejillaNumeros.h"
 #include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
@@ -37,7 +39,17 @@ QPushButton* DialogoModal::CrearBotonVolver() {
     boton->setObjectName(u"cmdVolver"_s);
     boton->setAutoDefault(false);
     connect(boton, &QPushButton::clicked, this, [this] { Volver(); });
+    PulsarConIntro(boton);
+    botonVolver_ = boton;
     return boton;
+}
+
+void DialogoModal::reject() {
+    if (!botonVolver_) {
+        close();
+        return;
+    }
+    if (botonVolver_->isEnabled()) botonVolver_->click();
 }
 
 void DialogoModal::QuitarCierre() {
@@ -48,6 +60,7 @@ void DialogoModal::QuitarCierre() {
 void DialogoModal::Montar(QLayout* disposicion) {
     setLayout(disposicion);
     FijarTamano(this, disposicion);
+    FijarIdiomaRejillas(this, idioma_);
 }
 
 void DialogoModal::closeEvent(QCloseEvent* evento) {

@@ -1,11 +1,13 @@
 // DialogoModal, the base of the program's modal windows: fixed size, the
 // "&Volver" / "&Back" button, the closing protocol (the window's own closing
 // step runs on cmdVolver and on the title-bar close; windows without a close
-// box refuse the latter; Escape never closes), the window's language and an
-// injectable beep.
+// box refuse the latter; Escape presses cmdVolver while it is enabled, or acts
+// as the title-bar close in a window without it), the window's language and
+// an injectable beep.
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -35,21 +37,24 @@ class DialogoModal : public QDialog {
 
     QString Texto(const QString& es, const QString& en) const;
     zorvandia::Idioma Idioma() const { return idioma_; }
-    // Builds cmdVolver, "&Volver" / "&Back", wired to Volver().
+    // Builds cmdVolver, "&Volver" / "&Back", wired to Volver(); Escape presses it.
     QPushButton* CrearBotonVolver();
     // No close button; closing from the title bar is refused.
     void QuitarCierre();
     // Installs the layout and fixes the window to its steady size
-    // (TamanosVentanas), or to its content's size when it has none.
+    // (TamanosVentanas), or to its content's size when it has none; the grids
+    // inside take the window's language.
     void Montar(QLayout* disposicion);
 
     void closeEvent(QCloseEvent* evento) override;
-    // Escape never closes these windows.
-    void reject() override {}
+    // Escape: presses cmdVolver when the window has one and it is enabled;
+    // without it, closes as the title-bar button does.
+    void reject() override;
 
   private:
     zorvandia::Idioma idioma_;
     bool cierreDesdeTitulo_ = true;
+    QPointer<QPushButton> botonVolver_;
     std::function<void()> pitido_;
 };
 

@@ -1,10 +1,14 @@
 #include "widgets/RejillaNumeros.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "core/NombreIndexado.h"
+#include "core/TextosAccesibles.h"
 
 namespace zorvandia {
 
@@ -24,7 +28,10 @@ QColor ColorTextoDeshabilitado() {
 
 RejillaNumeros::RejillaNumeros(const QString& prefijo, int cantidad, int filas, int columnas,
                                bool porColumnas, const EstiloRejilla& estilo, QWidget* parent)
-    : QWidget(parent), estilo_(estilo) {
+    : QWidget(parent), estilo_(estilo), estrellas_(prefijo.startsWith(u"lblEstrella"_s)) {
+    // Tab reaches the grid; a click keeps the focus where it was (a box being
+    // typed into is not left by marking a number).
+    setFocusPolicy(Qt::TabFocus);
     auto* rejilla = new QGridLayout(this);
     rejilla->setSpacing(2);
     rejilla->setContentsMargins(0, 0, 0, 0);
@@ -43,13 +50,33 @@ RejillaNumeros::RejillaNumeros(const QString& prefijo, int cantidad, int filas, 
         const int columna = porColumnas ? i / filas : i % columnas;
         rejilla->addWidget(etiqueta, fila, columna);
         etiquetas_.push_back(etiqueta);
+        lugares_.push_back({fila, columna});
         Pintar(i);
     }
+    FijarIdioma(idioma_);
+}
+
+void RejillaNumeros::FijarIdioma(Idioma idioma) {
+    idioma_ = idioma;
+    setAccessibleName(NombreRejilla(idioma, estrellas_));
+    for (int i = 0; i < Cantidad(); ++i) {
+        Nombrar(i);
+        Etiqueta(i)->setAccessibleDescription(DescripcionCelda(idioma));
+    }
+}
+
+void FijarIdiomaRejillas(QWidget* raiz, Idioma idioma) {
+    for (RejillaNumeros* r : raiz->findChildren<RejillaNumeros*>()) r->FijarIdioma(idioma);
+}
+
+void RejillaNumeros::Nombrar(int i) {
+    Etiqueta(i)->setAccessibleName(NombreCelda(idioma_, estrellas_, i + 1, EstaMarcado(i)));
 }
 
 void RejillaNumeros::Marcar(int i, bool marcado) {
     marcas_.set(static_cast<size_t>(i), marcado);
     Pintar(i);
+    Nombrar(i);
 }
 
 void RejillaNumeros::FijarMarcas(const Marcas64& marcas) {
@@ -93,14 +120,102 @@ QColor RejillaNumeros::ColorTexto(int i) const {
 bool RejillaNumeros::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::MouseButtonPress) {
         auto* boton = static_cast<QMouseEvent*>(evento);
-        auto* etiqueta = qobject_cast<QLabel*>(objeto);
-        if (boton->button() == Qt::LeftButton && etiqueta && etiqueta->isEnabled()) {
-            for (int i = 0; i < Cantidad(); ++i)
-                if (etiquetas_[static_cast<size_t>(i)] == etiqueta) Q_EMIT Pulsado(i);
+        const auto donde = std::find(etiquetas_.begin(), etiquetas_.end(), objeto);
+        if (boton->button() == Qt::LeftButton && donde != etiquetas_.end() &&
+            (*donde)->isEnabled()) {
+            const auto i = static_cast<int>(donde - etiquetas_.begin());
+            IrA(i);  // the keyboard goes on from the cell clicked
+            Q_EMIT Pulsado(i);
             return true;
         }
     }
     return QWidget::eventFilter(objeto, evento);
+}
+
+void RejillaNumeros::Pulsar(int i) {
+    if (Etiqueta(i)->isEnabled()) Q_EMIT Pulsado(i);
+}
+
+void RejillaNumeros::Mover(int filas, int columnas) {
+    const Lugar desde = lugares_[static_cast<size_t>(actual_)];
+    for (int i = 0; i < Cantidad(); ++i) {
+        const Lugar& l = lugares_[static_cast<size_t>(i)];
+        if (l.fila == desde.fila + filas && l.columna == desde.columna + columnas) {
+            IrA(i);
+            return;
+        }
+    }
+}
+
+// Digits go to the cell of the number typed: the first digit to its own cell,
+// a second one to the two-digit number when there is one ("2", "3" reach 23).
+void RejillaNumeros::Teclear(int digito) {
+    const int dos = tecleado_ * 10 + digito;
+    if (tecleado_ > 0 && dos <= Cantidad()) {
+        IrA(dos - 1);
+        tecleado_ = 0;
+        return;
+    }
+    if (digito >= 1 && digito <= Cantidad()) IrA(digito - 1);
+    tecleado_ = digito * 10 <= Cantidad() ? digito : 0;
+}
+
+void RejillaNumeros::IrA(int i) {
+    actual_ = i;
+    MarcarFoco();
+}
+
+void RejillaNumeros::keyPressEvent(QKeyEvent* evento) {
+    const int tecla = evento->key();
+    if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9) {
+        Teclear(tecla - Qt::Key_0);
+        evento->accept();
+        return;
+    }
+    tecleado_ = 0;
+    switch (tecla) {
+        case Qt::Key_Left:
+            Mover(0, -1);
+            break;
+        case Qt::Key_Right:
+            Mover(0, 1);
+            break;
+        case Qt::Key_Up:
+            Mover(-1, 0);
+            break;
+        case Qt::Key_Down:
+            Mover(1, 0);
+            break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Pulsar(actual_);
+            break;
+        default:
+            QWidget::keyPressEvent(evento);
+            return;
+    }
+    evento->accept();
+}
+
+void RejillaNumeros::focusInEvent(QFocusEvent* evento) {
+    QWidget::focusInEvent(evento);
+    MarcarFoco();
+}
+
+void RejillaNumeros::focusOutEvent(QFocusEvent* evento) {
+    QWidget::focusOutEvent(evento);
+    MarcarFoco();
+}
+
+// The current cell wears a thick frame while the grid has the focus, and a
+// screen reader is told which cell that is.
+void RejillaNumeros::MarcarFoco() {
+    for (int i = 0; i < Cantidad(); ++i)
+        Etiqueta(i)->setLineWidth(hasFocus() && i == actual_ ? 3 : 1);
+    if (!hasFocus()) return;
+    QAccessibleEvent aviso(Etiqueta(actual_), QAccessible::Focus);
+    QAccessible::updateAccessibility(&aviso);
 }
 
 }  // namespace zorvandia

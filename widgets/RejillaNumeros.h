@@ -3,6 +3,11 @@
 // label has an opaque background; an unmarked one is transparent. A disabled
 // label is grey, whatever its style. Each click emits Pulsado(i): the window
 // that owns the grid decides what it means.
+// By keyboard the grid is one stop of the Tab chain: the arrows, or the digits
+// of a number, move a current cell (drawn with a thick frame while the grid
+// has the focus) and Space or Enter press it as the click does. Every label carries an accessible
+// name with its state ("Número 23, marcado"); a grid whose prefix starts with "lblEstrella" holds
+// stars, any other numbers.
 #pragma once
 
 #include <QColor>
@@ -10,6 +15,8 @@
 #include <QWidget>
 #include <bitset>
 #include <vector>
+
+#include "core/Idioma.h"
 
 namespace zorvandia {
 
@@ -54,6 +61,11 @@ class RejillaNumeros : public QWidget {
     void Habilitar(int i, bool habilitado);
     void HabilitarSolo(const Marcas64& habilitados);
 
+    // The language of the accessible names (Spanish until told).
+    void FijarIdioma(Idioma idioma);
+    // The cell the keyboard is on.
+    int Actual() const { return actual_; }
+
     QColor ColorFondo(int i) const;
     QColor ColorTexto(int i) const;
     bool Opaco(int i) const { return Etiqueta(i)->autoFillBackground(); }
@@ -63,13 +75,35 @@ class RejillaNumeros : public QWidget {
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
 
   private:
     void Pintar(int i);
+    void Nombrar(int i);
+    void MarcarFoco();
+    // Moves the current cell by rows/columns of the layout; stays at an edge.
+    void Mover(int filas, int columnas);
+    void IrA(int i);
+    void Teclear(int digito);
+    void Pulsar(int i);
+
+    struct Lugar {
+        int fila, columna;
+    };
 
     EstiloRejilla estilo_;
     std::vector<QLabel*> etiquetas_;
+    std::vector<Lugar> lugares_;
     Marcas64 marcas_;
+    bool estrellas_;
+    Idioma idioma_ = Idioma::Espanol;
+    int actual_ = 0;
+    int tecleado_ = 0;  // a first digit that a second one may complete
 };
+
+// Sets the language of every grid inside `raiz`.
+void FijarIdiomaRejillas(QWidget* raiz, Idioma idioma);
 
 }  // namespace zorvandia

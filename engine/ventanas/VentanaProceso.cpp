@@ -67,6 +67,8 @@ void VentanaProceso::Correr(const std::function<void()>& trabajo) {
     fallo_ = nullptr;
     detener_ = false;
     enMarcha_ = true;
+    // The keyboard is on the stop image: Space or Enter stop the run, as Escape does.
+    cmdDETENER->setFocus(Qt::OtherFocusReason);
     try {
         trabajo();
     } catch (...) {
@@ -98,8 +100,13 @@ void VentanaProceso::closeEvent(QCloseEvent* evento) {
 }
 
 void VentanaProceso::reject() {
-    // Escape and the window manager's close reach here: refused while running.
-    if (enMarcha_) return;
+    // Escape reaches here (the title-bar close is refused by closeEvent while
+    // running): during a run it stops it as cmdDETENER does; the window then
+    // closes as a stopped run closes it.
+    if (enMarcha_) {
+        if (cmdDETENER->isEnabled()) Detener();
+        return;
+    }
     QDialog::reject();
 }
 

@@ -3,8 +3,8 @@
 // with the guarantee ("Tipo :"), the size ("Apuestas :") and the price
 // ("Precio :") of the best system, the progress bar with the stop image
 // cmdDETENER, a run that keeps its failure to throw it again outside the
-// window's event loop, and the user's close (title bar, Escape) refused while
-// the run goes on.
+// window's event loop, and the user's close from the title bar refused while
+// the run goes on; Escape then stops the run, as cmdDETENER does.
 #pragma once
 
 #include <QDialog>

@@ -1,9 +1,7 @@
 #include "filters/ventanas/frmAciertos.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,14 +25,14 @@ frmAciertos::frmAciertos(Estado& estado, QWidget* parent)
     negrita.setBold(true);
     negrita.setPointSize(negrita.pointSize() + 2);
     for (int v = 0; v <= kMaximoAcierto; ++v) {
-        auto* etiqueta = new QLabel(QString::number(v), this);
+        auto* etiqueta = new EtiquetaPulsable(QString::number(v), this);
         etiqueta->setObjectName(NombreIndexado(u"lblAciertos"_s, v));
         etiqueta->setAlignment(Qt::AlignCenter);
         etiqueta->setFrameShape(QFrame::Box);
         etiqueta->setFixedSize(34, 30);
         etiqueta->setFont(negrita);
         etiqueta->setCursor(Qt::PointingHandCursor);
-        etiqueta->installEventFilter(this);
+        connect(etiqueta, &EtiquetaPulsable::Pulsada, this, [this, v] { Pulsar(v); });
         etiquetas_[static_cast<size_t>(v)] = etiqueta;
         fila->addWidget(etiqueta);
         Pintar(v, false);
@@ -100,18 +98,6 @@ void frmAciertos::FijarTodos(bool seleccionados) {
          v <= std::min(MaximoAcierto, kMaximoAcierto); ++v)
         Pintar(v, seleccionados);
     FijarRango(estado_.AciertosSeleccionados, MinimoAcierto, MaximoAcierto, seleccionados);
-}
-
-bool frmAciertos::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
-        for (int v = 0; v <= kMaximoAcierto; ++v)
-            if (objeto == Etiqueta(v) && Etiqueta(v)->isEnabled()) {
-                Pulsar(v);
-                return true;
-            }
-    }
-    return DialogoFiltro::eventFilter(objeto, evento);
 }
 
 void ElegirAciertos(Estado& estado, Flags6& tabla, int minimo, int maximo,

@@ -2,8 +2,9 @@
 // allowed counts, exchanged with the caller through
 // Estado::AciertosSeleccionados. The caller sets the selectable range
 // (MinimoAcierto..MaximoAcierto) before showing it; labels outside the range
-// are disabled and their flags are never touched. No close box: only cmdVolver
-// closes it.
+// are disabled and their flags are never touched. A label flips with a click,
+// or with Space or Enter once Tab has reached it. No close box: only cmdVolver
+// (or Escape, which presses it) closes it.
 //
 // ElegirAciertos is the "M" procedure of every editor built on top of it.
 #pragma once
@@ -38,7 +39,6 @@ class frmAciertos : public DialogoFiltro {
   protected:
     // Activation: the labels show the exchange buffer within the range.
     void showEvent(QShowEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
     bool EnRango(int v) const { return v >= MinimoAcierto && v <= MaximoAcierto; }

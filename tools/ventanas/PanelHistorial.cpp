@@ -75,7 +75,6 @@ PanelHistorial::PanelHistorial(std::vector<FilaHistorial> filas, Idioma idioma,
     grafico->FijarTitulo(
         Texto(idioma_, u"Apuestas premiadas por sorteo"_s, u"Winning tickets per draw"_s));
     grafico->FijarBarras(BarrasHistorial(Filas(), idioma_));
-    grafico->setFixedHeight(180);
 
     auto* guardar = new QPushButton(Texto(idioma_, u"Guardar &CSV"_s, u"Save &CSV"_s), this);
     guardar->setObjectName(u"cmdGuardarCSV"_s);

@@ -92,13 +92,19 @@ frmAnalisis::frmAnalisis(Estado& estado, Plataforma& plataforma, int32_t publicA
     botones->addWidget(cmdVerAnalisis);
     botones->addWidget(cmdVerParejas);
     botones->addStretch();
-    botones->addWidget(CrearBotonVolver());
+    QPushButton* volver = CrearBotonVolver();
+    botones->addWidget(volver);
     izquierda->addLayout(botones);
     auto* todo = new QHBoxLayout;
     todo->addLayout(izquierda);
     todo->addLayout(CrearGraficos());
     todo->addWidget(picParejasEstrellas_, 0, Qt::AlignTop);
     Montar(todo);
+    // Tab reads the window from left to right: its buttons, the chart's
+    // switch, then the pairs panel when it shows.
+    QWidget* const orden[] = {cmdSwitch_,         cmdVerAnalisis, cmdVerParejas, volver,
+                              chkOrdenarGrafico_, txtParejas_,    cmdCerrar};
+    for (size_t i = 1; i < std::size(orden); ++i) QWidget::setTabOrder(orden[i - 1], orden[i]);
 
     connect(cmdSwitch_, &QPushButton::clicked, this, [this] { Cambiar(); });
     connect(cmdVerParejas, &QPushButton::clicked, this, [this] { VerParejas(true); });
@@ -134,18 +140,16 @@ QWidget* frmAnalisis::CrearTabla(const QString& prefijo, const QString& prefijoV
 
 QLayout* frmAnalisis::CrearGraficos() {
     auto* columna = new QVBoxLayout;
+    // The charts take the room the window gives them, the numbers' the most.
     grfNumeros_ = new GraficoBarras(u"grfNumeros"_s, QColor(0, 0, 192), this);
-    grfNumeros_->setFixedSize(420, 190);
     grfEstrellas_ = new GraficoBarras(u"grfEstrellas"_s, QColor(255, 128, 128), this);
-    grfEstrellas_->setFixedSize(420, 150);
     chkOrdenarGrafico_ = new QCheckBox(
         Texto(u"Ordenar de más a menos frecuente"_s, u"Sort from most to least frequent"_s), this);
     chkOrdenarGrafico_->setObjectName(u"chkOrdenarGrafico"_s);
     connect(chkOrdenarGrafico_, &QCheckBox::toggled, this, [this] { Mostrar(); });
-    columna->addWidget(grfNumeros_);
-    columna->addWidget(grfEstrellas_);
+    columna->addWidget(grfNumeros_, 3);
+    columna->addWidget(grfEstrellas_, 2);
     columna->addWidget(chkOrdenarGrafico_);
-    columna->addStretch();
     return columna;
 }
 

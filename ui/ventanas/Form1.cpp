@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/Ajustes.h"
@@ -28,6 +29,8 @@
 #include "ui/ventanas/PanelSeleccion.h"
 #include "widgets/AplicarTextos.h"
 #include "widgets/ControlPorNombre.h"
+#include "widgets/Controles.h"
+#include "widgets/RejillaNumeros.h"
 #include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
@@ -116,6 +119,8 @@ void Form1::Montar() {
     superpuesta->addWidget(espera_, 0, 0, Qt::AlignCenter);
     setCentralWidget(central);
     setStyleSheet(HojaEstiloPrincipal());
+    // Enter presses a focused button as Space does.
+    for (QPushButton* b : findChildren<QPushButton*>()) PulsarConIntro(b);
     setWindowIcon(QIcon(u":/recursos/clover.svg"_s));
 }
 
@@ -141,6 +146,7 @@ void Form1::AplicarTextos(Idioma idioma, bool inicial) {
                             DireccionWeb().replace(u'&', QStringLiteral("&&")));
     menus_.menuCopiarApuestas->setText(TextoCopiarApuestas(idioma));
     for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->setToolTipsVisible(true);
+    FijarIdiomaRejillas(this, idioma);
 }
 
 void Form1::CambiarIdioma(Idioma idioma) {

@@ -35,6 +35,9 @@ PanelHerramientas::PanelHerramientas(QWidget* padre) : QWidget(padre) {
     imgEspana = Herramienta(u"imgEspana"_s, u"es"_s, 6);
     imgInglaterra = Herramienta(u"imgInglaterra"_s, u"gb-eng"_s, 7);
     for (QToolButton* bandera : {imgEspana, imgInglaterra}) bandera->setIconSize(QSize(32, 24));
+    // A flag is read out as its language's own name, whatever the language shown.
+    imgEspana->setAccessibleName(u"Español"_s);
+    imgInglaterra->setAccessibleName(u"English"_s);
 }
 
 }  // namespace zorvandia

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/TextosAccesibles.h"
 #include "ui/LogicaForm1.h"
 #include "widgets/Controles.h"
 
@@ -71,11 +72,14 @@ QWidget* PanelSeleccion::CrearNumeros() {
     for (int r = 0; r < kFilasRejilla; ++r) {
         imgINIFila[r] =
             CrearImagen(numeros, NombreIndexado(u"imgINIFila"_s, r), u"arrow-left"_s, 14);
+        // The numbers the toggle acts on tell a screen reader which row it is.
+        imgINIFila[r]->setAccessibleDescription(ListaMarcados(NumerosDeFila(r)));
         rejilla->addWidget(imgINIFila[r], r, kColumnasRejilla);
     }
     for (int c = 0; c < kColumnasRejilla; ++c) {
         imgINIColumna[c] =
             CrearImagen(numeros, NombreIndexado(u"imgINIColumna"_s, c), u"arrow-up"_s, 14);
+        imgINIColumna[c]->setAccessibleDescription(ListaMarcados(NumerosDeColumna(c)));
         rejilla->addWidget(imgINIColumna[c], kFilasRejilla, c, Qt::AlignHCenter);
     }
     capa->addWidget(numeros);

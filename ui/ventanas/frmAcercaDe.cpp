@@ -31,6 +31,8 @@ frmAcercaDe::frmAcercaDe(zorvandia::Idioma idioma, Plataforma& plataforma, QWidg
     CargarRecursos();  // the program's icon
     setObjectName(u"frmAcercaDe"_s);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The title-bar button closes it, and Escape does the same.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const TextosAcercaDe t = TextosDeAcercaDe(idioma, DireccionWeb());
     setWindowTitle(t.titulo);
 

@@ -1,6 +1,7 @@
 // frmAcercaDe, the about box: the program's name and version, the date and the
 // link to the vendor's site over a field of stars drifting to the right. A
-// timer advances the field while the window is shown; closing stops it at once.
+// timer advances the field while the window is shown; closing (the title-bar
+// button or Escape) stops it at once.
 #pragma once
 
 #include <QTimer>

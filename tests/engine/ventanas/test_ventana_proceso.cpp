@@ -91,7 +91,18 @@ class TestVentanaProceso : public QObject {
         QVERIFY(!estado.ApuestasCondicionadas.empty());
     }
 
+    // A click on the stop image, Escape, and Space or Enter on the stop image
+    // (where the keyboard is during a run) stop the run alike; the title-bar
+    // close is refused.
+    void DetenerMientrasSeCalculanLosPesos_data() {
+        QTest::addColumn<int>("tecla");  // 0: the click
+        QTest::newRow("cmdDETENER") << 0;
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
     void DetenerMientrasSeCalculanLosPesos() {
+        QFETCH(int, tecla);
         Estado estado = AntesDeReducir(14, Idioma::Espanol);
         estado.SistemaCompleto = false;  // the weights are counted one candidate at a time
         const std::vector<uint8_t> anteriores{1, 2, 3, 4, 5, 6, 7};
@@ -107,11 +118,11 @@ class TestVentanaProceso : public QObject {
         plataforma.alCeder = [&] {
             if (pulsado || Control<QLabel>(&ventana, u"lblCiclos"_s)->text() != u"Analizando ..."_s)
                 return;
-            // The user's close is refused while running: title bar and Escape.
-            rechazado = !ventana.close();
-            QTest::keyClick(&ventana, Qt::Key_Escape);
-            rechazado = rechazado && ventana.isVisible() && ventana.EnMarcha();
-            Control<QAbstractButton>(&ventana, u"cmdDETENER"_s)->click();
+            rechazado = !ventana.close() && ventana.isVisible() && ventana.EnMarcha();
+            if (tecla == 0)
+                Control<QAbstractButton>(&ventana, u"cmdDETENER"_s)->click();
+            else
+                QTest::keyClick(ventana.focusWidget(), static_cast<Qt::Key>(tecla));
             pulsado = true;
         };
         ventana.exec();

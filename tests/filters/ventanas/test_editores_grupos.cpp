@@ -503,10 +503,9 @@ class TestEditoresGrupos : public QObject {
         QVERIFY(!f.close());
         QVERIFY(f.isVisible());
         QVERIFY(p.mensajes.isEmpty());  // refused outright, not validated
-        QTest::keyClick(&f, Qt::Key_Escape);
-        QVERIFY(f.isVisible());
 
-        Pulsar(&f, u"cmdVolver"_s);
+        // Escape presses cmdVolver: the closing step validates and keeps it open.
+        QTest::keyClick(&f, Qt::Key_Escape);
         QCOMPARE(p.Textos(), QStringList{u"ERROR en GRUPO1 : "_s +
                                          Mensaje(Msj::SubgrupoSinCondicion, Idioma::Espanol)});
         QVERIFY(f.isVisible());

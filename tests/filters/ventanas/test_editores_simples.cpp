@@ -106,11 +106,31 @@ class TestEditoresSimples : public QObject {
         f.show();
         QVERIFY(!(f.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!f.close());
-        QTest::keyClick(&f, Qt::Key_Escape);
         QVERIFY(f.isVisible());
-        Pulsar(&f, u"cmdVolver"_s);
+        QTest::keyClick(&f, Qt::Key_Escape);  // presses cmdVolver
         QVERIFY(!f.isVisible());
         QCOMPARE(Control<QPushButton>(&f, u"cmdVolver"_s)->text(), u"&Volver"_s);
+    }
+
+    // By keyboard: the counts in range are in the Tab chain (a disabled one is
+    // passed over), Space and Enter flip the one focused, Escape goes back.
+    void SelectorPorTeclado() {
+        Estado e;
+        frmAciertos f(e);
+        f.MinimoAcierto = 1;
+        f.MaximoAcierto = 4;
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(QApplication::focusWidget(), f.Etiqueta(1));  // the first in the chain
+        QTest::keyClick(f.Etiqueta(1), Qt::Key_Space);
+        QTest::keyClick(f.Etiqueta(1), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.Etiqueta(2));
+        QTest::keyClick(f.Etiqueta(2), Qt::Key_Return);
+        QCOMPARE(e.AciertosSeleccionados, (Flags6{0, 1, 1, 0, 0, 0}));
+        QVERIFY(f.Seleccionada(2));
+        QTest::keyClick(f.Etiqueta(2), Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
     }
 
     void ElegirAciertosCopiaIdaYVueltaYActivaSinCambios() {

@@ -181,8 +181,8 @@ class TestVentanasHerramientas : public QObject {
         Pulsar(&f, u"cmdVolver"_s);
     }
 
-    // The back-test window closes like every tool window (cmdVolver only) and
-    // counts one draw in the singular.
+    // The back-test window closes like every tool window (cmdVolver, or Escape
+    // pressing it; not the title bar) and counts one draw in the singular.
     void HistorialSeCierraConVolver_data() { FilasIdiomas(); }
     void HistorialSeCierraConVolver() {
         QFETCH(Idioma, idioma);
@@ -197,20 +197,19 @@ class TestVentanasHerramientas : public QObject {
         plataforma.rutasAbrir.enqueue(
             Escribir(carpeta, u"s.txt"_s, "2024-01-05,1,2,3,4,5,6,7\n2024-01-09,1,2,3,4,6,8,9\n"));
         QString tabla, volver;
-        bool siguioTrasEscape = false, cerrada = false;
+        bool siguioTrasCerrar = false, cerrada = false;
         QVERIFY(EnModal(
             u"frmHistorial"_s, [&] { Pulsar(&f, u"cmdHistorial"_s); },
             [&](QWidget* w) {
                 tabla = Control<QPlainTextEdit>(w, u"txtHistorial"_s)->toPlainText();
                 volver = Control<QPushButton>(w, u"cmdVolver"_s)->text();
-                QTest::keyClick(w, Qt::Key_Escape);
-                siguioTrasEscape = w->isVisible() && !w->close();
+                siguioTrasCerrar = w->isVisible() && !w->close();  // the title bar cannot
                 prueba::Captura(w, es ? u"frmHistorial-es"_s : u"frmHistorial-volver-en"_s);
-                Pulsar(w, u"cmdVolver"_s);
+                QTest::keyClick(w, Qt::Key_Escape);  // presses cmdVolver
                 cerrada = !w->isVisible();
             }));
         QVERIFY(cerrada);
-        QVERIFY(siguioTrasEscape);
+        QVERIFY(siguioTrasCerrar);
         QCOMPARE(volver, es ? u"&Volver"_s : u"&Back"_s);
         QVERIFY2(tabla.contains(es ? u"Mejor premio : 5 + 2 (1 sorteo)\n"_s
                                    : u"Best prize : 5 + 2 (1 draw)\n"_s),

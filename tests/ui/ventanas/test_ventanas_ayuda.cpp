@@ -166,7 +166,13 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
         Clic(&w, u"lblLinkKestrova"_s);
         QCOMPARE(p.abiertos, QStringList{u"http://127.0.0.1:9/"_s});
 
-        w.close();
+        // Escape closes it as its title-bar button does (one way per language row).
+        QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
+        if (idioma == Idioma::Espanol)
+            QTest::keyClick(&w, Qt::Key_Escape);
+        else
+            QVERIFY(w.close());
+        QVERIFY(!w.isVisible());
         QVERIFY(!w.Animando());
         // With the timer stopped, what is still pending moves nothing.
         const int64_t pasos = w.Campo().Pasos(), dibujos = w.Dibujos();
