@@ -46,7 +46,6 @@ void DialogoModal::QuitarCierre() {
 }
 
 void DialogoModal::Montar(QLayout* disposicion) {
-    setLayout(disposicion);
     FijarTamano(this, disposicion);
 }
 

@@ -30,11 +30,15 @@ RejillaNumeros::RejillaNumeros(const QString& prefijo, int cantidad, int filas, 
     rejilla->setContentsMargins(0, 0, 0, 0);
     QFont letra = font();
     letra.setBold(true);
+    // Square cells that hold the widest two-digit number in the grid's font
+    // (a box line and a little air around it).
+    const QFontMetrics medida(letra);
+    const int lado = qMax(medida.horizontalAdvance(u"00"_s), medida.height()) + 8;
     for (int i = 0; i < cantidad; ++i) {
         auto* etiqueta = new QLabel(QString::number(i + 1), this);
         etiqueta->setObjectName(NombreIndexado(prefijo, i));
         etiqueta->setAlignment(Qt::AlignCenter);
-        etiqueta->setMinimumSize(26, 22);
+        etiqueta->setMinimumSize(lado, lado);
         etiqueta->setFrameShape(QFrame::Box);
         etiqueta->setFont(letra);
         etiqueta->setCursor(Qt::PointingHandCursor);

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/Mensajes.h"
@@ -69,10 +70,14 @@ Form1::Form1(Estado& estado, Plataforma& plataforma, QWidget* padre)
     setObjectName(u"Form1"_s);
     aleatorio_.SembrarReloj();
     Montar();
-    TamanoInicial(this);
     CrearControladores();
     Conectar();
+    // Opened at the size its content wants in the larger of both languages,
+    // so that changing language never needs more room.
+    AplicarTextos(Idioma::Ingles, false);
+    const QSize ingles = TamanoContenido();
     EstadoInicial();
+    TamanoInicial(this, ingles.expandedTo(TamanoContenido()));
     AplicarTraduccionQt(estado_.Idioma);
 }
 
@@ -132,9 +137,15 @@ void Form1::Montar() {
     espera_ = new PanelEspera(central);
     superpuesta->addWidget(contenido, 0, 0);
     superpuesta->addWidget(espera_, 0, 0, Qt::AlignCenter);
-    setCentralWidget(central);
+    setCentralWidget(AreaDesplazable(central, this));
     setStyleSheet(HojaEstiloPrincipal());
     setWindowIcon(QIcon(u":/recursos/clover.svg"_s));
+}
+
+QSize Form1::TamanoContenido() {
+    QWidget* contenido = qobject_cast<QScrollArea*>(centralWidget())->widget();
+    contenido->ensurePolished();
+    return contenido->sizeHint();
 }
 
 void Form1::EstadoInicial() {

@@ -51,6 +51,9 @@ class Form1 : public QMainWindow, public VistaForm1 {
     void CerrarSinPreguntar();
     // How the detailed reports choose their printer (the standard print dialog).
     void FijarElegirImpresora(ElegirImpresora elegir);
+    // Opens the BASE file at `ruta` as the File menu's open does (the file
+    // named on the command line); a missing file is reported.
+    void AbrirBaseDe(const QString& ruta);
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -59,6 +62,8 @@ class Form1 : public QMainWindow, public VistaForm1 {
     // Construction (Form1.cpp).
     void Montar();
     void CrearControladores();
+    // The size the window's content wants at the current font and texts.
+    QSize TamanoContenido();
     void EstadoInicial();
     void AplicarTextos(Idioma idioma, bool inicial);
     void CambiarIdioma(Idioma idioma);
