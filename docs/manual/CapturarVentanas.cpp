@@ -1,9 +1,10 @@
 // capturar_ventanas: the pictures of the manual. Opens every window of the
 // program's catalogue offscreen, in Spanish and in English, brings it to the
 // state with results that the catalogue names for its picture, and saves it
-// as OUT/<window>-es.png and -en.png. Also writes OUT/ventanas.txt, one window
-// name a line, so that the manual and its test know which windows must be
-// pictured.
+// as OUT/<window>-es.png and -en.png. Also writes OUT/ventanas.txt, a line a
+// window: its name, its Spanish title and its English title, separated by
+// tabs, so that the manual captions each picture with the title the player
+// sees and its test knows which windows must be pictured.
 // Usage: capturar_ventanas OUT_DIR
 #include <QApplication>
 #include <QDir>
@@ -27,7 +28,7 @@ namespace {
 // so a window that starts work once shown (the reduction window) is pictured
 // before it begins.
 bool Capturar(const VentanaCatalogo& v, EntornoVentana& entorno, const QString& ruta,
-              QString& error) {
+              QString& titulo, QString& error) {
     std::unique_ptr<QWidget> ventana = v.abrir(entorno);
     ventana->setAttribute(Qt::WA_DontShowOnScreen);
     ventana->show();
@@ -35,6 +36,7 @@ bool Capturar(const VentanaCatalogo& v, EntornoVentana& entorno, const QString& 
         v.cambios[i].second(ventana.get(), entorno);
     for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QImage imagen = ventana->grab().toImage();
+    titulo = ventana->windowTitle().simplified();
     return EscribirSeguro(
         ruta, [&imagen](QIODevice& d) { return imagen.save(&d, "PNG"); }, error);
 }
@@ -57,18 +59,20 @@ int main(int argc, char** argv) {
     QString lista;
     for (const VentanaCatalogo& v : CatalogoVentanas()) {
         const QString& nombre = v.nombre;
+        lista += nombre;
         for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
             EntornoVentana entorno(idioma);
             const QString ruta =
                 salida.filePath(nombre + (idioma == Idioma::Espanol ? u"-es.png"_s : u"-en.png"_s));
-            QString error;
-            if (!Capturar(v, entorno, ruta, error)) {
+            QString titulo, error;
+            if (!Capturar(v, entorno, ruta, titulo, error)) {
                 std::fprintf(stderr, "capturar_ventanas: %s: %s\n", qPrintable(ruta),
                              qPrintable(error));
                 return 1;
             }
+            lista += u'\t' + titulo;
         }
-        lista += nombre + u'\n';
+        lista += u'\n';
     }
     QString error;
     const QByteArray texto = lista.toUtf8();
