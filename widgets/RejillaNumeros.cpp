@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "core/NombreIndexado.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -30,17 +31,15 @@ RejillaNumeros::RejillaNumeros(const QString& prefijo, int cantidad, int filas, 
     rejilla->setContentsMargins(0, 0, 0, 0);
     QFont letra = font();
     letra.setBold(true);
-    // Square cells that hold the widest two-digit number in the grid's font
-    // (a box line and a little air around it).
-    const QFontMetrics medida(letra);
-    const int lado = qMax(medida.horizontalAdvance(u"00"_s), medida.height()) + 8;
     for (int i = 0; i < cantidad; ++i) {
         auto* etiqueta = new QLabel(QString::number(i + 1), this);
         etiqueta->setObjectName(NombreIndexado(prefijo, i));
         etiqueta->setAlignment(Qt::AlignCenter);
-        etiqueta->setMinimumSize(lado, lado);
         etiqueta->setFrameShape(QFrame::Box);
         etiqueta->setFont(letra);
+        // Square cells that hold a two-digit number in the grid's font.
+        const QSize celda = TamanoCelda(etiqueta, u"00"_s);
+        etiqueta->setMinimumSize(QSize(1, 1) * qMax(celda.width(), celda.height()));
         etiqueta->setCursor(Qt::PointingHandCursor);
         etiqueta->installEventFilter(this);
         const int fila = porColumnas ? i % filas : i / columnas;

@@ -1,6 +1,7 @@
 #include "widgets/TamanosVentanas.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
@@ -106,6 +107,12 @@ void TamanoInicial(QMainWindow* ventana, QSize contenido) {
                        contenido.height() + (menus ? menus->sizeHint().height() : 0));
     ventana->resize(TamanoAcotado(quiere, Disponible(ventana), AnchoBarra(ventana)));
     Colocar(ventana);
+}
+
+QSize TamanoCelda(const QWidget* celda, const QString& muestra) {
+    const QFontMetrics letra = celda->fontMetrics();
+    constexpr int kAire = 8;  // frame and space around the text
+    return {letra.horizontalAdvance(muestra) + kAire, letra.height() + kAire};
 }
 
 void ReservarSitio(QWidget* control) {

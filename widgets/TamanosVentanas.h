@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 
 class QLayout;
 class QMainWindow;
@@ -34,6 +35,10 @@ QScrollArea* AreaDesplazable(QWidget* contenido, QWidget* padre);
 // `contenido` (the largest size its content wants in any language) plus its
 // menus, bounded by its screen. The user may resize it, nothing else does.
 void TamanoInicial(QMainWindow* ventana, QSize contenido);
+
+// The size a framed cell needs to show `muestra` (the widest text it will
+// hold) in its current font, with a little air: cells grow with the font.
+QSize TamanoCelda(const QWidget* celda, const QString& muestra);
 
 // A control shown only in some states keeps its place while hidden, so that
 // nothing moves when it appears.

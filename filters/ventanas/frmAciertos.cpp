@@ -11,6 +11,7 @@
 #include "core/NombreIndexado.h"
 #include "filters/ConjuntoAciertos.h"
 #include "widgets/Controles.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -30,8 +31,9 @@ frmAciertos::frmAciertos(Estado& estado, QWidget* parent) : DialogoFiltro(estado
         etiqueta->setObjectName(NombreIndexado(u"lblAciertos"_s, v));
         etiqueta->setAlignment(Qt::AlignCenter);
         etiqueta->setFrameShape(QFrame::Box);
-        etiqueta->setFixedSize(34, 30);
         etiqueta->setFont(negrita);
+        const QSize celda = TamanoCelda(etiqueta, u"00"_s);
+        etiqueta->setFixedSize(QSize(1, 1) * qMax(celda.width(), celda.height()));
         etiqueta->setCursor(Qt::PointingHandCursor);
         etiqueta->installEventFilter(this);
         etiquetas_[static_cast<size_t>(v)] = etiqueta;

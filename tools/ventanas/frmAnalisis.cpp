@@ -110,11 +110,14 @@ frmAnalisis::frmAnalisis(Estado& estado, Plataforma& plataforma, int32_t publicA
 
 QWidget* frmAnalisis::CrearTabla(const QString& prefijo, const QString& prefijoValor, int cantidad,
                                  int columnas, std::vector<QLabel*>& valores) {
-    // The classic game's row of 11 stars sets the tables' width; a longer
-    // row (the 12-star game) narrows its boxes to fit in it.
-    constexpr int kAncho = 62, kEspacio = 2;
-    constexpr int kFila = kEstrellasJuegoClasico * kAncho + (kEstrellasJuegoClasico - 1) * kEspacio;
-    const int ancho = std::min(kAncho, (kFila - (columnas - 1) * kEspacio) / columnas);
+    // Each box holds the widest value it shows ("100.00 %"). The classic
+    // game's row of 11 stars sets the tables' width; a longer row (the
+    // 12-star game) takes the same width with more, narrower boxes.
+    constexpr int kEspacio = 2;
+    const QSize celda = TamanoCelda(this, TextoFrecuencia(1, 1, true, QLocale()));
+    const int fila =
+        kEstrellasJuegoClasico * celda.width() + (kEstrellasJuegoClasico - 1) * kEspacio;
+    const int ancho = std::max(celda.width(), (fila - (columnas - 1) * kEspacio) / columnas);
     auto* panel = new QWidget(this);
     auto* rejilla = new QGridLayout(panel);
     rejilla->setSpacing(kEspacio);
@@ -124,7 +127,7 @@ QWidget* frmAnalisis::CrearTabla(const QString& prefijo, const QString& prefijoV
         QLabel* n = Negrita(NombreIndexado(prefijo, i), QString::number(i + 1), panel);
         QLabel* v = Etiqueta(NombreIndexado(prefijoValor, i), QString(), panel);
         v->setFrameShape(QFrame::Box);
-        v->setFixedSize(ancho, 22);
+        v->setFixedSize(ancho, celda.height());
         rejilla->addWidget(n, fila, columna);
         rejilla->addWidget(v, fila + 1, columna);
         valores.push_back(v);
