@@ -115,6 +115,13 @@ QSize TamanoCelda(const QWidget* celda, const QString& muestra) {
     return {letra.horizontalAdvance(muestra) + kAire, letra.height() + kAire};
 }
 
+QSize TamanoTexto(const QWidget* caja, int columnas, int lineas) {
+    const QFontMetrics letra = caja->fontMetrics();
+    constexpr int kMarco = 12;  // frame and document margins of a text box
+    return {columnas * letra.horizontalAdvance(u'0') + kMarco,
+            lineas * letra.lineSpacing() + kMarco};
+}
+
 void ReservarSitio(QWidget* control) {
     QSizePolicy politica = control->sizePolicy();
     politica.setRetainSizeWhenHidden(true);

@@ -40,6 +40,10 @@ void TamanoInicial(QMainWindow* ventana, QSize contenido);
 // hold) in its current font, with a little air: cells grow with the font.
 QSize TamanoCelda(const QWidget* celda, const QString& muestra);
 
+// The size of a text box that shows `columnas` digits across and `lineas`
+// lines in its font (its frame and margins included).
+QSize TamanoTexto(const QWidget* caja, int columnas, int lineas);
+
 // A control shown only in some states keeps its place while hidden, so that
 // nothing moves when it appears.
 void ReservarSitio(QWidget* control);

@@ -9,6 +9,7 @@
 
 #include "core/Mensajes.h"
 #include "widgets/GraficoBarras.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -69,13 +70,13 @@ PanelHistorial::PanelHistorial(std::vector<FilaHistorial> filas, Idioma idioma,
     tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabla->horizontalHeader()->setStretchLastSection(true);
-    tabla->setMinimumSize(520, 300);
+    tabla->setMinimumSize(TamanoTexto(tabla, 70, 18));
 
     auto* grafico = new GraficoBarras(u"grfHistorial"_s, QColor(0, 128, 0), this);
     grafico->FijarTitulo(
         Texto(idioma_, u"Apuestas premiadas por sorteo"_s, u"Winning tickets per draw"_s));
     grafico->FijarBarras(BarrasHistorial(Filas(), idioma_));
-    grafico->setFixedHeight(180);
+    grafico->setFixedHeight(TamanoTexto(grafico, 1, 12).height());
 
     auto* guardar = new QPushButton(Texto(idioma_, u"Guardar &CSV"_s, u"Save &CSV"_s), this);
     guardar->setObjectName(u"cmdGuardarCSV"_s);

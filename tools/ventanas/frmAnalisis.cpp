@@ -78,7 +78,7 @@ frmAnalisis::frmAnalisis(Estado& estado, Plataforma& plataforma, int32_t publicA
     txtParejas_->setObjectName(u"txtParejas"_s);
     txtParejas_->setReadOnly(true);
     txtParejas_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    txtParejas_->setFixedSize(200, 260);
+    txtParejas_->setFixedSize(TamanoTexto(txtParejas_, 28, 17));
     parejas->addWidget(txtParejas_, 2, 0, 1, 3);
     auto* cmdCerrar = new QPushButton(Texto(u"&Cerrar"_s, u"&Close"_s), this);
     cmdCerrar->setObjectName(u"cmdCerrar"_s);
@@ -138,9 +138,9 @@ QWidget* frmAnalisis::CrearTabla(const QString& prefijo, const QString& prefijoV
 QLayout* frmAnalisis::CrearGraficos() {
     auto* columna = new QVBoxLayout;
     grfNumeros_ = new GraficoBarras(u"grfNumeros"_s, QColor(0, 0, 192), this);
-    grfNumeros_->setFixedSize(420, 190);
+    grfNumeros_->setMinimumSize(TamanoTexto(grfNumeros_, 60, 12));
     grfEstrellas_ = new GraficoBarras(u"grfEstrellas"_s, QColor(255, 128, 128), this);
-    grfEstrellas_->setFixedSize(420, 150);
+    grfEstrellas_->setMinimumSize(TamanoTexto(grfEstrellas_, 60, 10));
     chkOrdenarGrafico_ = new QCheckBox(
         Texto(u"Ordenar de más a menos frecuente"_s, u"Sort from most to least frequent"_s), this);
     chkOrdenarGrafico_->setObjectName(u"chkOrdenarGrafico"_s);
