@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QWidget>
 #include <cstdio>
 #include <functional>
 #include <memory>

@@ -117,7 +117,8 @@ QWidget* frmAnalisis::CrearTabla(const QString& prefijo, const QString& prefijoV
     const QSize celda = TamanoCelda(this, TextoFrecuencia(1, 1, true, QLocale()));
     const int fila =
         kEstrellasJuegoClasico * celda.width() + (kEstrellasJuegoClasico - 1) * kEspacio;
-    const int ancho = std::max(celda.width(), (fila - (columnas - 1) * kEspacio) / columnas);
+    const int ancho =
+        std::max(celda.width(), (filaEstrellas - (columnas - 1) * kEspacio) / columnas);
     auto* panel = new QWidget(this);
     auto* rejilla = new QGridLayout(panel);
     rejilla->setSpacing(kEspacio);
