@@ -112,10 +112,10 @@ QWidget* frmAnalisis::CrearTabla(const QString& prefijo, const QString& prefijoV
                                  int columnas, std::vector<QLabel*>& valores) {
     // Each box holds the widest value it shows ("100.00 %"). The classic
     // game's row of 11 stars sets the tables' width; a longer row (the
-    // 12-star game) takes the same width with more, narrower boxes.
+    // 12-star game) is wider, since no box is narrower than its text.
     constexpr int kEspacio = 2;
     const QSize celda = TamanoCelda(this, TextoFrecuencia(1, 1, true, QLocale()));
-    const int fila =
+    const int filaEstrellas =
         kEstrellasJuegoClasico * celda.width() + (kEstrellasJuegoClasico - 1) * kEspacio;
     const int ancho =
         std::max(celda.width(), (filaEstrellas - (columnas - 1) * kEspacio) / columnas);
