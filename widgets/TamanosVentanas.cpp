@@ -1,5 +1,6 @@
 #include "widgets/TamanosVentanas.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLayout>
@@ -9,6 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <functional>
 
 namespace zorvandia {
 
@@ -46,19 +48,18 @@ void Colocar(QWidget* ventana) {
     if (esquina != marco.topLeft()) ventana->move(esquina);
 }
 
-// Sizes a dialog from its content the first time it is shown, after its
-// constructor and its callers have filled it in.
-class TamanoAlMostrar : public QObject {
+// Runs `ajustar` the first time the window is shown: after its constructor
+// and its callers have filled it in, once it is polished (style sheets
+// applied) and its native window exists (frame margins known).
+class AlMostrar : public QObject {
   public:
-    TamanoAlMostrar(QWidget* ventana, QWidget* contenido)
-        : QObject(ventana), ventana_(ventana), contenido_(contenido) {}
+    AlMostrar(QWidget* ventana, std::function<void()> ajustar)
+        : QObject(ventana), ventana_(ventana), ajustar_(std::move(ajustar)) {}
 
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         if (objeto == ventana_ && evento->type() == QEvent::Show) {
             ventana_->removeEventFilter(this);
-            if (QLayout* capa = contenido_->layout()) capa->activate();
-            ventana_->setFixedSize(
-                TamanoAcotado(contenido_->sizeHint(), Disponible(ventana_), AnchoBarra(ventana_)));
+            ajustar_();
             Colocar(ventana_);
         }
         return false;
@@ -66,10 +67,26 @@ class TamanoAlMostrar : public QObject {
 
   private:
     QWidget* ventana_;
-    QWidget* contenido_;
+    std::function<void()> ajustar_;
 };
 
 }  // namespace
+
+QSize TamanoPreferido(QWidget* contenido) {
+    // Hidden controls that keep their place count with their real style and
+    // font: polished, and their cached sizes in the layouts dropped.
+    contenido->ensurePolished();
+    for (QWidget* w : contenido->findChildren<QWidget*>()) {
+        w->ensurePolished();
+        w->updateGeometry();
+    }
+    for (int i = 0; i < 4; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (QLayout* capa = contenido->layout()) {
+        capa->invalidate();
+        capa->activate();
+    }
+    return contenido->sizeHint();
+}
 
 QSize TamanoAcotado(QSize contenido, QSize disponible, int barra) {
     QSize t = contenido;
@@ -98,15 +115,18 @@ void FijarTamano(QWidget* ventana, QLayout* disposicion) {
     auto* exterior = new QVBoxLayout(ventana);
     exterior->setContentsMargins(0, 0, 0, 0);
     exterior->addWidget(AreaDesplazable(contenido, ventana));
-    ventana->installEventFilter(new TamanoAlMostrar(ventana, contenido));
+    ventana->installEventFilter(new AlMostrar(ventana, [ventana, contenido] {
+        ventana->setFixedSize(
+            TamanoAcotado(TamanoPreferido(contenido), Disponible(ventana), AnchoBarra(ventana)));
+    }));
 }
 
-void TamanoInicial(QMainWindow* ventana, QSize contenido) {
-    const QWidget* menus = ventana->menuWidget();
-    const QSize quiere(contenido.width(),
-                       contenido.height() + (menus ? menus->sizeHint().height() : 0));
-    ventana->resize(TamanoAcotado(quiere, Disponible(ventana), AnchoBarra(ventana)));
-    Colocar(ventana);
+void TamanoInicial(QMainWindow* ventana, std::function<QSize()> contenido) {
+    ventana->installEventFilter(new AlMostrar(ventana, [ventana, contenido] {
+        const QWidget* menus = ventana->menuWidget();
+        const QSize quiere = contenido() + QSize(0, menus ? menus->sizeHint().height() : 0);
+        ventana->resize(TamanoAcotado(quiere, Disponible(ventana), AnchoBarra(ventana)));
+    }));
 }
 
 QSize TamanoCelda(const QWidget* celda, const QString& muestra) {

@@ -8,6 +8,7 @@
 
 #include <QSize>
 #include <QString>
+#include <functional>
 
 class QLayout;
 class QMainWindow;
@@ -22,6 +23,10 @@ namespace zorvandia {
 // width) when there is room for it.
 QSize TamanoAcotado(QSize contenido, QSize disponible, int barra);
 
+// The size `contenido` wants: every control polished first (hidden ones that
+// keep their place too) and pending layout requests run.
+QSize TamanoPreferido(QWidget* contenido);
+
 // Installs the layout in a frameless scroll area that fills the window and
 // fixes the window, at its first show, to the layout's size bounded by its
 // screen's available area.
@@ -31,10 +36,11 @@ void FijarTamano(QWidget* ventana, QLayout* disposicion);
 // only when the content is larger than the area.
 QScrollArea* AreaDesplazable(QWidget* contenido, QWidget* padre);
 
-// The main window, whose central widget is an AreaDesplazable: sized once to
-// `contenido` (the largest size its content wants in any language) plus its
-// menus, bounded by its screen. The user may resize it, nothing else does.
-void TamanoInicial(QMainWindow* ventana, QSize contenido);
+// The main window, whose central widget is an AreaDesplazable: sized when
+// first shown to `contenido()` (the largest size its content wants in any
+// language) plus its menus, bounded by its screen. The user may resize it,
+// nothing else does.
+void TamanoInicial(QMainWindow* ventana, std::function<QSize()> contenido);
 
 // The size a framed cell needs to show `muestra` (the widest text it will
 // hold) in its current font, with a little air: cells grow with the font.

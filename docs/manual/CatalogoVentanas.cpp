@@ -103,9 +103,10 @@ const std::vector<VentanaCatalogo>& CatalogoVentanas() {
     static const std::vector<VentanaCatalogo> ventanas{
         {u"Form1"_s,
          [](EntornoVentana& x) {
-             auto f = std::make_unique<Form1>(x.estado, x.plataforma);
              // The window opens in Spanish; the English run starts in English.
-             if (x.estado.Idioma == Idioma::Ingles)
+             const Idioma idioma = x.estado.Idioma;
+             auto f = std::make_unique<Form1>(x.estado, x.plataforma);
+             if (idioma == Idioma::Ingles)
                  Control<QAbstractButton>(f.get(), u"imgInglaterra"_s)->click();
              return f;
          },

@@ -82,6 +82,10 @@ QStringList Faltas(QWidget* w, QSize tamano, QSize abierta, const QString& donde
             (quiere.height() > vista.height() && w->height() < disponible.height() - 40))
             f << u"%1: content wants %2 in %3 although the screen has room"_s.arg(
                 donde, Medida(quiere), Medida(vista));
+        if (qEnvironmentVariableIsSet("DEPURA"))
+            for (QWidget* c : lienzo->findChildren<QWidget*>())
+                if (c->isVisibleTo(w) && c->sizeHint().width() > c->width() + 4)
+                    qWarning("%s %s %s w=%d hint=%d", qPrintable(donde), c->metaObject()->className(), qPrintable(c->objectName()), c->width(), c->sizeHint().width());
     }
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
         if (b->isVisibleTo(w) && !Entero(b, lienzo))
@@ -199,7 +203,8 @@ class TestTamanosEstables : public QObject {
                         faltas << lengua +
                                       u"running before %1: size %2"_s.arg(estado, Medida(tamano));
                 x.enMarcha.clear();
-                QApplication::processEvents();
+                // Layout requests cascade from child to parent: let them all run.
+                for (int i = 0; i < 4; ++i) QApplication::processEvents();
                 if (w->isVisible()) faltas << Faltas(w.get(), w->size(), abierta, lengua + estado);
             };
             medir(u"opened"_s);

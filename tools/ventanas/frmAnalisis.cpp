@@ -110,11 +110,13 @@ frmAnalisis::frmAnalisis(Estado& estado, Plataforma& plataforma, int32_t publicA
 
 QWidget* frmAnalisis::CrearTabla(const QString& prefijo, const QString& prefijoValor, int cantidad,
                                  int columnas, std::vector<QLabel*>& valores) {
-    // Each box holds the widest value it shows ("100.00 %"). The classic
-    // game's row of 11 stars sets the tables' width; a longer row (the
-    // 12-star game) is wider, since no box is narrower than its text.
+    // Each box holds the widest value it shows (a percentage with two
+    // decimals, "88.88 %"). The classic game's row of 11 stars sets the
+    // tables' width; a longer row (the 12-star game) is wider, since no box
+    // is narrower than its text.
     constexpr int kEspacio = 2;
-    const QSize celda = TamanoCelda(this, TextoFrecuencia(1, 1, true, QLocale()));
+    const QString muestra = TextoFrecuencia(8888, 10000, true, QLocale());
+    const QSize celda = TamanoCelda(this, muestra);
     const int filaEstrellas =
         kEstrellasJuegoClasico * celda.width() + (kEstrellasJuegoClasico - 1) * kEspacio;
     const int ancho =
@@ -128,7 +130,9 @@ QWidget* frmAnalisis::CrearTabla(const QString& prefijo, const QString& prefijoV
         QLabel* n = Negrita(NombreIndexado(prefijo, i), QString::number(i + 1), panel);
         QLabel* v = Etiqueta(NombreIndexado(prefijoValor, i), QString(), panel);
         v->setFrameShape(QFrame::Box);
-        v->setFixedSize(ancho, celda.height());
+        // The box's own font may differ from the window's: it holds its text too.
+        const QSize propia = TamanoCelda(v, muestra);
+        v->setFixedSize(std::max(ancho, propia.width()), propia.height());
         rejilla->addWidget(n, fila, columna);
         rejilla->addWidget(v, fila + 1, columna);
         valores.push_back(v);

@@ -72,12 +72,8 @@ Form1::Form1(Estado& estado, Plataforma& plataforma, QWidget* padre)
     Montar();
     CrearControladores();
     Conectar();
-    // Opened at the size its content wants in the larger of both languages,
-    // so that changing language never needs more room.
-    AplicarTextos(Idioma::Ingles, false);
-    const QSize ingles = TamanoContenido();
     EstadoInicial();
-    TamanoInicial(this, ingles.expandedTo(TamanoContenido()));
+    TamanoInicial(this, [this] { return TamanoEnAmbosIdiomas(); });
     AplicarTraduccionQt(estado_.Idioma);
 }
 
@@ -142,10 +138,18 @@ void Form1::Montar() {
     setWindowIcon(QIcon(u":/recursos/clover.svg"_s));
 }
 
-QSize Form1::TamanoContenido() {
+// The window opens at the size its content wants in the larger of both
+// languages, so that changing language never needs more room: measured in
+// each, then the texts of the language shown are put back.
+QSize Form1::TamanoEnAmbosIdiomas() {
     QWidget* contenido = qobject_cast<QScrollArea*>(centralWidget())->widget();
-    contenido->ensurePolished();
-    return contenido->sizeHint();
+    QSize tamano;
+    for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
+        AplicarTextos(idioma, false);
+        tamano = tamano.expandedTo(TamanoPreferido(contenido));
+    }
+    AplicarTextos(estado_.Idioma, false);
+    return tamano;
 }
 
 void Form1::EstadoInicial() {

@@ -62,8 +62,7 @@ class Form1 : public QMainWindow, public VistaForm1 {
     // Construction (Form1.cpp).
     void Montar();
     void CrearControladores();
-    // The size the window's content wants at the current font and texts.
-    QSize TamanoContenido();
+    QSize TamanoEnAmbosIdiomas();
     void EstadoInicial();
     void AplicarTextos(Idioma idioma, bool inicial);
     void CambiarIdioma(Idioma idioma);
