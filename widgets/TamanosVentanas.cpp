@@ -105,6 +105,10 @@ QScrollArea* AreaDesplazable(QWidget* contenido, QWidget* padre) {
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setWidget(contenido);
+    // Transparent: the window's own background (or painting) shows through.
+    area->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    contenido->setAutoFillBackground(false);
     return area;
 }
 

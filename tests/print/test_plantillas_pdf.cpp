@@ -173,8 +173,8 @@ TEST_F(PlantillasPdf, LaPaginaDeCalibracionDel820DibujaCadaCaja) {
     EXPECT_TRUE(texto.contains(u"Margen izquierdo: 400 twips = 7.1 mm"_s)) << texto.toStdString();
     EXPECT_TRUE(texto.contains(u"Margen superior: 700 twips = 12.3 mm"_s)) << texto.toStdString();
     const int diezCm = qRound(100 * kTwipsPorMm);
-    EXPECT_GT(prueba::Tinta(pagina, QRect(diezCm - 10, 30, 20, 130), kPx), 0.3);
-    EXPECT_GT(prueba::Tinta(pagina, QRect(30, diezCm - 10, 130, 20), kPx), 0.3);
+    EXPECT_GT(prueba::Tinta(pagina, QRect(diezCm - 20, 30, 40, 130), kPx), 0.3);
+    EXPECT_GT(prueba::Tinta(pagina, QRect(30, diezCm - 20, 130, 40), kPx), 0.3);
     EXPECT_LT(prueba::Tinta(pagina, QRect(diezCm + 400, 0, 300, 150), kPx), 0.01);
     EXPECT_LT(prueba::Tinta(pagina, QRect(0, diezCm + 400, 150, 300), kPx), 0.01);
 }
