@@ -75,6 +75,24 @@ void OfrecerFichero(EntornoVentana& x, const QString& nombre, const QByteArray& 
     x.plataforma.rutasAbrir.enqueue(ruta);
 }
 
+// A file to load: its name, its bytes and the button whose dialog picks it.
+struct FicheroACargar {
+    QString nombre;
+    QByteArray bytes;
+    QString boton;
+};
+
+// Loads each file through its button, then presses `despues` when given.
+CambioVentana Cargar(std::vector<FicheroACargar> ficheros, QString despues = {}) {
+    return [ficheros = std::move(ficheros), despues](QWidget* w, EntornoVentana& x) {
+        for (const FicheroACargar& f : ficheros) {
+            OfrecerFichero(x, f.nombre, f.bytes);
+            Pulsar(w, f.boton);
+        }
+        if (!despues.isEmpty()) Pulsar(w, despues);
+    };
+}
+
 // Six final bets over the numbers 1..12, stars 1 and 2.
 void ConFinales(Estado& e) {
     e.NumNumeros = 12;
@@ -156,13 +174,10 @@ const std::vector<VentanaCatalogo>& CatalogoVentanas() {
          {{u"al azar"_s, Pulsa(u"cmdAlazar"_s)},
           {u"siguiente boleto"_s, Pulsa(u"cmdAvanzar"_s)},
           {u"modo fichero"_s, Pulsa(u"optModo(1)"_s)},
-          {u"fichero importado"_s,
-           [](QWidget* w, EntornoVentana& x) {
-               OfrecerFichero(x, u"apuestas.txt"_s,
-                              "01 02 03 04 05 01 02\r\n01 02 03 10 11 03 04\r\n"
-                              "20 21 22 23 24 05 06\r\n");
-               Pulsar(w, u"cmdDesdeFichero"_s);
-           }}},
+          {u"fichero importado"_s, Cargar({{u"apuestas.txt"_s,
+                                            "01 02 03 04 05 01 02\r\n01 02 03 10 11 03 04\r\n"
+                                            "20 21 22 23 24 05 06\r\n",
+                                            u"cmdDesdeFichero"_s}})}},
          1},
         {u"frmGarantiasTOTAL"_s,
          [](EntornoVentana& x) {
@@ -190,26 +205,19 @@ const std::vector<VentanaCatalogo>& CatalogoVentanas() {
              return std::make_unique<frmAlgebra>(x.estado.Idioma, x.plataforma, x.dialogos);
          },
          {{u"sistemas cargados y calculado"_s,
-           [](QWidget* w, EntornoVentana& x) {
-               for (int i : {0, 1}) {
-                   OfrecerFichero(x, u"s%1.txt"_s.arg(i),
-                                  i == 0 ? "01 02 03 04 05 01 02\r\n01 02 03 04 06 01 02\r\n"
-                                         : "01 02 03 04 05 01 02\r\n");
-                   Pulsar(w, NombreIndexado(u"cmdDesdeFichero"_s, i));
-               }
-               Pulsar(w, u"cmdCalcular"_s);
-           }}},
+           Cargar(
+               {{u"s0.txt"_s, "01 02 03 04 05 01 02\r\n01 02 03 04 06 01 02\r\n",
+                 NombreIndexado(u"cmdDesdeFichero"_s, 0)},
+                {u"s1.txt"_s, "01 02 03 04 05 01 02\r\n", NombreIndexado(u"cmdDesdeFichero"_s, 1)}},
+               u"cmdCalcular"_s)}},
          1},
         {u"frmSistemasPropios"_s,
          [](EntornoVentana& x) {
              return std::make_unique<frmSistemasPropios>(x.estado.Idioma, x.plataforma, x.dialogos);
          },
          {{u"origen cargado"_s,
-           [](QWidget* w, EntornoVentana& x) {
-               OfrecerFichero(x, u"origen.txt"_s,
-                              "07 10 20 30 40 01 02\r\n08 10 20 30 40 01 03\r\n");
-               Pulsar(w, u"cmdDesdeFichero"_s);
-           }}},
+           Cargar({{u"origen.txt"_s, "07 10 20 30 40 01 02\r\n08 10 20 30 40 01 03\r\n",
+                    u"cmdDesdeFichero"_s}})}},
          1},
         {u"frmAciertos"_s, Filtro<frmAciertos>(), {}},
         {u"frmFiltroALTOSBAJOS"_s, Filtro<frmFiltroALTOSBAJOS>(), {}},

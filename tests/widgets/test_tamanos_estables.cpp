@@ -78,35 +78,36 @@ QStringList Faltas(QWidget* w, QSize tamano, QSize abierta, const QString& donde
     if (auto* area = w->findChild<QScrollArea*>(u"areaDesplazable"_s)) {
         const QSize quiere = lienzo->sizeHint();
         const QSize vista = area->maximumViewportSize();
-        if ((quiere.width() > vista.width() && w->width() < disponible.width() - 40) ||
-            (quiere.height() > vista.height() && w->height() < disponible.height() - 40))
+        const QSize marco = w->frameGeometry().size();
+        if ((quiere.width() > vista.width() && marco.width() < disponible.width()) ||
+            (quiere.height() > vista.height() && marco.height() < disponible.height()))
             f << u"%1: content wants %2 in %3 although the screen has room"_s.arg(
                 donde, Medida(quiere), Medida(vista));
-        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-            if (b->isVisibleTo(w) && !Entero(b, lienzo))
-                f << u"%1: button %2 cut or out of reach"_s.arg(donde, b->objectName());
-        for (QLabel* l : w->findChildren<QLabel*>()) {
-            if (!l->isVisibleTo(w) || l->wordWrap() || l->text().contains(u'<')) continue;
-            if (AnchoTexto(l) > l->contentsRect().width())
-                f << u"%1: label %2 \"%3\" needs %4 px, has %5"_s
-                         .arg(donde, l->objectName(), l->text())
-                         .arg(AnchoTexto(l))
-                         .arg(l->contentsRect().width());
-        }
-        for (RejillaNumeros* g : w->findChildren<RejillaNumeros*>()) {
-            for (int i = 0; i < g->Cantidad(); ++i) {
-                const QLabel* c = g->Etiqueta(i);
-                if (!c->isVisibleTo(w)) continue;
-                const QRect caja = c->contentsRect();
-                if (AnchoTexto(c) > caja.width() || c->fontMetrics().height() > caja.height()) {
-                    f << u"%1: grid %2 cell %3 is %4"_s.arg(donde, g->objectName(), c->objectName(),
-                                                            Medida(caja.size()));
-                    break;
-                }
+    }
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(w) && !Entero(b, lienzo))
+            f << u"%1: button %2 cut or out of reach"_s.arg(donde, b->objectName());
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(w) || l->wordWrap() || l->text().contains(u'<')) continue;
+        if (AnchoTexto(l) > l->contentsRect().width())
+            f << u"%1: label %2 \"%3\" needs %4 px, has %5"_s.arg(donde, l->objectName(), l->text())
+                     .arg(AnchoTexto(l))
+                     .arg(l->contentsRect().width());
+    }
+    for (RejillaNumeros* g : w->findChildren<RejillaNumeros*>()) {
+        for (int i = 0; i < g->Cantidad(); ++i) {
+            const QLabel* c = g->Etiqueta(i);
+            if (!c->isVisibleTo(w)) continue;
+            const QRect caja = c->contentsRect();
+            if (AnchoTexto(c) > caja.width() || c->fontMetrics().height() > caja.height()) {
+                f << u"%1: grid %2 cell %3 is %4"_s.arg(donde, g->objectName(), c->objectName(),
+                                                        Medida(caja.size()));
+                break;
             }
         }
-        return f;
     }
+    return f;
+}
 
 }  // namespace
 
