@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "core/Mensajes.h"
 #include "core/TablaTextosForm1.h"
@@ -51,6 +52,39 @@ void FijarTexto(QObject* raiz, const QString& nombre, Propiedad propiedad, const
         caption ? b->setText(texto) : b->setToolTip(texto);
     } else if (auto* w = qobject_cast<QWidget*>(o)) {
         if (!caption) w->setToolTip(texto);
+    }
+}
+
+// A control's caption and tooltip as they stand, to be put back unchanged.
+struct TextosGuardados {
+    QObject* control;
+    QString caption, tooltip;
+};
+
+TextosGuardados Guardar(QObject* o) {
+    if (auto* m = qobject_cast<QMenu*>(o)) return {o, m->title(), m->toolTip()};
+    if (auto* a = qobject_cast<QAction*>(o)) return {o, a->text(), a->toolTip()};
+    if (auto* l = qobject_cast<QLabel*>(o)) return {o, l->text(), l->toolTip()};
+    if (auto* b = qobject_cast<QAbstractButton*>(o)) return {o, b->text(), b->toolTip()};
+    auto* w = qobject_cast<QWidget*>(o);
+    return {o, {}, w ? w->toolTip() : QString()};
+}
+
+void Reponer(const TextosGuardados& g) {
+    if (auto* m = qobject_cast<QMenu*>(g.control)) {
+        m->setTitle(g.caption);
+        m->setToolTip(g.tooltip);
+    } else if (auto* a = qobject_cast<QAction*>(g.control)) {
+        a->setText(g.caption);
+        a->setToolTip(g.tooltip);
+    } else if (auto* l = qobject_cast<QLabel*>(g.control)) {
+        l->setText(g.caption);
+        l->setToolTip(g.tooltip);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(g.control)) {
+        b->setText(g.caption);
+        b->setToolTip(g.tooltip);
+    } else if (auto* w = qobject_cast<QWidget*>(g.control)) {
+        w->setToolTip(g.tooltip);
     }
 }
 
@@ -140,15 +174,19 @@ void Form1::Montar() {
 
 // The window opens at the size its content wants in the larger of both
 // languages, so that changing language never needs more room: measured in
-// each, then the texts of the language shown are put back.
+// each, then every text shown before is put back as it was.
 QSize Form1::TamanoEnAmbosIdiomas() {
+    std::vector<TextosGuardados> guardados;
+    for (const TextoControl& t : TextosPrincipal())
+        if (QObject* o = findChild<QObject*>(t.control)) guardados.push_back(Guardar(o));
+    guardados.push_back(Guardar(menus_.menuCopiarApuestas));  // set apart by AplicarTextos
     QWidget* contenido = qobject_cast<QScrollArea*>(centralWidget())->widget();
     QSize tamano;
     for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
         AplicarTextos(idioma, false);
         tamano = tamano.expandedTo(TamanoPreferido(contenido));
     }
-    AplicarTextos(estado_.Idioma, false);
+    for (const TextosGuardados& g : guardados) Reponer(g);
     return tamano;
 }
 
