@@ -187,7 +187,7 @@ QSize Form1::TamanoEnAmbosIdiomas() {
         tamano = tamano.expandedTo(TamanoPreferido(contenido));
     }
     for (const TextosGuardados& g : guardados) Reponer(g);
-    return tamano;
+    return tamano.expandedTo(TamanoPreferido(contenido));  // the texts shown now, too
 }
 
 void Form1::EstadoInicial() {
