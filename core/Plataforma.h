@@ -13,6 +13,8 @@ namespace zorvandia {
 // Icons of a message box. Questions have Yes/No buttons with No as default.
 enum class Icono { Aviso, Error, Pregunta };
 enum class Respuesta { Aceptar, Si, No };
+// What the desktop offers to show a PDF document.
+enum class VisorPdf { Disponible, SinLanzador, SinVisor };
 
 // What a file dialog is asked for. Filters use the "label|pattern|" form
 // (pairs of label and pattern, each followed by '|').
@@ -43,6 +45,9 @@ class Plataforma {
     virtual void TextoProgreso(const QString& texto) = 0;
     // Opens a document or an address with the desktop's default application.
     virtual bool AbrirDocumento(const QString& rutaOUrl) = 0;
+    // Whether the desktop has a launcher and a program for PDF documents
+    // (asked before the manual is opened; a platform that cannot tell says yes).
+    virtual VisorPdf BuscarVisorPdf() { return VisorPdf::Disponible; }
     // Opens a text file in the user's text editor.
     virtual bool AbrirEnEditor(const QString& ruta) = 0;
     virtual ResultadoDialogo DialogoAbrir(const PeticionDialogo& peticion) = 0;

@@ -23,6 +23,7 @@ class PlataformaGrabadora : public Plataforma {
     QQueue<QString> rutasAbrir;
     QQueue<QString> rutasGuardar;
     bool abrirTieneExito = true;
+    VisorPdf visorPdf = VisorPdf::Disponible;
 
     QList<MensajeMostrado> mensajes;
     QStringList progresos;
@@ -39,6 +40,7 @@ class PlataformaGrabadora : public Plataforma {
     void Ceder() override;
     void TextoProgreso(const QString& texto) override { progresos.append(texto); }
     bool AbrirDocumento(const QString& ruta) override;
+    VisorPdf BuscarVisorPdf() override { return visorPdf; }
     bool AbrirEnEditor(const QString& ruta) override;
     ResultadoDialogo DialogoAbrir(const PeticionDialogo& peticion) override;
     ResultadoDialogo DialogoGuardar(const PeticionDialogo& peticion) override;

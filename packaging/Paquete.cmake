@@ -20,7 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.kestrova.com/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, printer-driver-cups-pdf, xdg-utils")
+# A PDF viewer shows the manual from the Help menu.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "cups, printer-driver-cups-pdf, xdg-utils, evince | pdf-viewer")
 # The long description: English, then Spanish; CPack puts the summary above it
 # as the synopsis and indents it for the control file.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "ZORVANDIA builds betting systems for the EuroMillions lottery from the marked

@@ -1,5 +1,7 @@
 #include "print/DestinosImpresion.h"
 
+#include <QFileInfo>
+
 #include "core/Mensajes.h"
 
 namespace zorvandia {
@@ -21,6 +23,19 @@ DestinosImpresion ListarDestinos(const QStringList& impresoras, const QString& p
 
 bool EsDestinoPdf(const DestinosImpresion& destinos, int indice) {
     return indice == destinos.nombres.size() - 1;
+}
+
+QString NombrePdf(const QString& base, Impreso que, Idioma idioma) {
+    // A name, not a path: what the box holds never picks the folder.
+    QString nombre = QFileInfo(base.trimmed()).fileName();
+    if (nombre.endsWith(u".xml"_s, Qt::CaseInsensitive)) nombre.chop(4);
+    nombre = nombre.trimmed();
+    if (nombre.isEmpty()) nombre = u"ZORVANDIA"_s;
+    const QString contenido = que == Impreso::Boletos ? Texto(idioma, u"boletos"_s, u"slips"_s)
+                              : que == Impreso::Calibracion
+                                  ? Texto(idioma, u"calibración"_s, u"calibration"_s)
+                                  : Texto(idioma, u"resumen"_s, u"summary"_s);
+    return nombre + u" - "_s + contenido + u".pdf"_s;
 }
 
 QString PedirFicheroPdf(const QString& nombreInicial, Idioma idioma, Plataforma& plataforma) {

@@ -28,6 +28,14 @@ DestinosImpresion ListarDestinos(const QStringList& impresoras, const QString& p
 // Whether entry `indice` of the list is the PDF destination.
 bool EsDestinoPdf(const DestinosImpresion& destinos, int indice);
 
+// What a print job holds, for the PDF's suggested name.
+enum class Impreso { Boletos, Calibracion, Resumen };
+
+// The PDF's suggested name: the base name box without a trailing ".xml",
+// " - " and what is printed ("mi-base - boletos.pdf"); "ZORVANDIA" stands
+// for an empty name. Only the name's last part is kept, never a folder.
+QString NombrePdf(const QString& base, Impreso que, Idioma idioma);
+
 // Asks where to save the PDF (save dialog, "Ficheros PDF (*.PDF)", asking
 // before replacing a file). Empty when cancelled.
 QString PedirFicheroPdf(const QString& nombreInicial, Idioma idioma, Plataforma& plataforma);

@@ -16,7 +16,8 @@
 
 namespace zorvandia {
 
-inline constexpr int kAnchoBoleto = 9090;  // twips, the built-in models' slip image
+inline constexpr double kTwipsPorMm = 1440.0 / 25.4;  // 1 twip = 1/1440 inch
+inline constexpr int kAnchoBoleto = 9090;             // twips, the built-in models' slip image
 inline constexpr int kAltoBoleto = 4635;
 inline constexpr int kTwipsPorPulgada = 1440;
 inline constexpr int kLargoNombreCabecera = 18;  // a space goes after this character

@@ -99,7 +99,7 @@ bool LogicaImprimir::ImprimirCalibracion(ValoresImprimir& v, const DestinoImpres
     const bool hecho = destino(
         [&](QPagedPaintDevice& dispositivo, QString& fallo) {
             OrientarPagina(dispositivo, v.orientacion);
-            return zorvandia::ImprimirCalibracion(dispositivo, trabajo, fallo);
+            return zorvandia::ImprimirCalibracion(dispositivo, trabajo, fallo, idioma_);
         },
         error);
     return hecho || FalloImpresion(error);

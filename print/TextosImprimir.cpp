@@ -1,5 +1,7 @@
 #include "print/TextosImprimir.h"
 
+#include "print/GeometriaBoleto.h"
+
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
@@ -67,6 +69,13 @@ const std::vector<TextoControl>& TextosGraficoAyuda() {
         {u"cmdCerrar"_s, C, u"&Cerrar"_s, u"&Close"_s},
     };
     return textos;
+}
+
+QString UnidadMargen(const QString& twips, const QLocale& locale) {
+    bool numero = false;
+    const int valor = twips.trimmed().toInt(&numero);
+    if (!numero) return u"twips"_s;
+    return u"twips = "_s + locale.toString(valor / kTwipsPorMm, 'f', 1) + u" mm"_s;
 }
 
 }  // namespace zorvandia

@@ -4,6 +4,7 @@
 // table.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <vector>
 
@@ -13,5 +14,9 @@ namespace zorvandia {
 
 const std::vector<TextoControl>& TextosImprimir();
 const std::vector<TextoControl>& TextosGraficoAyuda();
+
+// The unit beside a margin box: "twips" and, for a number, its length in
+// millimetres ("twips = 17,6 mm"; 1 twip = 1/1440 inch), in the locale.
+QString UnidadMargen(const QString& twips, const QLocale& locale);
 
 }  // namespace zorvandia

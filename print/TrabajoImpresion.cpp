@@ -10,6 +10,8 @@
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
 #include "files/EscrituraBase.h"
+#include "print/GeometriaBoleto.h"
+#include "print/TextosImprimir.h"
 #include "print/VistaPreviaBoleto.h"
 
 namespace zorvandia {
@@ -95,8 +97,44 @@ bool ImprimirBoletos(QPagedPaintDevice& dispositivo, const TrabajoBoletos& traba
     return Terminar(pintor, error);
 }
 
+namespace {
+
+// A 10 cm ruler from the page's origin along x (horizontal) or y, a tick
+// every millimetre, longer every 5 and every 10, the centimetres numbered.
+void DibujarRegla(QPainter& pintor, bool horizontal) {
+    for (int mm = 0; mm <= 100; ++mm) {
+        const int a = qRound(mm * kTwipsPorMm);
+        const int largo = mm % 10 == 0 ? 170 : mm % 5 == 0 ? 110 : 60;
+        horizontal ? pintor.drawLine(a, 0, a, largo) : pintor.drawLine(0, a, largo, a);
+        if (mm % 10 != 0 || mm == 0) continue;
+        const QString cm = QString::number(mm / 10);
+        horizontal ? pintor.drawText(QPoint(a + 25, 330), cm)
+                   : pintor.drawText(QPoint(200, a + 60), cm);
+    }
+    const int fin = qRound(100 * kTwipsPorMm);
+    horizontal ? pintor.drawLine(0, 0, fin, 0) : pintor.drawLine(0, 0, 0, fin);
+}
+
+}  // namespace
+
+QStringList LineasCalibracion(const TrabajoBoletos& trabajo, Idioma idioma, const QLocale& locale) {
+    auto margen = [&locale](int32_t twips) {
+        return QString::number(twips) + u' ' + UnidadMargen(QString::number(twips), locale);
+    };
+    return {
+        Texto(idioma, u"Calibración: "_s, u"Calibration: "_s) + trabajo.aspecto.modelo->nombre,
+        Texto(idioma, u"Margen izquierdo: "_s, u"Left margin: "_s) +
+            margen(trabajo.margenIzquierdo),
+        Texto(idioma, u"Margen superior: "_s, u"Top margin: "_s) + margen(trabajo.margenSuperior),
+        Texto(idioma,
+              u"Las reglas miden 10 cm desde el origen de la impresora: lo que falte o sobre "
+              u"hasta el borde del papel es su desplazamiento."_s,
+              u"The rulers measure 10 cm from the printer's origin: their distance to the "
+              u"paper's edge is the printer's offset."_s)};
+}
+
 bool ImprimirCalibracion(QPagedPaintDevice& dispositivo, const TrabajoBoletos& trabajo,
-                         QString& error) {
+                         QString& error, Idioma idioma) {
     QPainter pintor;
     if (!Empezar(pintor, dispositivo, error)) return false;
     UnidadesTwips(pintor);
@@ -105,6 +143,17 @@ bool ImprimirCalibracion(QPagedPaintDevice& dispositivo, const TrabajoBoletos& t
     pintor.setPen(pluma);
     DibujarCajasBoleto(pintor, QPoint(trabajo.margenIzquierdo, trabajo.margenSuperior),
                        *trabajo.aspecto.modelo);
+    const QFont letra = LetraMonoespaciada(kLetraResumen, false);
+    pintor.setFont(letra);
+    DibujarRegla(pintor, true);
+    DibujarRegla(pintor, false);
+    // The model and margins used, under the slip's outline.
+    const int alto = QFontMetrics(letra).height();
+    int y = qMax(0, trabajo.margenSuperior) + trabajo.aspecto.modelo->alto + 600;
+    for (const QString& linea : LineasCalibracion(trabajo, idioma, QLocale())) {
+        pintor.drawText(QPoint(600, y), linea);
+        y += alto;
+    }
     return Terminar(pintor, error);
 }
 

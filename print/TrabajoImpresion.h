@@ -47,10 +47,16 @@ QString FaltanCajas(const TrabajoBoletos& trabajo, const TramoBoletos& tramo, Id
 bool ImprimirBoletos(QPagedPaintDevice& dispositivo, const TrabajoBoletos& trabajo,
                      const TramoBoletos& tramo, QString& error);
 
+// What the calibration page says under the slip: the model's name, both
+// margins in twips and millimetres, and how to read the rulers.
+QStringList LineasCalibracion(const TrabajoBoletos& trabajo, Idioma idioma, const QLocale& locale);
+
 // The calibration page: the outline of every box of the job's model in black
-// at the job's margins, one page, to hold against a real slip.
+// at the job's margins, 10 cm rulers from the page's origin across and down
+// (to measure the printer's offset and scale) and LineasCalibracion, one
+// page, to hold against a real slip.
 bool ImprimirCalibracion(QPagedPaintDevice& dispositivo, const TrabajoBoletos& trabajo,
-                         QString& error);
+                         QString& error, Idioma idioma = Idioma::Espanol);
 
 // What the summary page tells.
 struct DatosResumen {

@@ -10,6 +10,8 @@
 
 namespace zorvandia {
 
+using namespace Qt::StringLiterals;
+
 QString RutaAyuda() {
     const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return QDir(carpeta).filePath(QString::fromUtf16(kNombreAyuda));
@@ -33,10 +35,46 @@ QString RutaAyudaDisponible() {
     return {};
 }
 
+namespace {
+
+// The document is there but cannot be shown: why, and where it is.
+void SinVisor(Plataforma& plataforma, Idioma idioma, const QString& ruta, VisorPdf visor) {
+    const QString carpeta = QDir::toNativeSeparators(QFileInfo(ruta).absolutePath());
+    const QString donde = Texto(idioma, u"El manual está en:\r\n"_s, u"The manual is at:\r\n"_s) +
+                          QDir::toNativeSeparators(ruta);
+    if (visor == VisorPdf::SinVisor) {
+        const QString texto =
+            Texto(idioma, u"No hay ningún visor de PDF instalado para abrir el manual."_s,
+                  u"No PDF viewer is installed to open the manual."_s) +
+            u"\r\n"_s + donde + u"\r\n\r\n"_s +
+            Texto(idioma, u"¿Abrir la carpeta que lo contiene?"_s,
+                  u"Open the folder that holds it?"_s);
+        if (plataforma.MostrarMensaje(texto, Icono::Pregunta) == Respuesta::Si)
+            plataforma.AbrirDocumento(carpeta);
+        return;
+    }
+    plataforma.MostrarMensaje(
+        Texto(idioma,
+              u"El sistema no tiene un programa que abra documentos (xdg-open), así que el "
+              u"manual no se puede mostrar."_s,
+              u"The system has no program that opens documents (xdg-open), so the manual "
+              u"cannot be shown."_s) +
+            u"\r\n"_s + donde,
+        Icono::Aviso);
+}
+
+}  // namespace
+
 bool AbrirAyuda(Plataforma& plataforma, Idioma idioma) {
     const QString ruta = RutaAyudaDisponible();
-    if (!ruta.isEmpty() && plataforma.AbrirDocumento(ruta)) return true;
-    plataforma.MostrarMensaje(Mensaje(Msj::ErrorFicheroAyuda, idioma), Icono::Error);
+    if (ruta.isEmpty()) {
+        plataforma.MostrarMensaje(Mensaje(Msj::ErrorFicheroAyuda, idioma), Icono::Error);
+        return false;
+    }
+    const VisorPdf visor = plataforma.BuscarVisorPdf();
+    if (visor == VisorPdf::Disponible && plataforma.AbrirDocumento(ruta)) return true;
+    SinVisor(plataforma, idioma, ruta,
+             visor == VisorPdf::Disponible ? VisorPdf::SinLanzador : visor);
     return false;
 }
 

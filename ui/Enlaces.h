@@ -25,8 +25,10 @@ QString RutaAyudaInstalada();
 // one, else a copy in the data folder; empty when none exists.
 QString RutaAyudaDisponible();
 
-// Opens the help document (RutaAyudaDisponible); Msj::ErrorFicheroAyuda (error icon) when it is
-// missing or cannot be opened. Returns whether it was opened.
+// Opens the help document (RutaAyudaDisponible); Msj::ErrorFicheroAyuda (error icon) when
+// it is missing. When the desktop has no PDF viewer, says so and offers to
+// open the folder that holds it; when it has no launcher (or the launcher
+// fails), says so with the document's path. Returns whether it was opened.
 bool AbrirAyuda(Plataforma& plataforma, Idioma idioma);
 // Opens the web site; failures are ignored.
 void AbrirWeb(Plataforma& plataforma);

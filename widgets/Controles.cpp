@@ -156,6 +156,10 @@ MarcoResalte::MarcoResalte(const QString& nombre, QWidget* contenido, QWidget* p
 
 void MarcoResalte::Resaltar(bool si) {
     setFrameShape(si ? QFrame::Box : QFrame::NoFrame);
+    // The frame's line takes the place of an equal margin, so that the
+    // highlight (pointer or keyboard focus) never changes the size.
+    const int margen = si ? 0 : lineWidth();
+    setContentsMargins(margen, margen, margen, margen);
     // Only the active colours: a disabled control inside keeps its grey.
     QPalette p = palette();
     p.setColor(QPalette::Active, QPalette::WindowText, QColor(0, 0, 192));

@@ -58,7 +58,6 @@ void DialogoModal::QuitarCierre() {
 }
 
 void DialogoModal::Montar(QLayout* disposicion) {
-    setLayout(disposicion);
     FijarTamano(this, disposicion);
     FijarIdiomaRejillas(this, idioma_);
 }

@@ -1,4 +1,4 @@
-// DialogoModal, the base of the program's modal windows: fixed size, the
+// DialogoModal, the base of the program's modal windows: size from its layout, the
 // "&Volver" / "&Back" button, the closing protocol (the window's own closing
 // step runs on cmdVolver and on the title-bar close; windows without a close
 // box refuse the latter; Escape presses cmdVolver while it is enabled, or acts
@@ -41,9 +41,9 @@ class DialogoModal : public QDialog {
     QPushButton* CrearBotonVolver();
     // No close button; closing from the title bar is refused.
     void QuitarCierre();
-    // Installs the layout and fixes the window to its steady size
-    // (TamanosVentanas), or to its content's size when it has none; the grids
-    // inside take the window's language.
+    // Installs the layout (not yet on a widget) and sizes the window from it
+    // when first shown (TamanosVentanas); the grids inside take the window's
+    // language.
     void Montar(QLayout* disposicion);
 
     void closeEvent(QCloseEvent* evento) override;

@@ -4,7 +4,9 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace zorvandia {
@@ -81,6 +83,20 @@ QUrl UrlDeDocumento(const QString& rutaOUrl) {
 
 bool PlataformaQt::AbrirDocumento(const QString& rutaOUrl) {
     return QDesktopServices::openUrl(UrlDeDocumento(rutaOUrl));
+}
+
+VisorPdf PlataformaQt::BuscarVisorPdf() {
+    if (QStandardPaths::findExecutable(u"xdg-open"_s).isEmpty()) return VisorPdf::SinLanzador;
+    const QString consulta = QStandardPaths::findExecutable(u"xdg-mime"_s);
+    if (consulta.isEmpty()) return VisorPdf::Disponible;
+    QProcess proceso;
+    proceso.start(consulta, {u"query"_s, u"default"_s, u"application/pdf"_s});
+    if (!proceso.waitForFinished(5000)) {
+        proceso.kill();
+        return VisorPdf::Disponible;  // cannot tell: let the launcher try
+    }
+    const QByteArray respuesta = proceso.readAllStandardOutput().left(4096).trimmed();
+    return respuesta.isEmpty() ? VisorPdf::SinVisor : VisorPdf::Disponible;
 }
 
 bool PlataformaQt::AbrirEnEditor(const QString& ruta) {

@@ -36,6 +36,9 @@ class PlataformaQt : public Plataforma {
     void Ceder() override;
     void TextoProgreso(const QString& texto) override;
     bool AbrirDocumento(const QString& rutaOUrl) override;
+    // xdg-open on the PATH, and a default program for application/pdf as
+    // xdg-mime reports it (when xdg-mime itself is missing, assumed there).
+    VisorPdf BuscarVisorPdf() override;
     bool AbrirEnEditor(const QString& ruta) override;
     ResultadoDialogo DialogoAbrir(const PeticionDialogo& peticion) override;
     ResultadoDialogo DialogoGuardar(const PeticionDialogo& peticion) override;

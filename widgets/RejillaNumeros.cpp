@@ -9,8 +9,14 @@
 
 #include "core/NombreIndexado.h"
 #include "core/TextosAccesibles.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
+
+namespace {
+// The line width of the current cell's frame while the grid has the focus.
+constexpr int kGrosorFoco = 3;
+}  // namespace
 
 using namespace Qt::StringLiterals;
 
@@ -41,9 +47,14 @@ RejillaNumeros::RejillaNumeros(const QString& prefijo, int cantidad, int filas, 
         auto* etiqueta = new QLabel(QString::number(i + 1), this);
         etiqueta->setObjectName(NombreIndexado(prefijo, i));
         etiqueta->setAlignment(Qt::AlignCenter);
-        etiqueta->setMinimumSize(26, 22);
         etiqueta->setFrameShape(QFrame::Box);
+        // The room of the focus frame is kept inside every cell, so that the
+        // frame never changes a cell's size (see MarcarFoco).
+        etiqueta->setMargin(kGrosorFoco - 1);
         etiqueta->setFont(letra);
+        // Square cells that hold a two-digit number in the grid's font.
+        const QSize celda = TamanoCelda(etiqueta, u"00"_s);
+        etiqueta->setMinimumSize(QSize(1, 1) * qMax(celda.width(), celda.height()));
         etiqueta->setCursor(Qt::PointingHandCursor);
         etiqueta->installEventFilter(this);
         const int fila = porColumnas ? i % filas : i / columnas;
@@ -211,8 +222,11 @@ void RejillaNumeros::focusOutEvent(QFocusEvent* evento) {
 // The current cell wears a thick frame while the grid has the focus, and a
 // screen reader is told which cell that is.
 void RejillaNumeros::MarcarFoco() {
-    for (int i = 0; i < Cantidad(); ++i)
-        Etiqueta(i)->setLineWidth(hasFocus() && i == actual_ ? 3 : 1);
+    for (int i = 0; i < Cantidad(); ++i) {
+        const bool foco = hasFocus() && i == actual_;
+        Etiqueta(i)->setLineWidth(foco ? kGrosorFoco : 1);
+        Etiqueta(i)->setMargin(foco ? 0 : kGrosorFoco - 1);
+    }
     if (!hasFocus()) return;
     QAccessibleEvent aviso(Etiqueta(actual_), QAccessible::Focus);
     QAccessible::updateAccessibility(&aviso);

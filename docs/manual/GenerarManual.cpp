@@ -76,8 +76,19 @@ int main(int argc, char** argv) {
     const QDir capturas(args[2]);
     QFile lista(capturas.filePath(u"ventanas.txt"_s));
     if (!lista.open(QIODevice::ReadOnly)) return Fallo(u"no list of windows in "_s + args[2]);
-    const QStringList ventanas =
-        QString::fromUtf8(lista.read(1 << 20)).split(u'\n', Qt::SkipEmptyParts);
+    // Each line: the window's name, its Spanish and its English title. A
+    // caption @@name-es@@ or @@name-en@@ becomes the title the player sees.
+    QStringList ventanas;
+    for (const QString& linea :
+         QString::fromUtf8(lista.read(1 << 20)).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList campos = linea.split(u'\t');
+        if (campos.size() != 3) return Fallo(u"bad line in the list of windows: "_s + linea);
+        ventanas << campos[0];
+        html.replace(u"@@"_s + campos[0] + u"-es@@"_s, campos[1].toHtmlEscaped());
+        html.replace(u"@@"_s + campos[0] + u"-en@@"_s, campos[2].toHtmlEscaped());
+    }
+    if (const qsizetype resto = html.indexOf(u"@@frm"_s); resto >= 0)
+        return Fallo(u"a caption names no pictured window: "_s + html.mid(resto, 40));
 
     const QString titulo = NombreYVersion();
     QBuffer pdfQt;

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 VentanaProceso::VentanaProceso(Plataforma& plataforma, const QString& nombre, QWidget* padre)
     : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       plataforma_(plataforma),
-      capa_(new QVBoxLayout(this)),
+      capa_(new QVBoxLayout),
       rejilla_(new QGridLayout) {
     setObjectName(nombre);
     setModal(true);

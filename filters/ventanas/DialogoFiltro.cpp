@@ -18,6 +18,7 @@
 #include "filters/GruposFiltro.h"
 #include "filters/ventanas/frmAciertos.h"
 #include "widgets/Controles.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -108,7 +109,7 @@ FilaConjunto CrearFilaConjunto(QWidget* padre, QGridLayout* rejilla, int fila,
     f.texto = new QLineEdit(padre);
     f.texto->setObjectName(nombreTexto);
     f.texto->setReadOnly(true);
-    f.texto->setMinimumWidth(110);
+    f.texto->setMinimumWidth(TamanoTexto(f.texto, 14, 1).width());
     rejilla->addWidget(f.texto, fila, 1);
     f.boton = new BotonAjustado(u"M"_s, padre);
     f.boton->setObjectName(nombreBoton);

@@ -9,6 +9,7 @@
 #include "core/NombreIndexado.h"
 #include "filters/ConjuntoAciertos.h"
 #include "widgets/Controles.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -29,8 +30,9 @@ frmAciertos::frmAciertos(Estado& estado, QWidget* parent)
         etiqueta->setObjectName(NombreIndexado(u"lblAciertos"_s, v));
         etiqueta->setAlignment(Qt::AlignCenter);
         etiqueta->setFrameShape(QFrame::Box);
-        etiqueta->setFixedSize(34, 30);
         etiqueta->setFont(negrita);
+        const QSize celda = TamanoCelda(etiqueta, u"00"_s);
+        etiqueta->setFixedSize(QSize(1, 1) * qMax(celda.width(), celda.height()));
         etiqueta->setCursor(Qt::PointingHandCursor);
         connect(etiqueta, &EtiquetaPulsable::Pulsada, this, [this, v] { Pulsar(v); });
         etiquetas_[static_cast<size_t>(v)] = etiqueta;

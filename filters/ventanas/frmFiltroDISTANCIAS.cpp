@@ -13,6 +13,7 @@
 #include "core/Filtros.h"
 #include "core/NombreIndexado.h"
 #include "widgets/FiltroTeclasQt.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -100,7 +101,7 @@ frmFiltroDISTANCIAS::frmFiltroDISTANCIAS(Estado& estado, Plataforma& plataforma,
         diferencia->setAlignment(Qt::AlignCenter);
         diferencia->setFrameShape(QFrame::Panel);
         diferencia->setFrameShadow(QFrame::Sunken);
-        diferencia->setMinimumWidth(32);
+        diferencia->setMinimumWidth(TamanoCelda(diferencia, u"00"_s).width());
         anchos->addWidget(cabecera, 0, k, Qt::AlignCenter);
         anchos->addWidget(diferencia, 1, k);
         diferencias_[static_cast<size_t>(k)] = diferencia;

@@ -1,6 +1,7 @@
 // The print window's preview panel (picVistaPrevia): the slips the job would
 // print, one page at a time, each drawn by the slip renderer over a faint
-// outline of the slip model, with buttons to step through the pages.
+// outline of the slip model as large as the window's room lets it, with
+// buttons to step through the pages.
 #pragma once
 
 #include <QImage>
@@ -44,7 +45,8 @@ class PanelVistaPrevia : public QWidget {
     std::vector<BoletoPlanificado> boletos_;
     int pagina_ = 0;
     QImage imagen_;
-    QLabel *imgVistaPrevia_, *lblPaginaVista_;
+    QWidget* imgVistaPrevia_;  // draws the page as large as the panel lets it
+    QLabel* lblPaginaVista_;
     QToolButton *cmdAnterior_, *cmdSiguiente_;
 };
 

@@ -20,7 +20,7 @@ frmGraficoAyudaReverso::frmGraficoAyudaReverso(Idioma idioma, QWidget* parent) :
     setObjectName(u"frmGraficoAyudaReverso"_s);
     setModal(true);
     RegistrarRecursosImprimir();
-    auto* disposicion = new QVBoxLayout(this);
+    auto* disposicion = new QVBoxLayout;
     QSvgRenderer svg(u":/print/reverso.svg"_s);
     QPixmap imagen(svg.defaultSize());
     imagen.fill(Qt::white);

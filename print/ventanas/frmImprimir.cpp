@@ -59,13 +59,6 @@ frmImprimir::frmImprimir(ConfiguracionImpresion& config, const EntradaImprimir& 
     setObjectName(u"frmImprimir"_s);
     RegistrarRecursosImprimir();
     QuitarCierre();  // only cmdVolver closes the window
-    destino_ = [this](const DibujoPaginas& dibujar, QString& error) {
-        const QString nombre = txtNombreQuinielaBase_->text().trimmed();
-        return DestinoElegido(
-            destinos_, cboNombreImpresora_->currentIndex(),
-            (nombre.isEmpty() ? u"ZORVANDIA"_s : nombre) + u".pdf"_s, idioma_, plataforma_,
-            [this](QString& fallo) { return ImpresoraElegida(fallo); })(dibujar, error);
-    };
     CrearControles();
     PonerTextos();
 
@@ -142,11 +135,29 @@ QWidget* frmImprimir::CrearPanelOpciones() {
 
     auto* signo = new FiltroTeclasNumericas(
         kModoConSigno, [this] { Pitar(); }, {}, this);
-    txtAnchura_ = Fila(rejilla, 6, u"lblTitMargenIzquierdo"_s,
-                       Nombrado(new QLineEdit(panel), u"txtAnchuraREVERSOBOLETOS"_s));
-    txtAltura_ = Fila(rejilla, 7, u"lblTitMargenSuperior"_s,
-                      Nombrado(new QLineEdit(panel), u"txtAlturaREVERSOBOLETOS"_s));
-    for (QLineEdit* caja : {txtAnchura_, txtAltura_}) signo->Vigilar(caja);
+    // Each margin box with its unit and its length in millimetres beside it.
+    auto margen = [&](int fila, const QString& titulo, const QString& nombre,
+                      const QString& nombreUnidad) {
+        auto* caja = Nombrado(new QLineEdit(panel), nombre);
+        auto* unidad = CrearEtiqueta(panel, nombreUnidad);
+        connect(caja, &QLineEdit::textChanged, unidad,
+                [unidad](const QString& t) { unidad->setText(UnidadMargen(t, QLocale())); });
+        unidad->setText(UnidadMargen(caja->text(), QLocale()));
+        // Room for the longest length a margin may show, so nothing moves as it is typed.
+        unidad->setMinimumWidth(
+            unidad->fontMetrics().horizontalAdvance(UnidadMargen(u"-99999"_s, QLocale())));
+        auto* linea = new QHBoxLayout;
+        linea->addWidget(caja);
+        linea->addWidget(unidad);
+        rejilla->addWidget(CrearEtiqueta(panel, titulo), fila, 0);
+        rejilla->addLayout(linea, fila, 1);
+        signo->Vigilar(caja);
+        return caja;
+    };
+    txtAnchura_ = margen(6, u"lblTitMargenIzquierdo"_s, u"txtAnchuraREVERSOBOLETOS"_s,
+                         u"lblUnidadMargenIzquierdo"_s);
+    txtAltura_ = margen(7, u"lblTitMargenSuperior"_s, u"txtAlturaREVERSOBOLETOS"_s,
+                        u"lblUnidadMargenSuperior"_s);
     auto* ayuda = Nombrado(new QPushButton(panel), u"cmdGraficoAyudaImpresionReverso"_s);
     rejilla->addWidget(ayuda, 6, 2, 2, 1);
     connect(ayuda, &QPushButton::clicked, this, [this] {
@@ -335,10 +346,17 @@ std::unique_ptr<QPagedPaintDevice> frmImprimir::ImpresoraElegida(QString& error)
     return impresora;
 }
 
+DestinoImpresion frmImprimir::Destino(Impreso que) {
+    if (proveedor_) return DestinoDispositivo(proveedor_);
+    return DestinoElegido(destinos_, cboNombreImpresora_->currentIndex(),
+                          NombrePdf(txtNombreQuinielaBase_->text(), que, idioma_), idioma_,
+                          plataforma_, [this](QString& fallo) { return ImpresoraElegida(fallo); });
+}
+
 void frmImprimir::Imprimir() {
     ValoresImprimir v = LeerValores();
     RechazoTramo rechazo;
-    logica_.Imprimir(v, destino_, rechazo);
+    logica_.Imprimir(v, Destino(Impreso::Boletos), rechazo);
     MostrarMargenes(v);
     EnfocarRechazo(rechazo);
 }
@@ -346,7 +364,7 @@ void frmImprimir::Imprimir() {
 void frmImprimir::ImprimirSiguiente() {
     ValoresImprimir v = LeerValores();
     RechazoTramo rechazo;
-    logica_.ImprimirSiguiente(v, destino_, rechazo);
+    logica_.ImprimirSiguiente(v, Destino(Impreso::Boletos), rechazo);
     txtNBoleto_->setText(v.textos.numero);
     MostrarMargenes(v);
     EnfocarRechazo(rechazo);
@@ -354,12 +372,12 @@ void frmImprimir::ImprimirSiguiente() {
 
 void frmImprimir::ImprimirCalibracion() {
     ValoresImprimir v = LeerValores();
-    logica_.ImprimirCalibracion(v, destino_);
+    logica_.ImprimirCalibracion(v, Destino(Impreso::Calibracion));
     MostrarMargenes(v);
 }
 
 void frmImprimir::ImprimirResumen() {
-    logica_.ImprimirResumen(LeerValores(), destino_, QLocale());
+    logica_.ImprimirResumen(LeerValores(), Destino(Impreso::Resumen), QLocale());
 }
 
 bool frmImprimir::AlCerrar() {

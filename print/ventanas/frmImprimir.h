@@ -45,9 +45,7 @@ class frmImprimir : public DialogoModal {
     // The device of each job; by default a QPrinter on the printer chosen in
     // cboNombreImpresora, or a PDF file asked for when the PDF destination is
     // chosen. Tests print to their own PDF writers with it.
-    void FijarProveedor(ProveedorDispositivo proveedor) {
-        destino_ = DestinoDispositivo(std::move(proveedor));
-    }
+    void FijarProveedor(ProveedorDispositivo proveedor) { proveedor_ = std::move(proveedor); }
     // Lists the user's slip models of `carpeta` (by default the folder
     // "modelos" of the program's folder) after the built-in ones, the first
     // one chosen; a refused file is named with its fault in one message.
@@ -75,6 +73,9 @@ class frmImprimir : public DialogoModal {
     void MostrarMargenes(const ValoresImprimir& v);
     void EnfocarRechazo(const RechazoTramo& rechazo);
     std::unique_ptr<QPagedPaintDevice> ImpresoraElegida(QString& error) const;
+    // Where a job of `que` goes: the test's device, the chosen printer, or a
+    // PDF file asked for under NombrePdf.
+    DestinoImpresion Destino(Impreso que);
     void Imprimir();
     void ImprimirSiguiente();
     void ImprimirResumen();
@@ -86,7 +87,7 @@ class frmImprimir : public DialogoModal {
     zorvandia::Idioma idioma_;
     Plataforma& plataforma_;
     LogicaImprimir logica_;
-    DestinoImpresion destino_;
+    ProveedorDispositivo proveedor_;  // set by tests; else the chosen destination
     QString rutaConfiguracion_;
     std::vector<ModeloImpreso> modelos_;  // the entries of cboTipoBoleto
 

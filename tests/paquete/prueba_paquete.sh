@@ -34,6 +34,7 @@ grep -q "EuroMillones" <<<"$descripcion" || falla "no Spanish description: $desc
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' > "$tmp/contenido.txt"
 for f in /usr/bin/zorvandia /usr/bin/zorvandia-cli \
          /usr/share/applications/$id.desktop \
+         /usr/share/mime/packages/$id.xml \
          /usr/share/icons/hicolor/scalable/apps/$id.svg \
          /usr/share/metainfo/$id.metainfo.xml \
          /usr/share/doc/zorvandia/ayudaZORVANDIA.pdf \
@@ -54,6 +55,9 @@ for programa in zorvandia-cli zorvandia; do
 done
 
 desktop-file-validate "$raiz/usr/share/applications/$id.desktop" || falla "desktop-file-validate"
+grep -qx "Exec=zorvandia %f" "$raiz/usr/share/applications/$id.desktop" || falla "Exec takes no file"
+recomienda=$(dpkg-deb -f "$deb" Recommends)
+grep -q "pdf-viewer" <<<"$recomienda" || falla "Recommends no PDF viewer: $recomienda"
 appstreamcli validate --no-net --pedantic "$raiz/usr/share/metainfo/$id.metainfo.xml" ||
   falla "appstreamcli validate"
 

@@ -8,6 +8,7 @@
 
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
+#include "print/DestinosImpresion.h"
 #include "print/LogicaImprimir.h"
 #include "tests/apoyo/AyudaImpresion.h"
 #include "tests/apoyo/AyudaPdf.h"
@@ -157,6 +158,29 @@ TEST_F(LogicaImprimirPrueba, VolverGuardaMargenesYOrientacion) {
     EXPECT_EQ(v.margenIzquierdo, u"1000"_s);
     EXPECT_EQ(config, (ConfiguracionImpresion{250, 1000, 0}));
     EXPECT_EQ(prueba::Leer(ruta), QByteArray("250\r\n1000\r\n0\r\n"));
+}
+
+// The PDF's suggested name: the base name without ".xml" and what is printed,
+// in the window's language; an empty name is "ZORVANDIA"; a path in the box
+// gives only its last part.
+TEST(NombrePdf, LaBaseSinXmlYLoImpreso) {
+    const struct {
+        QString base;
+        Impreso que;
+        Idioma idioma;
+        QString esperado;
+    } casos[] = {
+        {u"mi-base.xml"_s, Impreso::Boletos, Idioma::Espanol, u"mi-base - boletos.pdf"_s},
+        {u"mi-base.XML"_s, Impreso::Boletos, Idioma::Ingles, u"mi-base - slips.pdf"_s},
+        {u"  sorteo 12  "_s, Impreso::Calibracion, Idioma::Espanol,
+         u"sorteo 12 - calibración.pdf"_s},
+        {u"sorteo.xml.bak"_s, Impreso::Resumen, Idioma::Ingles, u"sorteo.xml.bak - summary.pdf"_s},
+        {QString(), Impreso::Resumen, Idioma::Espanol, u"ZORVANDIA - resumen.pdf"_s},
+        {u".xml"_s, Impreso::Calibracion, Idioma::Ingles, u"ZORVANDIA - calibration.pdf"_s},
+        {u"../../etc/base.xml"_s, Impreso::Boletos, Idioma::Espanol, u"base - boletos.pdf"_s},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(NombrePdf(c.base, c.que, c.idioma), c.esperado) << c.base.toStdString();
 }
 
 }  // namespace

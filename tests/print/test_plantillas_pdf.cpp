@@ -1,8 +1,8 @@
 // Printing with slip models, read back from the PDF by the poppler tools: a
 // user's model with twelve star boxes prints star 12 where it says, the same
 // bet on 820 is refused with nothing printed, the calibration page of 820
-// outlines every box of the slip, and the command line lists the models,
-// prints with a user's one and refuses a bet its model cannot take.
+// outlines every box of the slip with its rulers and margins, and the command line lists the
+// models, prints with a user's one and refuses a bet its model cannot take.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -164,6 +164,19 @@ TEST_F(PlantillasPdf, LaPaginaDeCalibracionDel820DibujaCadaCaja) {
           RectanguloCabeceraBoleto(), RectanguloCabeceraWeb(), RectanguloCabeceraModelo()})
         CajaDibujada(pagina, caja, margen);
     CajaDibujada(pagina, QRect(0, 0, kAnchoBoleto, kAltoBoleto), margen, false);  // the slip
+
+    // The page names the model and the margins used, and carries a 10 cm
+    // ruler across and one down from the origin: their 10 cm ticks are
+    // inked, nothing lies past them.
+    const QString texto = prueba::TextoPdf(pdf);
+    EXPECT_TRUE(texto.contains(u"Calibración: España: Un sorteo 820"_s)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(u"Margen izquierdo: 400 twips = 7.1 mm"_s)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(u"Margen superior: 700 twips = 12.3 mm"_s)) << texto.toStdString();
+    const int diezCm = qRound(100 * kTwipsPorMm);
+    EXPECT_GT(prueba::Tinta(pagina, QRect(diezCm - 20, 30, 40, 130), kPx), 0.3);
+    EXPECT_GT(prueba::Tinta(pagina, QRect(30, diezCm - 20, 130, 40), kPx), 0.3);
+    EXPECT_LT(prueba::Tinta(pagina, QRect(diezCm + 400, 0, 300, 150), kPx), 0.01);
+    EXPECT_LT(prueba::Tinta(pagina, QRect(0, diezCm + 400, 150, 300), kPx), 0.01);
 }
 
 TEST_F(PlantillasPdf, LaLineaDeOrdenesListaUsaYRechaza) {

@@ -10,6 +10,7 @@
 #include "core/Mensajes.h"
 #include "core/PlataformaGrabadora.h"
 #include "core/Version.h"
+#include "ui/ArgumentosPrograma.h"
 #include "ui/AtajosForm1.h"
 #include "ui/FicherosRecientes.h"
 #include "ui/PortapapelesApuestas.h"
@@ -92,6 +93,26 @@ TEST(FicherosRecientes, UnFicheroQueYaNoEstaLoDice) {
     f.close();
     EXPECT_TRUE(ComprobarReciente(ruta, Idioma::Espanol, plataforma));
     EXPECT_EQ(plataforma.mensajes.size(), 2);
+}
+
+// The BASE file of the desktop program's command line: a path (made absolute
+// against the working folder) or a file manager's file:// URL; none, or only
+// options, name no file.
+TEST(ArgumentosPrograma, ElFicheroBaseNombrado) {
+    const struct {
+        QStringList argumentos;
+        QString esperado;
+    } casos[] = {
+        {{u"zorvandia"_s}, {}},
+        {{u"zorvandia"_s, u"mi base.xml"_s}, u"/casa/mi base.xml"_s},
+        {{u"zorvandia"_s, u"../otra/b.xml"_s}, u"/otra/b.xml"_s},
+        {{u"zorvandia"_s, u"/datos/c.xml"_s}, u"/datos/c.xml"_s},
+        {{u"zorvandia"_s, u"file:///datos/mi%20base.xml"_s}, u"/datos/mi base.xml"_s},
+        {{u"zorvandia"_s, u"--desconocida"_s, u"d.xml"_s}, u"/casa/d.xml"_s},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(FicheroBaseEnArgumentos(c.argumentos, u"/casa"_s), c.esperado)
+            << c.argumentos.join(u' ').toStdString();
 }
 
 TEST(TituloPrincipal, ConLaBaseYSuMarca) {

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -236,9 +237,72 @@ TEST(Enlaces, AyudaYDireccionWeb) {
     pdf.close();
     EXPECT_TRUE(AbrirAyuda(p, Idioma::Ingles));
     EXPECT_EQ(p.abiertos.last(), RutaAyuda());
-    p.abrirTieneExito = false;  // no viewer for the document
-    EXPECT_FALSE(AbrirAyuda(p, Idioma::Ingles));
-    EXPECT_EQ(p.mensajes.size(), 2);
+    QFile::remove(RutaAyuda());
+}
+
+// The manual is there but the desktop cannot show it: the message says why
+// (never "not found") and where it is; without a PDF viewer it offers the
+// folder, opened on Yes; without a launcher (or when it fails) it only tells.
+TEST(Enlaces, AyudaSinVisorLoDiceYOfreceLaCarpeta) {
+    QStandardPaths::setTestModeEnabled(true);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(RutaAyuda()).path()));
+    QFile pdf(RutaAyuda());
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.close();
+    const QString ruta = RutaAyudaDisponible();
+    const QString carpeta = QFileInfo(ruta).absolutePath();
+    const struct {
+        VisorPdf visor;
+        bool abrirTieneExito;
+        Respuesta respuesta;
+        QString comienzo;
+        Icono icono;
+        QStringList abiertos;
+    } casos[] = {
+        {VisorPdf::SinVisor,
+         true,
+         Respuesta::Si,
+         u"No PDF viewer is installed"_s,
+         Icono::Pregunta,
+         {carpeta}},
+        {VisorPdf::SinVisor,
+         true,
+         Respuesta::No,
+         u"No PDF viewer is installed"_s,
+         Icono::Pregunta,
+         {}},
+        {VisorPdf::SinLanzador,
+         true,
+         Respuesta::Si,
+         u"The system has no program"_s,
+         Icono::Aviso,
+         {}},
+        {VisorPdf::Disponible,
+         false,
+         Respuesta::Si,
+         u"The system has no program"_s,
+         Icono::Aviso,
+         {ruta}},
+    };
+    for (const auto& c : casos) {
+        PlataformaGrabadora p;
+        p.visorPdf = c.visor;
+        p.abrirTieneExito = c.abrirTieneExito;
+        p.respuestas.enqueue(c.respuesta);
+        EXPECT_FALSE(AbrirAyuda(p, Idioma::Ingles));
+        ASSERT_EQ(p.mensajes.size(), 1);
+        const QString& texto = p.mensajes[0].texto;
+        EXPECT_TRUE(texto.startsWith(c.comienzo)) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(u"The manual is at:\r\n"_s + ruta)) << texto.toStdString();
+        EXPECT_NE(texto, Mensaje(Msj::ErrorFicheroAyuda, Idioma::Ingles));
+        EXPECT_EQ(p.mensajes[0].icono, c.icono);
+        EXPECT_EQ(p.abiertos, c.abiertos);
+    }
+    PlataformaGrabadora p;
+    p.visorPdf = VisorPdf::SinVisor;
+    AbrirAyuda(p, Idioma::Espanol);
+    ASSERT_EQ(p.mensajes.size(), 1);
+    EXPECT_TRUE(p.mensajes[0].texto.startsWith(u"No hay ningún visor de PDF"_s));
     QFile::remove(RutaAyuda());
 }
 

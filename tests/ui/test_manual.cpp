@@ -36,10 +36,14 @@ QString Poppler(const QString& programa, QStringList args) {
     return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
-QStringList Ventanas() {
+// The pictured windows: name, Spanish title, English title.
+std::vector<QStringList> Ventanas() {
     QFile f(QDir(kCapturas).filePath(u"ventanas.txt"_s));
     if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    std::vector<QStringList> ventanas;
+    for (const QString& linea : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts))
+        ventanas.push_back(linea.split(u'\t'));
+    return ventanas;
 }
 
 bool FaltaPoppler() {
@@ -123,22 +127,28 @@ TEST(Manual, CapitulosEnEspanolYLuegoEnIngles) {
 
 TEST(Manual, UnaImagenDeCadaVentanaEnLosDosIdiomas) {
     if (FaltaPoppler()) GTEST_SKIP() << "pdfimages (poppler-utils) is not installed";
-    const QStringList ventanas = Ventanas();
-    ASSERT_GE(ventanas.size(), 20) << "the capture list names too few windows";
+    const std::vector<QStringList> ventanas = Ventanas();
+    ASSERT_GE(ventanas.size(), 20u) << "the capture list names too few windows";
     // pdfimages -list: one line an image drawn (type "image"; "smask" lines
     // are the transparency of another image).
     qsizetype imagenes = 0;
     for (const QString& linea : Poppler(u"pdfimages"_s, {u"-list"_s}).split(u'\n'))
         if (linea.split(u' ', Qt::SkipEmptyParts).value(2) == u"image"_s) ++imagenes;
     EXPECT_GE(imagenes, 2 * ventanas.size());
-    const QString texto = Poppler(u"pdftotext"_s, {});
-    const qsizetype inicioIngles = texto.lastIndexOf(u"User manual\n"_s);
+    // Captions name each window by the title the player sees, in each
+    // language's part, never by its name in the code.
+    const QString texto = Poppler(u"pdftotext"_s, {}).simplified();
+    const qsizetype inicioIngles = texto.lastIndexOf(u"User manual "_s);
     ASSERT_GT(inicioIngles, 0);
-    for (const QString& v : ventanas) {
-        const qsizetype es = texto.indexOf(v);
-        EXPECT_TRUE(es >= 0 && es < inicioIngles) << "no Spanish caption for " << v.toStdString();
-        EXPECT_GE(texto.indexOf(v, inicioIngles), 0)
-            << "no English caption for " << v.toStdString();
+    for (const QStringList& v : ventanas) {
+        ASSERT_EQ(v.size(), 3) << v.join(u'|').toStdString();
+        const qsizetype es = texto.indexOf(v[1]);
+        EXPECT_TRUE(es >= 0 && es < inicioIngles) << "no Spanish caption " << v[1].toStdString();
+        EXPECT_GE(texto.indexOf(v[2], inicioIngles), 0)
+            << "no English caption " << v[2].toStdString();
+        if (v[0].startsWith(u"frm"_s)) {
+            EXPECT_FALSE(texto.contains(v[0])) << v[0].toStdString() << " named in the text";
+        }
     }
 }
 

@@ -1,57 +1,27 @@
-// Steady windows: every modal window keeps one size, the one its row of
-// TamanosVentanas gives, in both languages and before and after every option,
-// result and panel it shows; and in every one of those states its content fits
-// that size (the layout's preferred size is not larger). One row a window.
-// A file name too long for its box is elided in the middle.
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QRadioButton>
+// Window sizes: every window of the catalogue, in both languages and in every
+// state it reaches, keeps the size it opened with; that size is its content's
+// (or the screen's available area, the content then scrolling); its frame
+// fits the screen; every button is visible or reachable by scrolling; no
+// label's text is wider than the label; every grid cell holds its number.
+// CTest runs this at several scales, font DPIs and screen sizes.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
-#include <functional>
 #include <memory>
 
-#include "config-zorvandia-tests.h"
 #include "core/DireccionWeb.h"
 #include "core/Mensajes.h"
-#include "core/NombreIndexado.h"
-#include "core/PlataformaGrabadora.h"
-#include "engine/ventanas/frmOptimizar.h"
-#include "engine/ventanas/frmVentanaProceso.h"
-#include "files/DialogosFichero.h"
-#include "filters/ventanas/frmAciertos.h"
-#include "filters/ventanas/frmFiltroALTOSBAJOS.h"
-#include "filters/ventanas/frmFiltroDECENAS.h"
-#include "filters/ventanas/frmFiltroDISTANCIAS.h"
-#include "filters/ventanas/frmFiltroGRUPOS.h"
-#include "filters/ventanas/frmFiltroGRURELACIONADOS.h"
-#include "filters/ventanas/frmFiltroPARESIMPARES.h"
-#include "filters/ventanas/frmFiltroPOSICIONES.h"
-#include "filters/ventanas/frmFiltroSEGUIDOS.h"
-#include "filters/ventanas/frmFiltroSUMAS.h"
-#include "filters/ventanas/frmFiltroTERMINACIONES.h"
-#include "print/ventanas/frmGraficoAyudaReverso.h"
-#include "print/ventanas/frmImprimir.h"
+#include "docs/manual/CatalogoVentanas.h"
 #include "tests/apoyo/AyudaModal.h"
 #include "tests/apoyo/AyudaPruebas.h"
 #include "tests/apoyo/AyudaVentanas.h"
-#include "tests/apoyo/EstadosProceso.h"
-#include "tools/ventanas/PanelHistorial.h"
-#include "tools/ventanas/frmAlgebra.h"
-#include "tools/ventanas/frmAnalisis.h"
 #include "tools/ventanas/frmEscrutar.h"
-#include "tools/ventanas/frmEscrutarHistorial.h"
-#include "tools/ventanas/frmGarantiasTOTAL.h"
-#include "tools/ventanas/frmGeneradorApuestas.h"
-#include "tools/ventanas/frmSistemasPropios.h"
-#include "ui/ventanas/Form1.h"
-#include "ui/ventanas/frmAcercaDe.h"
-#include "ui/ventanas/frmAutor.h"
-#include "ui/ventanas/frmComprobarVersion.h"
 #include "widgets/CajaElidida.h"
+#include "widgets/RejillaNumeros.h"
 #include "widgets/TamanosVentanas.h"
 
 using namespace zorvandia;
@@ -60,253 +30,83 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// What a window needs around it, alive as long as the window.
-struct Entorno {
-    Estado estado;
-    PlataformaGrabadora plataforma;
-    DialogosFichero dialogos;
-    ConfiguracionImpresion config;
-    std::vector<uint8_t> apuestas;
-    QTemporaryDir carpeta;
-    OpcionesReduccionTexto opciones;
-    // A window that works while it yields records its size and its
-    // content's preferred size at every yield.
-    QWidget* ventana = nullptr;
-    std::vector<std::pair<QSize, QSize>> enMarcha;
-    void MedirAlCeder() {
-        plataforma.alCeder = [this] {
-            if (!ventana) return;
-            const std::pair<QSize, QSize> visto{ventana->size(), ventana->sizeHint()};
-            if (enMarcha.empty() || enMarcha.back() != visto) enMarcha.push_back(visto);
-        };
+QString Medida(QSize s) {
+    return u"%1x%2"_s.arg(s.width()).arg(s.height());
+}
+
+// The widget whose area the window's controls must lie in: the scrolled
+// content when the window has one, else the window.
+QWidget* Lienzo(QWidget* ventana) {
+    auto* area = ventana->findChild<QScrollArea*>(u"areaDesplazable"_s);
+    return area && area->widget() ? area->widget() : ventana;
+}
+
+// True when `w` lies whole inside each of its ancestors up to `lienzo`, so
+// that nothing of it is cut (scrolling brings the lienzo's parts into view).
+bool Entero(const QWidget* w, const QWidget* lienzo) {
+    QRect r = w->rect();
+    for (const QWidget* c = w; c != lienzo; c = c->parentWidget()) {
+        if (!c->parentWidget()) return false;
+        r = r.translated(c->pos());
+        if (!c->parentWidget()->rect().contains(r)) return false;
     }
-};
-
-using Abrir = std::function<std::unique_ptr<QWidget>(Entorno&)>;
-using Cambio = std::function<void(QWidget*, Entorno&)>;
-
-struct Ventana {
-    QString nombre;
-    Abrir abrir;
-    std::vector<std::pair<QString, Cambio>> cambios;
-};
-
-void Clic(QWidget* w, const QString& nombre) {
-    QTest::mouseClick(Control(w, nombre), Qt::LeftButton);
+    return true;
 }
 
-Cambio Pulsa(const QString& nombre) {
-    return [nombre](QWidget* w, Entorno&) { Clic(w, nombre); };
+// The longest line of a label's text as drawn in its font (mnemonics out).
+int AnchoTexto(const QLabel* l) {
+    int ancho = 0;
+    QString texto = l->text();
+    texto.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u'\x01', u'&');
+    for (const QString& linea : texto.split(u'\n'))
+        ancho = qMax(ancho, l->fontMetrics().horizontalAdvance(linea));
+    return ancho;
 }
 
-Cambio Elige(const QString& combo, int indice) {
-    return [combo, indice](QWidget* w, Entorno&) {
-        Control<QComboBox>(w, combo)->setCurrentIndex(indice);
-    };
-}
-
-// Six final bets over the numbers 1..12, stars 1 and 2.
-void ConFinales(Estado& e) {
-    e.NumNumeros = 12;
-    for (uint8_t i = 1; i <= 12; ++i) e.NumerosBase.push_back(i);
-    for (uint8_t i = 0; i < 6; ++i)
-        e.ApuestasFinales.insert(
-            e.ApuestasFinales.end(),
-            {uint8_t(1 + i), uint8_t(2 + i), uint8_t(3 + i), uint8_t(4 + i), uint8_t(5 + i), 1, 2});
-    e.ApuestasCondicionadas = {1, 2, 3, 4, 5, 1, 2, 3, 4, 6, 2, 3, 4, 5, 6};
-}
-
-template <typename V>
-Abrir Filtro() {
-    return [](Entorno& x) { return std::make_unique<V>(x.estado); };
-}
-
-std::bitset<kMaxNumeros> Marcados() {
-    std::bitset<kMaxNumeros> m;
-    for (int i = 0; i < 12; ++i) m.set(static_cast<size_t>(i));
-    return m;
-}
-
-const std::vector<Ventana>& Ventanas() {
-    static const std::vector<Ventana> ventanas{
-        {u"frmImprimir"_s,
-         [](Entorno& x) {
-             for (uint8_t i = 1; i <= 23; ++i)
-                 x.apuestas.insert(x.apuestas.end(), {1, 2, 3, 4, uint8_t(5 + i), 1, 2});
-             return std::make_unique<frmImprimir>(
-                 x.config, EntradaImprimir{kOrigenPrincipal, 23, &x.apuestas, u"Base"_s, {}},
-                 x.estado.Idioma, x.plataforma);
-         },
-         {{u"intervalo"_s, Pulsa(u"optImBoletos(1)"_s)},
-          {u"un boleto"_s, Pulsa(u"optImBoletos(2)"_s)},
-          {u"modelo 830"_s, Elige(u"cboTipoBoleto"_s, 1)},
-          {u"una apuesta por boleto"_s, Elige(u"cboApuestasPorBoleto"_s, 0)},
-          {u"sin estrellas"_s, Pulsa(u"chkImprimirEstrellas"_s)},
-          {u"nombre largo"_s,
-           [](QWidget* w, Entorno&) {
-               Control<QLineEdit>(w, u"txtNombreQuinielaBase"_s)->setText(QString(80, u'N'));
-           }},
-          {u"todos"_s, Pulsa(u"optImBoletos(0)"_s)}}},
-        {u"frmAnalisis"_s,
-         [](Entorno& x) {
-             ConFinales(x.estado);
-             return std::make_unique<frmAnalisis>(x.estado, x.plataforma, 6);
-         },
-         {{u"porcentajes"_s, Pulsa(u"cmdSwitch"_s)},
-          {u"parejas"_s, Pulsa(u"cmdVerParejas"_s)},
-          {u"ordenado"_s, Pulsa(u"chkOrdenarGrafico"_s)},
-          {u"sin parejas"_s, Pulsa(u"cmdCerrar"_s)}}},
-        {u"frmEscrutar"_s,
-         [](Entorno& x) {
-             ConFinales(x.estado);
-             return std::make_unique<frmEscrutar>(x.estado, x.plataforma, x.dialogos, 6,
-                                                  MarcasEstrellas{});
-         },
-         {{u"al azar"_s, Pulsa(u"cmdAlazar"_s)},
-          {u"siguiente boleto"_s, Pulsa(u"cmdAvanzar"_s)},
-          {u"modo fichero"_s, Pulsa(u"optModo(1)"_s)},
-          {u"fichero importado"_s,
-           [](QWidget* w, Entorno& x) {
-               x.plataforma.rutasAbrir.enqueue(Datos("apuestas_historial.txt"));
-               Clic(w, u"cmdDesdeFichero"_s);
-           }}}},
-        {u"frmGarantiasTOTAL"_s,
-         [](Entorno& x) {
-             ConFinales(x.estado);
-             return std::make_unique<frmGarantiasTOTAL>(x.estado, x.plataforma, x.dialogos, 3,
-                                                        false);
-         },
-         {{u"calculado"_s, Pulsa(u"cmdCalcularGarantias"_s)}}},
-        {u"frmGeneradorApuestas"_s,
-         [](Entorno& x) {
-             return std::make_unique<frmGeneradorApuestas>(
-                 x.estado, x.plataforma, [](const std::vector<uint8_t>&) { return true; });
-         },
-         {{u"generadas"_s,
-           [](QWidget* w, Entorno&) {
-               for (int i = 0; i < 6; ++i) Clic(w, NombreIndexado(u"lblNumero"_s, i));
-               for (int i : {2, 8}) Clic(w, NombreIndexado(u"lblEstrella"_s, i));
-               Control<QLineEdit>(w, u"txtApuestas"_s)->setText(u"6"_s);
-               Clic(w, u"cmdGenerar"_s);
-           }}}},
-        {u"frmAlgebra"_s,
-         [](Entorno& x) {
-             return std::make_unique<frmAlgebra>(x.estado.Idioma, x.plataforma, x.dialogos);
-         },
-         {{u"sistemas cargados y calculado"_s,
-           [](QWidget* w, Entorno& x) {
-               for (int i : {0, 1}) {
-                   x.plataforma.rutasAbrir.enqueue(
-                       Escribir(x.carpeta, u"s%1.txt"_s.arg(i),
-                                i == 0 ? "01 02 03 04 05 01 02\r\n01 02 03 04 06 01 02\r\n"
-                                       : "01 02 03 04 05 01 02\r\n"));
-                   Clic(w, NombreIndexado(u"cmdDesdeFichero"_s, i));
-               }
-               Clic(w, u"cmdCalcular"_s);
-           }}}},
-        {u"frmSistemasPropios"_s,
-         [](Entorno& x) {
-             return std::make_unique<frmSistemasPropios>(x.estado.Idioma, x.plataforma, x.dialogos);
-         },
-         {{u"origen cargado"_s,
-           [](QWidget* w, Entorno& x) {
-               x.plataforma.rutasAbrir.enqueue(Escribir(
-                   x.carpeta, u"origen.txt"_s, "07 10 20 30 40 01 02\r\n08 10 20 30 40 01 03\r\n"));
-               Clic(w, u"cmdDesdeFichero"_s);
-           }}}},
-        {u"frmAciertos"_s, Filtro<frmAciertos>(), {}},
-        {u"frmFiltroALTOSBAJOS"_s, Filtro<frmFiltroALTOSBAJOS>(), {}},
-        {u"frmFiltroDECENAS"_s, Filtro<frmFiltroDECENAS>(), {}},
-        {u"frmFiltroPARESIMPARES"_s, Filtro<frmFiltroPARESIMPARES>(), {}},
-        {u"frmFiltroSEGUIDOS"_s, Filtro<frmFiltroSEGUIDOS>(), {}},
-        {u"frmFiltroDISTANCIAS"_s,
-         [](Entorno& x) { return std::make_unique<frmFiltroDISTANCIAS>(x.estado, x.plataforma); },
-         {}},
-        {u"frmFiltroSUMAS"_s,
-         [](Entorno& x) { return std::make_unique<frmFiltroSUMAS>(x.estado, x.plataforma); },
-         {}},
-        {u"frmFiltroTERMINACIONES"_s,
-         [](Entorno& x) {
-             return std::make_unique<frmFiltroTERMINACIONES>(x.estado, x.plataforma);
-         },
-         {}},
-        {u"frmFiltroGRUPOS"_s,
-         [](Entorno& x) {
-             return std::make_unique<frmFiltroGRUPOS>(x.estado, x.plataforma, Marcados());
-         },
-         {}},
-        {u"frmFiltroGRURELACIONADOS"_s,
-         [](Entorno& x) {
-             return std::make_unique<frmFiltroGRURELACIONADOS>(x.estado, x.plataforma, Marcados());
-         },
-         {}},
-        {u"frmFiltroPOSICIONES"_s,
-         [](Entorno& x) { return std::make_unique<frmFiltroPOSICIONES>(x.estado, Marcados()); },
-         {}},
-        {u"frmAutor"_s, [](Entorno& x) { return std::make_unique<frmAutor>(x.estado.Idioma); }, {}},
-        {u"frmAcercaDe"_s,
-         [](Entorno& x) { return std::make_unique<frmAcercaDe>(x.estado.Idioma, x.plataforma); },
-         {}},
-        {u"Form1"_s,
-         [](Entorno& x) { return std::make_unique<Form1>(x.estado, x.plataforma); },
-         {{u"inglés"_s, Pulsa(u"imgInglaterra"_s)},
-          {u"calculado"_s,
-           [](QWidget* w, Entorno&) {
-               for (int i = 0; i < 12; ++i) Clic(w, NombreIndexado(u"lblNumero"_s, i));
-               for (int i : {0, 1}) Clic(w, NombreIndexado(u"lblEstrella"_s, i));
-               Clic(w, u"lblCalcular"_s);
-           }},
-          {u"español"_s, Pulsa(u"imgEspana"_s)}}},
-        {u"frmVentanaProceso"_s,
-         [](Entorno& x) {
-             x.estado = AntesDeReducir(12, x.estado.Idioma);
-             x.opciones.tipo = kGarantia4;
-             x.opciones.ciclos = false;  // one pass: the run ends by itself
-             x.MedirAlCeder();
-             return std::make_unique<frmVentanaProceso>(x.estado, x.plataforma, x.opciones,
-                                                        EnlaceVentanaProceso{});
-         },
-         {}},
-        {u"frmOptimizar"_s,
-         [](Entorno& x) {
-             x.estado = DoceReducidos(x.estado.Idioma);
-             x.MedirAlCeder();
-             return std::make_unique<frmOptimizar>(
-                 x.estado, x.plataforma,
-                 EntradaOptimizar{kGarantia4, MarcasEstrellas(0b11), kEstrellasTodosLosPares});
-         },
-         {{u"optimizado"_s,
-           [](QWidget* w, Entorno&) {
-               qobject_cast<frmOptimizar*>(w)->FijarMovimientos(20000);
-               Clic(w, u"cmdEmpezar"_s);
-           }}}},
-        {u"frmComprobarVersion"_s,
-         [](Entorno& x) {
-             // Nothing listens on port 1: the check ends at once in its error state.
-             QSettings().setValue(QString::fromUtf16(kClaveDireccionWeb), u"http://127.0.0.1:1"_s);
-             return std::make_unique<frmComprobarVersion>(x.estado.Idioma);
-         },
-         {{u"comprobado"_s, Pulsa(u"cmdComprobar"_s)}}},
-        {u"frmGraficoAyudaReverso"_s,
-         [](Entorno& x) { return std::make_unique<frmGraficoAyudaReverso>(x.estado.Idioma); },
-         {}},
-        {u"frmHistorial"_s,
-         [](Entorno& x) {
-             return std::make_unique<frmHistorial>(x.estado.Idioma,
-                                                   u"ACIERTOS 5+2 : 0\nACIERTOS 5+1 : 0"_s);
-         },
-         {{u"sorteo a sorteo"_s,
-           [](QWidget* w, Entorno& x) {
-               std::vector<FilaHistorial> filas{
-                   {u"2024-01-02"_s, u"01 02 03 04 05 + 06 07"_s, 0, 1},
-                   {u"2024-01-05"_s, u"10 20 30 40 50 + 01 11"_s, -1, 0},
-                   {u"2024-01-09"_s, u"07 14 21 28 35 + 03 09"_s, 12, 4}};
-               auto* historial = qobject_cast<frmHistorial*>(w);
-               historial->AnadirLateral(
-                   new PanelHistorial(std::move(filas), x.estado.Idioma, x.plataforma, historial));
-           }}}},
-    };
-    return ventanas;
+// What a window looks like in one state, as faults (empty when it is right).
+QStringList Faltas(QWidget* w, QSize tamano, QSize abierta, const QString& donde) {
+    QStringList f;
+    const QRect disponible = w->screen()->availableGeometry();
+    if (tamano != abierta)
+        f << u"%1: size %2, opened at %3"_s.arg(donde, Medida(tamano), Medida(abierta));
+    if (w->frameGeometry().width() > disponible.width() ||
+        w->frameGeometry().height() > disponible.height())
+        f << u"%1: frame %2 larger than the screen's %3"_s.arg(
+            donde, Medida(w->frameGeometry().size()), Medida(disponible.size()));
+    QWidget* lienzo = Lienzo(w);
+    // The content scrolls only where the screen is too small for it.
+    if (auto* area = w->findChild<QScrollArea*>(u"areaDesplazable"_s)) {
+        const QSize quiere = lienzo->sizeHint();
+        const QSize vista = area->maximumViewportSize();
+        const QSize marco = w->frameGeometry().size();
+        if ((quiere.width() > vista.width() && marco.width() < disponible.width()) ||
+            (quiere.height() > vista.height() && marco.height() < disponible.height()))
+            f << u"%1: content wants %2 in %3 although the screen has room"_s.arg(
+                donde, Medida(quiere), Medida(vista));
+    }
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(w) && !Entero(b, lienzo))
+            f << u"%1: button %2 cut or out of reach"_s.arg(donde, b->objectName());
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(w) || l->wordWrap() || l->text().contains(u'<')) continue;
+        if (AnchoTexto(l) > l->contentsRect().width())
+            f << u"%1: label %2 \"%3\" needs %4 px, has %5"_s.arg(donde, l->objectName(), l->text())
+                     .arg(AnchoTexto(l))
+                     .arg(l->contentsRect().width());
+    }
+    for (RejillaNumeros* g : w->findChildren<RejillaNumeros*>()) {
+        for (int i = 0; i < g->Cantidad(); ++i) {
+            const QLabel* c = g->Etiqueta(i);
+            if (!c->isVisibleTo(w)) continue;
+            const QRect caja = c->contentsRect();
+            if (AnchoTexto(c) > caja.width() || c->fontMetrics().height() > caja.height()) {
+                f << u"%1: grid %2 cell %3 is %4"_s.arg(donde, g->objectName(), c->objectName(),
+                                                        Medida(caja.size()));
+                break;
+            }
+        }
+    }
+    return f;
 }
 
 }  // namespace
@@ -322,30 +122,41 @@ class TestTamanosEstables : public QObject {
     }
     void cleanupTestCase() { QSettings().remove(QString::fromUtf16(kClaveDireccionWeb)); }
 
-    // Every window with a steady size has its row here, and the other way round.
-    void CadaVentanaTieneSuFila() {
-        QStringList listadas, probadas;
-        for (const TamanoVentana& t : TamanosVentanas()) listadas << t.ventana;
-        for (const Ventana& v : Ventanas()) probadas << v.nombre;
-        listadas.sort();
-        probadas.sort();
-        QCOMPARE(probadas, listadas);
+    // The content's size where it fits; the screen's where it does not, the
+    // other side growing by the scroll bar while there is room.
+    void TamanoAcotadoALaPantalla_data() {
+        QTest::addColumn<QSize>("contenido");
+        QTest::addColumn<QSize>("disponible");
+        QTest::addColumn<QSize>("esperado");
+        QTest::newRow("fits") << QSize(800, 500) << QSize(1366, 768) << QSize(800, 500);
+        QTest::newRow("exactly") << QSize(1366, 768) << QSize(1366, 768) << QSize(1366, 768);
+        QTest::newRow("too high") << QSize(900, 1100) << QSize(1366, 768) << QSize(915, 768);
+        QTest::newRow("too wide") << QSize(2000, 500) << QSize(1920, 1080) << QSize(1920, 515);
+        QTest::newRow("too high, bar no room")
+            << QSize(1360, 1100) << QSize(1366, 768) << QSize(1366, 768);
+        QTest::newRow("both") << QSize(3000, 2000) << QSize(683, 384) << QSize(683, 384);
+    }
+    void TamanoAcotadoALaPantalla() {
+        QFETCH(QSize, contenido);
+        QFETCH(QSize, disponible);
+        QFETCH(QSize, esperado);
+        QCOMPARE(TamanoAcotado(contenido, disponible, 15), esperado);
     }
 
     // A long file name is shown elided in the middle (its start and its ".txt"
     // stay), the box keeping the whole name and the path in the tooltip; a
-    // short one is shown whole.
+    // short one is shown whole; the window keeps its size.
     void NombreLargoRecortadoEnMedio() {
-        Entorno x;
-        x.estado.Idioma = Idioma::Ingles;
+        EntornoVentana x(Idioma::Ingles);
         frmEscrutar f(x.estado, x.plataforma, x.dialogos, 0, {});
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QSize abierta = f.size();
         auto* caja = Control<CajaElidida>(&f, u"txtFicheroASCII"_s);
         const QString nombre = u"apuestas_"_s + QString(120, u'x') + u"_final.txt"_s;
         const QString largo = Escribir(x.carpeta, nombre, Leer(Datos("apuestas_historial.txt")));
         x.plataforma.rutasAbrir.enqueue(largo);
-        Clic(&f, u"cmdDesdeFichero"_s);
+        Pulsar(&f, u"cmdDesdeFichero"_s);
         const QString visible = caja->TextoVisible();
         QVERIFY(visible.startsWith(u"apuestas_x"_s));
         QVERIFY(visible.endsWith(u"_final.txt"_s));
@@ -353,7 +164,7 @@ class TestTamanosEstables : public QObject {
         QVERIFY(caja->fontMetrics().horizontalAdvance(visible) < caja->width());
         QCOMPARE(caja->text(), nombre);
         QCOMPARE(caja->toolTip(), largo);
-        QCOMPARE(f.size(), TamanoEstable(u"frmEscrutar"_s));
+        QCOMPARE(f.size(), abierta);
 
         caja->MostrarFichero(u"/tmp/corto.txt"_s);
         QCOMPARE(caja->text(), u"corto.txt"_s);
@@ -361,21 +172,17 @@ class TestTamanosEstables : public QObject {
         QCOMPARE(caja->toolTip(), u"/tmp/corto.txt"_s);
     }
 
-    void MismoTamanoEnCadaEstadoEIdioma_data() {
+    void CadaVentanaEnSuPantalla_data() {
         QTest::addColumn<int>("fila");
-        for (size_t i = 0; i < Ventanas().size(); ++i)
-            QTest::newRow(qPrintable(Ventanas()[i].nombre)) << static_cast<int>(i);
+        for (size_t i = 0; i < CatalogoVentanas().size(); ++i)
+            QTest::newRow(qPrintable(CatalogoVentanas()[i].nombre)) << static_cast<int>(i);
     }
-    void MismoTamanoEnCadaEstadoEIdioma() {
+    void CadaVentanaEnSuPantalla() {
         QFETCH(int, fila);
-        const Ventana& v = Ventanas()[static_cast<size_t>(fila)];
-        const QSize estable = TamanoEstable(v.nombre);
-        QVERIFY2(estable.isValid(), qPrintable(v.nombre + u" has no steady size"_s));
-        QSize necesario;  // the largest preferred size met, for the message
-        QStringList fallos;
+        const VentanaCatalogo& v = CatalogoVentanas()[static_cast<size_t>(fila)];
+        QStringList faltas;
         for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
-            Entorno x;
-            x.estado.Idioma = idioma;
+            EntornoVentana x(idioma);
             std::unique_ptr<QWidget> w = v.abrir(x);
             x.ventana = w.get();
             w->show();
@@ -384,51 +191,28 @@ class TestTamanosEstables : public QObject {
             // been measured while it ran.
             QVERIFY(QTest::qWaitForWindowExposed(w.get()) ||
                     (!w->isVisible() && !x.enMarcha.empty()));
+            const QSize abierta = x.enMarcha.empty() ? w->size() : x.enMarcha.front().first;
+            const QString lengua = CodigoIdioma(idioma) + u", "_s;
             auto medir = [&](const QString& estado) {
-                QApplication::processEvents();
-                const QSize preferido = w->sizeHint();
-                necesario = necesario.expandedTo(preferido);
-                const QString donde = CodigoIdioma(idioma) + u", "_s + estado;
-                if (w->size() != estable)
-                    fallos << u"%1: size %2x%3"_s.arg(donde).arg(w->width()).arg(w->height());
-                if (preferido.width() > estable.width() || preferido.height() > estable.height())
-                    fallos << u"%1: content needs %2x%3"_s.arg(donde)
-                                  .arg(preferido.width())
-                                  .arg(preferido.height());
-            };
-            // The sizes met while the window worked, as states of their own.
-            auto medirEnMarcha = [&](const QString& estado) {
-                for (const auto& [tamano, preferido] : x.enMarcha) {
-                    const QString donde = CodigoIdioma(idioma) + u", running before "_s + estado;
-                    necesario = necesario.expandedTo(preferido);
-                    if (tamano != estable)
-                        fallos << u"%1: size %2x%3"_s.arg(donde)
-                                      .arg(tamano.width())
-                                      .arg(tamano.height());
-                    if (preferido.width() > estable.width() ||
-                        preferido.height() > estable.height())
-                        fallos << u"%1: content needs %2x%3"_s.arg(donde)
-                                      .arg(preferido.width())
-                                      .arg(preferido.height());
-                }
+                // The sizes met while the window worked.
+                for (const auto& [tamano, preferido] : x.enMarcha)
+                    if (tamano != abierta)
+                        faltas << lengua +
+                                      u"running before %1: size %2"_s.arg(estado, Medida(tamano));
                 x.enMarcha.clear();
+                // Layout requests cascade from child to parent: let them all run.
+                for (int i = 0; i < 4; ++i) QApplication::processEvents();
+                if (w->isVisible()) faltas << Faltas(w.get(), w->size(), abierta, lengua + estado);
             };
-            medirEnMarcha(u"opened"_s);
             medir(u"opened"_s);
             for (const auto& [nombre, cambio] : v.cambios) {
                 cambio(w.get(), x);
-                medirEnMarcha(nombre);
                 medir(nombre);
             }
             Captura(w.get(), u"estable-"_s + v.nombre + u'-' + CodigoIdioma(idioma));
             x.plataforma.respuestas.clear();
         }
-        QVERIFY2(fallos.isEmpty(),
-                 qPrintable(u"steady %1x%2, largest content %3x%4:\n"_s.arg(estable.width())
-                                .arg(estable.height())
-                                .arg(necesario.width())
-                                .arg(necesario.height()) +
-                            fallos.join(u'\n')));
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
     }
 };
 

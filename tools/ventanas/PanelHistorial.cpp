@@ -9,6 +9,7 @@
 
 #include "core/Mensajes.h"
 #include "widgets/GraficoBarras.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -69,7 +70,7 @@ PanelHistorial::PanelHistorial(std::vector<FilaHistorial> filas, Idioma idioma,
     tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabla->horizontalHeader()->setStretchLastSection(true);
-    tabla->setMinimumSize(520, 300);
+    tabla->setMinimumSize(TamanoTexto(tabla, 70, 18));
 
     auto* grafico = new GraficoBarras(u"grfHistorial"_s, QColor(0, 128, 0), this);
     grafico->FijarTitulo(

@@ -18,6 +18,7 @@
 #include "widgets/CajaElidida.h"
 #include "widgets/Controles.h"
 #include "widgets/RejillaNumeros.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -69,7 +70,7 @@ QWidget* frmAlgebra::CrearPanelSistema(int i) {
     p.desdeFichero = CrearBoton(panel, NombreIndexado(u"cmdDesdeFichero"_s, i), u"Ascii"_s);
     p.desdeFichero->setToolTip(Texto(u"Abrir una combinación en ASCII"_s, u"Open ASCII File"_s));
     p.fichero = new CajaElidida(panel, NombreIndexado(u"txtFicheroASCII"_s, i));
-    p.fichero->setFixedWidth(150);
+    p.fichero->setFixedWidth(TamanoTexto(p.fichero, 21, 1).width());
     p.cargarEstrellas = new QCheckBox(panel);
     p.cargarEstrellas->setObjectName(NombreIndexado(u"chkCargarEstrellas"_s, i));
     p.cargarEstrellas->setChecked(true);
@@ -147,7 +148,7 @@ QWidget* frmAlgebra::CrearPanelOperaciones() {
     resultados_->setObjectName(u"txtVentanaResultados"_s);
     resultados_->setReadOnly(true);
     resultados_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    resultados_->setMinimumSize(300, 180);
+    resultados_->setMinimumSize(TamanoTexto(resultados_, 43, 12));
     calculando_ = new QLabel(Texto(u"Calculando ..."_s, u"Processing ..."_s), panel);
     calculando_->setObjectName(u"lblCalculando"_s);
     calculando_->hide();

@@ -78,7 +78,7 @@ frmAnalisis::frmAnalisis(Estado& estado, Plataforma& plataforma, int32_t publicA
     txtParejas_->setObjectName(u"txtParejas"_s);
     txtParejas_->setReadOnly(true);
     txtParejas_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    txtParejas_->setFixedSize(200, 260);
+    txtParejas_->setFixedSize(TamanoTexto(txtParejas_, 28, 17));
     parejas->addWidget(txtParejas_, 2, 0, 1, 3);
     auto* cmdCerrar = new QPushButton(Texto(u"&Cerrar"_s, u"&Close"_s), this);
     cmdCerrar->setObjectName(u"cmdCerrar"_s);
@@ -116,11 +116,17 @@ frmAnalisis::frmAnalisis(Estado& estado, Plataforma& plataforma, int32_t publicA
 
 QWidget* frmAnalisis::CrearTabla(const QString& prefijo, const QString& prefijoValor, int cantidad,
                                  int columnas, std::vector<QLabel*>& valores) {
-    // The classic game's row of 11 stars sets the tables' width; a longer
-    // row (the 12-star game) narrows its boxes to fit in it.
-    constexpr int kAncho = 62, kEspacio = 2;
-    constexpr int kFila = kEstrellasJuegoClasico * kAncho + (kEstrellasJuegoClasico - 1) * kEspacio;
-    const int ancho = std::min(kAncho, (kFila - (columnas - 1) * kEspacio) / columnas);
+    // Each box holds the widest value it shows (a percentage with two
+    // decimals, "88.88 %"). The classic game's row of 11 stars sets the
+    // tables' width; a longer row (the 12-star game) is wider, since no box
+    // is narrower than its text.
+    constexpr int kEspacio = 2;
+    const QString muestra = TextoFrecuencia(8888, 10000, true, QLocale());
+    const QSize celda = TamanoCelda(this, muestra);
+    const int filaEstrellas =
+        kEstrellasJuegoClasico * celda.width() + (kEstrellasJuegoClasico - 1) * kEspacio;
+    const int ancho =
+        std::max(celda.width(), (filaEstrellas - (columnas - 1) * kEspacio) / columnas);
     auto* panel = new QWidget(this);
     auto* rejilla = new QGridLayout(panel);
     rejilla->setSpacing(kEspacio);
@@ -130,7 +136,9 @@ QWidget* frmAnalisis::CrearTabla(const QString& prefijo, const QString& prefijoV
         QLabel* n = Negrita(NombreIndexado(prefijo, i), QString::number(i + 1), panel);
         QLabel* v = Etiqueta(NombreIndexado(prefijoValor, i), QString(), panel);
         v->setFrameShape(QFrame::Box);
-        v->setFixedSize(ancho, 22);
+        // The box's own font may differ from the window's: it holds its text too.
+        const QSize propia = TamanoCelda(v, muestra);
+        v->setFixedSize(std::max(ancho, propia.width()), propia.height());
         rejilla->addWidget(n, fila, columna);
         rejilla->addWidget(v, fila + 1, columna);
         valores.push_back(v);

@@ -13,6 +13,7 @@
 #include "tools/ventanas/frmEscrutarBoletos.h"
 #include "widgets/Controles.h"
 #include "widgets/FiltroTeclasQt.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -97,7 +98,7 @@ QWidget* frmEscrutar::CrearOrigen() {
         BotonHerramienta(u"cmdDesdeFichero"_s, u"Ascii"_s,
                          Texto(u"Abrir una combinación en ASCII"_s, u"Open ASCII File"_s), panel);
     txtFicheroASCII_ = new CajaElidida(panel, u"txtFicheroASCII"_s);
-    txtFicheroASCII_->setFixedWidth(180);
+    txtFicheroASCII_->setFixedWidth(TamanoTexto(txtFicheroASCII_, 25, 1).width());
     rejilla->addWidget(cmdDesdeFichero_, 1, 3);
     rejilla->addWidget(txtFicheroASCII_, 1, 4);
     return panel;
@@ -116,7 +117,7 @@ void frmEscrutar::Construir() {
     txtPremios_ = new QPlainTextEdit(this);
     txtPremios_->setObjectName(u"txtPremios"_s);
     txtPremios_->setReadOnly(true);
-    txtPremios_->setFixedSize(220, 380);
+    txtPremios_->setFixedSize(TamanoTexto(txtPremios_, 30, 24));
     lblEscrutando_ = new QLabel(Texto(u"Escrutando ..."_s, u"Checking ..."_s), this);
     lblEscrutando_->setObjectName(u"lblEscrutando"_s);
     lblEscrutando_->setVisible(false);

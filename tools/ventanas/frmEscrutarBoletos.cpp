@@ -6,6 +6,7 @@
 
 #include "core/Mensajes.h"
 #include "core/NombreIndexado.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -13,19 +14,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel* Celda(const QString& nombre, int ancho, QWidget* padre) {
+// A framed cell as large as the widest text it shows, `muestra`.
+QLabel* Celda(const QString& nombre, const QString& muestra, QWidget* padre) {
     auto* l = new QLabel(padre);
     l->setObjectName(nombre);
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Box);
-    l->setFixedSize(ancho, 22);
+    l->setFixedSize(TamanoCelda(l, muestra));
     return l;
 }
 
 QPushButton* Boton(const QString& nombre, const QString& texto, const QString& ayuda,
                    QWidget* padre) {
     QPushButton* b = BotonHerramienta(nombre, texto, ayuda, padre);
-    b->setFixedWidth(36);
+    b->setFixedWidth(TamanoCelda(b, u"<<"_s).width() + 2 * b->fontMetrics().averageCharWidth());
     return b;
 }
 
@@ -36,15 +38,15 @@ PanelBoletos::PanelBoletos(Idioma idioma, QWidget* padre) : QWidget(padre) {
     auto* rejilla = new QGridLayout;
     rejilla->setHorizontalSpacing(2);
     for (int r = 0; r < 5; ++r) {
-        lblNuApuesta[r] = Celda(NombreIndexado(u"lblNuApuesta"_s, r), 64, this);
+        lblNuApuesta[r] = Celda(NombreIndexado(u"lblNuApuesta"_s, r), u"00000000"_s, this);
         rejilla->addWidget(lblNuApuesta[r], r, 0);
         for (int c = 0; c < kAnchoApuestaFinal; ++c) {
             const int i = kAnchoApuestaFinal * r + c;
-            lblColumna[i] = Celda(NombreIndexado(u"lblColumna"_s, i), 28, this);
+            lblColumna[i] = Celda(NombreIndexado(u"lblColumna"_s, i), u"00"_s, this);
             rejilla->addWidget(lblColumna[i], r, c < kAnchoApuesta ? c + 1 : c + 2);
         }
-        lblAciertosN[r] = Celda(NombreIndexado(u"lblAciertosN"_s, r), 24, this);
-        lblAciertosE[r] = Celda(NombreIndexado(u"lblAciertosE"_s, r), 24, this);
+        lblAciertosN[r] = Celda(NombreIndexado(u"lblAciertosN"_s, r), u"00"_s, this);
+        lblAciertosE[r] = Celda(NombreIndexado(u"lblAciertosE"_s, r), u"00"_s, this);
         rejilla->addWidget(lblAciertosN[r], r, 10);
         rejilla->addWidget(new QLabel(u"+"_s, this), r, 11);
         rejilla->addWidget(lblAciertosE[r], r, 12);
@@ -65,7 +67,7 @@ PanelBoletos::PanelBoletos(Idioma idioma, QWidget* padre) : QWidget(padre) {
     txtIrBoleto = new QLineEdit(u"1"_s, this);
     txtIrBoleto->setObjectName(u"txtIrBoleto"_s);
     txtIrBoleto->setMaxLength(9);
-    txtIrBoleto->setFixedWidth(80);
+    txtIrBoleto->setFixedWidth(TamanoCelda(txtIrBoleto, u"000000000"_s).width() + 8);
 
     auto* navegacion = new QHBoxLayout;
     navegacion->addWidget(lblNumeroBoleto);

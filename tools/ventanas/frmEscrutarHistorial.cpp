@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "widgets/Controles.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -19,7 +20,7 @@ frmHistorial::frmHistorial(zorvandia::Idioma idioma, const QString& texto, QWidg
     auto* caja = Nombrado(new QPlainTextEdit(texto, this), u"txtHistorial"_s);
     caja->setReadOnly(true);
     caja->setFont(QFont(u"monospace"_s));
-    caja->setMinimumSize(460, 520);
+    caja->setMinimumSize(TamanoTexto(caja, 64, 30));
     auto* pie = new QHBoxLayout;
     pie->addStretch(1);
     pie->addWidget(CrearBotonVolver());

@@ -15,9 +15,11 @@
 #include "core/NombreIndexado.h"
 #include "tools/GarantiasAcciones.h"
 #include "tools/GarantiasTextos.h"
+#include "tools/GarantiasVista.h"
 #include "widgets/AplicarTextos.h"
 #include "widgets/BarraProgreso.h"
 #include "widgets/Controles.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -146,6 +148,11 @@ QWidget* frmGarantiasTOTAL::MontarRejilla() {
         lblApu[b]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblApu[b]->setContentsMargins(0, 0, 12, 0);
         lblPor[b]->setContentsMargins(0, 0, 12, 0);
+        // Room for the widest count and percentage a result shows, so that
+        // nothing moves when the results come.
+        lblApu[b]->setMinimumWidth(TamanoCelda(lblApu[b], u"0000000"_s).width() + 12);
+        lblPor[b]->setMinimumWidth(
+            TamanoCelda(lblPor[b], TextoPorcentaje(100.0, b, b, Idioma(), QLocale())).width() + 12);
         rejilla->addWidget(lblApu[b], fila, 0);
         rejilla->addWidget(lblPor[b], fila, 1);
         for (int j = b; j >= 0; --j) {

@@ -14,6 +14,7 @@
 #include "widgets/BarraProgreso.h"
 #include "widgets/Controles.h"
 #include "widgets/FiltroTeclasQt.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -41,7 +42,7 @@ frmGeneradorApuestas::frmGeneradorApuestas(Estado& estado, Plataforma& plataform
     txtApuestas_ = new QLineEdit(u"1"_s, this);
     txtApuestas_->setObjectName(u"txtApuestas"_s);
     txtApuestas_->setMaxLength(8);
-    txtApuestas_->setFixedWidth(100);
+    txtApuestas_->setFixedWidth(TamanoTexto(txtApuestas_, 12, 1).width());
     auto* teclas = new FiltroTeclasNumericas(
         kModoDigitos, [this] { Pitar(); }, {}, this);
     teclas->Vigilar(txtApuestas_);
@@ -53,7 +54,7 @@ frmGeneradorApuestas::frmGeneradorApuestas(Estado& estado, Plataforma& plataform
     txtApuestasGeneradas_ = new QPlainTextEdit(this);
     txtApuestasGeneradas_->setObjectName(u"txtApuestasGeneradas"_s);
     txtApuestasGeneradas_->setReadOnly(true);
-    txtApuestasGeneradas_->setFixedSize(220, 300);
+    txtApuestasGeneradas_->setFixedSize(TamanoTexto(txtApuestasGeneradas_, 30, 19));
     txtApuestasGeneradas_->setFont(QFont(u"monospace"_s));
     cmdGuardarApuestas_ =
         BotonHerramienta(u"cmdGuardarApuestas"_s, Texto(u"G&uardar"_s, u"&Save"_s), {}, this);

@@ -18,6 +18,7 @@
 #include "tools/ventanas/frmSistemasPropios.h"
 #include "widgets/Controles.h"
 #include "widgets/RejillaNumeros.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -29,7 +30,7 @@ QPlainTextEdit* CajaPorcentajes(QWidget* padre, const QString& nombre) {
     auto* caja = new QPlainTextEdit(padre);
     caja->setObjectName(nombre);
     caja->setReadOnly(true);
-    caja->setFixedSize(110, 140);
+    caja->setFixedSize(TamanoTexto(caja, 15, 9));
     return caja;
 }
 

@@ -6,7 +6,9 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "core/Ajustes.h"
 #include "core/Mensajes.h"
@@ -39,6 +41,39 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A control's caption and tooltip as they stand, to be put back unchanged.
+struct TextosGuardados {
+    QObject* control;
+    QString caption, tooltip;
+};
+
+TextosGuardados Guardar(QObject* o) {
+    if (auto* m = qobject_cast<QMenu*>(o)) return {o, m->title(), m->toolTip()};
+    if (auto* a = qobject_cast<QAction*>(o)) return {o, a->text(), a->toolTip()};
+    if (auto* l = qobject_cast<QLabel*>(o)) return {o, l->text(), l->toolTip()};
+    if (auto* b = qobject_cast<QAbstractButton*>(o)) return {o, b->text(), b->toolTip()};
+    auto* w = qobject_cast<QWidget*>(o);
+    return {o, {}, w ? w->toolTip() : QString()};
+}
+
+void Reponer(const TextosGuardados& g) {
+    if (auto* m = qobject_cast<QMenu*>(g.control)) {
+        m->setTitle(g.caption);
+        m->setToolTip(g.tooltip);
+    } else if (auto* a = qobject_cast<QAction*>(g.control)) {
+        a->setText(g.caption);
+        a->setToolTip(g.tooltip);
+    } else if (auto* l = qobject_cast<QLabel*>(g.control)) {
+        l->setText(g.caption);
+        l->setToolTip(g.tooltip);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(g.control)) {
+        b->setText(g.caption);
+        b->setToolTip(g.tooltip);
+    } else if (auto* w = qobject_cast<QWidget*>(g.control)) {
+        w->setToolTip(g.tooltip);
+    }
+}
+
 QFrame* Tarjeta(QWidget* contenido, QWidget* padre) {
     auto* t = new QFrame(padre);
     t->setProperty("tarjeta", true);
@@ -57,10 +92,10 @@ Form1::Form1(Estado& estado, Plataforma& plataforma, QWidget* padre)
     Montar();
     controlesCalculo_ = ControlesPorNombre(this, ControlesCalculo());
     controlesSeleccion_ = ControlesPorNombre(this, ControlesSeleccion());
-    TamanoInicial(this);
     CrearControladores();
     Conectar();
     EstadoInicial();
+    TamanoInicial(this, [this] { return TamanoEnAmbosIdiomas(); });
     AplicarTraduccionQt(estado_.Idioma);
 }
 
@@ -117,11 +152,30 @@ void Form1::Montar() {
     espera_ = new PanelEspera(central);
     superpuesta->addWidget(contenido, 0, 0);
     superpuesta->addWidget(espera_, 0, 0, Qt::AlignCenter);
-    setCentralWidget(central);
+    setCentralWidget(AreaDesplazable(central, this));
     setStyleSheet(HojaEstiloPrincipal());
     // Enter presses a focused button as Space does.
     for (QPushButton* b : findChildren<QPushButton*>()) PulsarConIntro(b);
     setWindowIcon(QIcon(u":/recursos/clover.svg"_s));
+}
+
+// The window opens at the size its content wants in the larger of both
+// languages, so that changing language never needs more room: measured in
+// each, then every text shown before is put back as it was.
+QSize Form1::TamanoEnAmbosIdiomas() {
+    std::vector<TextosGuardados> guardados;
+    for (const TextoControl& t : TextosPrincipal())
+        if (QObject* o = findChild<QObject*>(t.control)) guardados.push_back(Guardar(o));
+    guardados.push_back(Guardar(menus_.menuCopiarApuestas));  // set apart by AplicarTextos
+    QWidget* contenido = qobject_cast<QScrollArea*>(centralWidget())->widget();
+    QSize tamano;
+    for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
+        AplicarTextos(idioma, false);
+        tamano = tamano.expandedTo(TamanoPreferido(contenido));
+    }
+    for (const TextosGuardados& g : guardados) Reponer(g);
+    FijarIdiomaRejillas(this, estado_.Idioma);  // the cells' names back in the language shown
+    return tamano.expandedTo(TamanoPreferido(contenido));  // the texts shown now, too
 }
 
 void Form1::EstadoInicial() {

@@ -53,6 +53,9 @@ class Form1 : public QMainWindow, public VistaForm1 {
     void RestaurarIdioma();
     // How the detailed reports choose their printer (the standard print dialog).
     void FijarElegirImpresora(ElegirImpresora elegir);
+    // Opens the BASE file at `ruta` as the File menu's open does (the file
+    // named on the command line); a missing file is reported.
+    void AbrirBaseDe(const QString& ruta);
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -61,6 +64,7 @@ class Form1 : public QMainWindow, public VistaForm1 {
     // Construction (Form1.cpp).
     void Montar();
     void CrearControladores();
+    QSize TamanoEnAmbosIdiomas();
     void EstadoInicial();
     void AplicarTextos(Idioma idioma, bool inicial);
     void CambiarIdioma(Idioma idioma);

@@ -2,7 +2,7 @@
 // of the shortcut table are set on the menus (MenusForm1); here the File
 // menu's recent BASE files, the caption with the BASE file and its unsaved
 // mark, and "Copiar apuestas", the final bets to the clipboard as bet lines
-// (both through the files controller).
+// (both through the files controller), and the BASE file named at start.
 #include <QSettings>
 
 #include "ui/FicherosRecientes.h"
@@ -21,6 +21,10 @@ void Form1::ConectarEscritorio() {
             [this](const QString& ruta) { ficheros_->AbrirReciente(ruta); });
     connect(menus_.menuCopiarApuestas, &QAction::triggered, this,
             [this] { ficheros_->CopiarApuestas(); });
+}
+
+void Form1::AbrirBaseDe(const QString& ruta) {
+    ficheros_->AbrirReciente(ruta);
 }
 
 void Form1::RefrescarTitulo() {

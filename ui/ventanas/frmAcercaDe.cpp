@@ -54,10 +54,9 @@ frmAcercaDe::frmAcercaDe(zorvandia::Idioma idioma, Plataforma& plataforma, QWidg
     capa->addWidget(fecha);
     capa->addStretch(1);
     capa->addWidget(enlace);
-    Montar(capa);  // the steady size the star field fills
+    Montar(capa);
 
     aleatorio_.SembrarReloj();
-    campo_ = std::make_unique<CampoEstrellas>(width(), height(), aleatorio_);
     reloj_.setInterval(kIntervaloMs);
     connect(&reloj_, &QTimer::timeout, this, [this] {
         campo_->Avanzar();
@@ -67,6 +66,8 @@ frmAcercaDe::frmAcercaDe(zorvandia::Idioma idioma, Plataforma& plataforma, QWidg
 
 void frmAcercaDe::showEvent(QShowEvent* evento) {
     DialogoModal::showEvent(evento);
+    // The window has its size from its layout now: the star field fills it.
+    if (!campo_) campo_ = std::make_unique<CampoEstrellas>(width(), height(), aleatorio_);
     reloj_.start();
 }
 
@@ -86,7 +87,9 @@ void frmAcercaDe::paintEvent(QPaintEvent*) {
     pintor.setRenderHint(QPainter::Antialiasing);
     pintor.setPen(Qt::NoPen);
     pintor.setBrush(Qt::white);
-    for (const Estrella& e : campo_->Estrellas()) pintor.drawEllipse(QPointF(e.x, e.y), e.s, e.s);
+    if (campo_)
+        for (const Estrella& e : campo_->Estrellas())
+            pintor.drawEllipse(QPointF(e.x, e.y), e.s, e.s);
     ++dibujos_;
 }
 

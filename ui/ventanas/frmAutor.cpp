@@ -61,6 +61,10 @@ frmAutor::frmAutor(zorvandia::Idioma idioma, QWidget* padre) : DialogoModal(idio
     Montar(capa);
 }
 
+frmAutor::~frmAutor() {
+    cmdVolver0_->disconnect(this);
+}
+
 void frmAutor::Resaltar(bool resaltado) {
     resaltado_ = resaltado;
     cmdVolver0_->setPixmap(resaltado ? cmdVolver1_->pixmap() : normal_);

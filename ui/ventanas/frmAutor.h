@@ -18,6 +18,9 @@ class frmAutor : public DialogoModal {
     Q_OBJECT
   public:
     explicit frmAutor(zorvandia::Idioma idioma, QWidget* padre = nullptr);
+    // The back image's signals are cut first: its focus and hide, while the
+    // children are deleted, must not reach members already gone.
+    ~frmAutor() override;
 
     // Whether the back image shows its highlighted picture.
     bool VolverResaltado() const { return resaltado_; }

@@ -10,6 +10,7 @@
 #include "ui/ComprobarVersion.h"
 #include "ui/Enlaces.h"
 #include "widgets/Controles.h"
+#include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
 
@@ -42,7 +43,7 @@ void frmComprobarVersion::Construir() {
         Nombrado(new QLineEdit(QString::fromUtf16(kVersionPrograma), this), u"txtVersion"_s);
     txtVersion_->setReadOnly(true);
     txtVersion_->setFocusPolicy(Qt::NoFocus);
-    txtVersion_->setMaximumWidth(80);
+    txtVersion_->setMaximumWidth(TamanoTexto(txtVersion_, 10, 1).width());
     lblEstado_ = Nombrado(new QLabel(this), u"lblEstado"_s);
     txtEstado_ = CajaLectura(this, u"txtEstado"_s, 4);
     lblNovedades_ = Nombrado(new QLabel(this), u"lblNovedades"_s);

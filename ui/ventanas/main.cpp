@@ -1,8 +1,10 @@
 // zorvandia: the desktop program. Answers --version and --help without a
 // window; otherwise creates the program state, the Qt platform and the main
-// window, and links the main window to the filter editors.
+// window, links the main window to the filter editors and opens the BASE
+// file named on the command line (zorvandia FILE.xml).
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 
 #include "core/Ajustes.h"
 #include "core/Estado.h"
@@ -10,6 +12,7 @@
 #include "core/Proceso.h"
 #include "core/Version.h"
 #include "filters/ventanas/EditoresFiltros.h"
+#include "ui/ArgumentosPrograma.h"
 #include "ui/ventanas/Form1.h"
 #include "widgets/PlataformaQt.h"
 
@@ -25,17 +28,13 @@ void FijarNombres() {
 }
 
 // --version and --help print and end the run (showVersion and showHelp exit)
-// before any window or display is needed. Other arguments are left to Qt
-// (-platform, -style ...) and otherwise ignored, as before.
+// before any window or display is needed. Qt's own arguments (-platform,
+// -style ...) are left to Qt; a file to open is read once the window exists.
 void AtenderLineaDeOrdenes(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     FijarNombres();
     QCommandLineParser lector;
-    lector.setApplicationDescription(
-        u"Sistemas de apuestas del EuroMillones: generar, filtrar, reducir, escrutar e imprimir.\n"
-        u"EuroMillions betting systems: build, filter, reduce, check and print."_s);
-    lector.addHelpOption();
-    lector.addVersionOption();
+    PrepararLectorArgumentos(lector);
     lector.parse(QCoreApplication::arguments());
     if (lector.isSet(u"version"_s)) lector.showVersion();
     if (lector.isSet(u"help"_s)) lector.showHelp();
@@ -63,6 +62,9 @@ int main(int argc, char** argv) {
     });
     ventana.RestaurarIdioma();
     ventana.show();
+    // After QApplication has taken its own options out of the arguments.
+    const QString fichero = FicheroBaseEnArgumentos(QApplication::arguments(), QDir::currentPath());
+    if (!fichero.isEmpty()) ventana.AbrirBaseDe(fichero);
     for (const QString& aviso : avisosAjustes) plataforma.MostrarMensaje(aviso, Icono::Aviso);
     return QApplication::exec();
 }

@@ -171,6 +171,22 @@ class PruebaFrmImprimir : public QObject {
         QCOMPARE(pitidos, 2);
     }
 
+    // Each margin says its unit and its length in millimetres as it is typed
+    // (567 twips are 1 cm); the opening values are shown converted too.
+    void MargenesConSuUnidadYMilimetros() {
+        Abrir(Idioma::Ingles);
+        QCOMPARE(C<QLabel>(u"lblUnidadMargenIzquierdo"_s)->text(), u"twips = -3.5 mm"_s);
+        QCOMPARE(C<QLabel>(u"lblUnidadMargenSuperior"_s)->text(), u"twips = 5.3 mm"_s);
+        auto* margen = C<QLineEdit>(u"txtAnchuraREVERSOBOLETOS"_s);
+        margen->clear();
+        QCOMPARE(C<QLabel>(u"lblUnidadMargenIzquierdo"_s)->text(), u"twips"_s);
+        margen->setFocus();
+        QTest::keyClicks(margen, u"567"_s);
+        QCOMPARE(C<QLabel>(u"lblUnidadMargenIzquierdo"_s)->text(), u"twips = 10.0 mm"_s);
+        QTest::keyClicks(margen, u"0"_s);
+        QCOMPARE(C<QLabel>(u"lblUnidadMargenIzquierdo"_s)->text(), u"twips = 100.0 mm"_s);
+    }
+
     void VolverGuardaLosAjustesYElTituloNoCierra() {
         Abrir(Idioma::Espanol);
         QVERIFY(!ventana->close());

@@ -113,7 +113,8 @@ class PruebaFrmImprimirPdf : public QObject {
         QTest::mouseClick(Control(&ventana, u"cmdImprimir"_s), Qt::LeftButton);
         QVERIFY2(plataforma.mensajes.isEmpty(), qPrintable(plataforma.Textos().join(u'|')));
         QCOMPARE(plataforma.dialogos.size(), 1);
-        QCOMPARE(plataforma.dialogos[0].nombreInicial, u"Pdf.pdf"_s);
+        QCOMPARE(plataforma.dialogos[0].nombreInicial,
+                 Texto(lengua, u"Pdf - boletos.pdf"_s, u"Pdf - slips.pdf"_s));
         QCOMPARE(prueba::PaginasPdf(pdf), 1);
 
         const QImage pagina = prueba::PaginaPdf(pdf, 1, kDpiPdf);

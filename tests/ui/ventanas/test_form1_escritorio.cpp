@@ -1,7 +1,8 @@
 // Main window, around the described window: the shortcuts do what their menu
 // items do, the recent BASE files survive a restart, the caption shows the
 // BASE file and its unsaved mark, the final bets go to the clipboard as the
-// bet listing's lines, and a long imported file name is elided in the middle.
+// bet listing's lines, a long imported file name is elided in the middle, and
+// the BASE file named on the command line opens.
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include "tests/apoyo/AyudaPruebas.h"
 #include "tests/apoyo/AyudaVentanas.h"
 #include "tests/apoyo/FilasIdiomas.h"
+#include "ui/ArgumentosPrograma.h"
 #include "ui/AtajosForm1.h"
 #include "ui/FicherosRecientes.h"
 #include "ui/TextosForm1.h"
@@ -168,6 +170,28 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
         QCOMPARE(LeerRecientes(QSettings()), QStringList{a});
         QVERIFY(!ventana->findChild<QAction*>(u"menuReciente(1)"_s));
         QCOMPARE(TextoDe(u"txtFicheroBASE"_s), u"a.xml"_s);
+    }
+
+    // `zorvandia FILE.xml`: the named BASE file opens as from the File menu
+    // (marks, box, caption, recent files); a missing one is reported and
+    // leaves the window as it was.
+    void FicheroDeLaLineaDeOrdenes() {
+        QVERIFY(Abrir(Idioma::Espanol));
+        const QString base = Datos("base_calculo.xml");
+        ventana->AbrirBaseDe(
+            FicheroBaseEnArgumentos({u"zorvandia"_s, u"file://"_s + base}, carpeta.path()));
+        QCOMPARE(plataforma.Textos(), QStringList{});
+        QCOMPARE(TextoDe(u"txtFicheroBASE"_s), u"base_calculo.xml"_s);
+        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 - base_calculo.xml"_s);
+        QCOMPARE(Vista().MarcasDeNumeros().count(), 20u);
+        QCOMPARE(LeerRecientes(QSettings()), QStringList{base});
+
+        const QString falta = carpeta.filePath(u"no-esta.xml"_s);
+        ventana->AbrirBaseDe(
+            FicheroBaseEnArgumentos({u"zorvandia"_s, u"no-esta.xml"_s}, carpeta.path()));
+        QCOMPARE(plataforma.Textos().size(), 1);
+        QVERIFY(plataforma.Textos()[0].endsWith(u"No se encuentra el fichero: "_s + falta));
+        QCOMPARE(TextoDe(u"txtFicheroBASE"_s), u"base_calculo.xml"_s);
     }
 
     void TituloConLaBaseYSuMarca_data() { FilasIdiomas(); }

@@ -153,11 +153,12 @@ class TestVentanasAyuda : public QObject, public ConVentanaPrincipal {
                  fecha.value(2) + u'/' + fecha.value(1) + u'/' + fecha.value(0));
         QCOMPARE(LeerTexto(&w, u"lblLinkKestrova"_s, Propiedad::Tooltip), t.tooltipEnlace);
         QVERIFY(t.tooltipEnlace.startsWith(idioma == Idioma::Espanol ? u"Ir a "_s : u"Go to "_s));
-        QCOMPARE(w.Campo().Estrellas().size(), size_t(151));
         QVERIFY(!w.Animando());
 
+        // The star field fills the window once it has its size, on showing.
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.Campo().Estrellas().size(), size_t(151));
         QTRY_VERIFY(w.Campo().Pasos() >= 5 && w.Dibujos() >= 2);
         const double x0 = w.Campo().Estrellas()[0].x;
         QTRY_VERIFY(w.Campo().Estrellas()[0].x != x0 || w.Campo().Estrellas()[0].s == 0);
