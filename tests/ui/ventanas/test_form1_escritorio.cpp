@@ -182,7 +182,7 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
             FicheroBaseEnArgumentos({u"zorvandia"_s, u"file://"_s + base}, carpeta.path()));
         QCOMPARE(plataforma.Textos(), QStringList{});
         QCOMPARE(TextoDe(u"txtFicheroBASE"_s), u"base_calculo.xml"_s);
-        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 - base_calculo.xml"_s);
+        QCOMPARE(ventana->windowTitle(), NombreYVersion() + u" - base_calculo.xml"_s);
         QCOMPARE(Vista().MarcasDeNumeros().count(), 20u);
         QCOMPARE(LeerRecientes(QSettings()), QStringList{base});
 
@@ -244,7 +244,7 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
                 QTest::keyClicks(w, u"5"_s);
         }
         QVERIFY(!estado.BaseGuardada);
-        QCOMPARE(ventana->windowTitle(), u"ZORVANDIA 3.8 *"_s);
+        QCOMPARE(ventana->windowTitle(), NombreYVersion() + u" *"_s);
         QTest::keyClick(ventana.get(), Qt::Key_Q, Qt::ControlModifier);  // menuSalir
         QCOMPARE(plataforma.Textos(),
                  QStringList{Mensaje(Msj::BaseSinGuardarSalir, Idioma::Espanol)});
