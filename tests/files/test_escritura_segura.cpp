@@ -102,6 +102,16 @@ bool Cli(const QStringList& args, QString& detalle) {
     return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
 }
 
+// The final bets of a calculation, and of a BASE file's report, written by --out.
+bool CliCalcOut(const QString& r, QString& d) {
+    return Cli({u"calc"_s, u"--numbers"_s, u"1-7"_s, u"--stars"_s, u"1,2"_s, u"--out"_s, r}, d);
+}
+
+bool CliReportOut(const QString& r, QString& d) {
+    return Cli({u"report"_s, u"summary"_s, u"--base"_s, Datos("base_calculo.xml"), u"--out"_s, r},
+               d);
+}
+
 // The slips of three bets drawn on a PDF device.
 bool DibujarBoletos(QPagedPaintDevice& dispositivo, QString& error) {
     static const std::vector<uint8_t> apuestas = Apuestas(3);
@@ -198,17 +208,8 @@ std::vector<Escritor> Escritores(const QTemporaryDir& entradas) {
          [apuestas](const QString& r, QString& d) {
              return Cli({u"print"_s, u"--bets"_s, apuestas, u"--summary"_s, u"--pdf"_s, r}, d);
          }},
-        {"cli calc --out",
-         [](const QString& r, QString& d) {
-             return Cli(
-                 {u"calc"_s, u"--numbers"_s, u"1-7"_s, u"--stars"_s, u"1,2"_s, u"--out"_s, r}, d);
-         }},
-        {"cli report --out",
-         [](const QString& r, QString& d) {
-             return Cli(
-                 {u"report"_s, u"summary"_s, u"--base"_s, Datos("base_calculo.xml"), u"--out"_s, r},
-                 d);
-         }},
+        {"cli calc --out", CliCalcOut},
+        {"cli report --out", CliReportOut},
         {"cli algebra --out",
          [apuestas](const QString& r, QString& d) {
              return Cli({u"algebra"_s, u"sort"_s, u"--system1"_s, apuestas, u"--out"_s, r}, d);
@@ -274,17 +275,8 @@ TEST(EscrituraSegura, LimiteDeTamanoConLaSenalPorDefecto) {
         return ::setrlimit(RLIMIT_FSIZE, &tamano) == 0;
     };
     const std::pair<const char*, EscritorPrueba> escritores[] = {
-        {"cli calc --out",
-         [](const QString& r, QString& d) {
-             return Cli(
-                 {u"calc"_s, u"--numbers"_s, u"1-7"_s, u"--stars"_s, u"1,2"_s, u"--out"_s, r}, d);
-         }},
-        {"cli report --out",
-         [](const QString& r, QString& d) {
-             return Cli({u"report"_s, u"eliminated"_s, u"--base"_s, Datos("base_calculo.xml"),
-                         u"--out"_s, r},
-                        d);
-         }},
+        {"cli calc --out", CliCalcOut},
+        {"cli report --out", CliReportOut},
         {"GuardarBase tras el arranque del programa",
          [](const QString& r, QString& d) {
              PrepararProceso();
