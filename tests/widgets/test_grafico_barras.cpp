@@ -12,6 +12,7 @@
 
 #include "tools/EjeGrafico.h"
 #include "widgets/GraficoBarras.h"
+#include "widgets/TamanosVentanas.h"
 
 using namespace zorvandia;
 using namespace Qt::StringLiterals;
@@ -64,9 +65,10 @@ class TestGraficoBarras : public QObject {
 
     void RotulosDentroYSinPisarse_data() {
         QTest::addColumn<int>("sorteos");
+        // A narrow and a wide chart, in digits across and lines of its font.
         QTest::addColumn<QSize>("tamano");
         for (int n : {10, 60, 2000})
-            for (const QSize& s : {QSize(420, 190), QSize(1000, 240)})
+            for (const QSize& s : {QSize(52, 13), QSize(122, 16)})
                 QTest::addRow("%d-%dx%d", n, s.width(), s.height()) << n << s;
     }
     void RotulosDentroYSinPisarse() {
@@ -75,7 +77,7 @@ class TestGraficoBarras : public QObject {
         GraficoBarras g(u"grfHistorial"_s, Qt::darkGreen, nullptr);
         g.FijarTitulo(u"Apuestas premiadas por sorteo"_s);
         g.FijarBarras(Sorteos(sorteos));
-        g.resize(tamano);
+        g.resize(TamanoTexto(&g, tamano.width(), tamano.height()));
         const QRectF dentro(g.rect());
         const QFontMetricsF fm(g.font());
         const std::vector<GraficoBarras::Rotulo> rotulos = g.Rotulos();
@@ -112,7 +114,7 @@ class TestGraficoBarras : public QObject {
         QFETCH(int, sorteos);
         GraficoBarras g(u"grfHistorial"_s, Qt::darkGreen, nullptr);
         g.FijarBarras(Sorteos(sorteos));
-        g.resize(700, 220);
+        g.resize(TamanoTexto(&g, 90, 12));  // 90 digits by 12 lines of its font
         g.show();
         QVERIFY(QTest::qWaitForWindowExposed(&g));
         const BarrasGrafico& barras = g.Barras();
