@@ -7,7 +7,8 @@ set -euo pipefail
 PAQUETES=(qt6-base-dev qt6-svg-dev libgtest-dev cmake ninja-build
           g++ fonts-liberation2 xvfb xauth clang-format poppler-utils
           cups printer-driver-cups-pdf x11-utils qt6-translations-l10n
-          desktop-file-utils appstream lintian dpkg-dev file)
+          desktop-file-utils appstream lintian dpkg-dev file
+          qt6-l10n-tools qt6-tools-dev)
 
 faltan=()
 for p in "${PAQUETES[@]}"; do

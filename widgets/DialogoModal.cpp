@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "widgets/Controles.h"
 #include "widgets/RejillaNumeros.h"
 #include "widgets/TamanosVentanas.h"
@@ -35,7 +36,7 @@ QString DialogoModal::Texto(const QString& es, const QString& en) const {
 }
 
 QPushButton* DialogoModal::CrearBotonVolver() {
-    auto* boton = new QPushButton(Texto(u"&Volver"_s, u"&Back"_s), this);
+    auto* boton = new QPushButton(En(idioma_).translate("DialogoModal", "&Volver"), this);
     boton->setObjectName(u"cmdVolver"_s);
     boton->setAutoDefault(false);
     connect(boton, &QPushButton::clicked, this, [this] { Volver(); });

@@ -10,6 +10,7 @@
 #include "core/FiltroTeclado.h"
 #include "core/Juego.h"
 #include "core/NombreIndexado.h"
+#include "core/Traduccion.h"
 #include "tools/ventanas/frmEscrutarBoletos.h"
 #include "widgets/Controles.h"
 #include "widgets/FiltroTeclasQt.h"
@@ -30,7 +31,7 @@ frmEscrutar::frmEscrutar(Estado& estado, Plataforma& plataforma, DialogosFichero
       estrellasPrincipal_(estrellasPrincipal),
       apuestasATRATAR_(apuestasATRATAR) {
     setObjectName(u"frmEscrutar"_s);
-    setWindowTitle(Texto(u"ESCRUTADOR"_s, u"CHECKER"_s));
+    setWindowTitle(En(Idioma()).translate("frmEscrutar", "ESCRUTADOR"));
     QuitarCierre();
     Construir();
     Conectar();
@@ -41,31 +42,34 @@ QWidget* frmEscrutar::CrearRejillas() {
     auto* capa = new QVBoxLayout(panel);
     capa->setContentsMargins(0, 0, 0, 0);
     capa->addWidget(CrearTitulo(panel, u"lblTitNumerosGanadores"_s,
-                                Texto(u"Números Ganadores"_s, u"Winning Numbers"_s)));
-    capa->addWidget(CrearTitulo(panel, u"lblTitNumeros"_s, Texto(u"Números"_s, u"Numbers"_s)));
+                                En(Idioma()).translate("frmEscrutar", "Números Ganadores")));
+    capa->addWidget(
+        CrearTitulo(panel, u"lblTitNumeros"_s, En(Idioma()).translate("frmEscrutar", "Números")));
     numeros_ =
         new RejillaNumeros(u"lblNumero"_s, kMaxNumeros, 5, 10, false, EstiloNumeros(), panel);
     capa->addWidget(numeros_);
     capa->addWidget(CrearTitulo(panel, u"lblTitEstrellasGanadoras"_s,
-                                Texto(u"Estrellas Ganadoras"_s, u"Lucky Stars"_s)));
-    capa->addWidget(CrearTitulo(panel, u"lblTitEstrellas"_s, Texto(u"Estrellas"_s, u"Stars"_s)));
+                                En(Idioma()).translate("frmEscrutar", "Estrellas Ganadoras")));
+    capa->addWidget(CrearTitulo(panel, u"lblTitEstrellas"_s,
+                                En(Idioma()).translate("frmEscrutar", "Estrellas")));
     estrellas_ = new RejillaNumeros(u"lblEstrella"_s, NumEstrellas(), 1, NumEstrellas(), false,
                                     EstiloEstrellas(), panel);
     capa->addWidget(estrellas_);
 
     auto* azar = new QHBoxLayout;
-    chkNumeros_ = new QCheckBox(Texto(u"Números"_s, u"Numbers"_s), panel);
+    chkNumeros_ = new QCheckBox(En(Idioma()).translate("frmEscrutar", "Números"), panel);
     chkNumeros_->setObjectName(u"chkNumeros"_s);
-    chkEstrellas_ = new QCheckBox(Texto(u"Estrellas"_s, u"Stars"_s), panel);
+    chkEstrellas_ = new QCheckBox(En(Idioma()).translate("frmEscrutar", "Estrellas"), panel);
     chkEstrellas_->setObjectName(u"chkEstrellas"_s);
     chkNumeros_->setChecked(true);
     chkEstrellas_->setChecked(true);
-    cmdAlazar_ = BotonHerramienta(u"cmdAlazar"_s, Texto(u"&Al azar"_s, u"&Random"_s),
-                                  Texto(u"Genera automáticamente una combinación ganadora"_s,
-                                        u"Generate random winning numbers and lucky stars"_s),
-                                  panel);
+    cmdAlazar_ = BotonHerramienta(
+        u"cmdAlazar"_s, En(Idioma()).translate("frmEscrutar", "&Al azar"),
+        En(Idioma()).translate("frmEscrutar", "Genera automáticamente una combinación ganadora"),
+        panel);
     imgININumeros_ = CrearImagen(panel, u"imgININumeros"_s, u"eraser"_s);
-    imgININumeros_->setToolTip(Texto(u"Inicializa todos los números"_s, u"Ini all numbers"_s));
+    imgININumeros_->setToolTip(
+        En(Idioma()).translate("frmEscrutar", "Inicializa todos los números"));
     for (QWidget* w :
          std::initializer_list<QWidget*>{imgININumeros_, cmdAlazar_, chkNumeros_, chkEstrellas_})
         azar->addWidget(w);
@@ -94,9 +98,9 @@ QWidget* frmEscrutar::CrearOrigen() {
     txtApuCombinacionNueva_ = CrearCaja(panel, u"txtApuCombinacionNueva"_s);
     rejilla->addWidget(txtApuCombinacionActual_, 0, 2);
     rejilla->addWidget(txtApuCombinacionNueva_, 1, 2);
-    cmdDesdeFichero_ =
-        BotonHerramienta(u"cmdDesdeFichero"_s, u"Ascii"_s,
-                         Texto(u"Abrir una combinación en ASCII"_s, u"Open ASCII File"_s), panel);
+    cmdDesdeFichero_ = BotonHerramienta(
+        u"cmdDesdeFichero"_s, u"Ascii"_s,
+        En(Idioma()).translate("frmEscrutar", "Abrir una combinación en ASCII"), panel);
     txtFicheroASCII_ = new CajaElidida(panel, u"txtFicheroASCII"_s);
     txtFicheroASCII_->setFixedWidth(TamanoTexto(txtFicheroASCII_, 25, 1).width());
     rejilla->addWidget(cmdDesdeFichero_, 1, 3);
@@ -118,26 +122,27 @@ void frmEscrutar::Construir() {
     txtPremios_->setObjectName(u"txtPremios"_s);
     txtPremios_->setReadOnly(true);
     txtPremios_->setFixedSize(TamanoTexto(txtPremios_, 30, 24));
-    lblEscrutando_ = new QLabel(Texto(u"Escrutando ..."_s, u"Checking ..."_s), this);
+    lblEscrutando_ = new QLabel(En(Idioma()).translate("frmEscrutar", "Escrutando ..."), this);
     lblEscrutando_->setObjectName(u"lblEscrutando"_s);
     lblEscrutando_->setVisible(false);
     temporizador_ = new QTimer(this);
     temporizador_->setInterval(5);
 
-    cmdEscrutar_ = BotonHerramienta(u"cmdEscrutar"_s, Texto(u"&Escrutar"_s, u"&Check"_s),
-                                    Texto(u"Escruta la combinación"_s, u"Check tickets"_s), this);
-    const QString imprimir = Texto(u"Imprime la combinación"_s, u"Print tickets"_s);
+    cmdEscrutar_ =
+        BotonHerramienta(u"cmdEscrutar"_s, En(Idioma()).translate("frmEscrutar", "&Escrutar"),
+                         En(Idioma()).translate("frmEscrutar", "Escruta la combinación"), this);
+    const QString imprimir = En(Idioma()).translate("frmEscrutar", "Imprime la combinación");
     const QString pdf =
-        Texto(u"Imprime un informe de apuestas detallado"_s, u"Print summary of tickets"_s);
-    cmdImprimir_ =
-        BotonHerramienta(u"cmdImprimir"_s, Texto(u"&Imprimir"_s, u"Pr&int"_s), imprimir, this);
+        En(Idioma()).translate("frmEscrutar", "Imprime un informe de apuestas detallado");
+    cmdImprimir_ = BotonHerramienta(
+        u"cmdImprimir"_s, En(Idioma()).translate("frmEscrutar", "&Imprimir"), imprimir, this);
     cmdImprimirPDF_ = BotonHerramienta(u"cmdImprimirPDF"_s, u"&PDF"_s, pdf, this);
     cmdImprimir_->setEnabled(false);  // until FijarImpresion says how to print
     cmdImprimirPDF_->setEnabled(false);
-    cmdHistorial_ = BotonHerramienta(u"cmdHistorial"_s, Texto(u"Historial"_s, u"History"_s),
-                                     Texto(u"Cómo habrían ido estas apuestas en sorteos pasados"_s,
-                                           u"How these tickets would have done in past draws"_s),
-                                     this);
+    cmdHistorial_ = BotonHerramienta(
+        u"cmdHistorial"_s, En(Idioma()).translate("frmEscrutar", "Historial"),
+        En(Idioma()).translate("frmEscrutar", "Cómo habrían ido estas apuestas en sorteos pasados"),
+        this);
     cmdVolver_ = CrearBotonVolver();
 
     auto* botones = new QHBoxLayout;
@@ -153,8 +158,10 @@ void frmEscrutar::Construir() {
     izquierda->addWidget(CrearOrigen());
     izquierda->addWidget(boletos_);
     auto* derecha = new QVBoxLayout;
-    derecha->addWidget(CrearTitulo(this, u"lblTitPremios"_s, Texto(u"Premios"_s, u"Prizes"_s)));
-    derecha->addWidget(new QLabel(Texto(u"Resumen de Premios"_s, u"Summary of Prizes"_s), this));
+    derecha->addWidget(
+        CrearTitulo(this, u"lblTitPremios"_s, En(Idioma()).translate("frmEscrutar", "Premios")));
+    derecha->addWidget(
+        new QLabel(En(Idioma()).translate("frmEscrutar", "Resumen de Premios"), this));
     derecha->addWidget(txtPremios_);
     derecha->addStretch();
     auto* arriba = new QHBoxLayout;

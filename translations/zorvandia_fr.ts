@@ -1,0 +1,90 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="es">
+<context>
+    <name>DialogoModal</name>
+    <message>
+        <source>&amp;Volver</source>
+        <translation>&amp;Retour</translation>
+    </message>
+</context>
+<context>
+    <name>frmEscrutar</name>
+    <message>
+        <source>&amp;Al azar</source>
+        <translation>Au &amp;hasard</translation>
+    </message>
+    <message>
+        <source>&amp;Escrutar</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Abrir una combinación en ASCII</source>
+        <translation>Ouvrir une combinaison en ASCII</translation>
+    </message>
+    <message>
+        <source>Cómo habrían ido estas apuestas en sorteos pasados</source>
+        <translation>Ce qu'auraient donné ces grilles lors des tirages passés</translation>
+    </message>
+    <message>
+        <source>ESCRUTADOR</source>
+        <translation>VÉRIFICATEUR</translation>
+    </message>
+    <message>
+        <source>Escruta la combinación</source>
+        <translation>Vérifie la combinaison</translation>
+    </message>
+    <message>
+        <source>Escrutando ...</source>
+        <translation>Vérification ...</translation>
+    </message>
+    <message>
+        <source>Estrellas</source>
+        <translation>Étoiles</translation>
+    </message>
+    <message>
+        <source>Estrellas Ganadoras</source>
+        <translation>Étoiles gagnantes</translation>
+    </message>
+    <message>
+        <source>Genera automáticamente una combinación ganadora</source>
+        <translation>Génère automatiquement une combinaison gagnante</translation>
+    </message>
+    <message>
+        <source>Historial</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Imprime la combinación</source>
+        <translation>Imprime la combinaison</translation>
+    </message>
+    <message>
+        <source>Imprime un informe de apuestas detallado</source>
+        <translation>Imprime un rapport détaillé des grilles</translation>
+    </message>
+    <message>
+        <source>Inicializa todos los números</source>
+        <translation>Réinitialise tous les numéros</translation>
+    </message>
+    <message>
+        <source>Números</source>
+        <translation>Numéros</translation>
+    </message>
+    <message>
+        <source>Números Ganadores</source>
+        <translation>Numéros gagnants</translation>
+    </message>
+    <message>
+        <source>Premios</source>
+        <translation>Gains</translation>
+    </message>
+    <message>
+        <source>Resumen de Premios</source>
+        <translation>Résumé des gains</translation>
+    </message>
+</context>
+</TS>
