@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
@@ -25,10 +26,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 std::atomic<Idioma> g_idiomaAvisos{Idioma::Espanol};
-
-QString T(const QString& es, const QString& en) {
-    return Texto(g_idiomaAvisos.load(), es, en);
-}
 
 QString NombrePrograma() {
     const QStringList args = QCoreApplication::arguments();
@@ -67,8 +64,10 @@ std::vector<FicheroAjustes> FicherosAjustes() {
 QString Dano(const QString& ruta) {
     struct stat st {};
     if (::stat(QFile::encodeName(ruta).constData(), &st) != 0) return {};
-    if (!S_ISREG(st.st_mode)) return T(u"no es un fichero normal"_s, u"is not a regular file"_s);
-    if (st.st_size > kTamanoMaximoAjustes) return T(u"pasa de 1 MiB"_s, u"is larger than 1 MiB"_s);
+    if (!S_ISREG(st.st_mode))
+        return En(g_idiomaAvisos.load()).translate("Ajustes", "no es un fichero normal");
+    if (st.st_size > kTamanoMaximoAjustes)
+        return En(g_idiomaAvisos.load()).translate("Ajustes", "pasa de 1 MiB");
     return {};
 }
 
@@ -85,18 +84,22 @@ QString Apartar(const FicheroAjustes& f, const QString& dano) {
     const QString destino = f.ruta + u".damaged"_s;
     const QString legible = ValorLegible(f.ruta, 200);
     const QString inicio =
-        T(u"el fichero de ajustes "_s, u"the settings file "_s) + legible + u' ' + dano;
+        En(g_idiomaAvisos.load()).translate("Ajustes", "el fichero de ajustes ") + legible + u' ' +
+        dano;
     if (::rename(QFile::encodeName(f.ruta).constData(), QFile::encodeName(destino).constData()) ==
         0)
-        return inicio + T(u": apartado como "_s, u": set aside as "_s) +
+        return inicio + En(g_idiomaAvisos.load()).translate("Ajustes", ": apartado como ") +
                ValorLegible(destino, 200) +
-               T(u"; se usan los valores por defecto"_s, u"; the defaults are used"_s);
+               En(g_idiomaAvisos.load()).translate("Ajustes", "; se usan los valores por defecto");
     const QString motivo = QString::fromLocal8Bit(std::strerror(errno));
     for (const auto formato : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(formato, f.ambito, CarpetaPrivada(f.ambito));
-    return inicio + T(u" y no se puede apartar ("_s, u" and cannot be set aside ("_s) + motivo +
-           T(u"): se usan los valores por defecto y los ajustes de esta ejecución no se guardan"_s,
-             u"): the defaults are used and this run's settings are not kept"_s);
+    return inicio + En(g_idiomaAvisos.load()).translate("Ajustes", " y no se puede apartar (") +
+           motivo +
+           En(g_idiomaAvisos.load())
+               .translate("Ajustes",
+                          "): se usan los valores por defecto y los ajustes de esta ejecución no "
+                          "se guardan");
 }
 
 }  // namespace
@@ -131,19 +134,21 @@ std::optional<int64_t> EnteroGuardado(const QString& clave, int64_t minimo, int6
     bool ok = false;
     const qlonglong n = valor.toString().trimmed().toLongLong(&ok);
     if (ok && n >= minimo && n <= maximo) return n;
-    AvisarUnaVez(clave, T(u"se ignora el ajuste "_s, u"the setting "_s) + clave + u'=' +
-                            ValorLegible(valor.toString()) +
-                            T(u": no es un número entero de %1..%2; se usa el valor por defecto"_s,
-                              u" is ignored: not a whole number of %1..%2; the default is used"_s)
-                                .arg(minimo)
-                                .arg(maximo));
+    AvisarUnaVez(
+        clave, En(g_idiomaAvisos.load()).translate("Ajustes", "se ignora el ajuste ") + clave +
+                   u'=' + ValorLegible(valor.toString()) +
+                   En(g_idiomaAvisos.load())
+                       .translate("Ajustes",
+                                  ": no es un número entero de %1..%2; se usa el valor por defecto")
+                       .arg(minimo)
+                       .arg(maximo));
     return std::nullopt;
 }
 
 Idioma IdiomaGuardado() {
-    const auto n = EnteroGuardado(QString::fromUtf16(kClaveIdioma), NumeroIdioma(Idioma::Espanol),
-                                  NumeroIdioma(Idioma::Ingles));
-    return n == NumeroIdioma(Idioma::Ingles) ? Idioma::Ingles : Idioma::Espanol;
+    const auto n = EnteroGuardado(QString::fromUtf16(kClaveIdioma), NumeroIdioma(kIdiomas.front()),
+                                  NumeroIdioma(kIdiomas.back()));
+    return n ? IdiomaDeNumero(static_cast<int>(*n)).value_or(Idioma::Espanol) : Idioma::Espanol;
 }
 
 void GuardarIdioma(Idioma idioma) {

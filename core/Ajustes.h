@@ -36,7 +36,8 @@ std::vector<QString> ProtegerFicheroAjustes();
 std::optional<int64_t> EnteroGuardado(const QString& clave, int64_t minimo, int64_t maximo);
 
 // The language the desktop program shows at start (key "interfaz/idioma":
-// 1 Spanish, 2 English; Spanish when absent), saved when the flags change it.
+// 1 Spanish, 2 English, 3 French, 4 Portuguese, 5 German; Spanish when absent),
+// saved when the flags or the language menu change it.
 inline constexpr char16_t kClaveIdioma[] = u"interfaz/idioma";
 Idioma IdiomaGuardado();
 void GuardarIdioma(Idioma idioma);

@@ -32,9 +32,30 @@ QString FormatoPorcentaje(int64_t parte, int64_t total, const QLocale& locale) {
     return cifra;
 }
 
-QString FormatoPrecio(int64_t apuestas, const QLocale& locale) {
-    return FormatoDecimal(static_cast<double>(apuestas) * kPrecioApuesta, locale) +
-           QStringLiteral(" Euros");
+QString FormatoPrecio(int64_t apuestas, const QLocale& locale, Idioma idioma) {
+    const double euros = static_cast<double>(apuestas) * kPrecioApuesta;
+    if (idioma == Idioma::Espanol || idioma == Idioma::Ingles)
+        return FormatoDecimal(euros, locale) + QStringLiteral(" Euros");
+    return locale.toCurrencyString(euros, QStringLiteral("€"), 2);
+}
+
+QLocale LocaleDelIdioma(Idioma idioma, const QLocale& usuario) {
+    QLocale propio;
+    switch (idioma) {
+        case Idioma::Espanol:
+        case Idioma::Ingles:
+            return usuario;
+        case Idioma::Frances:
+            propio = QLocale(QLocale::French, QLocale::France);
+            break;
+        case Idioma::Portugues:
+            propio = QLocale(QLocale::Portuguese, QLocale::Portugal);
+            break;
+        case Idioma::Aleman:
+            propio = QLocale(QLocale::German, QLocale::Germany);
+            break;
+    }
+    return usuario.language() == propio.language() ? usuario : propio;
 }
 
 QString DosCifras(int valor) {

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="es">
 <context>
+    <name>Ajustes</name>
+    <message>
+        <source> y no se puede apartar (</source>
+        <translation> und kann nicht beiseitegelegt werden (</translation>
+    </message>
+    <message>
+        <source>): se usan los valores por defecto y los ajustes de esta ejecución no se guardan</source>
+        <translation>): es werden die Standardwerte verwendet und die Einstellungen dieses Laufs werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>: apartado como </source>
+        <translation>: beiseitegelegt als </translation>
+    </message>
+    <message>
+        <source>: no es un número entero de %1..%2; se usa el valor por defecto</source>
+        <translation> wird ignoriert: keine ganze Zahl von %1..%2; es wird der Standardwert verwendet</translation>
+    </message>
+    <message>
+        <source>; se usan los valores por defecto</source>
+        <translation>; es werden die Standardwerte verwendet</translation>
+    </message>
+    <message>
+        <source>el fichero de ajustes </source>
+        <translation>die Einstellungsdatei </translation>
+    </message>
+    <message>
+        <source>no es un fichero normal</source>
+        <translation>ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>pasa de 1 MiB</source>
+        <translation>ist größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>se ignora el ajuste </source>
+        <translation>die Einstellung </translation>
+    </message>
+</context>
+<context>
     <name>DialogoModal</name>
     <message>
         <source>&amp;Volver</source>

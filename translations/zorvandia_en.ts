@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>Ajustes</name>
+    <message>
+        <source> y no se puede apartar (</source>
+        <translation> and cannot be set aside (</translation>
+    </message>
+    <message>
+        <source>): se usan los valores por defecto y los ajustes de esta ejecución no se guardan</source>
+        <translation>): the defaults are used and this run's settings are not kept</translation>
+    </message>
+    <message>
+        <source>: apartado como </source>
+        <translation>: set aside as </translation>
+    </message>
+    <message>
+        <source>: no es un número entero de %1..%2; se usa el valor por defecto</source>
+        <translation> is ignored: not a whole number of %1..%2; the default is used</translation>
+    </message>
+    <message>
+        <source>; se usan los valores por defecto</source>
+        <translation>; the defaults are used</translation>
+    </message>
+    <message>
+        <source>el fichero de ajustes </source>
+        <translation>the settings file </translation>
+    </message>
+    <message>
+        <source>no es un fichero normal</source>
+        <translation>is not a regular file</translation>
+    </message>
+    <message>
+        <source>pasa de 1 MiB</source>
+        <translation>is larger than 1 MiB</translation>
+    </message>
+    <message>
+        <source>se ignora el ajuste </source>
+        <translation>the setting </translation>
+    </message>
+</context>
+<context>
     <name>DialogoModal</name>
     <message>
         <source>&amp;Volver</source>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="es">
 <context>
+    <name>Ajustes</name>
+    <message>
+        <source> y no se puede apartar (</source>
+        <translation> y no se puede apartar (</translation>
+    </message>
+    <message>
+        <source>): se usan los valores por defecto y los ajustes de esta ejecución no se guardan</source>
+        <translation>): se usan los valores por defecto y los ajustes de esta ejecución no se guardan</translation>
+    </message>
+    <message>
+        <source>: apartado como </source>
+        <translation>: apartado como </translation>
+    </message>
+    <message>
+        <source>: no es un número entero de %1..%2; se usa el valor por defecto</source>
+        <translation>: no es un número entero de %1..%2; se usa el valor por defecto</translation>
+    </message>
+    <message>
+        <source>; se usan los valores por defecto</source>
+        <translation>; se usan los valores por defecto</translation>
+    </message>
+    <message>
+        <source>el fichero de ajustes </source>
+        <translation>el fichero de ajustes </translation>
+    </message>
+    <message>
+        <source>no es un fichero normal</source>
+        <translation>no es un fichero normal</translation>
+    </message>
+    <message>
+        <source>pasa de 1 MiB</source>
+        <translation>pasa de 1 MiB</translation>
+    </message>
+    <message>
+        <source>se ignora el ajuste </source>
+        <translation>se ignora el ajuste </translation>
+    </message>
+</context>
+<context>
     <name>DialogoModal</name>
     <message>
         <source>&amp;Volver</source>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="es">
 <context>
+    <name>Ajustes</name>
+    <message>
+        <source> y no se puede apartar (</source>
+        <translation> et ne peut pas être mis de côté (</translation>
+    </message>
+    <message>
+        <source>): se usan los valores por defecto y los ajustes de esta ejecución no se guardan</source>
+        <translation>): les valeurs par défaut sont utilisées et les réglages de cette exécution ne seront pas enregistrés</translation>
+    </message>
+    <message>
+        <source>: apartado como </source>
+        <translation>: mis de côté sous le nom </translation>
+    </message>
+    <message>
+        <source>: no es un número entero de %1..%2; se usa el valor por defecto</source>
+        <translation>: n'est pas un nombre entier dans %1..%2, il est ignoré; la valeur par défaut est utilisée</translation>
+    </message>
+    <message>
+        <source>; se usan los valores por defecto</source>
+        <translation>; les valeurs par défaut sont utilisées</translation>
+    </message>
+    <message>
+        <source>el fichero de ajustes </source>
+        <translation>le fichier de réglages </translation>
+    </message>
+    <message>
+        <source>no es un fichero normal</source>
+        <translation>n'est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>pasa de 1 MiB</source>
+        <translation>dépasse 1 MiB</translation>
+    </message>
+    <message>
+        <source>se ignora el ajuste </source>
+        <translation>le réglage </translation>
+    </message>
+</context>
+<context>
     <name>DialogoModal</name>
     <message>
         <source>&amp;Volver</source>

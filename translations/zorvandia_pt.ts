@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="es">
 <context>
+    <name>Ajustes</name>
+    <message>
+        <source> y no se puede apartar (</source>
+        <translation> e não é possível guardá-lo à parte (</translation>
+    </message>
+    <message>
+        <source>): se usan los valores por defecto y los ajustes de esta ejecución no se guardan</source>
+        <translation>): são usados os valores por omissão e as definições desta execução não são guardadas</translation>
+    </message>
+    <message>
+        <source>: apartado como </source>
+        <translation>: guardado à parte como </translation>
+    </message>
+    <message>
+        <source>: no es un número entero de %1..%2; se usa el valor por defecto</source>
+        <translation>: não é um número inteiro de %1..%2; usa-se o valor por omissão</translation>
+    </message>
+    <message>
+        <source>; se usan los valores por defecto</source>
+        <translation>; são usados os valores por omissão</translation>
+    </message>
+    <message>
+        <source>el fichero de ajustes </source>
+        <translation>o ficheiro de definições </translation>
+    </message>
+    <message>
+        <source>no es un fichero normal</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>pasa de 1 MiB</source>
+        <translation>excede 1 MiB</translation>
+    </message>
+    <message>
+        <source>se ignora el ajuste </source>
+        <translation>ignora-se a definição </translation>
+    </message>
+</context>
+<context>
     <name>DialogoModal</name>
     <message>
         <source>&amp;Volver</source>

@@ -2,9 +2,10 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
-#include "core/Mensajes.h"
+#include "core/Formatos.h"
 
 namespace zorvandia {
 
@@ -15,28 +16,47 @@ namespace {
 // The translator lives as a child of the application, found by this name.
 constexpr auto kNombreTraductor = u"traduccionQt";
 
+// Qt's file of each language; Debian ships Portuguese of Brazil only, whose
+// standard buttons are the words of Portugal too.
+QStringList FicherosQt(Idioma idioma) {
+    switch (idioma) {
+        case Idioma::Espanol:
+            return {u"qtbase_es"_s};
+        case Idioma::Frances:
+            return {u"qtbase_fr"_s};
+        case Idioma::Portugues:
+            return {u"qtbase_pt_PT"_s, u"qtbase_pt"_s, u"qtbase_pt_BR"_s};
+        case Idioma::Aleman:
+            return {u"qtbase_de"_s};
+        case Idioma::Ingles:
+            break;
+    }
+    return {};
+}
+
 }  // namespace
 
 bool AplicarTraduccionQt(Idioma idioma) {
+    QLocale::setDefault(LocaleDelIdioma(idioma, QLocale::system()));
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return false;
     const QString nombre = QString::fromUtf16(kNombreTraductor);
-    QTranslator* traductor = app->findChild<QTranslator*>(nombre, Qt::FindDirectChildrenOnly);
-    if (!EsEspanol(idioma)) {
-        if (traductor) QCoreApplication::removeTranslator(traductor);
-        return true;
+    if (QTranslator* previo = app->findChild<QTranslator*>(nombre, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(previo);
+        delete previo;
     }
-    if (!traductor) {
-        traductor = new QTranslator(app);
-        traductor->setObjectName(nombre);
-        if (!traductor->load(u"qtbase_es"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            delete traductor;
-            return false;
+    const QStringList ficheros = FicherosQt(idioma);
+    if (ficheros.isEmpty()) return true;
+    auto* traductor = new QTranslator(app);
+    traductor->setObjectName(nombre);
+    for (const QString& fichero : ficheros) {
+        if (traductor->load(fichero, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(traductor);
+            return true;
         }
     }
-    QCoreApplication::removeTranslator(traductor);  // installed once, not twice
-    QCoreApplication::installTranslator(traductor);
-    return true;
+    delete traductor;
+    return false;
 }
 
 }  // namespace zorvandia
