@@ -61,10 +61,10 @@ int main(int argc, char** argv) {
     for (const VentanaCatalogo& v : CatalogoVentanas()) {
         const QString& nombre = v.nombre;
         lista += nombre;
-        for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
+        for (const Idioma idioma : kIdiomas) {
             EntornoVentana entorno(idioma);
             const QString ruta =
-                salida.filePath(nombre + (idioma == Idioma::Espanol ? u"-es.png"_s : u"-en.png"_s));
+                salida.filePath(nombre + u'-' + CodigoIdioma(idioma) + u".png"_s);
             QString titulo, error;
             if (!Capturar(v, entorno, ruta, titulo, error)) {
                 std::fprintf(stderr, "capturar_ventanas: %s: %s\n", qPrintable(ruta),

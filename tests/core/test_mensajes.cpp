@@ -7,6 +7,7 @@
 #include "core/Ajustes.h"
 #include "core/Idioma.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 using namespace zorvandia;
 using namespace Qt::StringLiterals;
@@ -70,10 +71,11 @@ TEST(Mensajes, MotivoEntreParentesis) {
 TEST(Idiomas, AjusteYCodigo) {
     const QString clave = QString::fromUtf16(kClaveIdioma);
     const std::pair<QVariant, Idioma> ajustes[] = {
-        {QVariant(), Idioma::Espanol},       {QVariant(1), Idioma::Espanol},
-        {QVariant(2), Idioma::Ingles},       {QVariant(u"2"_s), Idioma::Ingles},
-        {QVariant(3), Idioma::Espanol},      {QVariant(0), Idioma::Espanol},
-        {QVariant(u"en"_s), Idioma::Espanol}};
+        {QVariant(), Idioma::Espanol},  {QVariant(1), Idioma::Espanol},
+        {QVariant(2), Idioma::Ingles},  {QVariant(u"2"_s), Idioma::Ingles},
+        {QVariant(3), Idioma::Frances}, {QVariant(4), Idioma::Portugues},
+        {QVariant(5), Idioma::Aleman},  {QVariant(6), Idioma::Espanol},
+        {QVariant(0), Idioma::Espanol}, {QVariant(u"en"_s), Idioma::Espanol}};
     for (const auto& [valor, esperado] : ajustes) {
         if (valor.isValid())
             QSettings().setValue(clave, valor);
@@ -81,15 +83,41 @@ TEST(Idiomas, AjusteYCodigo) {
             QSettings().remove(clave);
         EXPECT_EQ(IdiomaGuardado(), esperado) << valor.toString().toStdString();
     }
-    for (Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
+    for (Idioma idioma : kIdiomas) {
         GuardarIdioma(idioma);
         EXPECT_EQ(IdiomaGuardado(), idioma);
         EXPECT_EQ(IdiomaDeCodigo(CodigoIdioma(idioma)), idioma);
+        EXPECT_EQ(IdiomaDeNumero(NumeroIdioma(idioma)), idioma);
     }
     QSettings().remove(clave);
-    EXPECT_EQ(CodigoIdioma(Idioma::Ingles), u"en"_s);
-    for (const QString& malo : {u""_s, u"EN"_s, u"es "_s, u"fr"_s})
+    const std::pair<Idioma, QString> codigos[] = {{Idioma::Espanol, u"es"_s},
+                                                  {Idioma::Ingles, u"en"_s},
+                                                  {Idioma::Frances, u"fr"_s},
+                                                  {Idioma::Portugues, u"pt"_s},
+                                                  {Idioma::Aleman, u"de"_s}};
+    for (const auto& [idioma, codigo] : codigos) EXPECT_EQ(CodigoIdioma(idioma), codigo);
+    EXPECT_EQ(CodigosIdiomas(), u"es, en, fr, pt, de"_s);
+    EXPECT_EQ(NombrePropioIdioma(Idioma::Aleman), u"Deutsch"_s);
+    EXPECT_EQ(NombrePropioIdioma(Idioma::Frances), u"Français"_s);
+    for (const QString& malo : {u""_s, u"EN"_s, u"es "_s, u"it"_s, u"pt_BR"_s})
         EXPECT_FALSE(IdiomaDeCodigo(malo).has_value()) << malo.toStdString();
+    EXPECT_FALSE(IdiomaDeNumero(0).has_value());
+}
+
+// Every language's compiled translation is in the program: a text of the code
+// comes out in each language, Spanish as written; a text no source has comes
+// out as given.
+TEST(Idiomas, TraduccionesCompiladas) {
+    const std::pair<Idioma, QString> volver[] = {{Idioma::Espanol, u"&Volver"_s},
+                                                 {Idioma::Ingles, u"&Back"_s},
+                                                 {Idioma::Frances, u"&Retour"_s},
+                                                 {Idioma::Portugues, u"&Voltar"_s},
+                                                 {Idioma::Aleman, u"&Zurück"_s}};
+    for (const auto& [idioma, esperado] : volver)
+        EXPECT_EQ(En(idioma).translate("DialogoModal", "&Volver"), esperado)
+            << CodigoIdioma(idioma).toStdString();
+    for (Idioma idioma : kIdiomas)
+        EXPECT_EQ(En(idioma).translate("DialogoModal", "Sin traducción ñ"), u"Sin traducción ñ"_s);
 }
 
 TEST(Mensajes, ValorLegibleCortaYQuitaControles) {
