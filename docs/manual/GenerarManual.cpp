@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     // The languages whose pictures the manual must show.
     const QString unIdioma = args.size() == 6 ? args[5] : QString();
     if (!unIdioma.isEmpty() && !IdiomaDeCodigo(unIdioma))
-        return Fallo(u"unknown language "_s + unIdioma + u" (" + CodigosIdiomas() + u')');
+        return Fallo(u"unknown language "_s + unIdioma + u" ("_s + CodigosIdiomas() + u')');
     const QStringList idiomasManual =
         unIdioma.isEmpty() ? QStringList{u"es"_s, u"en"_s} : QStringList{unIdioma};
     QFile fuente(args[1]);

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -25,10 +26,11 @@ namespace {
 const QString kPdf = QString::fromUtf8(ZORVANDIA_MANUAL_PDF);
 const QString kCapturas = QString::fromUtf8(ZORVANDIA_CAPTURAS);
 
-// The standard output of a poppler tool run on the manual; empty when it fails.
-QString Poppler(const QString& programa, QStringList args) {
+// The standard output of a poppler tool run on a manual (the described one
+// unless named); empty when it fails.
+QString Poppler(const QString& programa, QStringList args, const QString& pdf = kPdf) {
     QProcess p;
-    args.prepend(kPdf);
+    args.prepend(pdf);
     if (programa == u"pdftotext"_s || programa == u"pdftohtml"_s) args.append(u"-"_s);
     p.start(programa, args);
     if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
@@ -36,7 +38,7 @@ QString Poppler(const QString& programa, QStringList args) {
     return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
-// The pictured windows: name, Spanish title, English title.
+// The pictured windows: name, then its title in es, en, fr, pt, de.
 std::vector<QStringList> Ventanas() {
     QFile f(QDir(kCapturas).filePath(u"ventanas.txt"_s));
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -141,7 +143,7 @@ TEST(Manual, UnaImagenDeCadaVentanaEnLosDosIdiomas) {
     const qsizetype inicioIngles = texto.lastIndexOf(u"User manual "_s);
     ASSERT_GT(inicioIngles, 0);
     for (const QStringList& v : ventanas) {
-        ASSERT_EQ(v.size(), 3) << v.join(u'|').toStdString();
+        ASSERT_EQ(v.size(), 6) << v.join(u'|').toStdString();
         const qsizetype es = texto.indexOf(v[1]);
         EXPECT_TRUE(es >= 0 && es < inicioIngles) << "no Spanish caption " << v[1].toStdString();
         EXPECT_GE(texto.indexOf(v[2], inicioIngles), 0)
@@ -197,4 +199,66 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// The manuals of the other languages: each one, from its own source, has
+// every chapter of its source in order before the command line's reference
+// (which is the command line's help in that language), a picture of every
+// window in that language with its title there as the caption, and bookmarks
+// for its chapters.
+TEST(Manual, CadaIdiomaConSusCapitulosImagenesYMarcadores) {
+    if (FaltaPoppler() || QStandardPaths::findExecutable(u"pdftohtml"_s).isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    const std::vector<QStringList> ventanas = Ventanas();
+    ASSERT_GE(ventanas.size(), 20u);
+    struct Caso {
+        QString codigo;
+        int columna;        // of the title in ventanas.txt
+        QString ayudaCalc;  // a line of `calc --help` in that language
+    };
+    const Caso casos[] = {
+        {u"fr"_s, 3, u"--numbers"_s}, {u"pt"_s, 4, u"--numbers"_s}, {u"de"_s, 5, u"--numbers"_s}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo.toStdString());
+        const QString pdf =
+            QFileInfo(kPdf).dir().filePath(u"ayudaZORVANDIA-"_s + c.codigo + u".pdf"_s);
+        ASSERT_TRUE(QFile::exists(pdf));
+        QFile fuente(QString::fromUtf8(ZORVANDIA_MANUAL_FUENTES) + u"/ayuda-"_s + c.codigo +
+                     u".html"_s);
+        ASSERT_TRUE(fuente.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(fuente.readAll());
+        QStringList capitulos;
+        const QRegularExpression encabezado(u"<h[12][^>]*>([^<]+)</h[12]>"_s);
+        for (const auto& m : encabezado.globalMatch(html)) capitulos << m.captured(1).simplified();
+        ASSERT_GE(capitulos.size(), 19);  // the manual, its 18 chapters, the reference
+
+        const QString texto = Poppler(u"pdftotext"_s, {}, pdf);
+        // The manual starts after the table of contents, which names it too.
+        qsizetype desde = texto.lastIndexOf(capitulos.front() + u'\n');
+        ASSERT_GT(desde, 0);
+        for (const QString& t : capitulos) {
+            const qsizetype i = texto.indexOf(t, desde);
+            EXPECT_GE(i, desde) << "chapter out of order or missing: " << t.toStdString();
+            if (i >= 0) desde = i;
+        }
+        EXPECT_GE(texto.indexOf(u"zorvandia-cli calc"_s, desde), 0);
+        EXPECT_GE(texto.indexOf(c.ayudaCalc, desde), 0);
+        const QString seguido = texto.simplified();
+        for (const QStringList& v : ventanas)
+            EXPECT_TRUE(seguido.contains(v[c.columna].simplified()))
+                << "no caption " << v[c.columna].toStdString();
+
+        qsizetype imagenes = 0;
+        for (const QString& linea : Poppler(u"pdfimages"_s, {u"-list"_s}, pdf).split(u'\n'))
+            if (linea.split(u' ', Qt::SkipEmptyParts).value(2) == u"image"_s) ++imagenes;
+        EXPECT_GE(imagenes, qsizetype(ventanas.size()));
+
+        const QString xml =
+            Poppler(u"pdftohtml"_s, {u"-xml"_s, u"-i"_s, u"-stdout"_s, u"-q"_s}, pdf);
+        const qsizetype esquema = xml.indexOf(u"<outline>"_s);
+        ASSERT_GE(esquema, 0) << "no bookmarks";
+        for (const QString& t : {capitulos[0], capitulos[1], capitulos[18]})
+            EXPECT_GE(xml.indexOf(u">"_s + t.toHtmlEscaped() + u"</item>"_s, esquema), 0)
+                << t.toStdString();
+    }
 }
