@@ -6,6 +6,7 @@
 
 #include "cli/ApuestasCli.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "tools/AlgebraSesion.h"
 
 namespace zorvandia::cli {
@@ -99,10 +100,11 @@ int EjecutarAlgebra(const QStringList& argumentos, Contexto& c) {
     OpcionesAlgebra o;
     if (const auto fin = Leer(args, TablaAlgebra(o), c)) return *fin;
     if (!LeerOperacion(nombre, o.sesion.operacion))
-        return c.Error(c.T(u"diga sort, add, add-unique, intersect o subtract"_s,
-                           u"say sort, add, add-unique, intersect or subtract"_s));
+        return c.Error(
+            En(c.idioma())
+                .translate("ComandoAlgebra", "diga sort, add, add-unique, intersect o subtract"));
     if (o.sistema1.isEmpty())
-        return c.Error(c.T(u"falta --system1 FILE"_s, u"--system1 FILE is required"_s));
+        return c.Error(En(c.idioma()).translate("ComandoAlgebra", "falta --system1 FILE"));
     PlataformaCli plataforma;
     c.Conectar(plataforma);
     {

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "cli/ApuestasCli.h"
+#include "core/Traduccion.h"
 #include "tools/Analisis.h"
 
 namespace zorvandia::cli {
@@ -29,7 +30,8 @@ QJsonArray Cuentas(const int32_t* cuentas, int n) {
 int EjecutarAnalyze(const QStringList& args, Contexto& c) {
     QString ruta;
     if (const auto fin = Leer(args, TablaAnalyze(ruta), c)) return *fin;
-    if (ruta.isEmpty()) return c.Error(c.T(u"falta --bets FILE"_s, u"--bets FILE is required"_s));
+    if (ruta.isEmpty())
+        return c.Error(En(c.idioma()).translate("ComandoAnalyze", "falta --bets FILE"));
     PlataformaCli plataforma;
     c.Conectar(plataforma);
     std::vector<uint8_t> apuestas;

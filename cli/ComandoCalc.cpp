@@ -8,6 +8,7 @@
 #include "cli/ObservadoresCalc.h"
 #include "core/Formatos.h"
 #include "core/Idioma.h"
+#include "core/Traduccion.h"
 #include "engine/Optimizador.h"
 #include "engine/Reduccion.h"
 #include "files/ListadoApuestas.h"
@@ -104,18 +105,16 @@ void EscribirLegible(Contexto& c, const QJsonObject& j) {
 // Why --optimize cannot run on these options; empty when it can.
 QString RechazoOptimizar(const PeticionCalc& p, Idioma idioma) {
     if (!p.optimizar)
-        return p.movimientos   ? Texto(idioma, u"--moves va con --optimize"_s,
-                                       u"--moves goes with --optimize"_s)
-               : p.segundosCPU ? Texto(idioma, u"--cpu-seconds va con --optimize"_s,
-                                       u"--cpu-seconds goes with --optimize"_s)
-                               : QString();
+        return p.movimientos ? En(idioma).translate("ComandoCalc", "--moves va con --optimize")
+               : p.segundosCPU
+                   ? En(idioma).translate("ComandoCalc", "--cpu-seconds va con --optimize")
+                   : QString();
     if (p.entrada.desdeFichero)
-        return Texto(idioma, u"--optimize trabaja sobre un cálculo desde cero"_s,
-                     u"--optimize works on a calculation from zero"_s);
+        return En(idioma).translate("ComandoCalc",
+                                    "--optimize trabaja sobre un cálculo desde cero");
     if (!PuedeOptimizar(p.entrada.reduccion.tipo, false, 1))
-        return Texto(idioma,
-                     u"--optimize necesita una garantía distinta de 5 (n): --type 1, 2 o 3"_s,
-                     u"--optimize needs a guarantee other than 5 (n): --type 1, 2 or 3"_s);
+        return En(idioma).translate(
+            "ComandoCalc", "--optimize necesita una garantía distinta de 5 (n): --type 1, 2 o 3");
     return {};
 }
 
@@ -200,11 +199,12 @@ ResultadoCalculo CalcularSesion(SesionCalc& sesion, double& segundos, double& ci
 QString PrepararSesion(SesionCalc& sesion, Contexto& c) {
     EntradaCalculo& e = sesion.peticion.entrada;
     if (e.desdeFichero && e.modoEstrellas != kEstrellasSecuencial) {
-        c.Mensaje(c.T(u"con el origen desde fichero las estrellas van en secuencia: se usa el "
-                      u"modo 3, no el %1"_s,
-                      u"with the origin from a file the stars go in sequence: star mode 3 is "
-                      u"used, not %1"_s)
-                      .arg(e.modoEstrellas));
+        c.Mensaje(
+            En(c.idioma())
+                .translate("ComandoCalc",
+                           "con el origen desde fichero las estrellas van en secuencia: se usa el "
+                           "modo 3, no el %1")
+                .arg(e.modoEstrellas));
         e.modoEstrellas = kEstrellasSecuencial;
     }
     return ImportadasFueraDeNumeros(sesion);

@@ -9,6 +9,7 @@
 #include "cli/ApuestasCli.h"
 #include "cli/Progreso.h"
 #include "core/Formatos.h"
+#include "core/Traduccion.h"
 #include "files/JsonApuestas.h"
 #include "files/SalidaEnBloques.h"
 #include "tools/Escrutar.h"
@@ -85,7 +86,8 @@ int Retrospectiva(const std::vector<uint8_t>& apuestas, const QString& ruta, Con
     LineaProgreso progreso(c);
     const auto total = static_cast<qsizetype>(lectura.sorteos.size());
     const ResultadoHistorial r = Historial(apuestas, lectura.sorteos, [&](int32_t hechos) {
-        progreso.Mostrar(c.T(u"sorteos: %1 de %2"_s, u"draws: %1 of %2"_s).arg(hechos).arg(total));
+        progreso.Mostrar(
+            En(c.idioma()).translate("ComandoCheck", "sorteos: %1 de %2").arg(hechos).arg(total));
     });
     progreso.Borrar();
     // Every draw of the best category is written as it is reached, never
@@ -126,9 +128,9 @@ int EjecutarCheck(const QStringList& args, Contexto& c) {
     OpcionesCheck o;
     if (const auto fin = Leer(args, TablaCheck(o), c)) return *fin;
     if (o.apuestas.isEmpty())
-        return c.Error(c.T(u"falta --bets FILE"_s, u"--bets FILE is required"_s));
+        return c.Error(En(c.idioma()).translate("ComandoCheck", "falta --bets FILE"));
     if (o.ganadora.has_value() == !o.sorteos.isEmpty())
-        return c.Error(c.T(u"dé --winning o --draws"_s, u"give either --winning or --draws"_s));
+        return c.Error(En(c.idioma()).translate("ComandoCheck", "dé --winning o --draws"));
     PlataformaCli plataforma;
     c.Conectar(plataforma);
     std::vector<uint8_t> apuestas;

@@ -7,6 +7,7 @@
 #include "cli/Progreso.h"
 #include "core/Combinatoria.h"
 #include "core/Juego.h"
+#include "core/Traduccion.h"
 #include "tools/Generador.h"
 
 namespace zorvandia::cli {
@@ -55,7 +56,9 @@ int EjecutarGenerate(const QStringList& args, Contexto& c) {
     LineaProgreso progreso(c);
     const ResultadoGenerador r =
         GenerarApuestas(o.peticion, c.idioma(), aleatorio, {}, [&](double f) {
-            progreso.Mostrar(c.T(u"generando: %1 %"_s, u"generating: %1 %"_s).arg(qRound(f * 100)));
+            progreso.Mostrar(En(c.idioma())
+                                 .translate("ComandoGenerate", "generando: %1 %")
+                                 .arg(qRound(f * 100)));
         });
     progreso.Borrar();
     if (!r.hecho) {

@@ -7,6 +7,7 @@
 #include "cli/ApuestasCli.h"
 #include "cli/Progreso.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/DesdeFichero.h"
 #include "files/ImportarASCII.h"
 #include "tools/GarantiasAcciones.h"
@@ -60,14 +61,14 @@ TablaOpciones TablaGarantias(OpcionesGarantias& o) {
 
 // The combinations the options allow; the reason of a refusal, or empty.
 QString Combinaciones(const OpcionesGarantias& o, const Contexto& c) {
-    if (o.bets.isEmpty()) return c.T(u"falta --bets FILE"_s, u"--bets FILE is required"_s);
+    if (o.bets.isEmpty()) return En(c.idioma()).translate("ComandoGuarantees", "falta --bets FILE");
     if (o.numeros.has_value() == !o.reference.isEmpty())
-        return c.T(u"dé --numbers LIST o --reference FILE"_s,
-                   u"give either --numbers LIST or --reference FILE"_s);
+        return En(c.idioma())
+            .translate("ComandoGuarantees", "dé --numbers LIST o --reference FILE");
     if (o.nivel && !o.numeros)
-        return c.T(u"--level va solo con --numbers"_s, u"--level applies to --numbers only"_s);
+        return En(c.idioma()).translate("ComandoGuarantees", "--level va solo con --numbers");
     if (o.debajoDe && o.holes.isEmpty())
-        return c.T(u"--below va solo con --holes"_s, u"--below applies to --holes only"_s);
+        return En(c.idioma()).translate("ComandoGuarantees", "--below va solo con --holes");
     return {};
 }
 
@@ -152,7 +153,8 @@ int EjecutarGarantias(const QStringList& args, Contexto& c) {
     }
 
     LineaProgreso linea(c);
-    ObservadorCli observador(linea, c.T(u"garantías: %1 %"_s, u"guarantees: %1 %"_s));
+    ObservadorCli observador(linea,
+                             En(c.idioma()).translate("ComandoGuarantees", "garantías: %1 %"));
     const ResultadoGarantias r = CalcularGarantias(e, sistema, nivel, finales, observador);
     QJsonObject j = Json(r, nivel);
     if (!o.holes.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "cli/ComandoCalc.h"
 #include "core/DireccionWeb.h"
+#include "core/Traduccion.h"
 #include "files/InformeEliminadas.h"
 #include "files/InformeResumen.h"
 
@@ -22,17 +23,17 @@ int EjecutarInforme(const QStringList& argumentos, Contexto& c) {
         if (const auto fin = Leer(args, TablaCalc(sesion, ficheros), c)) return *fin;
     }
     if (tipo != u"summary"_s && tipo != u"eliminated"_s)
-        return c.Error(c.T(u"diga summary o eliminated"_s, u"say summary or eliminated"_s));
+        return c.Error(En(c.idioma()).translate("ComandoInforme", "diga summary o eliminated"));
     if (!ficheros.baseLeida)
-        return c.Error(c.T(u"falta --base FILE.xml"_s, u"--base FILE.xml is required"_s));
+        return c.Error(En(c.idioma()).translate("ComandoInforme", "falta --base FILE.xml"));
     sesion.estado.Idioma = c.idioma();
     // The report describes the calculation, never an optimized system.
     if (sesion.peticion.optimizar || sesion.peticion.movimientos || sesion.peticion.segundosCPU)
         return c.Error(
-            c.T(u"--optimize, --moves y --cpu-seconds son de calc: el informe describe "
-                u"el cálculo"_s,
-                u"--optimize, --moves and --cpu-seconds belong to calc: the report "
-                u"describes the calculation"_s));
+            En(c.idioma())
+                .translate("ComandoInforme",
+                           "--optimize, --moves y --cpu-seconds son de calc: el informe describe "
+                           "el cálculo"));
     if (const QString rechazo = PrepararSesion(sesion, c); !rechazo.isEmpty())
         return c.Error(rechazo);
     LineaProgreso progreso(c);

@@ -7,6 +7,7 @@
 
 #include "cli/ApuestasCli.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "engine/AjustesReduccion.h"
 #include "tools/SistemasPropiosBiblioteca.h"
 #include "tools/SistemasPropiosSesion.h"
@@ -90,18 +91,19 @@ TablaOpciones TablaPropio(OpcionesPropio& o) {
 // The combinations the options allow; the reason of a refusal, or empty.
 QString Combinaciones(const OpcionesPropio& o, const Contexto& c) {
     if (!o.biblioteca.isEmpty() && !o.origen.isEmpty())
-        return c.T(u"dé --source o --from-library"_s, u"give either --source or --from-library"_s);
+        return En(c.idioma()).translate("ComandoOwnSystem", "dé --source o --from-library");
     if (!o.biblioteca.isEmpty() && BuscarSistemaBiblioteca(o.biblioteca).apuestas == 0)
-        return c.T(u"no hay sistema "_s, u"no library system "_s) + ValorLegible(o.biblioteca);
+        return En(c.idioma()).translate("ComandoOwnSystem", "no hay sistema ") +
+               ValorLegible(o.biblioteca);
     if (o.origen.isEmpty() && o.biblioteca.isEmpty())
-        return c.T(u"falta --source FILE"_s, u"--source FILE is required"_s);
+        return En(c.idioma()).translate("ComandoOwnSystem", "falta --source FILE");
     const bool listas = o.numeros.has_value() || o.estrellas.has_value();
     if (listas == !o.base.isEmpty())
-        return c.T(
-            u"dé los destinos como --numbers LIST --stars LIST o como --base FILE.xml"_s,
-            u"give the targets either as --numbers LIST --stars LIST or as --base FILE.xml"_s);
+        return En(c.idioma())
+            .translate("ComandoOwnSystem",
+                       "dé los destinos como --numbers LIST --stars LIST o como --base FILE.xml");
     if (listas && !(o.numeros && o.estrellas))
-        return c.T(u"--numbers y --stars van juntas"_s, u"--numbers and --stars go together"_s);
+        return En(c.idioma()).translate("ComandoOwnSystem", "--numbers y --stars van juntas");
     return {};
 }
 
@@ -116,9 +118,10 @@ QString LeerMapa(const QString& texto, std::array<uint8_t, N>& orden, Idioma idi
         const int s = sd.value(0).toInt(&ok1);
         const int d = sd.value(1).toInt(&ok2);
         if (sd.size() != 2 || !ok1 || !ok2 || s < 1 || d < 1 || s > maximo || d > maximo)
-            return Texto(idioma, u"pareja no válida: "_s, u"bad pair: "_s) + ValorLegible(par);
+            return En(idioma).translate("ComandoOwnSystem", "pareja no válida: ") +
+                   ValorLegible(par);
         if (orden[static_cast<size_t>(d - 1)] != 0)
-            return Texto(idioma, u"destino repetido en "_s, u"target given twice in "_s) +
+            return En(idioma).translate("ComandoOwnSystem", "destino repetido en ") +
                    ValorLegible(par);
         orden[static_cast<size_t>(d - 1)] = static_cast<uint8_t>(s);
     }
@@ -230,8 +233,9 @@ int EjecutarSistemaPropio(const QStringList& args, Contexto& c) {
                                   sobrantes);
     if (!DestinosMarcados(orden.numeros, sesion.numerosDestino) ||
         !DestinosMarcados(orden.estrellas, sesion.estrellasDestino))
-        return c.Error(c.T(u"un destino de --map no es un número o estrella destino"_s,
-                           u"a --map target is not a target number or star"_s));
+        return c.Error(En(c.idioma())
+                           .translate("ComandoOwnSystem",
+                                      "un destino de --map no es un número o estrella destino"));
     DatosTraduccion datos = sesion.Datos();
     datos.sobrantes = sobrantes;
     if (const Msj rechazo = ComprobarTraduccion(datos); rechazo != Msj::Ninguno) {

@@ -13,6 +13,7 @@
 
 #include "cli/Progreso.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/ImportarASCII.h"
 #include "print/ConfiguracionImpresion.h"
 #include "print/ModelosUsuario.h"
@@ -137,7 +138,7 @@ DestinoImpresion Destino(const OpcionesPrint& o, Idioma idioma) {
     return DestinoDispositivo([&o, idioma](QString& error) -> std::unique_ptr<QPagedPaintDevice> {
         const QPrinterInfo info = QPrinterInfo::printerInfo(o.impresora);
         if (info.isNull()) {
-            error = Texto(idioma, u"no hay ninguna impresora llamada "_s, u"no printer named "_s) +
+            error = En(idioma).translate("ComandoPrint", "no hay ninguna impresora llamada ") +
                     ValorLegible(o.impresora);
             return nullptr;
         }
@@ -221,10 +222,9 @@ int EjecutarPrint(const QStringList& args, Contexto& c) {
     if (const auto fin = Leer(args, TablaPrint(o), c)) return *fin;
     if (o.listarModelos) return ListarModelos(c);
     if (o.apuestas.isEmpty() && !o.calibracion)
-        return c.Error(c.T(u"falta --bets FILE"_s, u"--bets FILE is required"_s));
+        return c.Error(En(c.idioma()).translate("ComandoPrint", "falta --bets FILE"));
     if (o.pdf.isEmpty() == o.impresora.isEmpty())
-        return c.Error(c.T(u"dé --pdf FILE o --printer NAME"_s,
-                           u"give either --pdf FILE or --printer NAME"_s));
+        return c.Error(En(c.idioma()).translate("ComandoPrint", "dé --pdf FILE o --printer NAME"));
     QString falloModelo;
     const auto modelo = BuscarModelo(o.idModelo, CarpetaPlantillas(), c.idioma(), falloModelo);
     if (!modelo) return c.Error(falloModelo);
@@ -249,7 +249,7 @@ int EjecutarPrint(const QStringList& args, Contexto& c) {
 
     QString fallo;
     LineaProgreso progreso(c);
-    progreso.Mostrar(c.T(u"imprimiendo…"_s, u"printing…"_s));
+    progreso.Mostrar(En(c.idioma()).translate("ComandoPrint", "imprimiendo…"));
     const bool hecho =
         Destino(o, c.idioma())(Dibujo(o, apuestas, leidas, *tramo, c.idioma()), fallo);
     progreso.Borrar();

@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia::cli {
 
@@ -46,11 +47,12 @@ ObservadorCiclos::ObservadorCiclos(const PeticionCalc& p, bool ciclos, LineaProg
 
 void ObservadorCiclos::Dibujar() {
     if (!progreso_) return;
-    QString texto = Texto(idioma_, u"reducción: %1 %, ciclo %2"_s, u"reduction: %1 %, cycle %2"_s)
+    QString texto = En(idioma_)
+                        .translate("ObservadoresCalc", "reducción: %1 %, ciclo %2")
                         .arg(porcentaje_)
                         .arg(ciclos_ + 1);
     if (mejor_ > 0)
-        texto += Texto(idioma_, u", mejor %1 apuestas"_s, u", best %1 bets"_s).arg(mejor_);
+        texto += En(idioma_).translate("ObservadoresCalc", ", mejor %1 apuestas").arg(mejor_);
     progreso_->Mostrar(texto);
 }
 
@@ -80,8 +82,9 @@ void ObservadorOptimizacion::Optimizando(int32_t apuestas, int32_t sinCubrir, do
     const QString mejor = mejor_ ? QString::number(*mejor_) : u"-"_s;
     const double quedan = std::max(0.0, segundos_ - segundos);
     progreso_->Mostrar(
-        Texto(idioma_, u"optimizando: mejor %1, prueba %2 apuestas, %3 sin cubrir, quedan %4 s"_s,
-              u"optimizing: best %1, trying %2 bets, %3 uncovered, %4 s left"_s)
+        En(idioma_)
+            .translate("ObservadoresCalc",
+                       "optimizando: mejor %1, prueba %2 apuestas, %3 sin cubrir, quedan %4 s")
             .arg(mejor)
             .arg(apuestas)
             .arg(sinCubrir)

@@ -5,6 +5,7 @@
 #include "core/Hilos.h"
 #include "core/Juego.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia::cli {
 
@@ -15,13 +16,13 @@ bool PareceOpcion(const QString& valor) {
 }
 
 QString ValorNoValido(const QString& valor, Idioma idioma) {
-    return Texto(idioma, u"valor no válido: "_s, u"bad value: "_s) + ValorLegible(valor);
+    return En(idioma).translate("Opciones", "valor no válido: ") + ValorLegible(valor);
 }
 
 namespace {
 
 QString FueraDe(const QString& valor, long long minimo, long long maximo, Idioma idioma) {
-    return ValorLegible(valor) + Texto(idioma, u" está fuera de "_s, u" is outside "_s) +
+    return ValorLegible(valor) + En(idioma).translate("Opciones", " está fuera de ") +
            QString::number(minimo) + u".."_s + QString::number(maximo);
 }
 
@@ -72,8 +73,7 @@ Opcion Fichero(const QString& nombre, QString& destino, const Bilingue& ayuda,
     // An empty name would silently mean "no file" (stdout, or nothing).
     const auto ruta = [&destino](const QString& v, Idioma idioma) {
         if (v.trimmed().isEmpty())
-            return Texto(idioma, u"necesita un nombre de fichero, no uno vacío"_s,
-                         u"needs a file name, not an empty one"_s);
+            return En(idioma).translate("Opciones", "necesita un nombre de fichero, no uno vacío");
         destino = v;
         return QString();
     };
@@ -146,15 +146,14 @@ QString LeerOpciones(const QStringList& args, const TablaOpciones& tabla, Idioma
         const auto o = std::find_if(tabla.begin(), tabla.end(),
                                     [&nombre](const Opcion& x) { return x.nombre == nombre; });
         if (o == tabla.end())
-            return Texto(idioma, u"opción desconocida: "_s, u"unknown option: "_s) +
-                   ValorLegible(a);
+            return En(idioma).translate("Opciones", "opción desconocida: ") + ValorLegible(a);
         QString valor;
         if (o->conValor()) {
             if (i + 1 >= args.size() || PareceOpcion(args[i + 1]))
-                return a + Texto(idioma, u": falta el valor"_s, u": missing value"_s);
+                return a + En(idioma).translate("Opciones", ": falta el valor");
             valor = args[++i];
             if (valor.isEmpty() && !o->admiteVacio)
-                return a + Texto(idioma, u": valor vacío"_s, u": empty value"_s);
+                return a + En(idioma).translate("Opciones", ": valor vacío");
         }
         if (const QString error = o->aplicar(valor, idioma); !error.isEmpty())
             return a + u": "_s + error;

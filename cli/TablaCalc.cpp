@@ -4,6 +4,7 @@
 #include "cli/ComandoCalc.h"
 #include "core/Idioma.h"
 #include "core/Juego.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia::cli {
 
@@ -20,9 +21,9 @@ std::function<QString(const QString&, Idioma)> Segundos(std::optional<double>& d
         const double s = v.toDouble(&ok);
         if (!ok || !std::isfinite(s)) return ValorNoValido(v, idioma);
         if (s <= 0 || s > maximo)
-            return ValorLegible(v) +
-                   Texto(idioma, u" está fuera de (0, %1]"_s, u" is outside (0, %1]"_s)
-                       .arg(QString::number(maximo, 'f', 0));
+            return ValorLegible(v) + En(idioma)
+                                         .translate("TablaCalc", " está fuera de (0, %1]")
+                                         .arg(QString::number(maximo, 'f', 0));
         destino = s;
         return QString();
     };
@@ -44,7 +45,8 @@ std::function<QString(const QString&, Idioma)> Meta(OpcionesReduccionTexto& r, b
 // An option renamed: refused, naming the new option to use instead.
 std::function<QString(const QString&, Idioma)> AliasRetirado(const QString& nuevo) {
     return [nuevo](const QString& v, Idioma idioma) {
-        return Texto(idioma, u"ahora se escribe %1 %2"_s, u"now written %1 %2"_s)
+        return En(idioma)
+            .translate("TablaCalc", "ahora se escribe %1 %2")
             .arg(nuevo, ValorLegible(v));
     };
 }
