@@ -56,7 +56,7 @@ QString OpcionesRoff(const TablaOpciones& tabla) {
         t += o.conValor()
                  ? u".TP\n.BI \""_s + Roff(o.nombre) + u" \" \""_s + Roff(o.valor) + u"\"\n"_s
                  : u".TP\n.B "_s + Roff(o.nombre) + u'\n';
-        t += Roff(o.ayuda.en) + u'\n';
+        t += Roff(o.ayuda.En(Idioma::Ingles)) + u'\n';
     }
     return t;
 }
@@ -119,7 +119,7 @@ QString PaginaManual() {
     for (const Subcomando& s : Subcomandos()) {
         t += u".SS \""_s + Roff(s.nombre) + u"\"\n.B zorvandia\\-cli "_s + Roff(s.nombre) + u'\n' +
              (s.sinopsis.isEmpty() ? QString() : Roff(s.sinopsis) + u'\n') +
-             u"[\\fIOPTIONS\\fR]\n.PP\n"_s + Roff(s.descripcion.en) + u'\n' +
+             u"[\\fIOPTIONS\\fR]\n.PP\n"_s + Roff(s.descripcion.En(Idioma::Ingles)) + u'\n' +
              OpcionesRoff(s.tabla());
     }
     t += u".SH COMMON OPTIONS\nEvery command takes these.\n"_s + OpcionesRoff(Comunes_());

@@ -61,20 +61,24 @@ std::function<QString(const QString&, Idioma)> LeerFichero(SesionCalc& s, Ficher
 }  // namespace
 
 TablaOpciones OpcionesFicheros(SesionCalc& s, FicherosCli& f) {
-    return {{u"--base"_s,
-             u"FILE.xml"_s,
-             {u"un fichero BASE: números, estrellas, filtros, reducción; con errores se rechaza"_s,
-              u"a BASE file: numbers, stars, filters, reduction; one with errors is refused"_s},
-             LeerFichero(s, f, true),
-             false,
-             Completar::Fichero},
-            {u"--ascii"_s,
-             u"FILE"_s,
-             {u"partir de las apuestas de un fichero ASCII, como \"Desde fichero\""_s,
-              u"start from the bets of an ASCII file, as \"Desde fichero\""_s},
-             LeerFichero(s, f, false),
-             false,
-             Completar::Fichero}};
+    return {
+        {u"--base"_s,
+         u"FILE.xml"_s,
+         {"ComandoFicheros",
+          QT_TRANSLATE_NOOP(
+              "ComandoFicheros",
+              "un fichero BASE: números, estrellas, filtros, reducción; con errores se rechaza")},
+         LeerFichero(s, f, true),
+         false,
+         Completar::Fichero},
+        {u"--ascii"_s,
+         u"FILE"_s,
+         {"ComandoFicheros",
+          QT_TRANSLATE_NOOP("ComandoFicheros",
+                            "partir de las apuestas de un fichero ASCII, como \"Desde fichero\"")},
+         LeerFichero(s, f, false),
+         false,
+         Completar::Fichero}};
 }
 
 QString ImportadasFueraDeNumeros(const SesionCalc& s) {

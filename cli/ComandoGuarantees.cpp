@@ -33,28 +33,34 @@ TablaOpciones TablaGarantias(OpcionesGarantias& o) {
     };
     return {
         Fichero(u"--bets"_s, o.bets,
-                {u"el sistema final (solo cuentan los números)"_s,
-                 u"the final system (only the numbers count)"_s}),
+                {"ComandoGuarantees",
+                 QT_TRANSLATE_NOOP("ComandoGuarantees",
+                                   "el sistema final (solo cuentan los números)")}),
         {u"--numbers"_s,
          u"LIST"_s,
-         {u"referencia: todas las combinaciones de estos números"_s,
-          u"reference: every combination of these numbers"_s},
+         {"ComandoGuarantees",
+          QT_TRANSLATE_NOOP("ComandoGuarantees",
+                            "referencia: todas las combinaciones de estos números")},
          numeros},
         {u"--level"_s,
          u"K"_s,
-         {u"números por caso de --numbers: 1..5, 0 = todos; por defecto 5"_s,
-          u"numbers per case of --numbers: 1..5, 0 = all; default 5"_s},
+         {"ComandoGuarantees",
+          QT_TRANSLATE_NOOP("ComandoGuarantees",
+                            "números por caso de --numbers: 1..5, 0 = todos; por defecto 5")},
          Entero(o.nivel, 0, kMaxAciertos)},
         Fichero(u"--reference"_s, o.reference,
-                {u"referencia: las apuestas de un fichero importado"_s,
-                 u"reference: the bets of a file, read as an import"_s}),
+                {"ComandoGuarantees",
+                 QT_TRANSLATE_NOOP("ComandoGuarantees",
+                                   "referencia: las apuestas de un fichero importado")}),
         Fichero(u"--holes"_s, o.holes,
-                {u"escribir los casos cuyo mejor resultado queda bajo B"_s,
-                 u"write the cases whose best result is below B"_s}),
+                {"ComandoGuarantees",
+                 QT_TRANSLATE_NOOP("ComandoGuarantees",
+                                   "escribir los casos cuyo mejor resultado queda bajo B")}),
         {u"--below"_s,
          u"B"_s,
-         {u"0..6, por defecto el nivel; 6 escribe todos los casos"_s,
-          u"0..6, default the level; 6 writes every case"_s},
+         {"ComandoGuarantees",
+          QT_TRANSLATE_NOOP("ComandoGuarantees",
+                            "0..6, por defecto el nivel; 6 escribe todos los casos")},
          Entero(o.debajoDe, 0, kTodosLosCasos)},
     };
 }
@@ -178,21 +184,24 @@ int EjecutarGarantias(const QStringList& args, Contexto& c) {
 }  // namespace
 
 Subcomando SubcomandoGarantias() {
-    return {u"guarantees"_s,
-            {},
-            u"--bets FINAL (--numbers LIST | --reference FILE)"_s,
-            {u"qué garantiza un sistema final frente a un conjunto de referencia"_s,
-             u"what a final system guarantees over a reference set"_s},
-            {u"Para cada caso del conjunto de referencia, cuántos números como mucho comparte "
-             u"con él alguna apuesta del sistema final, y cuántas apuestas finales comparten "
-             u"cada número de ellos."_s,
-             u"For every case of the reference set, the most numbers any bet of the final "
-             u"system shares with it, and how many final bets share each number of them."_s},
-            [] {
-                static OpcionesGarantias o;
-                return TablaGarantias(o);
-            },
-            EjecutarGarantias};
+    return {
+        u"guarantees"_s,
+        {},
+        u"--bets FINAL (--numbers LIST | --reference FILE)"_s,
+        {"ComandoGuarantees",
+         QT_TRANSLATE_NOOP("ComandoGuarantees",
+                           "qué garantiza un sistema final frente a un conjunto de referencia")},
+        {"ComandoGuarantees",
+         QT_TRANSLATE_NOOP(
+             "ComandoGuarantees",
+             "Para cada caso del conjunto de referencia, cuántos números como mucho comparte "
+             "con él alguna apuesta del sistema final, y cuántas apuestas finales comparten "
+             "cada número de ellos.")},
+        [] {
+            static OpcionesGarantias o;
+            return TablaGarantias(o);
+        },
+        EjecutarGarantias};
 }
 
 }  // namespace zorvandia::cli

@@ -65,16 +65,16 @@ Subcomando SubcomandoInforme() {
     return {u"report"_s,
             {u"summary"_s, u"eliminated"_s},
             u"summary|eliminated --base FILE.xml"_s,
-            {u"el informe resumen o el de eliminadas de un fichero BASE"_s,
-             u"the summary or the eliminated-bets report of a BASE file"_s},
-            {u"Calcula el ajuste del fichero BASE (con las opciones de calc) e imprime el "
-             u"resumen de números, estrellas y filtros, o el informe de las apuestas "
-             u"eliminadas por cada filtro, en el idioma elegido. El resumen lleva la "
-             u"dirección web guardada por el programa."_s,
-             u"Calculates the setting of the BASE file (with calc's options) and prints the "
-             u"summary of numbers, stars and filters, or the report of the bets eliminated by "
-             u"each filter, in the chosen language. The summary carries the web address the "
-             u"program saved."_s},
+            {"ComandoInforme",
+             QT_TRANSLATE_NOOP("ComandoInforme",
+                               "el informe resumen o el de eliminadas de un fichero BASE")},
+            {"ComandoInforme",
+             QT_TRANSLATE_NOOP(
+                 "ComandoInforme",
+                 "Calcula el ajuste del fichero BASE (con las opciones de calc) e imprime el "
+                 "resumen de números, estrellas y filtros, o el informe de las apuestas "
+                 "eliminadas por cada filtro, en el idioma elegido. El resumen lleva la "
+                 "dirección web guardada por el programa.")},
             SubcomandoCalc().tabla,
             EjecutarInforme};
 }
