@@ -1,5 +1,6 @@
 #include "cli/Ayuda.h"
 
+#include "core/Traduccion.h"
 #include "ui/ComprobarVersion.h"
 
 namespace zorvandia::cli {
@@ -37,8 +38,8 @@ QString Envolver(const QString& texto) {
 }
 
 QString Codigos(Idioma idioma) {
-    return Texto(idioma, u"Códigos de salida: 0 hecho, 2 entrada rechazada, 1 fallo interno.\n"_s,
-                 u"Exit codes: 0 done, 2 input refused, 1 internal failure.\n"_s);
+    return En(idioma).translate(
+        "Ayuda", "Códigos de salida: 0 hecho, 2 entrada rechazada, 1 fallo interno.\n");
 }
 
 // roff escapes: a backslash, and hyphens of option names.
@@ -55,7 +56,7 @@ QString OpcionesRoff(const TablaOpciones& tabla) {
         t += o.conValor()
                  ? u".TP\n.BI \""_s + Roff(o.nombre) + u" \" \""_s + Roff(o.valor) + u"\"\n"_s
                  : u".TP\n.B "_s + Roff(o.nombre) + u'\n';
-        t += Roff(o.ayuda.en) + u'\n';
+        t += Roff(o.ayuda.En(Idioma::Ingles)) + u'\n';
     }
     return t;
 }
@@ -83,25 +84,24 @@ QString CasosValores(const QString& comando, const TablaOpciones& tabla) {
 }  // namespace
 
 QString TextoUso(Idioma idioma) {
-    QString t = Texto(idioma, u"uso: zorvandia-cli ORDEN [opciones]\n"_s,
-                      u"usage: zorvandia-cli COMMAND [options]\n"_s) +
-                Texto(idioma, u"     zorvandia-cli --version | --help\n\nÓrdenes:\n"_s,
-                      u"       zorvandia-cli --version | --help\n\nCommands:\n"_s);
+    QString t =
+        En(idioma).translate("Ayuda", "uso: zorvandia-cli ORDEN [opciones]\n") +
+        En(idioma).translate("Ayuda", "     zorvandia-cli --version | --help\n\nÓrdenes:\n");
     for (const Subcomando& s : Subcomandos())
         t += (u"  "_s + s.nombre).leftJustified(14) + u' ' + s.resumen.En(idioma) + u'\n';
-    t += Texto(idioma, u"\nzorvandia-cli ORDEN --help da las opciones de cada orden.\n"_s,
-               u"\nzorvandia-cli COMMAND --help gives the options of each command.\n"_s);
+    t += En(idioma).translate("Ayuda",
+                              "\nzorvandia-cli ORDEN --help da las opciones de cada orden.\n");
     return t;
 }
 
 QString TextoAyuda(const Subcomando& s, Idioma idioma) {
-    const QString uso = Texto(idioma, u"uso: "_s, u"usage: "_s) + u"zorvandia-cli "_s + s.nombre +
+    const QString uso = En(idioma).translate("Ayuda", "uso: ") + u"zorvandia-cli "_s + s.nombre +
                         (s.sinopsis.isEmpty() ? QString() : u' ' + s.sinopsis) +
-                        Texto(idioma, u" [opciones]"_s, u" [options]"_s);
+                        En(idioma).translate("Ayuda", " [opciones]");
     return uso + u"\n\n"_s + Envolver(s.descripcion.En(idioma)) + u"\n\n"_s +
-           Texto(idioma, u"Opciones:\n"_s, u"Options:\n"_s) + Lineas(s.tabla(), idioma) +
-           Texto(idioma, u"\nOpciones comunes:\n"_s, u"\nCommon options:\n"_s) +
-           Lineas(Comunes_(), idioma) + u'\n' + Codigos(idioma);
+           En(idioma).translate("Ayuda", "Opciones:\n") + Lineas(s.tabla(), idioma) +
+           En(idioma).translate("Ayuda", "\nOpciones comunes:\n") + Lineas(Comunes_(), idioma) +
+           u'\n' + Codigos(idioma);
 }
 
 QString PaginaManual() {
@@ -119,7 +119,7 @@ QString PaginaManual() {
     for (const Subcomando& s : Subcomandos()) {
         t += u".SS \""_s + Roff(s.nombre) + u"\"\n.B zorvandia\\-cli "_s + Roff(s.nombre) + u'\n' +
              (s.sinopsis.isEmpty() ? QString() : Roff(s.sinopsis) + u'\n') +
-             u"[\\fIOPTIONS\\fR]\n.PP\n"_s + Roff(s.descripcion.en) + u'\n' +
+             u"[\\fIOPTIONS\\fR]\n.PP\n"_s + Roff(s.descripcion.En(Idioma::Ingles)) + u'\n' +
              OpcionesRoff(s.tabla());
     }
     t += u".SH COMMON OPTIONS\nEvery command takes these.\n"_s + OpcionesRoff(Comunes_());

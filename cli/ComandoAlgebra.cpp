@@ -6,6 +6,7 @@
 
 #include "cli/ApuestasCli.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "tools/AlgebraSesion.h"
 
 namespace zorvandia::cli {
@@ -57,37 +58,42 @@ TablaOpciones TablaAlgebra(OpcionesAlgebra& o) {
         return error;
     };
     return {
-        Fichero(u"--system1"_s, o.sistema1, {u"el sistema 1"_s, u"system 1"_s}),
-        Fichero(u"--system2"_s, o.sistema2, {u"el sistema 2"_s, u"system 2"_s}),
+        Fichero(u"--system1"_s, o.sistema1,
+                {"ComandoAlgebra", QT_TRANSLATE_NOOP("ComandoAlgebra", "el sistema 1")}),
+        Fichero(u"--system2"_s, o.sistema2,
+                {"ComandoAlgebra", QT_TRANSLATE_NOOP("ComandoAlgebra", "el sistema 2")}),
         {u"--descending"_s,
          {},
-         {u"ordenar de mayor a menor"_s, u"sort in descending order"_s},
+         {"ComandoAlgebra", QT_TRANSLATE_NOOP("ComandoAlgebra", "ordenar de mayor a menor")},
          Bandera(o.sesion.descendente)},
         {u"--no-stars1"_s,
          {},
-         {u"el sistema 1 no lleva estrellas"_s, u"system 1 has no stars"_s},
+         {"ComandoAlgebra", QT_TRANSLATE_NOOP("ComandoAlgebra", "el sistema 1 no lleva estrellas")},
          Bandera(o.estrellas1, false)},
         {u"--no-stars2"_s,
          {},
-         {u"el sistema 2 no lleva estrellas"_s, u"system 2 has no stars"_s},
+         {"ComandoAlgebra", QT_TRANSLATE_NOOP("ComandoAlgebra", "el sistema 2 no lleva estrellas")},
          Bandera(o.estrellas2, false)},
         {u"--result-stars"_s,
          u"LIST"_s,
-         {u"estrellas del resultado (por defecto 1,2; \"\" ninguna)"_s,
-          u"stars of the result (default 1,2; \"\" none)"_s},
+         {"ComandoAlgebra",
+          QT_TRANSLATE_NOOP("ComandoAlgebra",
+                            "estrellas del resultado (por defecto 1,2; \"\" ninguna)")},
          estrellas,
          true},
         {u"--star-rule"_s,
          u"fixed|random|none"_s,
-         {u"dos estrellas fijas, dos al azar de las del resultado, o ninguna"_s,
-          u"two fixed stars, two random result stars, or none"_s},
+         {"ComandoAlgebra",
+          QT_TRANSLATE_NOOP("ComandoAlgebra",
+                            "dos estrellas fijas, dos al azar de las del resultado, o ninguna")},
          [&o](const QString& v, Idioma idioma) { return LeerRegla(v, o.sesion.regla, idioma); },
          false,
          Completar::Lista,
          {u"fixed"_s, u"random"_s, u"none"_s}},
         {u"--seed"_s,
          u"X"_s,
-         {u"semilla de las estrellas al azar"_s, u"seed of the random stars"_s},
+         {"ComandoAlgebra",
+          QT_TRANSLATE_NOOP("ComandoAlgebra", "semilla de las estrellas al azar")},
          Entero(o.semilla, 0, 0xFFFFFFFFLL)},
         SalidaApuestas(o.salida),
     };
@@ -99,10 +105,11 @@ int EjecutarAlgebra(const QStringList& argumentos, Contexto& c) {
     OpcionesAlgebra o;
     if (const auto fin = Leer(args, TablaAlgebra(o), c)) return *fin;
     if (!LeerOperacion(nombre, o.sesion.operacion))
-        return c.Error(c.T(u"diga sort, add, add-unique, intersect o subtract"_s,
-                           u"say sort, add, add-unique, intersect or subtract"_s));
+        return c.Error(
+            En(c.idioma())
+                .translate("ComandoAlgebra", "diga sort, add, add-unique, intersect o subtract"));
     if (o.sistema1.isEmpty())
-        return c.Error(c.T(u"falta --system1 FILE"_s, u"--system1 FILE is required"_s));
+        return c.Error(En(c.idioma()).translate("ComandoAlgebra", "falta --system1 FILE"));
     PlataformaCli plataforma;
     c.Conectar(plataforma);
     {
@@ -142,16 +149,16 @@ Subcomando SubcomandoAlgebra() {
     return {u"algebra"_s,
             {u"sort"_s, u"add"_s, u"add-unique"_s, u"intersect"_s, u"subtract"_s},
             u"sort|add|add-unique|intersect|subtract --system1 FILE"_s,
-            {u"ordenar, sumar, cruzar o restar dos ficheros de apuestas"_s,
-             u"sort, add, intersect or subtract two bet files"_s},
-            {u"Combina dos ficheros de apuestas por sus cinco números: ordena el sistema 1, "
-             u"suma ambos (con o sin repetidas), sus apuestas comunes, o el sistema 1 menos "
-             u"el 2. El resultado guarda el orden del sistema 1 y luego el del 2, y recibe "
-             u"estrellas según la regla. Las apuestas van a --out o a stdout, una por línea."_s,
-             u"Combines two bet files by their five numbers: sort system 1, add both (with "
-             u"or without repeated bets), their common bets, or system 1 minus system 2. The "
-             u"result keeps the order of system 1, then system 2, and gets stars by the rule. "
-             u"Bets go to --out or stdout, one a line."_s},
+            {"ComandoAlgebra",
+             QT_TRANSLATE_NOOP("ComandoAlgebra",
+                               "ordenar, sumar, cruzar o restar dos ficheros de apuestas")},
+            {"ComandoAlgebra",
+             QT_TRANSLATE_NOOP(
+                 "ComandoAlgebra",
+                 "Combina dos ficheros de apuestas por sus cinco números: ordena el sistema 1, "
+                 "suma ambos (con o sin repetidas), sus apuestas comunes, o el sistema 1 menos "
+                 "el 2. El resultado guarda el orden del sistema 1 y luego el del 2, y recibe "
+                 "estrellas según la regla. Las apuestas van a --out o a stdout, una por línea.")},
             [] {
                 static OpcionesAlgebra o;
                 return TablaAlgebra(o);

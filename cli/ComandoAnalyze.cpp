@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "cli/ApuestasCli.h"
+#include "core/Traduccion.h"
 #include "tools/Analisis.h"
 
 namespace zorvandia::cli {
@@ -14,9 +15,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 TablaOpciones TablaAnalyze(QString& apuestas) {
-    return {Fichero(u"--bets"_s, apuestas,
-                    {u"las apuestas (fichero ASCII con estrellas)"_s,
-                     u"the bets (an ASCII bet file with stars)"_s})};
+    return {Fichero(
+        u"--bets"_s, apuestas,
+        {"ComandoAnalyze",
+         QT_TRANSLATE_NOOP("ComandoAnalyze", "las apuestas (fichero ASCII con estrellas)")})};
 }
 
 // Element k counts the number (star) k + 1.
@@ -29,7 +31,8 @@ QJsonArray Cuentas(const int32_t* cuentas, int n) {
 int EjecutarAnalyze(const QStringList& args, Contexto& c) {
     QString ruta;
     if (const auto fin = Leer(args, TablaAnalyze(ruta), c)) return *fin;
-    if (ruta.isEmpty()) return c.Error(c.T(u"falta --bets FILE"_s, u"--bets FILE is required"_s));
+    if (ruta.isEmpty())
+        return c.Error(En(c.idioma()).translate("ComandoAnalyze", "falta --bets FILE"));
     PlataformaCli plataforma;
     c.Conectar(plataforma);
     std::vector<uint8_t> apuestas;
@@ -60,15 +63,16 @@ Subcomando SubcomandoAnalyze() {
     return {u"analyze"_s,
             {},
             u"--bets FILE"_s,
-            {u"frecuencias de números, estrellas y parejas de estrellas de un fichero"_s,
-             u"frequencies of the numbers, stars and star pairs of a bet file"_s},
-            {u"Cuenta cuántas apuestas del fichero (ASCII con estrellas) llevan cada número y "
-             u"cada estrella, con su porcentaje, luego lo mismo de más a menos frecuente, y "
-             u"las 55 parejas de estrellas con sus cuentas."_s,
-             u"Counts how many bets of the file (an ASCII bet file with stars) hold each "
-             u"number and each star, with the percentage of the bets, then the same sorted "
-             u"from the most to the least frequent, and the 55 pairs of stars with their "
-             u"counts."_s},
+            {"ComandoAnalyze",
+             QT_TRANSLATE_NOOP(
+                 "ComandoAnalyze",
+                 "frecuencias de números, estrellas y parejas de estrellas de un fichero")},
+            {"ComandoAnalyze",
+             QT_TRANSLATE_NOOP(
+                 "ComandoAnalyze",
+                 "Cuenta cuántas apuestas del fichero (ASCII con estrellas) llevan cada número y "
+                 "cada estrella, con su porcentaje, luego lo mismo de más a menos frecuente, y "
+                 "las 55 parejas de estrellas con sus cuentas.")},
             [] {
                 static QString ruta;
                 return TablaAnalyze(ruta);

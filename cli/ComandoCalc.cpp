@@ -8,6 +8,7 @@
 #include "cli/ObservadoresCalc.h"
 #include "core/Formatos.h"
 #include "core/Idioma.h"
+#include "core/Traduccion.h"
 #include "engine/Optimizador.h"
 #include "engine/Reduccion.h"
 #include "files/ListadoApuestas.h"
@@ -78,44 +79,50 @@ void EscribirLegible(Contexto& c, const QJsonObject& j) {
                                   : QString::number(v.toInteger()));
         return l.join(u' ');
     };
-    // One column for the values, a blank after the longest label.
-    const auto linea = [&c](const QString& es, const QString& en, const QString& valor) {
-        c.out << (c.T(es, en) + u':').leftJustified(15) << valor << '\n';
+    // One column for the values, at least one blank after every label (a
+    // language may have a longer one); the label's Spanish is marked for the
+    // translation.
+    const Traductor traductor = En(c.idioma());
+    const auto linea = [&c, &traductor](const char* etiqueta, const QString& valor) {
+        c.out << (traductor.texto("ComandoCalc", etiqueta) + u':').leftJustified(14) << u' '
+              << valor << '\n';
     };
     const auto n = [&j](const QString& clave) { return QString::number(j[clave].toInteger()); };
-    linea(u"números"_s, u"numbers"_s, lista(j[u"numbers"_s].toArray()));
-    linea(u"estrellas"_s, u"stars"_s, lista(j[u"stars"_s].toArray()));
-    linea(u"iniciales"_s, u"initial"_s, n(u"initial_count"_s));
-    linea(u"condicionadas"_s, u"conditioned"_s, n(u"conditioned_count"_s));
-    linea(u"reducidas"_s, u"reduced"_s, n(u"reduced_count"_s));
-    linea(u"multiplicador"_s, u"multiplier"_s, n(u"multiplier"_s));
-    linea(u"líneas"_s, u"lines"_s, n(u"lines_count"_s));
-    linea(u"precio"_s, u"price"_s, QString::number(j[u"price"_s].toDouble(), 'f', 2) + u" Euros"_s);
+    linea(QT_TRANSLATE_NOOP("ComandoCalc", "números"), lista(j[u"numbers"_s].toArray()));
+    linea(QT_TRANSLATE_NOOP("ComandoCalc", "estrellas"), lista(j[u"stars"_s].toArray()));
+    linea(QT_TRANSLATE_NOOP("ComandoCalc", "iniciales"), n(u"initial_count"_s));
+    linea(QT_TRANSLATE_NOOP("ComandoCalc", "condicionadas"), n(u"conditioned_count"_s));
+    linea(QT_TRANSLATE_NOOP("ComandoCalc", "reducidas"), n(u"reduced_count"_s));
+    linea(QT_TRANSLATE_NOOP("ComandoCalc", "multiplicador"), n(u"multiplier"_s));
+    linea(QT_TRANSLATE_NOOP("ComandoCalc", "líneas"), n(u"lines_count"_s));
+    linea(QT_TRANSLATE_NOOP("ComandoCalc", "precio"),
+          QString::number(j[u"price"_s].toDouble(), 'f', 2) + u" Euros"_s);
     // No active filter: "-", as the window shows for a filter that did not run.
     const QJsonArray eliminadas = j[u"eliminated"_s].toArray();
-    linea(u"eliminadas"_s, u"eliminated"_s, eliminadas.isEmpty() ? u"-"_s : lista(eliminadas));
-    linea(u"ciclos"_s, u"cycles"_s, QString::number(j[u"cycles_count"_s].toDouble()));
-    linea(u"segundos"_s, u"seconds"_s, QString::number(j[u"seconds"_s].toDouble(), 'f', 3));
+    linea(QT_TRANSLATE_NOOP("ComandoCalc", "eliminadas"),
+          eliminadas.isEmpty() ? u"-"_s : lista(eliminadas));
+    linea(QT_TRANSLATE_NOOP("ComandoCalc", "ciclos"),
+          QString::number(j[u"cycles_count"_s].toDouble()));
+    linea(QT_TRANSLATE_NOOP("ComandoCalc", "segundos"),
+          QString::number(j[u"seconds"_s].toDouble(), 'f', 3));
     if (!j.contains(u"optimized_count"_s)) return;
-    linea(u"optimizadas"_s, u"optimized"_s, n(u"optimized_count"_s));
-    linea(u"líneas opt."_s, u"opt. lines"_s, n(u"optimized_lines_count"_s));
+    linea(QT_TRANSLATE_NOOP("ComandoCalc", "optimizadas"), n(u"optimized_count"_s));
+    linea(QT_TRANSLATE_NOOP("ComandoCalc", "líneas opt."), n(u"optimized_lines_count"_s));
 }
 
 // Why --optimize cannot run on these options; empty when it can.
 QString RechazoOptimizar(const PeticionCalc& p, Idioma idioma) {
     if (!p.optimizar)
-        return p.movimientos   ? Texto(idioma, u"--moves va con --optimize"_s,
-                                       u"--moves goes with --optimize"_s)
-               : p.segundosCPU ? Texto(idioma, u"--cpu-seconds va con --optimize"_s,
-                                       u"--cpu-seconds goes with --optimize"_s)
-                               : QString();
+        return p.movimientos ? En(idioma).translate("ComandoCalc", "--moves va con --optimize")
+               : p.segundosCPU
+                   ? En(idioma).translate("ComandoCalc", "--cpu-seconds va con --optimize")
+                   : QString();
     if (p.entrada.desdeFichero)
-        return Texto(idioma, u"--optimize trabaja sobre un cálculo desde cero"_s,
-                     u"--optimize works on a calculation from zero"_s);
+        return En(idioma).translate("ComandoCalc",
+                                    "--optimize trabaja sobre un cálculo desde cero");
     if (!PuedeOptimizar(p.entrada.reduccion.tipo, false, 1))
-        return Texto(idioma,
-                     u"--optimize necesita una garantía distinta de 5 (n): --type 1, 2 o 3"_s,
-                     u"--optimize needs a guarantee other than 5 (n): --type 1, 2 or 3"_s);
+        return En(idioma).translate(
+            "ComandoCalc", "--optimize necesita una garantía distinta de 5 (n): --type 1, 2 o 3");
     return {};
 }
 
@@ -200,11 +207,12 @@ ResultadoCalculo CalcularSesion(SesionCalc& sesion, double& segundos, double& ci
 QString PrepararSesion(SesionCalc& sesion, Contexto& c) {
     EntradaCalculo& e = sesion.peticion.entrada;
     if (e.desdeFichero && e.modoEstrellas != kEstrellasSecuencial) {
-        c.Mensaje(c.T(u"con el origen desde fichero las estrellas van en secuencia: se usa el "
-                      u"modo 3, no el %1"_s,
-                      u"with the origin from a file the stars go in sequence: star mode 3 is "
-                      u"used, not %1"_s)
-                      .arg(e.modoEstrellas));
+        c.Mensaje(
+            En(c.idioma())
+                .translate("ComandoCalc",
+                           "con el origen desde fichero las estrellas van en secuencia: se usa el "
+                           "modo 3, no el %1")
+                .arg(e.modoEstrellas));
         e.modoEstrellas = kEstrellasSecuencial;
     }
     return ImportadasFueraDeNumeros(sesion);
@@ -233,16 +241,16 @@ Subcomando SubcomandoCalc() {
     return {u"calc"_s,
             {},
             {},
-            {u"un cálculo: combinar, filtrar, reducir y poner estrellas"_s,
-             u"one calculation: combine, filter, reduce and give stars"_s},
-            {u"Forma todas las combinaciones de 5 de los números marcados, aplica los filtros "
-             u"activos, reduce con la garantía elegida y da a cada apuesta sus estrellas. "
-             u"Los ficheros --base y --ascii se leen donde aparecen: las opciones posteriores "
-             u"mandan. Ctrl-C detiene los ciclos y la optimización y conserva lo mejor."_s,
-             u"Builds every 5-number combination of the marked numbers, runs the active "
-             u"filters, reduces under the chosen guarantee and gives every bet its stars. "
-             u"The files of --base and --ascii are read where they appear: later options "
-             u"override them. Ctrl-C stops the cycles and the optimization, keeping the best."_s},
+            {"ComandoCalc",
+             QT_TRANSLATE_NOOP("ComandoCalc",
+                               "un cálculo: combinar, filtrar, reducir y poner estrellas")},
+            {"ComandoCalc",
+             QT_TRANSLATE_NOOP(
+                 "ComandoCalc",
+                 "Forma todas las combinaciones de 5 de los números marcados, aplica los filtros "
+                 "activos, reduce con la garantía elegida y da a cada apuesta sus estrellas. "
+                 "Los ficheros --base y --ascii se leen donde aparecen: las opciones posteriores "
+                 "mandan. Ctrl-C detiene los ciclos y la optimización y conserva lo mejor.")},
             [] {
                 static SesionCalc s;
                 static FicherosCli f;

@@ -9,6 +9,7 @@
 #include "cli/ApuestasCli.h"
 #include "cli/Progreso.h"
 #include "core/Formatos.h"
+#include "core/Traduccion.h"
 #include "files/JsonApuestas.h"
 #include "files/SalidaEnBloques.h"
 #include "tools/Escrutar.h"
@@ -29,22 +30,24 @@ struct OpcionesCheck {
 TablaOpciones TablaCheck(OpcionesCheck& o) {
     return {
         Fichero(u"--bets"_s, o.apuestas,
-                {u"las apuestas (fichero ASCII con estrellas)"_s,
-                 u"the bets (an ASCII bet file with stars)"_s}),
+                {"ComandoCheck",
+                 QT_TRANSLATE_NOOP("ComandoCheck", "las apuestas (fichero ASCII con estrellas)")}),
         {u"--winning"_s,
          u"N,N,N,N,N+S,S"_s,
-         {u"la combinación ganadora: 5 números y 2 estrellas distintos; none o \"\" = nada "
-          u"marcado"_s,
-          u"the winning combination: 5 different numbers, 2 different stars; none or \"\" = "
-          u"nothing marked"_s},
+         {"ComandoCheck",
+          QT_TRANSLATE_NOOP(
+              "ComandoCheck",
+              "la combinación ganadora: 5 números y 2 estrellas distintos; none o \"\" = nada "
+              "marcado")},
          [&o](const QString& v, Idioma) {
              o.ganadora = v;
              return QString();
          },
          true},
         Fichero(u"--draws"_s, o.sorteos,
-                {u"sorteos pasados, uno por línea \"fecha,n1,..,n5,e1,e2\""_s,
-                 u"past draws, one a line \"date,n1,..,n5,s1,s2\""_s}),
+                {"ComandoCheck",
+                 QT_TRANSLATE_NOOP("ComandoCheck",
+                                   "sorteos pasados, uno por línea \"fecha,n1,..,n5,e1,e2\"")}),
     };
 }
 
@@ -84,8 +87,10 @@ int Retrospectiva(const std::vector<uint8_t>& apuestas, const QString& ruta, Con
     if (!lectura.error.isEmpty()) return c.Error(lectura.error);
     LineaProgreso progreso(c);
     const auto total = static_cast<qsizetype>(lectura.sorteos.size());
+    // Looked up once: the progress is told for every draw.
+    const QString texto = En(c.idioma()).translate("ComandoCheck", "sorteos: %1 de %2");
     const ResultadoHistorial r = Historial(apuestas, lectura.sorteos, [&](int32_t hechos) {
-        progreso.Mostrar(c.T(u"sorteos: %1 de %2"_s, u"draws: %1 of %2"_s).arg(hechos).arg(total));
+        progreso.Mostrar(texto.arg(hechos).arg(total));
     });
     progreso.Borrar();
     // Every draw of the best category is written as it is reached, never
@@ -126,9 +131,9 @@ int EjecutarCheck(const QStringList& args, Contexto& c) {
     OpcionesCheck o;
     if (const auto fin = Leer(args, TablaCheck(o), c)) return *fin;
     if (o.apuestas.isEmpty())
-        return c.Error(c.T(u"falta --bets FILE"_s, u"--bets FILE is required"_s));
+        return c.Error(En(c.idioma()).translate("ComandoCheck", "falta --bets FILE"));
     if (o.ganadora.has_value() == !o.sorteos.isEmpty())
-        return c.Error(c.T(u"dé --winning o --draws"_s, u"give either --winning or --draws"_s));
+        return c.Error(En(c.idioma()).translate("ComandoCheck", "dé --winning o --draws"));
     PlataformaCli plataforma;
     c.Conectar(plataforma);
     std::vector<uint8_t> apuestas;
@@ -144,27 +149,27 @@ int EjecutarCheck(const QStringList& args, Contexto& c) {
 }  // namespace
 
 Subcomando SubcomandoCheck() {
-    return {
-        u"check"_s,
-        {},
-        u"--bets FILE (--winning COMB | --draws FILE)"_s,
-        {u"escrutar un fichero de apuestas contra una combinación o sorteos pasados"_s,
-         u"score a bet file against a winning combination or past draws"_s},
-        {u"Escruta las apuestas del fichero como el escrutador: contra la combinación "
-         u"ganadora (el resumen de premios; none o \"\" = nada marcado, otra cantidad de números "
-         u"o estrellas se rechaza) o contra un fichero de sorteos pasados (comas o punto "
-         u"y coma, estrellas 1..12, cabecera opcional): totales de cada categoría, "
-         u"sorteos con premio y el mejor premio."_s,
-         u"Scores the bets of the file as the checker does: against the winning "
-         u"combination (the summary of prizes; none or \"\" = nothing marked, any other count of "
-         u"numbers or stars is refused) or against a file of past draws (commas or "
-         u"semicolons, stars 1..12, an optional header): the totals of every category, "
-         u"the draws with a prize and the best prize."_s},
-        [] {
-            static OpcionesCheck o;
-            return TablaCheck(o);
-        },
-        EjecutarCheck};
+    return {u"check"_s,
+            {},
+            u"--bets FILE (--winning COMB | --draws FILE)"_s,
+            {"ComandoCheck",
+             QT_TRANSLATE_NOOP(
+                 "ComandoCheck",
+                 "escrutar un fichero de apuestas contra una combinación o sorteos pasados")},
+            {"ComandoCheck",
+             QT_TRANSLATE_NOOP(
+                 "ComandoCheck",
+                 "Escruta las apuestas del fichero como el escrutador: contra la combinación "
+                 "ganadora (el resumen de premios; none o \"\" = nada marcado, otra cantidad de "
+                 "números "
+                 "o estrellas se rechaza) o contra un fichero de sorteos pasados (comas o punto "
+                 "y coma, estrellas 1..12, cabecera opcional): totales de cada categoría, "
+                 "sorteos con premio y el mejor premio.")},
+            [] {
+                static OpcionesCheck o;
+                return TablaCheck(o);
+            },
+            EjecutarCheck};
 }
 
 }  // namespace zorvandia::cli

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/DesdeFichero.h"
 #include "files/LecturaBase.h"
 
@@ -20,8 +21,8 @@ void CopiarAEntrada(const VistaBase& v, EntradaCalculo& e, FicherosCli& f) {
 
 QString LeerBase(const QString& ruta, VistaBase& vista, SesionCalc& s) {
     if (!AvisarLecturaBase(CargarBase(ruta, vista, s.estado), s.estado.Idioma, s.plataforma))
-        return Texto(s.estado.Idioma, u"no se puede usar el fichero BASE "_s,
-                     u"cannot use the BASE file "_s) +
+        return En(s.estado.Idioma)
+                   .translate("ComandoFicheros", "no se puede usar el fichero BASE ") +
                ValorLegible(ruta, 200);
     vista.ficheroBASE = QFileInfo(ruta).fileName();
     return {};
@@ -37,8 +38,7 @@ QString Importar(const QString& ruta, VistaBase& vista, SesionCalc& s, FicherosC
                                         observador);
     }();
     if (r.importadas == 0)
-        return Texto(s.estado.Idioma, u"ninguna apuesta importada de "_s,
-                     u"no bet imported from "_s) +
+        return En(s.estado.Idioma).translate("ComandoFicheros", "ninguna apuesta importada de ") +
                ValorLegible(ruta, 200);
     // With the origin from file the stars go sequentially, one pair a bet.
     vista.modoEstrellas = kEstrellasSecuencial;
@@ -61,20 +61,24 @@ std::function<QString(const QString&, Idioma)> LeerFichero(SesionCalc& s, Ficher
 }  // namespace
 
 TablaOpciones OpcionesFicheros(SesionCalc& s, FicherosCli& f) {
-    return {{u"--base"_s,
-             u"FILE.xml"_s,
-             {u"un fichero BASE: números, estrellas, filtros, reducción; con errores se rechaza"_s,
-              u"a BASE file: numbers, stars, filters, reduction; one with errors is refused"_s},
-             LeerFichero(s, f, true),
-             false,
-             Completar::Fichero},
-            {u"--ascii"_s,
-             u"FILE"_s,
-             {u"partir de las apuestas de un fichero ASCII, como \"Desde fichero\""_s,
-              u"start from the bets of an ASCII file, as \"Desde fichero\""_s},
-             LeerFichero(s, f, false),
-             false,
-             Completar::Fichero}};
+    return {
+        {u"--base"_s,
+         u"FILE.xml"_s,
+         {"ComandoFicheros",
+          QT_TRANSLATE_NOOP(
+              "ComandoFicheros",
+              "un fichero BASE: números, estrellas, filtros, reducción; con errores se rechaza")},
+         LeerFichero(s, f, true),
+         false,
+         Completar::Fichero},
+        {u"--ascii"_s,
+         u"FILE"_s,
+         {"ComandoFicheros",
+          QT_TRANSLATE_NOOP("ComandoFicheros",
+                            "partir de las apuestas de un fichero ASCII, como \"Desde fichero\"")},
+         LeerFichero(s, f, false),
+         false,
+         Completar::Fichero}};
 }
 
 QString ImportadasFueraDeNumeros(const SesionCalc& s) {
@@ -84,9 +88,9 @@ QString ImportadasFueraDeNumeros(const SesionCalc& s) {
     for (const uint8_t v : s.estado.ApuestasImportadas) vistos.set(v);
     for (int v = 1; v <= kMaxNumeros; ++v)
         if (vistos.test(v) && !e.numeros.test(v - 1))
-            return Texto(s.estado.Idioma,
-                         u"las apuestas importadas tienen el %1, que --numbers no marca"_s,
-                         u"the imported bets hold %1, which --numbers does not mark"_s)
+            return En(s.estado.Idioma)
+                .translate("ComandoFicheros",
+                           "las apuestas importadas tienen el %1, que --numbers no marca")
                 .arg(v);
     return {};
 }

@@ -7,6 +7,7 @@
 #include "cli/Progreso.h"
 #include "core/Combinatoria.h"
 #include "core/Juego.h"
+#include "core/Traduccion.h"
 #include "tools/Generador.h"
 
 namespace zorvandia::cli {
@@ -25,20 +26,23 @@ TablaOpciones TablaGenerate(OpcionesGenerate& o) {
     return {
         {u"--numbers"_s,
          u"LIST"_s,
-         {u"los números, p. ej. 1-10,15 (1..50)"_s, u"the numbers, e.g. 1-10,15 (1..50)"_s},
+         {"ComandoGenerate",
+          QT_TRANSLATE_NOOP("ComandoGenerate", "los números, p. ej. 1-10,15 (1..50)")},
          Marcas(o.peticion.numeros)},
         {u"--stars"_s,
          u"S,S"_s,
-         {u"las dos estrellas de cada apuesta"_s, u"the two stars of every bet"_s},
+         {"ComandoGenerate",
+          QT_TRANSLATE_NOOP("ComandoGenerate", "las dos estrellas de cada apuesta")},
          Marcas(o.peticion.estrellas)},
         {u"--count"_s,
          u"N"_s,
-         {u"cuántas apuestas distintas"_s, u"how many different bets"_s},
+         {"ComandoGenerate", QT_TRANSLATE_NOOP("ComandoGenerate", "cuántas apuestas distintas")},
          Guardar(o.peticion.cantidad)},
         {u"--seed"_s,
          u"X"_s,
-         {u"0..4294967295: la misma semilla da las mismas apuestas"_s,
-          u"0..4294967295: the same seed gives the same bets"_s},
+         {"ComandoGenerate",
+          QT_TRANSLATE_NOOP("ComandoGenerate",
+                            "0..4294967295: la misma semilla da las mismas apuestas")},
          Entero(o.semilla, 0, 0xFFFFFFFFLL)},
         SalidaApuestas(o.salida),
     };
@@ -53,10 +57,10 @@ int EjecutarGenerate(const QStringList& args, Contexto& c) {
     else
         aleatorio.SembrarReloj();
     LineaProgreso progreso(c);
+    const QString texto = En(c.idioma()).translate("ComandoGenerate", "generando: %1 %");
     const ResultadoGenerador r =
-        GenerarApuestas(o.peticion, c.idioma(), aleatorio, {}, [&](double f) {
-            progreso.Mostrar(c.T(u"generando: %1 %"_s, u"generating: %1 %"_s).arg(qRound(f * 100)));
-        });
+        GenerarApuestas(o.peticion, c.idioma(), aleatorio, {},
+                        [&](double f) { progreso.Mostrar(texto.arg(qRound(f * 100))); });
     progreso.Borrar();
     if (!r.hecho) {
         c.Mensaje(r.mensaje);
@@ -81,24 +85,24 @@ int EjecutarGenerate(const QStringList& args, Contexto& c) {
 }  // namespace
 
 Subcomando SubcomandoGenerate() {
-    return {u"generate"_s,
-            {},
-            u"--numbers LIST --stars S,S --count N"_s,
-            {u"N apuestas distintas al azar de los números dados"_s,
-             u"N different random bets from the given numbers"_s},
-            {u"Saca N apuestas distintas al azar de todas las combinaciones de 5 de los "
-             u"números de la lista, cada una con las dos estrellas dadas. Sin --seed el reloj "
-             u"siembra el sorteo. Se rechaza (salida 2): menos de 5 números, una cantidad "
-             u"menor que 1, estrellas distintas de 2, más apuestas que el sistema total."_s,
-             u"Draws N different bets at random from all 5-number combinations of the "
-             u"numbers of the list, each with the two stars given. Without --seed the clock "
-             u"seeds the draw. Refused (exit 2): fewer than 5 numbers, a count below 1, "
-             u"stars other than 2, a count above the total system."_s},
-            [] {
-                static OpcionesGenerate o;
-                return TablaGenerate(o);
-            },
-            EjecutarGenerate};
+    return {
+        u"generate"_s,
+        {},
+        u"--numbers LIST --stars S,S --count N"_s,
+        {"ComandoGenerate",
+         QT_TRANSLATE_NOOP("ComandoGenerate", "N apuestas distintas al azar de los números dados")},
+        {"ComandoGenerate",
+         QT_TRANSLATE_NOOP(
+             "ComandoGenerate",
+             "Saca N apuestas distintas al azar de todas las combinaciones de 5 de los "
+             "números de la lista, cada una con las dos estrellas dadas. Sin --seed el reloj "
+             "siembra el sorteo. Se rechaza (salida 2): menos de 5 números, una cantidad "
+             "menor que 1, estrellas distintas de 2, más apuestas que el sistema total.")},
+        [] {
+            static OpcionesGenerate o;
+            return TablaGenerate(o);
+        },
+        EjecutarGenerate};
 }
 
 }  // namespace zorvandia::cli

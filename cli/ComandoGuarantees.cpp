@@ -7,6 +7,7 @@
 #include "cli/ApuestasCli.h"
 #include "cli/Progreso.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/DesdeFichero.h"
 #include "files/ImportarASCII.h"
 #include "tools/GarantiasAcciones.h"
@@ -32,42 +33,48 @@ TablaOpciones TablaGarantias(OpcionesGarantias& o) {
     };
     return {
         Fichero(u"--bets"_s, o.bets,
-                {u"el sistema final (solo cuentan los números)"_s,
-                 u"the final system (only the numbers count)"_s}),
+                {"ComandoGuarantees",
+                 QT_TRANSLATE_NOOP("ComandoGuarantees",
+                                   "el sistema final (solo cuentan los números)")}),
         {u"--numbers"_s,
          u"LIST"_s,
-         {u"referencia: todas las combinaciones de estos números"_s,
-          u"reference: every combination of these numbers"_s},
+         {"ComandoGuarantees",
+          QT_TRANSLATE_NOOP("ComandoGuarantees",
+                            "referencia: todas las combinaciones de estos números")},
          numeros},
         {u"--level"_s,
          u"K"_s,
-         {u"números por caso de --numbers: 1..5, 0 = todos; por defecto 5"_s,
-          u"numbers per case of --numbers: 1..5, 0 = all; default 5"_s},
+         {"ComandoGuarantees",
+          QT_TRANSLATE_NOOP("ComandoGuarantees",
+                            "números por caso de --numbers: 1..5, 0 = todos; por defecto 5")},
          Entero(o.nivel, 0, kMaxAciertos)},
         Fichero(u"--reference"_s, o.reference,
-                {u"referencia: las apuestas de un fichero importado"_s,
-                 u"reference: the bets of a file, read as an import"_s}),
+                {"ComandoGuarantees",
+                 QT_TRANSLATE_NOOP("ComandoGuarantees",
+                                   "referencia: las apuestas de un fichero importado")}),
         Fichero(u"--holes"_s, o.holes,
-                {u"escribir los casos cuyo mejor resultado queda bajo B"_s,
-                 u"write the cases whose best result is below B"_s}),
+                {"ComandoGuarantees",
+                 QT_TRANSLATE_NOOP("ComandoGuarantees",
+                                   "escribir los casos cuyo mejor resultado queda bajo B")}),
         {u"--below"_s,
          u"B"_s,
-         {u"0..6, por defecto el nivel; 6 escribe todos los casos"_s,
-          u"0..6, default the level; 6 writes every case"_s},
+         {"ComandoGuarantees",
+          QT_TRANSLATE_NOOP("ComandoGuarantees",
+                            "0..6, por defecto el nivel; 6 escribe todos los casos")},
          Entero(o.debajoDe, 0, kTodosLosCasos)},
     };
 }
 
 // The combinations the options allow; the reason of a refusal, or empty.
 QString Combinaciones(const OpcionesGarantias& o, const Contexto& c) {
-    if (o.bets.isEmpty()) return c.T(u"falta --bets FILE"_s, u"--bets FILE is required"_s);
+    if (o.bets.isEmpty()) return En(c.idioma()).translate("ComandoGuarantees", "falta --bets FILE");
     if (o.numeros.has_value() == !o.reference.isEmpty())
-        return c.T(u"dé --numbers LIST o --reference FILE"_s,
-                   u"give either --numbers LIST or --reference FILE"_s);
+        return En(c.idioma())
+            .translate("ComandoGuarantees", "dé --numbers LIST o --reference FILE");
     if (o.nivel && !o.numeros)
-        return c.T(u"--level va solo con --numbers"_s, u"--level applies to --numbers only"_s);
+        return En(c.idioma()).translate("ComandoGuarantees", "--level va solo con --numbers");
     if (o.debajoDe && o.holes.isEmpty())
-        return c.T(u"--below va solo con --holes"_s, u"--below applies to --holes only"_s);
+        return En(c.idioma()).translate("ComandoGuarantees", "--below va solo con --holes");
     return {};
 }
 
@@ -152,7 +159,8 @@ int EjecutarGarantias(const QStringList& args, Contexto& c) {
     }
 
     LineaProgreso linea(c);
-    ObservadorCli observador(linea, c.T(u"garantías: %1 %"_s, u"guarantees: %1 %"_s));
+    ObservadorCli observador(linea,
+                             En(c.idioma()).translate("ComandoGuarantees", "garantías: %1 %"));
     const ResultadoGarantias r = CalcularGarantias(e, sistema, nivel, finales, observador);
     QJsonObject j = Json(r, nivel);
     if (!o.holes.isEmpty()) {
@@ -176,21 +184,24 @@ int EjecutarGarantias(const QStringList& args, Contexto& c) {
 }  // namespace
 
 Subcomando SubcomandoGarantias() {
-    return {u"guarantees"_s,
-            {},
-            u"--bets FINAL (--numbers LIST | --reference FILE)"_s,
-            {u"qué garantiza un sistema final frente a un conjunto de referencia"_s,
-             u"what a final system guarantees over a reference set"_s},
-            {u"Para cada caso del conjunto de referencia, cuántos números como mucho comparte "
-             u"con él alguna apuesta del sistema final, y cuántas apuestas finales comparten "
-             u"cada número de ellos."_s,
-             u"For every case of the reference set, the most numbers any bet of the final "
-             u"system shares with it, and how many final bets share each number of them."_s},
-            [] {
-                static OpcionesGarantias o;
-                return TablaGarantias(o);
-            },
-            EjecutarGarantias};
+    return {
+        u"guarantees"_s,
+        {},
+        u"--bets FINAL (--numbers LIST | --reference FILE)"_s,
+        {"ComandoGuarantees",
+         QT_TRANSLATE_NOOP("ComandoGuarantees",
+                           "qué garantiza un sistema final frente a un conjunto de referencia")},
+        {"ComandoGuarantees",
+         QT_TRANSLATE_NOOP(
+             "ComandoGuarantees",
+             "Para cada caso del conjunto de referencia, cuántos números como mucho comparte "
+             "con él alguna apuesta del sistema final, y cuántas apuestas finales comparten "
+             "cada número de ellos.")},
+        [] {
+            static OpcionesGarantias o;
+            return TablaGarantias(o);
+        },
+        EjecutarGarantias};
 }
 
 }  // namespace zorvandia::cli

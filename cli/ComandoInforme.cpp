@@ -2,6 +2,7 @@
 
 #include "cli/ComandoCalc.h"
 #include "core/DireccionWeb.h"
+#include "core/Traduccion.h"
 #include "files/InformeEliminadas.h"
 #include "files/InformeResumen.h"
 
@@ -22,17 +23,17 @@ int EjecutarInforme(const QStringList& argumentos, Contexto& c) {
         if (const auto fin = Leer(args, TablaCalc(sesion, ficheros), c)) return *fin;
     }
     if (tipo != u"summary"_s && tipo != u"eliminated"_s)
-        return c.Error(c.T(u"diga summary o eliminated"_s, u"say summary or eliminated"_s));
+        return c.Error(En(c.idioma()).translate("ComandoInforme", "diga summary o eliminated"));
     if (!ficheros.baseLeida)
-        return c.Error(c.T(u"falta --base FILE.xml"_s, u"--base FILE.xml is required"_s));
+        return c.Error(En(c.idioma()).translate("ComandoInforme", "falta --base FILE.xml"));
     sesion.estado.Idioma = c.idioma();
     // The report describes the calculation, never an optimized system.
     if (sesion.peticion.optimizar || sesion.peticion.movimientos || sesion.peticion.segundosCPU)
         return c.Error(
-            c.T(u"--optimize, --moves y --cpu-seconds son de calc: el informe describe "
-                u"el cálculo"_s,
-                u"--optimize, --moves and --cpu-seconds belong to calc: the report "
-                u"describes the calculation"_s));
+            En(c.idioma())
+                .translate("ComandoInforme",
+                           "--optimize, --moves y --cpu-seconds son de calc: el informe describe "
+                           "el cálculo"));
     if (const QString rechazo = PrepararSesion(sesion, c); !rechazo.isEmpty())
         return c.Error(rechazo);
     LineaProgreso progreso(c);
@@ -64,16 +65,16 @@ Subcomando SubcomandoInforme() {
     return {u"report"_s,
             {u"summary"_s, u"eliminated"_s},
             u"summary|eliminated --base FILE.xml"_s,
-            {u"el informe resumen o el de eliminadas de un fichero BASE"_s,
-             u"the summary or the eliminated-bets report of a BASE file"_s},
-            {u"Calcula el ajuste del fichero BASE (con las opciones de calc) e imprime el "
-             u"resumen de números, estrellas y filtros, o el informe de las apuestas "
-             u"eliminadas por cada filtro, en el idioma elegido. El resumen lleva la "
-             u"dirección web guardada por el programa."_s,
-             u"Calculates the setting of the BASE file (with calc's options) and prints the "
-             u"summary of numbers, stars and filters, or the report of the bets eliminated by "
-             u"each filter, in the chosen language. The summary carries the web address the "
-             u"program saved."_s},
+            {"ComandoInforme",
+             QT_TRANSLATE_NOOP("ComandoInforme",
+                               "el informe resumen o el de eliminadas de un fichero BASE")},
+            {"ComandoInforme",
+             QT_TRANSLATE_NOOP(
+                 "ComandoInforme",
+                 "Calcula el ajuste del fichero BASE (con las opciones de calc) e imprime el "
+                 "resumen de números, estrellas y filtros, o el informe de las apuestas "
+                 "eliminadas por cada filtro, en el idioma elegido. El resumen lleva la "
+                 "dirección web guardada por el programa.")},
             SubcomandoCalc().tabla,
             EjecutarInforme};
 }

@@ -7,6 +7,7 @@
 
 #include "cli/ApuestasCli.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "engine/AjustesReduccion.h"
 #include "tools/SistemasPropiosBiblioteca.h"
 #include "tools/SistemasPropiosSesion.h"
@@ -45,44 +46,50 @@ std::function<QString(const QString&, Idioma)> Opcional(std::optional<QString>& 
 
 TablaOpciones TablaPropio(OpcionesPropio& o) {
     return {
-        Fichero(u"--source"_s, o.origen,
-                {u"el sistema a traducir"_s, u"the system to translate"_s}),
+        Fichero(
+            u"--source"_s, o.origen,
+            {"ComandoOwnSystem", QT_TRANSLATE_NOOP("ComandoOwnSystem", "el sistema a traducir")}),
         {u"--numbers"_s,
          u"LIST"_s,
-         {u"los números destino"_s, u"the target numbers"_s},
+         {"ComandoOwnSystem", QT_TRANSLATE_NOOP("ComandoOwnSystem", "los números destino")},
          Lista(o.numeros)},
         {u"--stars"_s,
          u"LIST"_s,
-         {u"las estrellas destino"_s, u"the target stars"_s},
+         {"ComandoOwnSystem", QT_TRANSLATE_NOOP("ComandoOwnSystem", "las estrellas destino")},
          Lista(o.estrellas)},
         Fichero(u"--base"_s, o.base,
-                {u"los destinos de un fichero BASE"_s, u"the targets from a BASE file"_s},
+                {"ComandoOwnSystem",
+                 QT_TRANSLATE_NOOP("ComandoOwnSystem", "los destinos de un fichero BASE")},
                 u"FILE.xml"_s),
         {u"--map"_s,
          u"S:D,..."_s,
-         {u"para cada número destino D, el número origen S que lo da"_s,
-          u"for every target number D, the source S it replaces"_s},
+         {"ComandoOwnSystem",
+          QT_TRANSLATE_NOOP("ComandoOwnSystem",
+                            "para cada número destino D, el número origen S que lo da")},
          Opcional(o.mapa)},
         {u"--map-stars"_s,
          u"S:D,..."_s,
-         {u"lo mismo para las estrellas"_s, u"the same for the stars"_s},
+         {"ComandoOwnSystem", QT_TRANSLATE_NOOP("ComandoOwnSystem", "lo mismo para las estrellas")},
          Opcional(o.mapaEstrellas)},
         {u"--allow-unused"_s,
          {},
-         {u"acepta más números destino que los que usa el origen (los sobrantes no van en "
-          u"ninguna apuesta)"_s,
-          u"accept more target numbers than the source uses (those left over are in no "
-          u"ticket)"_s},
+         {"ComandoOwnSystem",
+          QT_TRANSLATE_NOOP(
+              "ComandoOwnSystem",
+              "acepta más números destino que los que usa el origen (los sobrantes no van en "
+              "ninguna apuesta)")},
          Bandera(o.sobrantes)},
         SalidaApuestas(o.salida),
         {u"--library"_s,
          {},
-         {u"lista los sistemas de la biblioteca"_s, u"list the systems of the library"_s},
+         {"ComandoOwnSystem",
+          QT_TRANSLATE_NOOP("ComandoOwnSystem", "lista los sistemas de la biblioteca")},
          Bandera(o.lista)},
         {u"--from-library"_s,
          u"ID"_s,
-         {u"un sistema de la biblioteca (ID como 20-3) como origen"_s,
-          u"a system of the library (ID as 20-3) as the source"_s},
+         {"ComandoOwnSystem",
+          QT_TRANSLATE_NOOP("ComandoOwnSystem",
+                            "un sistema de la biblioteca (ID como 20-3) como origen")},
          Guardar(o.biblioteca)},
     };
 }
@@ -90,18 +97,19 @@ TablaOpciones TablaPropio(OpcionesPropio& o) {
 // The combinations the options allow; the reason of a refusal, or empty.
 QString Combinaciones(const OpcionesPropio& o, const Contexto& c) {
     if (!o.biblioteca.isEmpty() && !o.origen.isEmpty())
-        return c.T(u"dé --source o --from-library"_s, u"give either --source or --from-library"_s);
+        return En(c.idioma()).translate("ComandoOwnSystem", "dé --source o --from-library");
     if (!o.biblioteca.isEmpty() && BuscarSistemaBiblioteca(o.biblioteca).apuestas == 0)
-        return c.T(u"no hay sistema "_s, u"no library system "_s) + ValorLegible(o.biblioteca);
+        return En(c.idioma()).translate("ComandoOwnSystem", "no hay sistema ") +
+               ValorLegible(o.biblioteca);
     if (o.origen.isEmpty() && o.biblioteca.isEmpty())
-        return c.T(u"falta --source FILE"_s, u"--source FILE is required"_s);
+        return En(c.idioma()).translate("ComandoOwnSystem", "falta --source FILE");
     const bool listas = o.numeros.has_value() || o.estrellas.has_value();
     if (listas == !o.base.isEmpty())
-        return c.T(
-            u"dé los destinos como --numbers LIST --stars LIST o como --base FILE.xml"_s,
-            u"give the targets either as --numbers LIST --stars LIST or as --base FILE.xml"_s);
+        return En(c.idioma())
+            .translate("ComandoOwnSystem",
+                       "dé los destinos como --numbers LIST --stars LIST o como --base FILE.xml");
     if (listas && !(o.numeros && o.estrellas))
-        return c.T(u"--numbers y --stars van juntas"_s, u"--numbers and --stars go together"_s);
+        return En(c.idioma()).translate("ComandoOwnSystem", "--numbers y --stars van juntas");
     return {};
 }
 
@@ -116,9 +124,10 @@ QString LeerMapa(const QString& texto, std::array<uint8_t, N>& orden, Idioma idi
         const int s = sd.value(0).toInt(&ok1);
         const int d = sd.value(1).toInt(&ok2);
         if (sd.size() != 2 || !ok1 || !ok2 || s < 1 || d < 1 || s > maximo || d > maximo)
-            return Texto(idioma, u"pareja no válida: "_s, u"bad pair: "_s) + ValorLegible(par);
+            return En(idioma).translate("ComandoOwnSystem", "pareja no válida: ") +
+                   ValorLegible(par);
         if (orden[static_cast<size_t>(d - 1)] != 0)
-            return Texto(idioma, u"destino repetido en "_s, u"target given twice in "_s) +
+            return En(idioma).translate("ComandoOwnSystem", "destino repetido en ") +
                    ValorLegible(par);
         orden[static_cast<size_t>(d - 1)] = static_cast<uint8_t>(s);
     }
@@ -230,8 +239,9 @@ int EjecutarSistemaPropio(const QStringList& args, Contexto& c) {
                                   sobrantes);
     if (!DestinosMarcados(orden.numeros, sesion.numerosDestino) ||
         !DestinosMarcados(orden.estrellas, sesion.estrellasDestino))
-        return c.Error(c.T(u"un destino de --map no es un número o estrella destino"_s,
-                           u"a --map target is not a target number or star"_s));
+        return c.Error(En(c.idioma())
+                           .translate("ComandoOwnSystem",
+                                      "un destino de --map no es un número o estrella destino"));
     DatosTraduccion datos = sesion.Datos();
     datos.sobrantes = sobrantes;
     if (const Msj rechazo = ComprobarTraduccion(datos); rechazo != Msj::Ninguno) {
@@ -253,35 +263,30 @@ int EjecutarSistemaPropio(const QStringList& args, Contexto& c) {
 }  // namespace
 
 Subcomando SubcomandoSistemaPropio() {
-    return {u"own-system"_s,
-            {},
-            u"(--source FILE | --from-library ID) (--numbers LIST --stars LIST | --base "
-            u"FILE.xml) | --library"_s,
-            {u"traducir un sistema a otros números y estrellas"_s,
-             u"translate a system onto other numbers and stars"_s},
-            {u"Traduce cada apuesta del fichero origen a los números y estrellas destino: por "
-             u"defecto el k-ésimo número origen menor pasa a ser el k-ésimo destino menor, y "
-             u"lo mismo con las estrellas. --map (--map-stars) elige en cambio, para cada "
-             u"destino D, el origen S al que sustituye; entonces cada número (estrella) destino "
-             u"necesita su pareja. Más números destino que los que usa el origen se rechazan "
-             u"salvo con --allow-unused (o con un sistema de la biblioteca sobre no más números "
-             u"que aquellos para los que se hizo): los sobrantes no van en ninguna apuesta. "
-             u"Las apuestas van a --out o a stdout. --library lista los "
-             u"sistemas que trae el programa; --from-library ID toma uno como origen."_s,
-             u"Translates every bet of the source file onto the target numbers and stars: by "
-             u"default the k-th smallest source number becomes the k-th smallest target, and "
-             u"likewise for stars. --map (--map-stars) chooses instead, for every target D, "
-             u"the source S it replaces; then every target number (star) needs one pair. "
-             u"More target numbers than the source uses are refused unless --allow-unused is "
-             u"given (or a library system goes onto no more numbers than it was made for): "
-             u"those left over are in no ticket. Bets go to --out or stdout. --library lists the "
-             u"systems shipped with the "
-             u"program; --from-library ID takes one as the source."_s},
-            [] {
-                static OpcionesPropio o;
-                return TablaPropio(o);
-            },
-            EjecutarSistemaPropio};
+    return {
+        u"own-system"_s,
+        {},
+        u"(--source FILE | --from-library ID) (--numbers LIST --stars LIST | --base "
+        u"FILE.xml) | --library"_s,
+        {"ComandoOwnSystem",
+         QT_TRANSLATE_NOOP("ComandoOwnSystem", "traducir un sistema a otros números y estrellas")},
+        {"ComandoOwnSystem",
+         QT_TRANSLATE_NOOP(
+             "ComandoOwnSystem",
+             "Traduce cada apuesta del fichero origen a los números y estrellas destino: por "
+             "defecto el k-ésimo número origen menor pasa a ser el k-ésimo destino menor, y "
+             "lo mismo con las estrellas. --map (--map-stars) elige en cambio, para cada "
+             "destino D, el origen S al que sustituye; entonces cada número (estrella) destino "
+             "necesita su pareja. Más números destino que los que usa el origen se rechazan "
+             "salvo con --allow-unused (o con un sistema de la biblioteca sobre no más números "
+             "que aquellos para los que se hizo): los sobrantes no van en ninguna apuesta. "
+             "Las apuestas van a --out o a stdout. --library lista los "
+             "sistemas que trae el programa; --from-library ID toma uno como origen.")},
+        [] {
+            static OpcionesPropio o;
+            return TablaPropio(o);
+        },
+        EjecutarSistemaPropio};
 }
 
 }  // namespace zorvandia::cli

@@ -13,6 +13,7 @@
 
 #include "cli/Progreso.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/ImportarASCII.h"
 #include "print/ConfiguracionImpresion.h"
 #include "print/ModelosUsuario.h"
@@ -65,17 +66,20 @@ TablaOpciones TablaPrint(OpcionesPrint& o) {
         return QString();
     };
     return {
-        Fichero(u"--bets"_s, o.apuestas,
-                {u"las apuestas (con estrellas)"_s, u"the bets (with stars)"_s}),
-        Fichero(u"--pdf"_s, o.pdf, {u"escribir un PDF A4"_s, u"write an A4 PDF"_s}),
+        Fichero(
+            u"--bets"_s, o.apuestas,
+            {"ComandoPrint", QT_TRANSLATE_NOOP("ComandoPrint", "las apuestas (con estrellas)")}),
+        Fichero(u"--pdf"_s, o.pdf,
+                {"ComandoPrint", QT_TRANSLATE_NOOP("ComandoPrint", "escribir un PDF A4")}),
         {u"--printer"_s,
          u"NAME"_s,
-         {u"imprimir en esa cola"_s, u"print to that queue"_s},
+         {"ComandoPrint", QT_TRANSLATE_NOOP("ComandoPrint", "imprimir en esa cola")},
          Guardar(o.impresora)},
         {u"--model"_s,
          u"820|830|NAME"_s,
-         {u"modelo de boleto: 820, 830 o uno del usuario (--list-models)"_s,
-          u"slip model: 820, 830 or one of the user's (--list-models)"_s},
+         {"ComandoPrint",
+          QT_TRANSLATE_NOOP("ComandoPrint",
+                            "modelo de boleto: 820, 830 o uno del usuario (--list-models)")},
          [&o](const QString& v, Idioma idioma) {
              if (!ExisteModelo(v, CarpetaPlantillas())) return ValorNoValido(v, idioma);
              o.idModelo = v;
@@ -86,46 +90,59 @@ TablaOpciones TablaPrint(OpcionesPrint& o) {
          IdsModelos()},
         {u"--list-models"_s,
          {},
-         {u"listar los modelos de boleto"_s, u"list the slip models"_s},
+         {"ComandoPrint", QT_TRANSLATE_NOOP("ComandoPrint", "listar los modelos de boleto")},
          Bandera(o.listarModelos)},
         {u"--calibration"_s,
          {},
-         {u"imprimir la página de calibración del modelo"_s,
-          u"print the model's calibration page"_s},
+         {"ComandoPrint",
+          QT_TRANSLATE_NOOP("ComandoPrint", "imprimir la página de calibración del modelo")},
          Bandera(o.calibracion)},
         {u"--per-slip"_s,
          u"1..5"_s,
-         {u"apuestas por boleto"_s, u"bets per slip"_s},
+         {"ComandoPrint", QT_TRANSLATE_NOOP("ComandoPrint", "apuestas por boleto")},
          Entero(o.porBoleto, 1, kMaxApuestasPorBoleto)},
-        {u"--slips"_s, u"A-B"_s, {u"solo los boletos A a B"_s, u"only slips A to B"_s}, tramo},
-        {u"--slip"_s, u"N"_s, {u"solo el boleto N"_s, u"only slip N"_s}, uno},
+        {u"--slips"_s,
+         u"A-B"_s,
+         {"ComandoPrint", QT_TRANSLATE_NOOP("ComandoPrint", "solo los boletos A a B")},
+         tramo},
+        {u"--slip"_s,
+         u"N"_s,
+         {"ComandoPrint", QT_TRANSLATE_NOOP("ComandoPrint", "solo el boleto N")},
+         uno},
         {u"--left"_s,
          u"L"_s,
-         {u"margen izquierdo en twips (por defecto el guardado)"_s,
-          u"left margin in twips (default the saved one)"_s},
+         {"ComandoPrint",
+          QT_TRANSLATE_NOOP("ComandoPrint", "margen izquierdo en twips (por defecto el guardado)")},
          Entero(o.config.MargenIzquierdo, INT32_MIN, INT32_MAX)},
         {u"--top"_s,
          u"T"_s,
-         {u"margen superior en twips (por defecto el guardado)"_s,
-          u"top margin in twips (default the saved one)"_s},
+         {"ComandoPrint",
+          QT_TRANSLATE_NOOP("ComandoPrint", "margen superior en twips (por defecto el guardado)")},
          Entero(o.config.MargenSuperior, INT32_MIN, INT32_MAX)},
         {u"--orientation"_s,
          u"0|1"_s,
-         {u"0 vertical, 1 apaisado"_s, u"0 portrait, 1 landscape"_s},
+         {"ComandoPrint", QT_TRANSLATE_NOOP("ComandoPrint", "0 vertical, 1 apaisado")},
          Entero(o.config.OrientacionImpresion, 0, 1)},
-        {u"--no-header"_s, {}, {u"sin cabecera"_s, u"no header"_s}, Bandera(o.cabecera, false)},
+        {u"--no-header"_s,
+         {},
+         {"ComandoPrint", QT_TRANSLATE_NOOP("ComandoPrint", "sin cabecera")},
+         Bandera(o.cabecera, false)},
         {u"--no-marks"_s,
          {},
-         {u"sin marcas de lectura"_s, u"no reading marks"_s},
+         {"ComandoPrint", QT_TRANSLATE_NOOP("ComandoPrint", "sin marcas de lectura")},
          Bandera(o.marcas, false)},
-        {u"--no-stars"_s, {}, {u"sin estrellas"_s, u"no stars"_s}, Bandera(o.estrellas, false)},
+        {u"--no-stars"_s,
+         {},
+         {"ComandoPrint", QT_TRANSLATE_NOOP("ComandoPrint", "sin estrellas")},
+         Bandera(o.estrellas, false)},
         {u"--name"_s,
          u"TEXT"_s,
-         {u"nombre del trabajo y del resumen"_s, u"name of the job and of the summary"_s},
+         {"ComandoPrint", QT_TRANSLATE_NOOP("ComandoPrint", "nombre del trabajo y del resumen")},
          Guardar(o.nombre)},
         {u"--summary"_s,
          {},
-         {u"imprimir la página resumen del trabajo"_s, u"print the job's summary page"_s},
+         {"ComandoPrint",
+          QT_TRANSLATE_NOOP("ComandoPrint", "imprimir la página resumen del trabajo")},
          Bandera(o.resumen)},
     };
 }
@@ -137,7 +154,7 @@ DestinoImpresion Destino(const OpcionesPrint& o, Idioma idioma) {
     return DestinoDispositivo([&o, idioma](QString& error) -> std::unique_ptr<QPagedPaintDevice> {
         const QPrinterInfo info = QPrinterInfo::printerInfo(o.impresora);
         if (info.isNull()) {
-            error = Texto(idioma, u"no hay ninguna impresora llamada "_s, u"no printer named "_s) +
+            error = En(idioma).translate("ComandoPrint", "no hay ninguna impresora llamada ") +
                     ValorLegible(o.impresora);
             return nullptr;
         }
@@ -221,10 +238,9 @@ int EjecutarPrint(const QStringList& args, Contexto& c) {
     if (const auto fin = Leer(args, TablaPrint(o), c)) return *fin;
     if (o.listarModelos) return ListarModelos(c);
     if (o.apuestas.isEmpty() && !o.calibracion)
-        return c.Error(c.T(u"falta --bets FILE"_s, u"--bets FILE is required"_s));
+        return c.Error(En(c.idioma()).translate("ComandoPrint", "falta --bets FILE"));
     if (o.pdf.isEmpty() == o.impresora.isEmpty())
-        return c.Error(c.T(u"dé --pdf FILE o --printer NAME"_s,
-                           u"give either --pdf FILE or --printer NAME"_s));
+        return c.Error(En(c.idioma()).translate("ComandoPrint", "dé --pdf FILE o --printer NAME"));
     QString falloModelo;
     const auto modelo = BuscarModelo(o.idModelo, CarpetaPlantillas(), c.idioma(), falloModelo);
     if (!modelo) return c.Error(falloModelo);
@@ -249,7 +265,7 @@ int EjecutarPrint(const QStringList& args, Contexto& c) {
 
     QString fallo;
     LineaProgreso progreso(c);
-    progreso.Mostrar(c.T(u"imprimiendo…"_s, u"printing…"_s));
+    progreso.Mostrar(En(c.idioma()).translate("ComandoPrint", "imprimiendo…"));
     const bool hecho =
         Destino(o, c.idioma())(Dibujo(o, apuestas, leidas, *tramo, c.idioma()), fallo);
     progreso.Borrar();
@@ -275,31 +291,29 @@ int EjecutarPrint(const QStringList& args, Contexto& c) {
 }  // namespace
 
 Subcomando SubcomandoPrint() {
-    return {u"print"_s,
-            {},
-            u"--bets FILE (--pdf FILE | --printer NAME)"_s,
-            {u"imprimir un fichero de apuestas en boletos, a PDF o a una impresora"_s,
-             u"print a bet file as lottery slips, to a PDF or a printer"_s},
-            {u"Imprime las apuestas del fichero (con estrellas) en boletos, un boleto por "
-             u"página, o con --summary la página resumen del trabajo. Los márgenes van en "
-             u"twips (1/1440 de pulgada) desde el origen de la página y por defecto son los "
-             u"de la configuración de impresión guardada. --pdf escribe un PDF A4 cuyo origen "
-             u"es la esquina superior izquierda del papel. --calibration (sin --bets) imprime "
-             u"el contorno de todas las casillas del modelo para ajustar los márgenes. Los "
-             u"modelos del usuario son ficheros JSON de la carpeta «modelos» del programa "
-             u"(docs/slip-model.md); --list-models los lista."_s,
-             u"Prints the bets of the file (with stars) as lottery slips, one page a slip, or "
-             u"with --summary the summary page of the job. Margins are in twips (1/1440 inch) "
-             u"from the page origin and default to the saved print settings. --pdf writes an "
-             u"A4 PDF whose origin is the paper's top-left corner. --calibration (no --bets) "
-             u"prints the outline of every box of the model, to adjust the margins. The user's "
-             u"models are JSON files in the program's \"modelos\" folder "
-             u"(docs/slip-model.md); --list-models lists them."_s},
-            [] {
-                static OpcionesPrint o;
-                return TablaPrint(o);
-            },
-            EjecutarPrint};
+    return {
+        u"print"_s,
+        {},
+        u"--bets FILE (--pdf FILE | --printer NAME)"_s,
+        {"ComandoPrint",
+         QT_TRANSLATE_NOOP("ComandoPrint",
+                           "imprimir un fichero de apuestas en boletos, a PDF o a una impresora")},
+        {"ComandoPrint",
+         QT_TRANSLATE_NOOP(
+             "ComandoPrint",
+             "Imprime las apuestas del fichero (con estrellas) en boletos, un boleto por "
+             "página, o con --summary la página resumen del trabajo. Los márgenes van en "
+             "twips (1/1440 de pulgada) desde el origen de la página y por defecto son los "
+             "de la configuración de impresión guardada. --pdf escribe un PDF A4 cuyo origen "
+             "es la esquina superior izquierda del papel. --calibration (sin --bets) imprime "
+             "el contorno de todas las casillas del modelo para ajustar los márgenes. Los "
+             "modelos del usuario son ficheros JSON de la carpeta «modelos» del programa "
+             "(docs/slip-model.md); --list-models los lista.")},
+        [] {
+            static OpcionesPrint o;
+            return TablaPrint(o);
+        },
+        EjecutarPrint};
 }
 
 }  // namespace zorvandia::cli

@@ -12,11 +12,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 TablaOpciones TablaVersion(QString& sitio) {
-    return {{u"--site"_s,
-             u"URL"_s,
-             {u"el sitio web al que preguntar (por defecto la dirección guardada)"_s,
-              u"the web site to ask (default the saved web address)"_s},
-             Guardar(sitio)}};
+    return {
+        {u"--site"_s,
+         u"URL"_s,
+         {"ComandoVersion",
+          QT_TRANSLATE_NOOP("ComandoVersion",
+                            "el sitio web al que preguntar (por defecto la dirección guardada)")},
+         Guardar(sitio)}};
 }
 
 int EjecutarVersion(const QStringList& args, Contexto& c) {
@@ -49,16 +51,16 @@ Subcomando SubcomandoVersion() {
     return {u"version"_s,
             {},
             {},
-            {u"comprobar si hay una versión más nueva del programa"_s,
-             u"check whether a newer version of the program exists"_s},
-            {u"Pide al sitio web (--site, o la dirección web guardada por el programa) su "
-             u"fichero xml/kestrovaversion.xml y dice si existe una versión más nueva que "
-             u"la del programa, con las novedades. Sale con 1 cuando la comprobación falla "
-             u"(el motivo en stderr)."_s,
-             u"Asks the web site (--site, or the web address the program saved) for its file "
-             u"xml/kestrovaversion.xml and says whether a newer version than the program's "
-             u"exists, with the news. Exits with 1 when the check fails (the reason on "
-             u"stderr)."_s},
+            {"ComandoVersion",
+             QT_TRANSLATE_NOOP("ComandoVersion",
+                               "comprobar si hay una versión más nueva del programa")},
+            {"ComandoVersion",
+             QT_TRANSLATE_NOOP(
+                 "ComandoVersion",
+                 "Pide al sitio web (--site, o la dirección web guardada por el programa) su "
+                 "fichero xml/kestrovaversion.xml y dice si existe una versión más nueva que "
+                 "la del programa, con las novedades. Sale con 1 cuando la comprobación falla "
+                 "(el motivo en stderr).")},
             [] {
                 static QString sitio;
                 return TablaVersion(sitio);

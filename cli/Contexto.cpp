@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 
 #include "cli/Progreso.h"
+#include "core/Traduccion.h"
 #include "files/EscrituraSegura.h"
 #include "files/JsonApuestas.h"
 
@@ -69,10 +70,12 @@ int Contexto::JsonConApuestas(const QJsonObject& j, const QString& clave,
 }
 
 int Contexto::NoEscrito(const QString& ruta, const QString& motivo) {
-    const QString destino = ruta.isEmpty() ? T(u"la salida estándar"_s, u"the standard output"_s)
-                                           : ValorLegible(ruta, 200);
-    return Error(T(u"no se puede escribir "_s, u"cannot write "_s) + destino + u": "_s + motivo,
-                 kSalidaFallo);
+    const QString destino = ruta.isEmpty()
+                                ? En(idioma()).translate("Contexto", "la salida estándar")
+                                : ValorLegible(ruta, 200);
+    return Error(
+        En(idioma()).translate("Contexto", "no se puede escribir ") + destino + u": "_s + motivo,
+        kSalidaFallo);
 }
 
 void Contexto::JsonDeFallo(int codigo) {

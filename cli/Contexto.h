@@ -44,7 +44,6 @@ class Contexto {
         : out(salida), err(errores), comunes(comunesLeidas) {}
 
     Idioma idioma() const { return comunes.idioma; }
-    QString T(const QString& es, const QString& en) const { return Texto(idioma(), es, en); }
 
     // "zorvandia-cli <command>: <texto>" on stderr. Returns `codigo`.
     int Error(const QString& texto, int codigo = kSalidaRechazo);

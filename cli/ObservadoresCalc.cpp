@@ -4,7 +4,7 @@
 #include <atomic>
 #include <csignal>
 
-#include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia::cli {
 
@@ -35,7 +35,9 @@ bool InterrupcionCtrlC::Pedida() {
 
 ObservadorCiclos::ObservadorCiclos(const PeticionCalc& p, bool ciclos, LineaProgreso* progreso,
                                    Idioma idioma)
-    : progreso_(progreso), idioma_(idioma) {
+    : progreso_(progreso),
+      textoCiclo_(En(idioma).translate("ObservadoresCalc", "reducción: %1 %, ciclo %2")),
+      textoMejor_(En(idioma).translate("ObservadoresCalc", ", mejor %1 apuestas")) {
     if (ciclos && !p.maxCiclos && !p.segundos)
         maxCiclos_ = 1;
     else if (p.maxCiclos)
@@ -46,11 +48,8 @@ ObservadorCiclos::ObservadorCiclos(const PeticionCalc& p, bool ciclos, LineaProg
 
 void ObservadorCiclos::Dibujar() {
     if (!progreso_) return;
-    QString texto = Texto(idioma_, u"reducción: %1 %, ciclo %2"_s, u"reduction: %1 %, cycle %2"_s)
-                        .arg(porcentaje_)
-                        .arg(ciclos_ + 1);
-    if (mejor_ > 0)
-        texto += Texto(idioma_, u", mejor %1 apuestas"_s, u", best %1 bets"_s).arg(mejor_);
+    QString texto = textoCiclo_.arg(porcentaje_).arg(ciclos_ + 1);
+    if (mejor_ > 0) texto += textoMejor_.arg(mejor_);
     progreso_->Mostrar(texto);
 }
 
@@ -75,17 +74,19 @@ bool ObservadorCiclos::Detenido() {
     return segundos_ > 0 && static_cast<double>(reloj_.elapsed()) >= segundos_ * 1000.0;
 }
 
+ObservadorOptimizacion::ObservadorOptimizacion(double segundos, LineaProgreso* progreso,
+                                               Idioma idioma)
+    : segundos_(segundos),
+      progreso_(progreso),
+      texto_(En(idioma).translate(
+          "ObservadoresCalc",
+          "optimizando: mejor %1, prueba %2 apuestas, %3 sin cubrir, quedan %4 s")) {}
+
 void ObservadorOptimizacion::Optimizando(int32_t apuestas, int32_t sinCubrir, double segundos) {
     if (!progreso_) return;
     const QString mejor = mejor_ ? QString::number(*mejor_) : u"-"_s;
     const double quedan = std::max(0.0, segundos_ - segundos);
-    progreso_->Mostrar(
-        Texto(idioma_, u"optimizando: mejor %1, prueba %2 apuestas, %3 sin cubrir, quedan %4 s"_s,
-              u"optimizing: best %1, trying %2 bets, %3 uncovered, %4 s left"_s)
-            .arg(mejor)
-            .arg(apuestas)
-            .arg(sinCubrir)
-            .arg(quedan, 0, 'f', 0));
+    progreso_->Mostrar(texto_.arg(mejor).arg(apuestas).arg(sinCubrir).arg(quedan, 0, 'f', 0));
 }
 
 void ObservadorOptimizacion::MejorEncontrado(int32_t apuestas, double) {

@@ -41,7 +41,8 @@ class ObservadorCiclos : public ObservadorReduccion {
     double maxCiclos_ = 0, segundos_ = 0, ciclos_ = 0;
     int32_t porcentaje_ = 0, mejor_ = 0;
     LineaProgreso* progreso_;
-    Idioma idioma_;
+    // The line's texts in the run's language, looked up once.
+    QString textoCiclo_, textoMejor_;
     QElapsedTimer reloj_;
 };
 
@@ -50,8 +51,7 @@ class ObservadorCiclos : public ObservadorReduccion {
 // the time left of --optimize.
 class ObservadorOptimizacion : public ObservadorReduccion {
   public:
-    ObservadorOptimizacion(double segundos, LineaProgreso* progreso, Idioma idioma)
-        : segundos_(segundos), progreso_(progreso), idioma_(idioma) {}
+    ObservadorOptimizacion(double segundos, LineaProgreso* progreso, Idioma idioma);
     void Optimizando(int32_t apuestas, int32_t sinCubrir, double segundos) override;
     void MejorEncontrado(int32_t apuestas, double segundos) override;
     bool Detenido() override { return InterrupcionCtrlC::Pedida(); }
@@ -59,7 +59,7 @@ class ObservadorOptimizacion : public ObservadorReduccion {
   private:
     double segundos_;
     LineaProgreso* progreso_;
-    Idioma idioma_;
+    QString texto_;  // the line's text in the run's language, looked up once
     std::optional<int32_t> mejor_;
 };
 

@@ -5,23 +5,29 @@
 #include "core/Hilos.h"
 #include "core/Juego.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia::cli {
 
 using namespace Qt::StringLiterals;
+
+QString Traducible::En(Idioma idioma) const {
+    const QString texto = zorvandia::En(idioma).texto(contexto, es);
+    return argumento.isEmpty() ? texto : texto.arg(argumento);
+}
 
 bool PareceOpcion(const QString& valor) {
     return valor.startsWith(u"--"_s) || valor == u"-h"_s;
 }
 
 QString ValorNoValido(const QString& valor, Idioma idioma) {
-    return Texto(idioma, u"valor no válido: "_s, u"bad value: "_s) + ValorLegible(valor);
+    return En(idioma).translate("Opciones", "valor no válido: ") + ValorLegible(valor);
 }
 
 namespace {
 
 QString FueraDe(const QString& valor, long long minimo, long long maximo, Idioma idioma) {
-    return ValorLegible(valor) + Texto(idioma, u" está fuera de "_s, u" is outside "_s) +
+    return ValorLegible(valor) + En(idioma).translate("Opciones", " está fuera de ") +
            QString::number(minimo) + u".."_s + QString::number(maximo);
 }
 
@@ -67,13 +73,12 @@ std::function<QString(const QString&, Idioma)> Guardar(QString& destino) {
     };
 }
 
-Opcion Fichero(const QString& nombre, QString& destino, const Bilingue& ayuda,
+Opcion Fichero(const QString& nombre, QString& destino, const Traducible& ayuda,
                const QString& valor) {
     // An empty name would silently mean "no file" (stdout, or nothing).
     const auto ruta = [&destino](const QString& v, Idioma idioma) {
         if (v.trimmed().isEmpty())
-            return Texto(idioma, u"necesita un nombre de fichero, no uno vacío"_s,
-                         u"needs a file name, not an empty one"_s);
+            return En(idioma).translate("Opciones", "necesita un nombre de fichero, no uno vacío");
         destino = v;
         return QString();
     };
@@ -82,8 +87,8 @@ Opcion Fichero(const QString& nombre, QString& destino, const Bilingue& ayuda,
 
 Opcion SalidaApuestas(QString& destino) {
     return Fichero(u"--out"_s, destino,
-                   {u"escribir las apuestas ahí en vez de en stdout"_s,
-                    u"write the bets there instead of stdout"_s});
+                   {"Opciones", QT_TRANSLATE_NOOP(
+                                    "Opciones", "escribir las apuestas ahí en vez de en stdout")});
 }
 
 TablaOpciones OpcionesComunes(Comunes& c) {
@@ -94,16 +99,20 @@ TablaOpciones OpcionesComunes(Comunes& c) {
         return error;
     };
     return {
-        {u"--help"_s, {}, {u"esta ayuda"_s, u"this help"_s}, Bandera(c.ayuda)},
+        {u"--help"_s,
+         {},
+         {"Opciones", QT_TRANSLATE_NOOP("Opciones", "esta ayuda")},
+         Bandera(c.ayuda)},
         {u"--json"_s,
          {},
-         {u"un objeto JSON en stdout (también los fallos)"_s,
-          u"one JSON object on stdout (failures too)"_s},
+         {"Opciones",
+          QT_TRANSLATE_NOOP("Opciones", "un objeto JSON en stdout (también los fallos)")},
          Bandera(c.json)},
         {u"--lang"_s,
          u"es|en"_s,
-         {u"idioma de los textos (por defecto el del programa, si no es)"_s,
-          u"language of the texts (default the program's, else es)"_s},
+         {"Opciones",
+          QT_TRANSLATE_NOOP("Opciones",
+                            "idioma de los textos (por defecto el del programa, si no es)")},
          [&c](const QString& v, Idioma idioma) {
              const std::optional<Idioma> leido = IdiomaDeCodigo(v);
              if (!leido) return ValorNoValido(v, idioma);
@@ -115,8 +124,9 @@ TablaOpciones OpcionesComunes(Comunes& c) {
          {u"es"_s, u"en"_s}},
         {u"--max-star"_s,
          u"11|12"_s,
-         {u"estrellas del juego (por defecto las del programa, si no 11)"_s,
-          u"stars of the game (default the program's, else 11)"_s},
+         {"Opciones",
+          QT_TRANSLATE_NOOP("Opciones",
+                            "estrellas del juego (por defecto las del programa, si no 11)")},
          [](const QString& v, Idioma idioma) {
              // The game was chosen before reading, from the last --max-star.
              const int estrellas = v.toInt();
@@ -129,12 +139,12 @@ TablaOpciones OpcionesComunes(Comunes& c) {
          {u"11"_s, u"12"_s}},
         {u"--quiet"_s,
          {},
-         {u"sin línea de progreso"_s, u"no progress line"_s},
+         {"Opciones", QT_TRANSLATE_NOOP("Opciones", "sin línea de progreso")},
          Bandera(c.silencio)},
         {u"--threads"_s,
          u"N"_s,
-         {u"hilos de trabajo: 0 todos los núcleos, 1 uno solo"_s,
-          u"worker threads: 0 every core, 1 a single one"_s},
+         {"Opciones",
+          QT_TRANSLATE_NOOP("Opciones", "hilos de trabajo: 0 todos los núcleos, 1 uno solo")},
          hilos},
     };
 }
@@ -146,15 +156,14 @@ QString LeerOpciones(const QStringList& args, const TablaOpciones& tabla, Idioma
         const auto o = std::find_if(tabla.begin(), tabla.end(),
                                     [&nombre](const Opcion& x) { return x.nombre == nombre; });
         if (o == tabla.end())
-            return Texto(idioma, u"opción desconocida: "_s, u"unknown option: "_s) +
-                   ValorLegible(a);
+            return En(idioma).translate("Opciones", "opción desconocida: ") + ValorLegible(a);
         QString valor;
         if (o->conValor()) {
             if (i + 1 >= args.size() || PareceOpcion(args[i + 1]))
-                return a + Texto(idioma, u": falta el valor"_s, u": missing value"_s);
+                return a + En(idioma).translate("Opciones", ": falta el valor");
             valor = args[++i];
             if (valor.isEmpty() && !o->admiteVacio)
-                return a + Texto(idioma, u": valor vacío"_s, u": empty value"_s);
+                return a + En(idioma).translate("Opciones", ": valor vacío");
         }
         if (const QString error = o->aplicar(valor, idioma); !error.isEmpty())
             return a + u": "_s + error;

@@ -18,19 +18,23 @@
 
 namespace zorvandia::cli {
 
-// A text in both languages.
-struct Bilingue {
-    QString es, en;
-    QString En(Idioma idioma) const { return Texto(idioma, es, en); }
+// A help text: its Spanish, marked for the translation where it is written
+// with QT_TRANSLATE_NOOP("<contexto>", "…") (the file's base name), read in a
+// language through the translation system. A %1 in it takes `argumento`.
+struct Traducible {
+    const char* contexto = nullptr;
+    const char* es = nullptr;
+    QString argumento = {};
+    QString En(Idioma idioma) const;
 };
 
 // What completes the value of an option in the shell.
 enum class Completar { Nada, Fichero, Lista };
 
 struct Opcion {
-    QString nombre;  // "--numbers"
-    QString valor;   // the value's name in the help ("LIST"); empty for a flag
-    Bilingue ayuda;  // one help line
+    QString nombre;    // "--numbers"
+    QString valor;     // the value's name in the help ("LIST"); empty for a flag
+    Traducible ayuda;  // one help line
     // Takes the option with its value (empty for a flag): empty when taken,
     // otherwise why the value is refused, in `idioma`, without the option's name.
     std::function<QString(const QString& valor, Idioma idioma)> aplicar;
@@ -63,7 +67,7 @@ TablaOpciones OpcionesComunes(Comunes& comunes);
 QString LeerOpciones(const QStringList& args, const TablaOpciones& tabla, Idioma idioma);
 
 // An option naming a file (completed as a file name), kept in `destino`.
-Opcion Fichero(const QString& nombre, QString& destino, const Bilingue& ayuda,
+Opcion Fichero(const QString& nombre, QString& destino, const Traducible& ayuda,
                const QString& valor = QStringLiteral("FILE"));
 // --out FILE of the commands that list bets on stdout otherwise.
 Opcion SalidaApuestas(QString& destino);

@@ -16,11 +16,11 @@
 namespace zorvandia::cli {
 
 struct Subcomando {
-    QString nombre;        // "calc"
-    QStringList palabras;  // the words that may follow the name ("summary", "eliminated")
-    QString sinopsis;      // the required part of the usage line
-    Bilingue resumen;      // one line in the command list
-    Bilingue descripcion;  // the paragraph of --help and of the man page
+    QString nombre;          // "calc"
+    QStringList palabras;    // the words that may follow the name ("summary", "eliminated")
+    QString sinopsis;        // the required part of the usage line
+    Traducible resumen;      // one line in the command list
+    Traducible descripcion;  // the paragraph of --help and of the man page
     // The subcommand's own options, bound to scratch values: for the help,
     // the man page and the completion.
     std::function<TablaOpciones()> tabla;

@@ -20,6 +20,7 @@
 #include "cli/ComandoVersion.h"
 #include "core/Ajustes.h"
 #include "core/Juego.h"
+#include "core/Traduccion.h"
 #include "files/EscrituraSegura.h"
 #include "ui/ComprobarVersion.h"
 
@@ -163,11 +164,11 @@ int Despachar(QStringList args, Contexto& c) {
     const Subcomando* s = BuscarSubcomando(primero);
     if (!s) {
         const QString cercana = OrdenCercana(primero);
-        const int codigo =
-            c.Error(c.T(u"orden desconocida: "_s, u"unknown command: "_s) + ValorLegible(primero) +
-                    (cercana.isEmpty()
-                         ? QString()
-                         : c.T(u" (¿quería decir %1?)"_s, u" (did you mean %1?)"_s).arg(cercana)));
+        const int codigo = c.Error(
+            En(c.idioma()).translate("Subcomandos", "orden desconocida: ") + ValorLegible(primero) +
+            (cercana.isEmpty()
+                 ? QString()
+                 : En(c.idioma()).translate("Subcomandos", " (¿quería decir %1?)").arg(cercana)));
         c.err << u'\n' << TextoUso(c.idioma());
         return codigo;
     }
@@ -181,7 +182,7 @@ QString FalloSalidaEstandar(const QTextStream& out, Idioma idioma) {
     if (out.status() != QTextStream::Ok && out.device()) return out.device()->errorString();
     errno = 0;
     if (std::fflush(stdout) != 0 && errno != 0) return QString::fromLocal8Bit(std::strerror(errno));
-    if (std::ferror(stdout) != 0) return Texto(idioma, u"error de escritura"_s, u"write error"_s);
+    if (std::ferror(stdout) != 0) return En(idioma).translate("Subcomandos", "error de escritura");
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "cli/ComandoCalc.h"
 #include "core/Idioma.h"
 #include "core/Juego.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia::cli {
 
@@ -20,9 +21,9 @@ std::function<QString(const QString&, Idioma)> Segundos(std::optional<double>& d
         const double s = v.toDouble(&ok);
         if (!ok || !std::isfinite(s)) return ValorNoValido(v, idioma);
         if (s <= 0 || s > maximo)
-            return ValorLegible(v) +
-                   Texto(idioma, u" está fuera de (0, %1]"_s, u" is outside (0, %1]"_s)
-                       .arg(QString::number(maximo, 'f', 0));
+            return ValorLegible(v) + En(idioma)
+                                         .translate("TablaCalc", " está fuera de (0, %1]")
+                                         .arg(QString::number(maximo, 'f', 0));
         destino = s;
         return QString();
     };
@@ -44,7 +45,8 @@ std::function<QString(const QString&, Idioma)> Meta(OpcionesReduccionTexto& r, b
 // An option renamed: refused, naming the new option to use instead.
 std::function<QString(const QString&, Idioma)> AliasRetirado(const QString& nuevo) {
     return [nuevo](const QString& v, Idioma idioma) {
-        return Texto(idioma, u"ahora se escribe %1 %2"_s, u"now written %1 %2"_s)
+        return En(idioma)
+            .translate("TablaCalc", "ahora se escribe %1 %2")
             .arg(nuevo, ValorLegible(v));
     };
 }
@@ -57,92 +59,97 @@ TablaOpciones TablaCalc(SesionCalc& s, FicherosCli& f) {
     TablaOpciones t{
         {u"--numbers"_s,
          u"LIST"_s,
-         {u"números marcados, p. ej. 1-10,15,20 (1..50)"_s,
-          u"marked numbers, e.g. 1-10,15,20 (1..50)"_s},
+         {"TablaCalc",
+          QT_TRANSLATE_NOOP("TablaCalc", "números marcados, p. ej. 1-10,15,20 (1..50)")},
          Marcas(e.numeros)},
         {u"--stars"_s,
          u"LIST"_s,
-         {u"estrellas marcadas (1..%1)"_s.arg(NumEstrellas()),
-          u"marked stars (1..%1)"_s.arg(NumEstrellas())},
+         {"TablaCalc", QT_TRANSLATE_NOOP("TablaCalc", "estrellas marcadas (1..%1)"),
+          QString::number(NumEstrellas())},
          Marcas(e.estrellas)},
         {u"--type"_s,
          u"T"_s,
-         {u"garantía: 0 \"5 (n)\", 1 \"4 (n-1)\", 2 \"3 (n-2)\", 3 \"2 (n-3)\""_s,
-          u"guarantee: 0 \"5 (n)\", 1 \"4 (n-1)\", 2 \"3 (n-2)\", 3 \"2 (n-3)\""_s},
+         {"TablaCalc",
+          QT_TRANSLATE_NOOP("TablaCalc",
+                            "garantía: 0 \"5 (n)\", 1 \"4 (n-1)\", 2 \"3 (n-2)\", 3 \"2 (n-3)\"")},
          Entero(e.reduccion.tipo, 0, 3),
          false,
          Completar::Lista,
          {u"0"_s, u"1"_s, u"2"_s, u"3"_s}},
         {u"--percent"_s,
          u"P"_s,
-         {u"cubrir el P % de las candidatas (por defecto 100)"_s,
-          u"cover P % of the candidates (default 100)"_s},
+         {"TablaCalc",
+          QT_TRANSLATE_NOOP("TablaCalc", "cubrir el P % de las candidatas (por defecto 100)")},
          Meta(e.reduccion, false)},
         {u"--target-bets"_s,
          u"K"_s,
-         {u"apuntar a K apuestas en vez de un porcentaje"_s,
-          u"aim at K bets instead of a percentage"_s},
+         {"TablaCalc",
+          QT_TRANSLATE_NOOP("TablaCalc", "apuntar a K apuestas en vez de un porcentaje")},
          Meta(e.reduccion, true)},
         // The old name of --target-bets, refused with a hint: --bets names a
         // bet file in every other command.
         {u"--bets"_s,
          u"K"_s,
-         {u"ya no se acepta: use --target-bets K"_s, u"no longer taken: use --target-bets K"_s},
+         {"TablaCalc", QT_TRANSLATE_NOOP("TablaCalc", "ya no se acepta: use --target-bets K")},
          AliasRetirado(u"--target-bets"_s)},
         {u"--cycles"_s,
          {},
-         {u"repetir la búsqueda con nuevos órdenes (por defecto)"_s,
-          u"repeat the search with new orders (default)"_s},
+         {"TablaCalc",
+          QT_TRANSLATE_NOOP("TablaCalc", "repetir la búsqueda con nuevos órdenes (por defecto)")},
          Bandera(e.reduccion.ciclos, true)},
         {u"--no-cycles"_s,
          {},
-         {u"una sola pasada"_s, u"one pass only"_s},
+         {"TablaCalc", QT_TRANSLATE_NOOP("TablaCalc", "una sola pasada")},
          Bandera(e.reduccion.ciclos, false)},
         {u"--random"_s,
          {},
-         {u"órdenes de los ciclos según el reloj"_s, u"orders of the cycles from the clock"_s},
+         {"TablaCalc", QT_TRANSLATE_NOOP("TablaCalc", "órdenes de los ciclos según el reloj")},
          Bandera(e.reduccion.aleatorio, true)},
         {u"--star-mode"_s,
          u"M"_s,
-         {u"estrellas: 0 \"2 (n)\", 1 \"1 (n-1)\", 2 \"Al azar\", 3 \"Secuencial\""_s,
-          u"stars: 0 \"2 (n)\", 1 \"1 (n-1)\", 2 \"Random\", 3 \"Secuential\""_s},
+         {"TablaCalc",
+          QT_TRANSLATE_NOOP(
+              "TablaCalc",
+              "estrellas: 0 \"2 (n)\", 1 \"1 (n-1)\", 2 \"Al azar\", 3 \"Secuencial\"")},
          Entero(e.modoEstrellas, 0, 3),
          false,
          Completar::Lista,
          {u"0"_s, u"1"_s, u"2"_s, u"3"_s}},
         {u"--max-cycles"_s,
          u"C"_s,
-         {u"con ciclos: parar tras C ciclos (1 sin --seconds)"_s,
-          u"with cycles: stop after C cycles (1 without --seconds)"_s},
+         {"TablaCalc",
+          QT_TRANSLATE_NOOP("TablaCalc", "con ciclos: parar tras C ciclos (1 sin --seconds)")},
          Entero(p.maxCiclos, 1, 1'000'000'000)},
         {u"--seconds"_s,
          u"S"_s,
-         {u"con ciclos: parar tras S segundos"_s, u"with cycles: stop after S seconds"_s},
+         {"TablaCalc", QT_TRANSLATE_NOOP("TablaCalc", "con ciclos: parar tras S segundos")},
          Segundos(p.segundos, 1e9)},
         {u"--optimize"_s,
          u"S"_s,
-         {u"después buscar S segundos un sistema menor (garantías 1..3)"_s,
-          u"then search S seconds for a smaller system (guarantees 1..3)"_s},
+         {"TablaCalc",
+          QT_TRANSLATE_NOOP("TablaCalc",
+                            "después buscar S segundos un sistema menor (garantías 1..3)")},
          Segundos(p.optimizar, 86400)},
         {u"--moves"_s,
          u"N"_s,
-         {u"con --optimize: parar tras N movimientos"_s, u"with --optimize: stop after N moves"_s},
+         {"TablaCalc", QT_TRANSLATE_NOOP("TablaCalc", "con --optimize: parar tras N movimientos")},
          Entero(p.movimientos, 1, 1'000'000'000'000LL)},
         {u"--cpu-seconds"_s,
          {},
-         {u"con --optimize: S cuenta segundos de CPU de cada cadena, no de reloj (el mismo "
-          u"trabajo en una máquina ocupada)"_s,
-          u"with --optimize: S counts each chain's CPU seconds, not the clock's (the same work "
-          u"on a busy machine)"_s},
+         {"TablaCalc",
+          QT_TRANSLATE_NOOP(
+              "TablaCalc",
+              "con --optimize: S cuenta segundos de CPU de cada cadena, no de reloj (el mismo "
+              "trabajo en una máquina ocupada)")},
          Bandera(p.segundosCPU)},
         {u"--seed"_s,
          u"X"_s,
-         {u"semilla de la optimización (por defecto 1234)"_s,
-          u"seed of the optimization (default 1234)"_s},
+         {"TablaCalc",
+          QT_TRANSLATE_NOOP("TablaCalc", "semilla de la optimización (por defecto 1234)")},
          Entero(p.semilla, 0, 0xFFFFFFFFLL)},
         Fichero(u"--out"_s, p.salida,
-                {u"escribir las apuestas finales, una por línea"_s,
-                 u"write the final bets, one a line"_s}),
+                {"TablaCalc",
+                 QT_TRANSLATE_NOOP("TablaCalc", "escribir las apuestas finales, una por línea")}),
     };
     for (Opcion& o : OpcionesFicheros(s, f)) t.push_back(std::move(o));
     return t;

@@ -41,10 +41,749 @@
     </message>
 </context>
 <context>
+    <name>Ayuda</name>
+    <message>
+        <source>
+Opciones comunes:
+</source>
+        <translation>
+Allgemeine Optionen:
+</translation>
+    </message>
+    <message>
+        <source>
+zorvandia-cli ORDEN --help da las opciones de cada orden.
+</source>
+        <translation>
+zorvandia-cli BEFEHL --help zeigt die Optionen jedes Befehls.
+</translation>
+    </message>
+    <message>
+        <source>     zorvandia-cli --version | --help
+
+Órdenes:
+</source>
+        <translation>        zorvandia-cli --version | --help
+
+Befehle:
+</translation>
+    </message>
+    <message>
+        <source> [opciones]</source>
+        <translation> [Optionen]</translation>
+    </message>
+    <message>
+        <source>Códigos de salida: 0 hecho, 2 entrada rechazada, 1 fallo interno.
+</source>
+        <translation>Exit-Codes: 0 erledigt, 2 Eingabe abgelehnt, 1 interner Fehler.
+</translation>
+    </message>
+    <message>
+        <source>Opciones:
+</source>
+        <translation>Optionen:
+</translation>
+    </message>
+    <message>
+        <source>uso: </source>
+        <translation>Aufruf: </translation>
+    </message>
+    <message>
+        <source>uso: zorvandia-cli ORDEN [opciones]
+</source>
+        <translation>Aufruf: zorvandia-cli BEFEHL [Optionen]
+</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoAlgebra</name>
+    <message>
+        <source>Combina dos ficheros de apuestas por sus cinco números: ordena el sistema 1, suma ambos (con o sin repetidas), sus apuestas comunes, o el sistema 1 menos el 2. El resultado guarda el orden del sistema 1 y luego el del 2, y recibe estrellas según la regla. Las apuestas van a --out o a stdout, una por línea.</source>
+        <translation>Kombiniert zwei Tippdateien anhand ihrer fünf Zahlen: sortiert System 1, addiert beide (mit oder ohne doppelte Tipps), bildet ihre gemeinsamen Tipps oder System 1 minus System 2. Das Ergebnis behält die Reihenfolge von System 1 und dann die von System 2 bei und erhält Sterne nach der Regel. Die Tipps gehen nach --out oder nach stdout, einer pro Zeile.</translation>
+    </message>
+    <message>
+        <source>diga sort, add, add-unique, intersect o subtract</source>
+        <translation>geben Sie sort, add, add-unique, intersect oder subtract an</translation>
+    </message>
+    <message>
+        <source>dos estrellas fijas, dos al azar de las del resultado, o ninguna</source>
+        <translation>zwei feste Sterne, zwei zufällige aus denen des Ergebnisses oder keine</translation>
+    </message>
+    <message>
+        <source>el sistema 1</source>
+        <translation>das System 1</translation>
+    </message>
+    <message>
+        <source>el sistema 1 no lleva estrellas</source>
+        <translation>System 1 hat keine Sterne</translation>
+    </message>
+    <message>
+        <source>el sistema 2</source>
+        <translation>das System 2</translation>
+    </message>
+    <message>
+        <source>el sistema 2 no lleva estrellas</source>
+        <translation>System 2 hat keine Sterne</translation>
+    </message>
+    <message>
+        <source>estrellas del resultado (por defecto 1,2; "" ninguna)</source>
+        <translation>Sterne des Ergebnisses (Standard 1,2; "" keine)</translation>
+    </message>
+    <message>
+        <source>falta --system1 FILE</source>
+        <translation>--system1 FILE fehlt</translation>
+    </message>
+    <message>
+        <source>ordenar de mayor a menor</source>
+        <translation>absteigend sortieren</translation>
+    </message>
+    <message>
+        <source>ordenar, sumar, cruzar o restar dos ficheros de apuestas</source>
+        <translation>zwei Tippdateien sortieren, addieren, schneiden oder subtrahieren</translation>
+    </message>
+    <message>
+        <source>semilla de las estrellas al azar</source>
+        <translation>Startwert der zufälligen Sterne</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoAnalyze</name>
+    <message>
+        <source>Cuenta cuántas apuestas del fichero (ASCII con estrellas) llevan cada número y cada estrella, con su porcentaje, luego lo mismo de más a menos frecuente, y las 55 parejas de estrellas con sus cuentas.</source>
+        <translation>Zählt, wie viele Tipps der Datei (ASCII mit Sternen) jede Zahl und jeden Stern enthalten, mit Prozentsatz, dann dasselbe vom häufigsten zum seltensten sortiert, und die 55 Sternpaare mit ihrer Anzahl.</translation>
+    </message>
+    <message>
+        <source>falta --bets FILE</source>
+        <translation>--bets FILE fehlt</translation>
+    </message>
+    <message>
+        <source>frecuencias de números, estrellas y parejas de estrellas de un fichero</source>
+        <translation>Häufigkeiten der Zahlen, Sterne und Sternpaare einer Tippdatei</translation>
+    </message>
+    <message>
+        <source>las apuestas (fichero ASCII con estrellas)</source>
+        <translation>die Tipps (ASCII-Datei mit Sternen)</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoCalc</name>
+    <message>
+        <source>--cpu-seconds va con --optimize</source>
+        <translation>--cpu-seconds gehört zu --optimize</translation>
+    </message>
+    <message>
+        <source>--moves va con --optimize</source>
+        <translation>--moves gehört zu --optimize</translation>
+    </message>
+    <message>
+        <source>--optimize necesita una garantía distinta de 5 (n): --type 1, 2 o 3</source>
+        <translation>--optimize braucht eine andere Garantie als 5 (n): --type 1, 2 oder 3</translation>
+    </message>
+    <message>
+        <source>--optimize trabaja sobre un cálculo desde cero</source>
+        <translation>--optimize arbeitet auf einer Berechnung von Grund auf</translation>
+    </message>
+    <message>
+        <source>Forma todas las combinaciones de 5 de los números marcados, aplica los filtros activos, reduce con la garantía elegida y da a cada apuesta sus estrellas. Los ficheros --base y --ascii se leen donde aparecen: las opciones posteriores mandan. Ctrl-C detiene los ciclos y la optimización y conserva lo mejor.</source>
+        <translation>Bildet alle 5er-Kombinationen der markierten Zahlen, wendet die aktiven Filter an, reduziert mit der gewählten Garantie und gibt jedem Tipp seine Sterne. Die Dateien von --base und --ascii werden an der Stelle gelesen, an der sie stehen: spätere Optionen haben Vorrang. Strg-C hält die Zyklen und die Optimierung an und behält das beste Ergebnis.</translation>
+    </message>
+    <message>
+        <source>ciclos</source>
+        <translation>Zyklen</translation>
+    </message>
+    <message>
+        <source>con el origen desde fichero las estrellas van en secuencia: se usa el modo 3, no el %1</source>
+        <translation>mit Ursprung aus einer Datei werden die Sterne der Reihe nach vergeben: Modus 3 wird verwendet, nicht %1</translation>
+    </message>
+    <message>
+        <source>condicionadas</source>
+        <translation>Gefilterte</translation>
+    </message>
+    <message>
+        <source>eliminadas</source>
+        <translation>Entfernte</translation>
+    </message>
+    <message>
+        <source>estrellas</source>
+        <translation>Sterne</translation>
+    </message>
+    <message>
+        <source>iniciales</source>
+        <translation>Anfängliche</translation>
+    </message>
+    <message>
+        <source>líneas</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>líneas opt.</source>
+        <translation>Zeilen opt.</translation>
+    </message>
+    <message>
+        <source>multiplicador</source>
+        <translation>Multiplikator</translation>
+    </message>
+    <message>
+        <source>números</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>optimizadas</source>
+        <translation>Optimierte</translation>
+    </message>
+    <message>
+        <source>precio</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message>
+        <source>reducidas</source>
+        <translation>Reduzierte</translation>
+    </message>
+    <message>
+        <source>segundos</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>un cálculo: combinar, filtrar, reducir y poner estrellas</source>
+        <translation>eine Berechnung: kombinieren, filtern, reduzieren und Sterne vergeben</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoCheck</name>
+    <message>
+        <source>Escruta las apuestas del fichero como el escrutador: contra la combinación ganadora (el resumen de premios; none o "" = nada marcado, otra cantidad de números o estrellas se rechaza) o contra un fichero de sorteos pasados (comas o punto y coma, estrellas 1..12, cabecera opcional): totales de cada categoría, sorteos con premio y el mejor premio.</source>
+        <translation>Wertet die Tipps der Datei wie die Auswertung im Programm aus: gegen die Gewinnkombination (die Gewinnübersicht; none oder "" = nichts markiert, jede andere Anzahl von Zahlen oder Sternen wird abgelehnt) oder gegen eine Datei vergangener Ziehungen (Kommas oder Semikolons, Sterne 1..12, Kopfzeile optional): die Gesamtzahlen jeder Gewinnklasse, die Ziehungen mit Gewinn und der beste Gewinn.</translation>
+    </message>
+    <message>
+        <source>dé --winning o --draws</source>
+        <translation>geben Sie --winning oder --draws an</translation>
+    </message>
+    <message>
+        <source>escrutar un fichero de apuestas contra una combinación o sorteos pasados</source>
+        <translation>eine Tippdatei gegen eine Gewinnkombination oder vergangene Ziehungen auswerten</translation>
+    </message>
+    <message>
+        <source>falta --bets FILE</source>
+        <translation>--bets FILE fehlt</translation>
+    </message>
+    <message>
+        <source>la combinación ganadora: 5 números y 2 estrellas distintos; none o "" = nada marcado</source>
+        <translation>die Gewinnkombination: 5 verschiedene Zahlen und 2 verschiedene Sterne; none oder "" = nichts markiert</translation>
+    </message>
+    <message>
+        <source>las apuestas (fichero ASCII con estrellas)</source>
+        <translation>die Tipps (ASCII-Datei mit Sternen)</translation>
+    </message>
+    <message>
+        <source>sorteos pasados, uno por línea "fecha,n1,..,n5,e1,e2"</source>
+        <translation>vergangene Ziehungen, eine pro Zeile "Datum,z1,..,z5,s1,s2"</translation>
+    </message>
+    <message>
+        <source>sorteos: %1 de %2</source>
+        <translation>Ziehungen: %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoFicheros</name>
+    <message>
+        <source>las apuestas importadas tienen el %1, que --numbers no marca</source>
+        <translation>die importierten Tipps enthalten die %1, die --numbers nicht markiert</translation>
+    </message>
+    <message>
+        <source>ninguna apuesta importada de </source>
+        <translation>kein Tipp importiert aus </translation>
+    </message>
+    <message>
+        <source>no se puede usar el fichero BASE </source>
+        <translation>unbrauchbare BASIS-Datei </translation>
+    </message>
+    <message>
+        <source>partir de las apuestas de un fichero ASCII, como "Desde fichero"</source>
+        <translation>von den Tipps einer ASCII-Datei ausgehen, wie "Aus Datei"</translation>
+    </message>
+    <message>
+        <source>un fichero BASE: números, estrellas, filtros, reducción; con errores se rechaza</source>
+        <translation>eine BASIS-Datei: Zahlen, Sterne, Filter, Reduktion; eine fehlerhafte wird abgelehnt</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoGenerate</name>
+    <message>
+        <source>0..4294967295: la misma semilla da las mismas apuestas</source>
+        <translation>0..4294967295: derselbe Startwert ergibt dieselben Tipps</translation>
+    </message>
+    <message>
+        <source>N apuestas distintas al azar de los números dados</source>
+        <translation>N verschiedene zufällige Tipps aus den angegebenen Zahlen</translation>
+    </message>
+    <message>
+        <source>Saca N apuestas distintas al azar de todas las combinaciones de 5 de los números de la lista, cada una con las dos estrellas dadas. Sin --seed el reloj siembra el sorteo. Se rechaza (salida 2): menos de 5 números, una cantidad menor que 1, estrellas distintas de 2, más apuestas que el sistema total.</source>
+        <translation>Zieht N verschiedene Tipps zufällig aus allen 5er-Kombinationen der Zahlen der Liste, jeden mit den zwei angegebenen Sternen. Ohne --seed liefert die Uhr den Startwert der Ziehung. Abgelehnt (Exit-Code 2): weniger als 5 Zahlen, eine Anzahl kleiner als 1, eine andere Anzahl Sterne als 2, mehr Tipps als das Vollsystem.</translation>
+    </message>
+    <message>
+        <source>cuántas apuestas distintas</source>
+        <translation>wie viele verschiedene Tipps</translation>
+    </message>
+    <message>
+        <source>generando: %1 %</source>
+        <translation>Erzeugung: %1 %</translation>
+    </message>
+    <message>
+        <source>las dos estrellas de cada apuesta</source>
+        <translation>die zwei Sterne jedes Tipps</translation>
+    </message>
+    <message>
+        <source>los números, p. ej. 1-10,15 (1..50)</source>
+        <translation>die Zahlen, z. B. 1-10,15 (1..50)</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoGuarantees</name>
+    <message>
+        <source>--below va solo con --holes</source>
+        <translation>--below gilt nur zusammen mit --holes</translation>
+    </message>
+    <message>
+        <source>--level va solo con --numbers</source>
+        <translation>--level gilt nur zusammen mit --numbers</translation>
+    </message>
+    <message>
+        <source>0..6, por defecto el nivel; 6 escribe todos los casos</source>
+        <translation>0..6, Standard: die Stufe; 6 gibt alle Fälle aus</translation>
+    </message>
+    <message>
+        <source>Para cada caso del conjunto de referencia, cuántos números como mucho comparte con él alguna apuesta del sistema final, y cuántas apuestas finales comparten cada número de ellos.</source>
+        <translation>Für jeden Fall der Referenzmenge: wie viele Zahlen höchstens ein Tipp des Endsystems mit ihm gemeinsam hat und wie viele Endtipps jede dieser Zahlen gemeinsam haben.</translation>
+    </message>
+    <message>
+        <source>dé --numbers LIST o --reference FILE</source>
+        <translation>geben Sie --numbers LIST oder --reference FILE an</translation>
+    </message>
+    <message>
+        <source>el sistema final (solo cuentan los números)</source>
+        <translation>das Endsystem (nur die Zahlen zählen)</translation>
+    </message>
+    <message>
+        <source>escribir los casos cuyo mejor resultado queda bajo B</source>
+        <translation>die Fälle ausgeben, deren bestes Ergebnis unter B liegt</translation>
+    </message>
+    <message>
+        <source>falta --bets FILE</source>
+        <translation>--bets FILE fehlt</translation>
+    </message>
+    <message>
+        <source>garantías: %1 %</source>
+        <translation>Garantien: %1 %</translation>
+    </message>
+    <message>
+        <source>números por caso de --numbers: 1..5, 0 = todos; por defecto 5</source>
+        <translation>Zahlen pro Fall von --numbers: 1..5, 0 = alle; Standard 5</translation>
+    </message>
+    <message>
+        <source>qué garantiza un sistema final frente a un conjunto de referencia</source>
+        <translation>was ein Endsystem gegenüber einer Referenzmenge garantiert</translation>
+    </message>
+    <message>
+        <source>referencia: las apuestas de un fichero importado</source>
+        <translation>Referenz: die Tipps einer Datei, gelesen wie ein Import</translation>
+    </message>
+    <message>
+        <source>referencia: todas las combinaciones de estos números</source>
+        <translation>Referenz: alle Kombinationen dieser Zahlen</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoInforme</name>
+    <message>
+        <source>--optimize, --moves y --cpu-seconds son de calc: el informe describe el cálculo</source>
+        <translation>--optimize, --moves und --cpu-seconds gehören zu calc: der Bericht beschreibt die Berechnung</translation>
+    </message>
+    <message>
+        <source>Calcula el ajuste del fichero BASE (con las opciones de calc) e imprime el resumen de números, estrellas y filtros, o el informe de las apuestas eliminadas por cada filtro, en el idioma elegido. El resumen lleva la dirección web guardada por el programa.</source>
+        <translation>Berechnet die Einstellung der BASIS-Datei (mit den Optionen von calc) und gibt die Zusammenfassung der Zahlen, Sterne und Filter oder den Bericht der von jedem Filter entfernten Tipps in der gewählten Sprache aus. Die Zusammenfassung enthält die vom Programm gespeicherte Webadresse.</translation>
+    </message>
+    <message>
+        <source>diga summary o eliminated</source>
+        <translation>geben Sie summary oder eliminated an</translation>
+    </message>
+    <message>
+        <source>el informe resumen o el de eliminadas de un fichero BASE</source>
+        <translation>die Zusammenfassung oder den Bericht der entfernten Tipps einer BASIS-Datei</translation>
+    </message>
+    <message>
+        <source>falta --base FILE.xml</source>
+        <translation>--base FILE.xml fehlt</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoOwnSystem</name>
+    <message>
+        <source>--numbers y --stars van juntas</source>
+        <translation>--numbers und --stars gehören zusammen</translation>
+    </message>
+    <message>
+        <source>Traduce cada apuesta del fichero origen a los números y estrellas destino: por defecto el k-ésimo número origen menor pasa a ser el k-ésimo destino menor, y lo mismo con las estrellas. --map (--map-stars) elige en cambio, para cada destino D, el origen S al que sustituye; entonces cada número (estrella) destino necesita su pareja. Más números destino que los que usa el origen se rechazan salvo con --allow-unused (o con un sistema de la biblioteca sobre no más números que aquellos para los que se hizo): los sobrantes no van en ninguna apuesta. Las apuestas van a --out o a stdout. --library lista los sistemas que trae el programa; --from-library ID toma uno como origen.</source>
+        <translation>Überträgt jeden Tipp der Ausgangsdatei auf die Zielzahlen und Zielsterne: standardmäßig wird die k-kleinste Ausgangszahl zur k-kleinsten Zielzahl, und ebenso bei den Sternen. --map (--map-stars) wählt stattdessen für jedes Ziel D die Ausgangszahl S, die es ersetzt; dann braucht jede Zielzahl (jeder Zielstern) ein Paar. Mehr Zielzahlen, als das Ausgangssystem verwendet, werden abgelehnt, außer mit --allow-unused (oder mit einem System der Bibliothek auf nicht mehr Zahlen, als für die es gemacht wurde): die übrigen stehen in keinem Tipp. Die Tipps gehen nach --out oder nach stdout. --library listet die mitgelieferten Systeme des Programms auf; --from-library ID nimmt eines davon als Ausgangssystem.</translation>
+    </message>
+    <message>
+        <source>acepta más números destino que los que usa el origen (los sobrantes no van en ninguna apuesta)</source>
+        <translation>nimmt mehr Zielzahlen an, als das Ausgangssystem verwendet (die übrigen stehen in keinem Tipp)</translation>
+    </message>
+    <message>
+        <source>destino repetido en </source>
+        <translation>Ziel doppelt angegeben in </translation>
+    </message>
+    <message>
+        <source>dé --source o --from-library</source>
+        <translation>geben Sie --source oder --from-library an</translation>
+    </message>
+    <message>
+        <source>dé los destinos como --numbers LIST --stars LIST o como --base FILE.xml</source>
+        <translation>geben Sie die Ziele als --numbers LIST --stars LIST oder als --base FILE.xml an</translation>
+    </message>
+    <message>
+        <source>el sistema a traducir</source>
+        <translation>das zu übertragende System</translation>
+    </message>
+    <message>
+        <source>falta --source FILE</source>
+        <translation>--source FILE fehlt</translation>
+    </message>
+    <message>
+        <source>las estrellas destino</source>
+        <translation>die Zielsterne</translation>
+    </message>
+    <message>
+        <source>lista los sistemas de la biblioteca</source>
+        <translation>listet die Systeme der Bibliothek auf</translation>
+    </message>
+    <message>
+        <source>lo mismo para las estrellas</source>
+        <translation>dasselbe für die Sterne</translation>
+    </message>
+    <message>
+        <source>los destinos de un fichero BASE</source>
+        <translation>die Ziele aus einer BASIS-Datei</translation>
+    </message>
+    <message>
+        <source>los números destino</source>
+        <translation>die Zielzahlen</translation>
+    </message>
+    <message>
+        <source>no hay sistema </source>
+        <translation>kein System </translation>
+    </message>
+    <message>
+        <source>para cada número destino D, el número origen S que lo da</source>
+        <translation>für jede Zielzahl D die Ausgangszahl S, die sie liefert</translation>
+    </message>
+    <message>
+        <source>pareja no válida: </source>
+        <translation>ungültiges Paar: </translation>
+    </message>
+    <message>
+        <source>traducir un sistema a otros números y estrellas</source>
+        <translation>ein System auf andere Zahlen und Sterne übertragen</translation>
+    </message>
+    <message>
+        <source>un destino de --map no es un número o estrella destino</source>
+        <translation>ein Ziel von --map ist keine Zielzahl und kein Zielstern</translation>
+    </message>
+    <message>
+        <source>un sistema de la biblioteca (ID como 20-3) como origen</source>
+        <translation>ein System der Bibliothek (ID wie 20-3) als Ausgangssystem</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoPrint</name>
+    <message>
+        <source>0 vertical, 1 apaisado</source>
+        <translation>0 Hochformat, 1 Querformat</translation>
+    </message>
+    <message>
+        <source>Imprime las apuestas del fichero (con estrellas) en boletos, un boleto por página, o con --summary la página resumen del trabajo. Los márgenes van en twips (1/1440 de pulgada) desde el origen de la página y por defecto son los de la configuración de impresión guardada. --pdf escribe un PDF A4 cuyo origen es la esquina superior izquierda del papel. --calibration (sin --bets) imprime el contorno de todas las casillas del modelo para ajustar los márgenes. Los modelos del usuario son ficheros JSON de la carpeta «modelos» del programa (docs/slip-model.md); --list-models los lista.</source>
+        <translation>Druckt die Tipps der Datei (mit Sternen) auf Spielscheine, einen Spielschein pro Seite, oder mit --summary die Zusammenfassungsseite des Druckauftrags. Die Ränder werden in Twips (1/1440 Zoll) ab dem Seitenursprung angegeben; Standard sind die Werte der gespeicherten Druckeinstellungen. --pdf schreibt ein A4-PDF, dessen Ursprung die obere linke Ecke des Papiers ist. --calibration (ohne --bets) druckt die Umrisse aller Felder des Modells, um die Ränder einzustellen. Eigene Modelle sind JSON-Dateien im Ordner „modelos“ des Programms (docs/slip-model.md); --list-models listet sie auf.</translation>
+    </message>
+    <message>
+        <source>apuestas por boleto</source>
+        <translation>Tipps pro Spielschein</translation>
+    </message>
+    <message>
+        <source>dé --pdf FILE o --printer NAME</source>
+        <translation>geben Sie --pdf FILE oder --printer NAME an</translation>
+    </message>
+    <message>
+        <source>escribir un PDF A4</source>
+        <translation>ein A4-PDF schreiben</translation>
+    </message>
+    <message>
+        <source>falta --bets FILE</source>
+        <translation>--bets FILE fehlt</translation>
+    </message>
+    <message>
+        <source>imprimiendo…</source>
+        <translation>Wird gedruckt…</translation>
+    </message>
+    <message>
+        <source>imprimir en esa cola</source>
+        <translation>an diese Druckerwarteschlange drucken</translation>
+    </message>
+    <message>
+        <source>imprimir la página de calibración del modelo</source>
+        <translation>die Kalibrierungsseite des Modells drucken</translation>
+    </message>
+    <message>
+        <source>imprimir la página resumen del trabajo</source>
+        <translation>die Zusammenfassungsseite des Druckauftrags drucken</translation>
+    </message>
+    <message>
+        <source>imprimir un fichero de apuestas en boletos, a PDF o a una impresora</source>
+        <translation>eine Tippdatei auf Spielscheine drucken, als PDF oder auf einen Drucker</translation>
+    </message>
+    <message>
+        <source>las apuestas (con estrellas)</source>
+        <translation>die Tipps (mit Sternen)</translation>
+    </message>
+    <message>
+        <source>listar los modelos de boleto</source>
+        <translation>die Spielscheinmodelle auflisten</translation>
+    </message>
+    <message>
+        <source>margen izquierdo en twips (por defecto el guardado)</source>
+        <translation>linker Rand in Twips (Standard: der gespeicherte)</translation>
+    </message>
+    <message>
+        <source>margen superior en twips (por defecto el guardado)</source>
+        <translation>oberer Rand in Twips (Standard: der gespeicherte)</translation>
+    </message>
+    <message>
+        <source>modelo de boleto: 820, 830 o uno del usuario (--list-models)</source>
+        <translation>Spielscheinmodell: 820, 830 oder ein eigenes Modell (--list-models)</translation>
+    </message>
+    <message>
+        <source>no hay ninguna impresora llamada </source>
+        <translation>kein Drucker mit dem Namen </translation>
+    </message>
+    <message>
+        <source>nombre del trabajo y del resumen</source>
+        <translation>Name des Druckauftrags und der Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>sin cabecera</source>
+        <translation>ohne Kopfzeile</translation>
+    </message>
+    <message>
+        <source>sin estrellas</source>
+        <translation>ohne Sterne</translation>
+    </message>
+    <message>
+        <source>sin marcas de lectura</source>
+        <translation>ohne Lesemarken</translation>
+    </message>
+    <message>
+        <source>solo el boleto N</source>
+        <translation>nur Spielschein N</translation>
+    </message>
+    <message>
+        <source>solo los boletos A a B</source>
+        <translation>nur die Spielscheine A bis B</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoVersion</name>
+    <message>
+        <source>Pide al sitio web (--site, o la dirección web guardada por el programa) su fichero xml/kestrovaversion.xml y dice si existe una versión más nueva que la del programa, con las novedades. Sale con 1 cuando la comprobación falla (el motivo en stderr).</source>
+        <translation>Fragt bei der Website (--site oder die vom Programm gespeicherte Webadresse) deren Datei xml/kestrovaversion.xml ab und meldet, ob es eine neuere Version als die des Programms gibt, samt Neuigkeiten. Endet mit 1, wenn die Prüfung fehlschlägt (der Grund steht in stderr).</translation>
+    </message>
+    <message>
+        <source>comprobar si hay una versión más nueva del programa</source>
+        <translation>prüfen, ob es eine neuere Version des Programms gibt</translation>
+    </message>
+    <message>
+        <source>el sitio web al que preguntar (por defecto la dirección guardada)</source>
+        <translation>die abzufragende Website (Standard: die gespeicherte Adresse)</translation>
+    </message>
+</context>
+<context>
+    <name>Contexto</name>
+    <message>
+        <source>la salida estándar</source>
+        <translation>die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>no se puede escribir </source>
+        <translation>Fehler beim Schreiben in </translation>
+    </message>
+</context>
+<context>
     <name>DialogoModal</name>
     <message>
         <source>&amp;Volver</source>
         <translation>&amp;Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>ObservadoresCalc</name>
+    <message>
+        <source>, mejor %1 apuestas</source>
+        <translation>, bestes: %1 Tipps</translation>
+    </message>
+    <message>
+        <source>optimizando: mejor %1, prueba %2 apuestas, %3 sin cubrir, quedan %4 s</source>
+        <translation>Optimierung: bestes %1, teste %2 Tipps, %3 nicht abgedeckt, noch %4 s</translation>
+    </message>
+    <message>
+        <source>reducción: %1 %, ciclo %2</source>
+        <translation>Reduktion: %1 %, Zyklus %2</translation>
+    </message>
+</context>
+<context>
+    <name>Opciones</name>
+    <message>
+        <source> está fuera de </source>
+        <translation> liegt außerhalb von </translation>
+    </message>
+    <message>
+        <source>: falta el valor</source>
+        <translation>: Wert fehlt</translation>
+    </message>
+    <message>
+        <source>: valor vacío</source>
+        <translation>: leerer Wert</translation>
+    </message>
+    <message>
+        <source>escribir las apuestas ahí en vez de en stdout</source>
+        <translation>die Tipps dorthin schreiben statt nach stdout</translation>
+    </message>
+    <message>
+        <source>esta ayuda</source>
+        <translation>diese Hilfe</translation>
+    </message>
+    <message>
+        <source>estrellas del juego (por defecto las del programa, si no 11)</source>
+        <translation>Sterne des Spiels (Standard: die des Programms, sonst 11)</translation>
+    </message>
+    <message>
+        <source>hilos de trabajo: 0 todos los núcleos, 1 uno solo</source>
+        <translation>Arbeits-Threads: 0 alle Kerne, 1 nur einer</translation>
+    </message>
+    <message>
+        <source>idioma de los textos (por defecto el del programa, si no es)</source>
+        <translation>Sprache der Texte (Standard: die des Programms, sonst es)</translation>
+    </message>
+    <message>
+        <source>necesita un nombre de fichero, no uno vacío</source>
+        <translation>braucht einen Dateinamen, keinen leeren</translation>
+    </message>
+    <message>
+        <source>opción desconocida: </source>
+        <translation>unbekannte Option: </translation>
+    </message>
+    <message>
+        <source>sin línea de progreso</source>
+        <translation>ohne Fortschrittszeile</translation>
+    </message>
+    <message>
+        <source>un objeto JSON en stdout (también los fallos)</source>
+        <translation>ein JSON-Objekt auf stdout (auch bei Fehlern)</translation>
+    </message>
+    <message>
+        <source>valor no válido: </source>
+        <translation>ungültiger Wert: </translation>
+    </message>
+</context>
+<context>
+    <name>Subcomandos</name>
+    <message>
+        <source> (¿quería decir %1?)</source>
+        <translation> (meinten Sie %1?)</translation>
+    </message>
+    <message>
+        <source>error de escritura</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>orden desconocida: </source>
+        <translation>unbekannter Befehl: </translation>
+    </message>
+</context>
+<context>
+    <name>TablaCalc</name>
+    <message>
+        <source> está fuera de (0, %1]</source>
+        <translation> liegt außerhalb von (0, %1]</translation>
+    </message>
+    <message>
+        <source>ahora se escribe %1 %2</source>
+        <translation>heißt jetzt %1 %2</translation>
+    </message>
+    <message>
+        <source>apuntar a K apuestas en vez de un porcentaje</source>
+        <translation>K Tipps anstreben statt eines Prozentsatzes</translation>
+    </message>
+    <message>
+        <source>con --optimize: S cuenta segundos de CPU de cada cadena, no de reloj (el mismo trabajo en una máquina ocupada)</source>
+        <translation>mit --optimize: S zählt die CPU-Sekunden jeder Kette, nicht die der Uhr (dieselbe Arbeit auf einem ausgelasteten Rechner)</translation>
+    </message>
+    <message>
+        <source>con --optimize: parar tras N movimientos</source>
+        <translation>mit --optimize: nach N Schritten anhalten</translation>
+    </message>
+    <message>
+        <source>con ciclos: parar tras C ciclos (1 sin --seconds)</source>
+        <translation>mit Zyklen: nach C Zyklen anhalten (1 ohne --seconds)</translation>
+    </message>
+    <message>
+        <source>con ciclos: parar tras S segundos</source>
+        <translation>mit Zyklen: nach S Sekunden anhalten</translation>
+    </message>
+    <message>
+        <source>cubrir el P % de las candidatas (por defecto 100)</source>
+        <translation>P % der Kandidaten abdecken (Standard 100)</translation>
+    </message>
+    <message>
+        <source>después buscar S segundos un sistema menor (garantías 1..3)</source>
+        <translation>danach S Sekunden lang ein kleineres System suchen (Garantien 1..3)</translation>
+    </message>
+    <message>
+        <source>escribir las apuestas finales, una por línea</source>
+        <translation>die Endtipps ausgeben, einen pro Zeile</translation>
+    </message>
+    <message>
+        <source>estrellas marcadas (1..%1)</source>
+        <translation>markierte Sterne (1..%1)</translation>
+    </message>
+    <message>
+        <source>estrellas: 0 "2 (n)", 1 "1 (n-1)", 2 "Al azar", 3 "Secuencial"</source>
+        <translation>Sterne: 0 "2 (n)", 1 "1 (n-1)", 2 "Zufällig", 3 "Sequenziell"</translation>
+    </message>
+    <message>
+        <source>garantía: 0 "5 (n)", 1 "4 (n-1)", 2 "3 (n-2)", 3 "2 (n-3)"</source>
+        <translation>Garantie: 0 "5 (n)", 1 "4 (n-1)", 2 "3 (n-2)", 3 "2 (n-3)"</translation>
+    </message>
+    <message>
+        <source>números marcados, p. ej. 1-10,15,20 (1..50)</source>
+        <translation>markierte Zahlen, z. B. 1-10,15,20 (1..50)</translation>
+    </message>
+    <message>
+        <source>repetir la búsqueda con nuevos órdenes (por defecto)</source>
+        <translation>die Suche mit neuen Reihenfolgen wiederholen (Standard)</translation>
+    </message>
+    <message>
+        <source>semilla de la optimización (por defecto 1234)</source>
+        <translation>Startwert der Optimierung (Standard 1234)</translation>
+    </message>
+    <message>
+        <source>una sola pasada</source>
+        <translation>nur ein Durchlauf</translation>
+    </message>
+    <message>
+        <source>ya no se acepta: use --target-bets K</source>
+        <translation>wird nicht mehr angenommen: verwenden Sie --target-bets K</translation>
+    </message>
+    <message>
+        <source>órdenes de los ciclos según el reloj</source>
+        <translation>Reihenfolgen der Zyklen nach der Uhrzeit</translation>
     </message>
 </context>
 <context>

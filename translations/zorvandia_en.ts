@@ -41,10 +41,749 @@
     </message>
 </context>
 <context>
+    <name>Ayuda</name>
+    <message>
+        <source>
+Opciones comunes:
+</source>
+        <translation>
+Common options:
+</translation>
+    </message>
+    <message>
+        <source>
+zorvandia-cli ORDEN --help da las opciones de cada orden.
+</source>
+        <translation>
+zorvandia-cli COMMAND --help gives the options of each command.
+</translation>
+    </message>
+    <message>
+        <source>     zorvandia-cli --version | --help
+
+Órdenes:
+</source>
+        <translation>       zorvandia-cli --version | --help
+
+Commands:
+</translation>
+    </message>
+    <message>
+        <source> [opciones]</source>
+        <translation> [options]</translation>
+    </message>
+    <message>
+        <source>Códigos de salida: 0 hecho, 2 entrada rechazada, 1 fallo interno.
+</source>
+        <translation>Exit codes: 0 done, 2 input refused, 1 internal failure.
+</translation>
+    </message>
+    <message>
+        <source>Opciones:
+</source>
+        <translation>Options:
+</translation>
+    </message>
+    <message>
+        <source>uso: </source>
+        <translation>usage: </translation>
+    </message>
+    <message>
+        <source>uso: zorvandia-cli ORDEN [opciones]
+</source>
+        <translation>usage: zorvandia-cli COMMAND [options]
+</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoAlgebra</name>
+    <message>
+        <source>Combina dos ficheros de apuestas por sus cinco números: ordena el sistema 1, suma ambos (con o sin repetidas), sus apuestas comunes, o el sistema 1 menos el 2. El resultado guarda el orden del sistema 1 y luego el del 2, y recibe estrellas según la regla. Las apuestas van a --out o a stdout, una por línea.</source>
+        <translation>Combines two bet files by their five numbers: sort system 1, add both (with or without repeated bets), their common bets, or system 1 minus system 2. The result keeps the order of system 1, then system 2, and gets stars by the rule. Bets go to --out or stdout, one a line.</translation>
+    </message>
+    <message>
+        <source>diga sort, add, add-unique, intersect o subtract</source>
+        <translation>say sort, add, add-unique, intersect or subtract</translation>
+    </message>
+    <message>
+        <source>dos estrellas fijas, dos al azar de las del resultado, o ninguna</source>
+        <translation>two fixed stars, two random result stars, or none</translation>
+    </message>
+    <message>
+        <source>el sistema 1</source>
+        <translation>system 1</translation>
+    </message>
+    <message>
+        <source>el sistema 1 no lleva estrellas</source>
+        <translation>system 1 has no stars</translation>
+    </message>
+    <message>
+        <source>el sistema 2</source>
+        <translation>system 2</translation>
+    </message>
+    <message>
+        <source>el sistema 2 no lleva estrellas</source>
+        <translation>system 2 has no stars</translation>
+    </message>
+    <message>
+        <source>estrellas del resultado (por defecto 1,2; "" ninguna)</source>
+        <translation>stars of the result (default 1,2; "" none)</translation>
+    </message>
+    <message>
+        <source>falta --system1 FILE</source>
+        <translation>--system1 FILE is required</translation>
+    </message>
+    <message>
+        <source>ordenar de mayor a menor</source>
+        <translation>sort in descending order</translation>
+    </message>
+    <message>
+        <source>ordenar, sumar, cruzar o restar dos ficheros de apuestas</source>
+        <translation>sort, add, intersect or subtract two bet files</translation>
+    </message>
+    <message>
+        <source>semilla de las estrellas al azar</source>
+        <translation>seed of the random stars</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoAnalyze</name>
+    <message>
+        <source>Cuenta cuántas apuestas del fichero (ASCII con estrellas) llevan cada número y cada estrella, con su porcentaje, luego lo mismo de más a menos frecuente, y las 55 parejas de estrellas con sus cuentas.</source>
+        <translation>Counts how many bets of the file (an ASCII bet file with stars) hold each number and each star, with the percentage of the bets, then the same sorted from the most to the least frequent, and the 55 pairs of stars with their counts.</translation>
+    </message>
+    <message>
+        <source>falta --bets FILE</source>
+        <translation>--bets FILE is required</translation>
+    </message>
+    <message>
+        <source>frecuencias de números, estrellas y parejas de estrellas de un fichero</source>
+        <translation>frequencies of the numbers, stars and star pairs of a bet file</translation>
+    </message>
+    <message>
+        <source>las apuestas (fichero ASCII con estrellas)</source>
+        <translation>the bets (an ASCII bet file with stars)</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoCalc</name>
+    <message>
+        <source>--cpu-seconds va con --optimize</source>
+        <translation>--cpu-seconds goes with --optimize</translation>
+    </message>
+    <message>
+        <source>--moves va con --optimize</source>
+        <translation>--moves goes with --optimize</translation>
+    </message>
+    <message>
+        <source>--optimize necesita una garantía distinta de 5 (n): --type 1, 2 o 3</source>
+        <translation>--optimize needs a guarantee other than 5 (n): --type 1, 2 or 3</translation>
+    </message>
+    <message>
+        <source>--optimize trabaja sobre un cálculo desde cero</source>
+        <translation>--optimize works on a calculation from zero</translation>
+    </message>
+    <message>
+        <source>Forma todas las combinaciones de 5 de los números marcados, aplica los filtros activos, reduce con la garantía elegida y da a cada apuesta sus estrellas. Los ficheros --base y --ascii se leen donde aparecen: las opciones posteriores mandan. Ctrl-C detiene los ciclos y la optimización y conserva lo mejor.</source>
+        <translation>Builds every 5-number combination of the marked numbers, runs the active filters, reduces under the chosen guarantee and gives every bet its stars. The files of --base and --ascii are read where they appear: later options override them. Ctrl-C stops the cycles and the optimization, keeping the best.</translation>
+    </message>
+    <message>
+        <source>ciclos</source>
+        <translation>cycles</translation>
+    </message>
+    <message>
+        <source>con el origen desde fichero las estrellas van en secuencia: se usa el modo 3, no el %1</source>
+        <translation>with the origin from a file the stars go in sequence: star mode 3 is used, not %1</translation>
+    </message>
+    <message>
+        <source>condicionadas</source>
+        <translation>conditioned</translation>
+    </message>
+    <message>
+        <source>eliminadas</source>
+        <translation>eliminated</translation>
+    </message>
+    <message>
+        <source>estrellas</source>
+        <translation>stars</translation>
+    </message>
+    <message>
+        <source>iniciales</source>
+        <translation>initial</translation>
+    </message>
+    <message>
+        <source>líneas</source>
+        <translation>lines</translation>
+    </message>
+    <message>
+        <source>líneas opt.</source>
+        <translation>opt. lines</translation>
+    </message>
+    <message>
+        <source>multiplicador</source>
+        <translation>multiplier</translation>
+    </message>
+    <message>
+        <source>números</source>
+        <translation>numbers</translation>
+    </message>
+    <message>
+        <source>optimizadas</source>
+        <translation>optimized</translation>
+    </message>
+    <message>
+        <source>precio</source>
+        <translation>price</translation>
+    </message>
+    <message>
+        <source>reducidas</source>
+        <translation>reduced</translation>
+    </message>
+    <message>
+        <source>segundos</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>un cálculo: combinar, filtrar, reducir y poner estrellas</source>
+        <translation>one calculation: combine, filter, reduce and give stars</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoCheck</name>
+    <message>
+        <source>Escruta las apuestas del fichero como el escrutador: contra la combinación ganadora (el resumen de premios; none o "" = nada marcado, otra cantidad de números o estrellas se rechaza) o contra un fichero de sorteos pasados (comas o punto y coma, estrellas 1..12, cabecera opcional): totales de cada categoría, sorteos con premio y el mejor premio.</source>
+        <translation>Scores the bets of the file as the checker does: against the winning combination (the summary of prizes; none or "" = nothing marked, any other count of numbers or stars is refused) or against a file of past draws (commas or semicolons, stars 1..12, an optional header): the totals of every category, the draws with a prize and the best prize.</translation>
+    </message>
+    <message>
+        <source>dé --winning o --draws</source>
+        <translation>give either --winning or --draws</translation>
+    </message>
+    <message>
+        <source>escrutar un fichero de apuestas contra una combinación o sorteos pasados</source>
+        <translation>score a bet file against a winning combination or past draws</translation>
+    </message>
+    <message>
+        <source>falta --bets FILE</source>
+        <translation>--bets FILE is required</translation>
+    </message>
+    <message>
+        <source>la combinación ganadora: 5 números y 2 estrellas distintos; none o "" = nada marcado</source>
+        <translation>the winning combination: 5 different numbers, 2 different stars; none or "" = nothing marked</translation>
+    </message>
+    <message>
+        <source>las apuestas (fichero ASCII con estrellas)</source>
+        <translation>the bets (an ASCII bet file with stars)</translation>
+    </message>
+    <message>
+        <source>sorteos pasados, uno por línea "fecha,n1,..,n5,e1,e2"</source>
+        <translation>past draws, one a line "date,n1,..,n5,s1,s2"</translation>
+    </message>
+    <message>
+        <source>sorteos: %1 de %2</source>
+        <translation>draws: %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoFicheros</name>
+    <message>
+        <source>las apuestas importadas tienen el %1, que --numbers no marca</source>
+        <translation>the imported bets hold %1, which --numbers does not mark</translation>
+    </message>
+    <message>
+        <source>ninguna apuesta importada de </source>
+        <translation>no bet imported from </translation>
+    </message>
+    <message>
+        <source>no se puede usar el fichero BASE </source>
+        <translation>cannot use the BASE file </translation>
+    </message>
+    <message>
+        <source>partir de las apuestas de un fichero ASCII, como "Desde fichero"</source>
+        <translation>start from the bets of an ASCII file, as "Desde fichero"</translation>
+    </message>
+    <message>
+        <source>un fichero BASE: números, estrellas, filtros, reducción; con errores se rechaza</source>
+        <translation>a BASE file: numbers, stars, filters, reduction; one with errors is refused</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoGenerate</name>
+    <message>
+        <source>0..4294967295: la misma semilla da las mismas apuestas</source>
+        <translation>0..4294967295: the same seed gives the same bets</translation>
+    </message>
+    <message>
+        <source>N apuestas distintas al azar de los números dados</source>
+        <translation>N different random bets from the given numbers</translation>
+    </message>
+    <message>
+        <source>Saca N apuestas distintas al azar de todas las combinaciones de 5 de los números de la lista, cada una con las dos estrellas dadas. Sin --seed el reloj siembra el sorteo. Se rechaza (salida 2): menos de 5 números, una cantidad menor que 1, estrellas distintas de 2, más apuestas que el sistema total.</source>
+        <translation>Draws N different bets at random from all 5-number combinations of the numbers of the list, each with the two stars given. Without --seed the clock seeds the draw. Refused (exit 2): fewer than 5 numbers, a count below 1, stars other than 2, a count above the total system.</translation>
+    </message>
+    <message>
+        <source>cuántas apuestas distintas</source>
+        <translation>how many different bets</translation>
+    </message>
+    <message>
+        <source>generando: %1 %</source>
+        <translation>generating: %1 %</translation>
+    </message>
+    <message>
+        <source>las dos estrellas de cada apuesta</source>
+        <translation>the two stars of every bet</translation>
+    </message>
+    <message>
+        <source>los números, p. ej. 1-10,15 (1..50)</source>
+        <translation>the numbers, e.g. 1-10,15 (1..50)</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoGuarantees</name>
+    <message>
+        <source>--below va solo con --holes</source>
+        <translation>--below applies to --holes only</translation>
+    </message>
+    <message>
+        <source>--level va solo con --numbers</source>
+        <translation>--level applies to --numbers only</translation>
+    </message>
+    <message>
+        <source>0..6, por defecto el nivel; 6 escribe todos los casos</source>
+        <translation>0..6, default the level; 6 writes every case</translation>
+    </message>
+    <message>
+        <source>Para cada caso del conjunto de referencia, cuántos números como mucho comparte con él alguna apuesta del sistema final, y cuántas apuestas finales comparten cada número de ellos.</source>
+        <translation>For every case of the reference set, the most numbers any bet of the final system shares with it, and how many final bets share each number of them.</translation>
+    </message>
+    <message>
+        <source>dé --numbers LIST o --reference FILE</source>
+        <translation>give either --numbers LIST or --reference FILE</translation>
+    </message>
+    <message>
+        <source>el sistema final (solo cuentan los números)</source>
+        <translation>the final system (only the numbers count)</translation>
+    </message>
+    <message>
+        <source>escribir los casos cuyo mejor resultado queda bajo B</source>
+        <translation>write the cases whose best result is below B</translation>
+    </message>
+    <message>
+        <source>falta --bets FILE</source>
+        <translation>--bets FILE is required</translation>
+    </message>
+    <message>
+        <source>garantías: %1 %</source>
+        <translation>guarantees: %1 %</translation>
+    </message>
+    <message>
+        <source>números por caso de --numbers: 1..5, 0 = todos; por defecto 5</source>
+        <translation>numbers per case of --numbers: 1..5, 0 = all; default 5</translation>
+    </message>
+    <message>
+        <source>qué garantiza un sistema final frente a un conjunto de referencia</source>
+        <translation>what a final system guarantees over a reference set</translation>
+    </message>
+    <message>
+        <source>referencia: las apuestas de un fichero importado</source>
+        <translation>reference: the bets of a file, read as an import</translation>
+    </message>
+    <message>
+        <source>referencia: todas las combinaciones de estos números</source>
+        <translation>reference: every combination of these numbers</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoInforme</name>
+    <message>
+        <source>--optimize, --moves y --cpu-seconds son de calc: el informe describe el cálculo</source>
+        <translation>--optimize, --moves and --cpu-seconds belong to calc: the report describes the calculation</translation>
+    </message>
+    <message>
+        <source>Calcula el ajuste del fichero BASE (con las opciones de calc) e imprime el resumen de números, estrellas y filtros, o el informe de las apuestas eliminadas por cada filtro, en el idioma elegido. El resumen lleva la dirección web guardada por el programa.</source>
+        <translation>Calculates the setting of the BASE file (with calc's options) and prints the summary of numbers, stars and filters, or the report of the bets eliminated by each filter, in the chosen language. The summary carries the web address the program saved.</translation>
+    </message>
+    <message>
+        <source>diga summary o eliminated</source>
+        <translation>say summary or eliminated</translation>
+    </message>
+    <message>
+        <source>el informe resumen o el de eliminadas de un fichero BASE</source>
+        <translation>the summary or the eliminated-bets report of a BASE file</translation>
+    </message>
+    <message>
+        <source>falta --base FILE.xml</source>
+        <translation>--base FILE.xml is required</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoOwnSystem</name>
+    <message>
+        <source>--numbers y --stars van juntas</source>
+        <translation>--numbers and --stars go together</translation>
+    </message>
+    <message>
+        <source>Traduce cada apuesta del fichero origen a los números y estrellas destino: por defecto el k-ésimo número origen menor pasa a ser el k-ésimo destino menor, y lo mismo con las estrellas. --map (--map-stars) elige en cambio, para cada destino D, el origen S al que sustituye; entonces cada número (estrella) destino necesita su pareja. Más números destino que los que usa el origen se rechazan salvo con --allow-unused (o con un sistema de la biblioteca sobre no más números que aquellos para los que se hizo): los sobrantes no van en ninguna apuesta. Las apuestas van a --out o a stdout. --library lista los sistemas que trae el programa; --from-library ID toma uno como origen.</source>
+        <translation>Translates every bet of the source file onto the target numbers and stars: by default the k-th smallest source number becomes the k-th smallest target, and likewise for stars. --map (--map-stars) chooses instead, for every target D, the source S it replaces; then every target number (star) needs one pair. More target numbers than the source uses are refused unless --allow-unused is given (or a library system goes onto no more numbers than it was made for): those left over are in no ticket. Bets go to --out or stdout. --library lists the systems shipped with the program; --from-library ID takes one as the source.</translation>
+    </message>
+    <message>
+        <source>acepta más números destino que los que usa el origen (los sobrantes no van en ninguna apuesta)</source>
+        <translation>accept more target numbers than the source uses (those left over are in no ticket)</translation>
+    </message>
+    <message>
+        <source>destino repetido en </source>
+        <translation>target given twice in </translation>
+    </message>
+    <message>
+        <source>dé --source o --from-library</source>
+        <translation>give either --source or --from-library</translation>
+    </message>
+    <message>
+        <source>dé los destinos como --numbers LIST --stars LIST o como --base FILE.xml</source>
+        <translation>give the targets either as --numbers LIST --stars LIST or as --base FILE.xml</translation>
+    </message>
+    <message>
+        <source>el sistema a traducir</source>
+        <translation>the system to translate</translation>
+    </message>
+    <message>
+        <source>falta --source FILE</source>
+        <translation>--source FILE is required</translation>
+    </message>
+    <message>
+        <source>las estrellas destino</source>
+        <translation>the target stars</translation>
+    </message>
+    <message>
+        <source>lista los sistemas de la biblioteca</source>
+        <translation>list the systems of the library</translation>
+    </message>
+    <message>
+        <source>lo mismo para las estrellas</source>
+        <translation>the same for the stars</translation>
+    </message>
+    <message>
+        <source>los destinos de un fichero BASE</source>
+        <translation>the targets from a BASE file</translation>
+    </message>
+    <message>
+        <source>los números destino</source>
+        <translation>the target numbers</translation>
+    </message>
+    <message>
+        <source>no hay sistema </source>
+        <translation>no library system </translation>
+    </message>
+    <message>
+        <source>para cada número destino D, el número origen S que lo da</source>
+        <translation>for every target number D, the source S it replaces</translation>
+    </message>
+    <message>
+        <source>pareja no válida: </source>
+        <translation>bad pair: </translation>
+    </message>
+    <message>
+        <source>traducir un sistema a otros números y estrellas</source>
+        <translation>translate a system onto other numbers and stars</translation>
+    </message>
+    <message>
+        <source>un destino de --map no es un número o estrella destino</source>
+        <translation>a --map target is not a target number or star</translation>
+    </message>
+    <message>
+        <source>un sistema de la biblioteca (ID como 20-3) como origen</source>
+        <translation>a system of the library (ID as 20-3) as the source</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoPrint</name>
+    <message>
+        <source>0 vertical, 1 apaisado</source>
+        <translation>0 portrait, 1 landscape</translation>
+    </message>
+    <message>
+        <source>Imprime las apuestas del fichero (con estrellas) en boletos, un boleto por página, o con --summary la página resumen del trabajo. Los márgenes van en twips (1/1440 de pulgada) desde el origen de la página y por defecto son los de la configuración de impresión guardada. --pdf escribe un PDF A4 cuyo origen es la esquina superior izquierda del papel. --calibration (sin --bets) imprime el contorno de todas las casillas del modelo para ajustar los márgenes. Los modelos del usuario son ficheros JSON de la carpeta «modelos» del programa (docs/slip-model.md); --list-models los lista.</source>
+        <translation>Prints the bets of the file (with stars) as lottery slips, one page a slip, or with --summary the summary page of the job. Margins are in twips (1/1440 inch) from the page origin and default to the saved print settings. --pdf writes an A4 PDF whose origin is the paper's top-left corner. --calibration (no --bets) prints the outline of every box of the model, to adjust the margins. The user's models are JSON files in the program's "modelos" folder (docs/slip-model.md); --list-models lists them.</translation>
+    </message>
+    <message>
+        <source>apuestas por boleto</source>
+        <translation>bets per slip</translation>
+    </message>
+    <message>
+        <source>dé --pdf FILE o --printer NAME</source>
+        <translation>give either --pdf FILE or --printer NAME</translation>
+    </message>
+    <message>
+        <source>escribir un PDF A4</source>
+        <translation>write an A4 PDF</translation>
+    </message>
+    <message>
+        <source>falta --bets FILE</source>
+        <translation>--bets FILE is required</translation>
+    </message>
+    <message>
+        <source>imprimiendo…</source>
+        <translation>printing…</translation>
+    </message>
+    <message>
+        <source>imprimir en esa cola</source>
+        <translation>print to that queue</translation>
+    </message>
+    <message>
+        <source>imprimir la página de calibración del modelo</source>
+        <translation>print the model's calibration page</translation>
+    </message>
+    <message>
+        <source>imprimir la página resumen del trabajo</source>
+        <translation>print the job's summary page</translation>
+    </message>
+    <message>
+        <source>imprimir un fichero de apuestas en boletos, a PDF o a una impresora</source>
+        <translation>print a bet file as lottery slips, to a PDF or a printer</translation>
+    </message>
+    <message>
+        <source>las apuestas (con estrellas)</source>
+        <translation>the bets (with stars)</translation>
+    </message>
+    <message>
+        <source>listar los modelos de boleto</source>
+        <translation>list the slip models</translation>
+    </message>
+    <message>
+        <source>margen izquierdo en twips (por defecto el guardado)</source>
+        <translation>left margin in twips (default the saved one)</translation>
+    </message>
+    <message>
+        <source>margen superior en twips (por defecto el guardado)</source>
+        <translation>top margin in twips (default the saved one)</translation>
+    </message>
+    <message>
+        <source>modelo de boleto: 820, 830 o uno del usuario (--list-models)</source>
+        <translation>slip model: 820, 830 or one of the user's (--list-models)</translation>
+    </message>
+    <message>
+        <source>no hay ninguna impresora llamada </source>
+        <translation>no printer named </translation>
+    </message>
+    <message>
+        <source>nombre del trabajo y del resumen</source>
+        <translation>name of the job and of the summary</translation>
+    </message>
+    <message>
+        <source>sin cabecera</source>
+        <translation>no header</translation>
+    </message>
+    <message>
+        <source>sin estrellas</source>
+        <translation>no stars</translation>
+    </message>
+    <message>
+        <source>sin marcas de lectura</source>
+        <translation>no reading marks</translation>
+    </message>
+    <message>
+        <source>solo el boleto N</source>
+        <translation>only slip N</translation>
+    </message>
+    <message>
+        <source>solo los boletos A a B</source>
+        <translation>only slips A to B</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoVersion</name>
+    <message>
+        <source>Pide al sitio web (--site, o la dirección web guardada por el programa) su fichero xml/kestrovaversion.xml y dice si existe una versión más nueva que la del programa, con las novedades. Sale con 1 cuando la comprobación falla (el motivo en stderr).</source>
+        <translation>Asks the web site (--site, or the web address the program saved) for its file xml/kestrovaversion.xml and says whether a newer version than the program's exists, with the news. Exits with 1 when the check fails (the reason on stderr).</translation>
+    </message>
+    <message>
+        <source>comprobar si hay una versión más nueva del programa</source>
+        <translation>check whether a newer version of the program exists</translation>
+    </message>
+    <message>
+        <source>el sitio web al que preguntar (por defecto la dirección guardada)</source>
+        <translation>the web site to ask (default the saved web address)</translation>
+    </message>
+</context>
+<context>
+    <name>Contexto</name>
+    <message>
+        <source>la salida estándar</source>
+        <translation>the standard output</translation>
+    </message>
+    <message>
+        <source>no se puede escribir </source>
+        <translation>cannot write </translation>
+    </message>
+</context>
+<context>
     <name>DialogoModal</name>
     <message>
         <source>&amp;Volver</source>
         <translation>&amp;Back</translation>
+    </message>
+</context>
+<context>
+    <name>ObservadoresCalc</name>
+    <message>
+        <source>, mejor %1 apuestas</source>
+        <translation>, best %1 bets</translation>
+    </message>
+    <message>
+        <source>optimizando: mejor %1, prueba %2 apuestas, %3 sin cubrir, quedan %4 s</source>
+        <translation>optimizing: best %1, trying %2 bets, %3 uncovered, %4 s left</translation>
+    </message>
+    <message>
+        <source>reducción: %1 %, ciclo %2</source>
+        <translation>reduction: %1 %, cycle %2</translation>
+    </message>
+</context>
+<context>
+    <name>Opciones</name>
+    <message>
+        <source> está fuera de </source>
+        <translation> is outside </translation>
+    </message>
+    <message>
+        <source>: falta el valor</source>
+        <translation>: missing value</translation>
+    </message>
+    <message>
+        <source>: valor vacío</source>
+        <translation>: empty value</translation>
+    </message>
+    <message>
+        <source>escribir las apuestas ahí en vez de en stdout</source>
+        <translation>write the bets there instead of stdout</translation>
+    </message>
+    <message>
+        <source>esta ayuda</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>estrellas del juego (por defecto las del programa, si no 11)</source>
+        <translation>stars of the game (default the program's, else 11)</translation>
+    </message>
+    <message>
+        <source>hilos de trabajo: 0 todos los núcleos, 1 uno solo</source>
+        <translation>worker threads: 0 every core, 1 a single one</translation>
+    </message>
+    <message>
+        <source>idioma de los textos (por defecto el del programa, si no es)</source>
+        <translation>language of the texts (default the program's, else es)</translation>
+    </message>
+    <message>
+        <source>necesita un nombre de fichero, no uno vacío</source>
+        <translation>needs a file name, not an empty one</translation>
+    </message>
+    <message>
+        <source>opción desconocida: </source>
+        <translation>unknown option: </translation>
+    </message>
+    <message>
+        <source>sin línea de progreso</source>
+        <translation>no progress line</translation>
+    </message>
+    <message>
+        <source>un objeto JSON en stdout (también los fallos)</source>
+        <translation>one JSON object on stdout (failures too)</translation>
+    </message>
+    <message>
+        <source>valor no válido: </source>
+        <translation>bad value: </translation>
+    </message>
+</context>
+<context>
+    <name>Subcomandos</name>
+    <message>
+        <source> (¿quería decir %1?)</source>
+        <translation> (did you mean %1?)</translation>
+    </message>
+    <message>
+        <source>error de escritura</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>orden desconocida: </source>
+        <translation>unknown command: </translation>
+    </message>
+</context>
+<context>
+    <name>TablaCalc</name>
+    <message>
+        <source> está fuera de (0, %1]</source>
+        <translation> is outside (0, %1]</translation>
+    </message>
+    <message>
+        <source>ahora se escribe %1 %2</source>
+        <translation>now written %1 %2</translation>
+    </message>
+    <message>
+        <source>apuntar a K apuestas en vez de un porcentaje</source>
+        <translation>aim at K bets instead of a percentage</translation>
+    </message>
+    <message>
+        <source>con --optimize: S cuenta segundos de CPU de cada cadena, no de reloj (el mismo trabajo en una máquina ocupada)</source>
+        <translation>with --optimize: S counts each chain's CPU seconds, not the clock's (the same work on a busy machine)</translation>
+    </message>
+    <message>
+        <source>con --optimize: parar tras N movimientos</source>
+        <translation>with --optimize: stop after N moves</translation>
+    </message>
+    <message>
+        <source>con ciclos: parar tras C ciclos (1 sin --seconds)</source>
+        <translation>with cycles: stop after C cycles (1 without --seconds)</translation>
+    </message>
+    <message>
+        <source>con ciclos: parar tras S segundos</source>
+        <translation>with cycles: stop after S seconds</translation>
+    </message>
+    <message>
+        <source>cubrir el P % de las candidatas (por defecto 100)</source>
+        <translation>cover P % of the candidates (default 100)</translation>
+    </message>
+    <message>
+        <source>después buscar S segundos un sistema menor (garantías 1..3)</source>
+        <translation>then search S seconds for a smaller system (guarantees 1..3)</translation>
+    </message>
+    <message>
+        <source>escribir las apuestas finales, una por línea</source>
+        <translation>write the final bets, one a line</translation>
+    </message>
+    <message>
+        <source>estrellas marcadas (1..%1)</source>
+        <translation>marked stars (1..%1)</translation>
+    </message>
+    <message>
+        <source>estrellas: 0 "2 (n)", 1 "1 (n-1)", 2 "Al azar", 3 "Secuencial"</source>
+        <translation>stars: 0 "2 (n)", 1 "1 (n-1)", 2 "Random", 3 "Secuential"</translation>
+    </message>
+    <message>
+        <source>garantía: 0 "5 (n)", 1 "4 (n-1)", 2 "3 (n-2)", 3 "2 (n-3)"</source>
+        <translation>guarantee: 0 "5 (n)", 1 "4 (n-1)", 2 "3 (n-2)", 3 "2 (n-3)"</translation>
+    </message>
+    <message>
+        <source>números marcados, p. ej. 1-10,15,20 (1..50)</source>
+        <translation>marked numbers, e.g. 1-10,15,20 (1..50)</translation>
+    </message>
+    <message>
+        <source>repetir la búsqueda con nuevos órdenes (por defecto)</source>
+        <translation>repeat the search with new orders (default)</translation>
+    </message>
+    <message>
+        <source>semilla de la optimización (por defecto 1234)</source>
+        <translation>seed of the optimization (default 1234)</translation>
+    </message>
+    <message>
+        <source>una sola pasada</source>
+        <translation>one pass only</translation>
+    </message>
+    <message>
+        <source>ya no se acepta: use --target-bets K</source>
+        <translation>no longer taken: use --target-bets K</translation>
+    </message>
+    <message>
+        <source>órdenes de los ciclos según el reloj</source>
+        <translation>orders of the cycles from the clock</translation>
     </message>
 </context>
 <context>

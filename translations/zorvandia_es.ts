@@ -41,10 +41,749 @@
     </message>
 </context>
 <context>
+    <name>Ayuda</name>
+    <message>
+        <source>
+Opciones comunes:
+</source>
+        <translation>
+Opciones comunes:
+</translation>
+    </message>
+    <message>
+        <source>
+zorvandia-cli ORDEN --help da las opciones de cada orden.
+</source>
+        <translation>
+zorvandia-cli ORDEN --help da las opciones de cada orden.
+</translation>
+    </message>
+    <message>
+        <source>     zorvandia-cli --version | --help
+
+Órdenes:
+</source>
+        <translation>     zorvandia-cli --version | --help
+
+Órdenes:
+</translation>
+    </message>
+    <message>
+        <source> [opciones]</source>
+        <translation> [opciones]</translation>
+    </message>
+    <message>
+        <source>Códigos de salida: 0 hecho, 2 entrada rechazada, 1 fallo interno.
+</source>
+        <translation>Códigos de salida: 0 hecho, 2 entrada rechazada, 1 fallo interno.
+</translation>
+    </message>
+    <message>
+        <source>Opciones:
+</source>
+        <translation>Opciones:
+</translation>
+    </message>
+    <message>
+        <source>uso: </source>
+        <translation>uso: </translation>
+    </message>
+    <message>
+        <source>uso: zorvandia-cli ORDEN [opciones]
+</source>
+        <translation>uso: zorvandia-cli ORDEN [opciones]
+</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoAlgebra</name>
+    <message>
+        <source>Combina dos ficheros de apuestas por sus cinco números: ordena el sistema 1, suma ambos (con o sin repetidas), sus apuestas comunes, o el sistema 1 menos el 2. El resultado guarda el orden del sistema 1 y luego el del 2, y recibe estrellas según la regla. Las apuestas van a --out o a stdout, una por línea.</source>
+        <translation>Combina dos ficheros de apuestas por sus cinco números: ordena el sistema 1, suma ambos (con o sin repetidas), sus apuestas comunes, o el sistema 1 menos el 2. El resultado guarda el orden del sistema 1 y luego el del 2, y recibe estrellas según la regla. Las apuestas van a --out o a stdout, una por línea.</translation>
+    </message>
+    <message>
+        <source>diga sort, add, add-unique, intersect o subtract</source>
+        <translation>diga sort, add, add-unique, intersect o subtract</translation>
+    </message>
+    <message>
+        <source>dos estrellas fijas, dos al azar de las del resultado, o ninguna</source>
+        <translation>dos estrellas fijas, dos al azar de las del resultado, o ninguna</translation>
+    </message>
+    <message>
+        <source>el sistema 1</source>
+        <translation>el sistema 1</translation>
+    </message>
+    <message>
+        <source>el sistema 1 no lleva estrellas</source>
+        <translation>el sistema 1 no lleva estrellas</translation>
+    </message>
+    <message>
+        <source>el sistema 2</source>
+        <translation>el sistema 2</translation>
+    </message>
+    <message>
+        <source>el sistema 2 no lleva estrellas</source>
+        <translation>el sistema 2 no lleva estrellas</translation>
+    </message>
+    <message>
+        <source>estrellas del resultado (por defecto 1,2; "" ninguna)</source>
+        <translation>estrellas del resultado (por defecto 1,2; "" ninguna)</translation>
+    </message>
+    <message>
+        <source>falta --system1 FILE</source>
+        <translation>falta --system1 FILE</translation>
+    </message>
+    <message>
+        <source>ordenar de mayor a menor</source>
+        <translation>ordenar de mayor a menor</translation>
+    </message>
+    <message>
+        <source>ordenar, sumar, cruzar o restar dos ficheros de apuestas</source>
+        <translation>ordenar, sumar, cruzar o restar dos ficheros de apuestas</translation>
+    </message>
+    <message>
+        <source>semilla de las estrellas al azar</source>
+        <translation>semilla de las estrellas al azar</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoAnalyze</name>
+    <message>
+        <source>Cuenta cuántas apuestas del fichero (ASCII con estrellas) llevan cada número y cada estrella, con su porcentaje, luego lo mismo de más a menos frecuente, y las 55 parejas de estrellas con sus cuentas.</source>
+        <translation>Cuenta cuántas apuestas del fichero (ASCII con estrellas) llevan cada número y cada estrella, con su porcentaje, luego lo mismo de más a menos frecuente, y las 55 parejas de estrellas con sus cuentas.</translation>
+    </message>
+    <message>
+        <source>falta --bets FILE</source>
+        <translation>falta --bets FILE</translation>
+    </message>
+    <message>
+        <source>frecuencias de números, estrellas y parejas de estrellas de un fichero</source>
+        <translation>frecuencias de números, estrellas y parejas de estrellas de un fichero</translation>
+    </message>
+    <message>
+        <source>las apuestas (fichero ASCII con estrellas)</source>
+        <translation>las apuestas (fichero ASCII con estrellas)</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoCalc</name>
+    <message>
+        <source>--cpu-seconds va con --optimize</source>
+        <translation>--cpu-seconds va con --optimize</translation>
+    </message>
+    <message>
+        <source>--moves va con --optimize</source>
+        <translation>--moves va con --optimize</translation>
+    </message>
+    <message>
+        <source>--optimize necesita una garantía distinta de 5 (n): --type 1, 2 o 3</source>
+        <translation>--optimize necesita una garantía distinta de 5 (n): --type 1, 2 o 3</translation>
+    </message>
+    <message>
+        <source>--optimize trabaja sobre un cálculo desde cero</source>
+        <translation>--optimize trabaja sobre un cálculo desde cero</translation>
+    </message>
+    <message>
+        <source>Forma todas las combinaciones de 5 de los números marcados, aplica los filtros activos, reduce con la garantía elegida y da a cada apuesta sus estrellas. Los ficheros --base y --ascii se leen donde aparecen: las opciones posteriores mandan. Ctrl-C detiene los ciclos y la optimización y conserva lo mejor.</source>
+        <translation>Forma todas las combinaciones de 5 de los números marcados, aplica los filtros activos, reduce con la garantía elegida y da a cada apuesta sus estrellas. Los ficheros --base y --ascii se leen donde aparecen: las opciones posteriores mandan. Ctrl-C detiene los ciclos y la optimización y conserva lo mejor.</translation>
+    </message>
+    <message>
+        <source>ciclos</source>
+        <translation>ciclos</translation>
+    </message>
+    <message>
+        <source>con el origen desde fichero las estrellas van en secuencia: se usa el modo 3, no el %1</source>
+        <translation>con el origen desde fichero las estrellas van en secuencia: se usa el modo 3, no el %1</translation>
+    </message>
+    <message>
+        <source>condicionadas</source>
+        <translation>condicionadas</translation>
+    </message>
+    <message>
+        <source>eliminadas</source>
+        <translation>eliminadas</translation>
+    </message>
+    <message>
+        <source>estrellas</source>
+        <translation>estrellas</translation>
+    </message>
+    <message>
+        <source>iniciales</source>
+        <translation>iniciales</translation>
+    </message>
+    <message>
+        <source>líneas</source>
+        <translation>líneas</translation>
+    </message>
+    <message>
+        <source>líneas opt.</source>
+        <translation>líneas opt.</translation>
+    </message>
+    <message>
+        <source>multiplicador</source>
+        <translation>multiplicador</translation>
+    </message>
+    <message>
+        <source>números</source>
+        <translation>números</translation>
+    </message>
+    <message>
+        <source>optimizadas</source>
+        <translation>optimizadas</translation>
+    </message>
+    <message>
+        <source>precio</source>
+        <translation>precio</translation>
+    </message>
+    <message>
+        <source>reducidas</source>
+        <translation>reducidas</translation>
+    </message>
+    <message>
+        <source>segundos</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>un cálculo: combinar, filtrar, reducir y poner estrellas</source>
+        <translation>un cálculo: combinar, filtrar, reducir y poner estrellas</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoCheck</name>
+    <message>
+        <source>Escruta las apuestas del fichero como el escrutador: contra la combinación ganadora (el resumen de premios; none o "" = nada marcado, otra cantidad de números o estrellas se rechaza) o contra un fichero de sorteos pasados (comas o punto y coma, estrellas 1..12, cabecera opcional): totales de cada categoría, sorteos con premio y el mejor premio.</source>
+        <translation>Escruta las apuestas del fichero como el escrutador: contra la combinación ganadora (el resumen de premios; none o "" = nada marcado, otra cantidad de números o estrellas se rechaza) o contra un fichero de sorteos pasados (comas o punto y coma, estrellas 1..12, cabecera opcional): totales de cada categoría, sorteos con premio y el mejor premio.</translation>
+    </message>
+    <message>
+        <source>dé --winning o --draws</source>
+        <translation>dé --winning o --draws</translation>
+    </message>
+    <message>
+        <source>escrutar un fichero de apuestas contra una combinación o sorteos pasados</source>
+        <translation>escrutar un fichero de apuestas contra una combinación o sorteos pasados</translation>
+    </message>
+    <message>
+        <source>falta --bets FILE</source>
+        <translation>falta --bets FILE</translation>
+    </message>
+    <message>
+        <source>la combinación ganadora: 5 números y 2 estrellas distintos; none o "" = nada marcado</source>
+        <translation>la combinación ganadora: 5 números y 2 estrellas distintos; none o "" = nada marcado</translation>
+    </message>
+    <message>
+        <source>las apuestas (fichero ASCII con estrellas)</source>
+        <translation>las apuestas (fichero ASCII con estrellas)</translation>
+    </message>
+    <message>
+        <source>sorteos pasados, uno por línea "fecha,n1,..,n5,e1,e2"</source>
+        <translation>sorteos pasados, uno por línea "fecha,n1,..,n5,e1,e2"</translation>
+    </message>
+    <message>
+        <source>sorteos: %1 de %2</source>
+        <translation>sorteos: %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoFicheros</name>
+    <message>
+        <source>las apuestas importadas tienen el %1, que --numbers no marca</source>
+        <translation>las apuestas importadas tienen el %1, que --numbers no marca</translation>
+    </message>
+    <message>
+        <source>ninguna apuesta importada de </source>
+        <translation>ninguna apuesta importada de </translation>
+    </message>
+    <message>
+        <source>no se puede usar el fichero BASE </source>
+        <translation>no se puede usar el fichero BASE </translation>
+    </message>
+    <message>
+        <source>partir de las apuestas de un fichero ASCII, como "Desde fichero"</source>
+        <translation>partir de las apuestas de un fichero ASCII, como "Desde fichero"</translation>
+    </message>
+    <message>
+        <source>un fichero BASE: números, estrellas, filtros, reducción; con errores se rechaza</source>
+        <translation>un fichero BASE: números, estrellas, filtros, reducción; con errores se rechaza</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoGenerate</name>
+    <message>
+        <source>0..4294967295: la misma semilla da las mismas apuestas</source>
+        <translation>0..4294967295: la misma semilla da las mismas apuestas</translation>
+    </message>
+    <message>
+        <source>N apuestas distintas al azar de los números dados</source>
+        <translation>N apuestas distintas al azar de los números dados</translation>
+    </message>
+    <message>
+        <source>Saca N apuestas distintas al azar de todas las combinaciones de 5 de los números de la lista, cada una con las dos estrellas dadas. Sin --seed el reloj siembra el sorteo. Se rechaza (salida 2): menos de 5 números, una cantidad menor que 1, estrellas distintas de 2, más apuestas que el sistema total.</source>
+        <translation>Saca N apuestas distintas al azar de todas las combinaciones de 5 de los números de la lista, cada una con las dos estrellas dadas. Sin --seed el reloj siembra el sorteo. Se rechaza (salida 2): menos de 5 números, una cantidad menor que 1, estrellas distintas de 2, más apuestas que el sistema total.</translation>
+    </message>
+    <message>
+        <source>cuántas apuestas distintas</source>
+        <translation>cuántas apuestas distintas</translation>
+    </message>
+    <message>
+        <source>generando: %1 %</source>
+        <translation>generando: %1 %</translation>
+    </message>
+    <message>
+        <source>las dos estrellas de cada apuesta</source>
+        <translation>las dos estrellas de cada apuesta</translation>
+    </message>
+    <message>
+        <source>los números, p. ej. 1-10,15 (1..50)</source>
+        <translation>los números, p. ej. 1-10,15 (1..50)</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoGuarantees</name>
+    <message>
+        <source>--below va solo con --holes</source>
+        <translation>--below va solo con --holes</translation>
+    </message>
+    <message>
+        <source>--level va solo con --numbers</source>
+        <translation>--level va solo con --numbers</translation>
+    </message>
+    <message>
+        <source>0..6, por defecto el nivel; 6 escribe todos los casos</source>
+        <translation>0..6, por defecto el nivel; 6 escribe todos los casos</translation>
+    </message>
+    <message>
+        <source>Para cada caso del conjunto de referencia, cuántos números como mucho comparte con él alguna apuesta del sistema final, y cuántas apuestas finales comparten cada número de ellos.</source>
+        <translation>Para cada caso del conjunto de referencia, cuántos números como mucho comparte con él alguna apuesta del sistema final, y cuántas apuestas finales comparten cada número de ellos.</translation>
+    </message>
+    <message>
+        <source>dé --numbers LIST o --reference FILE</source>
+        <translation>dé --numbers LIST o --reference FILE</translation>
+    </message>
+    <message>
+        <source>el sistema final (solo cuentan los números)</source>
+        <translation>el sistema final (solo cuentan los números)</translation>
+    </message>
+    <message>
+        <source>escribir los casos cuyo mejor resultado queda bajo B</source>
+        <translation>escribir los casos cuyo mejor resultado queda bajo B</translation>
+    </message>
+    <message>
+        <source>falta --bets FILE</source>
+        <translation>falta --bets FILE</translation>
+    </message>
+    <message>
+        <source>garantías: %1 %</source>
+        <translation>garantías: %1 %</translation>
+    </message>
+    <message>
+        <source>números por caso de --numbers: 1..5, 0 = todos; por defecto 5</source>
+        <translation>números por caso de --numbers: 1..5, 0 = todos; por defecto 5</translation>
+    </message>
+    <message>
+        <source>qué garantiza un sistema final frente a un conjunto de referencia</source>
+        <translation>qué garantiza un sistema final frente a un conjunto de referencia</translation>
+    </message>
+    <message>
+        <source>referencia: las apuestas de un fichero importado</source>
+        <translation>referencia: las apuestas de un fichero importado</translation>
+    </message>
+    <message>
+        <source>referencia: todas las combinaciones de estos números</source>
+        <translation>referencia: todas las combinaciones de estos números</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoInforme</name>
+    <message>
+        <source>--optimize, --moves y --cpu-seconds son de calc: el informe describe el cálculo</source>
+        <translation>--optimize, --moves y --cpu-seconds son de calc: el informe describe el cálculo</translation>
+    </message>
+    <message>
+        <source>Calcula el ajuste del fichero BASE (con las opciones de calc) e imprime el resumen de números, estrellas y filtros, o el informe de las apuestas eliminadas por cada filtro, en el idioma elegido. El resumen lleva la dirección web guardada por el programa.</source>
+        <translation>Calcula el ajuste del fichero BASE (con las opciones de calc) e imprime el resumen de números, estrellas y filtros, o el informe de las apuestas eliminadas por cada filtro, en el idioma elegido. El resumen lleva la dirección web guardada por el programa.</translation>
+    </message>
+    <message>
+        <source>diga summary o eliminated</source>
+        <translation>diga summary o eliminated</translation>
+    </message>
+    <message>
+        <source>el informe resumen o el de eliminadas de un fichero BASE</source>
+        <translation>el informe resumen o el de eliminadas de un fichero BASE</translation>
+    </message>
+    <message>
+        <source>falta --base FILE.xml</source>
+        <translation>falta --base FILE.xml</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoOwnSystem</name>
+    <message>
+        <source>--numbers y --stars van juntas</source>
+        <translation>--numbers y --stars van juntas</translation>
+    </message>
+    <message>
+        <source>Traduce cada apuesta del fichero origen a los números y estrellas destino: por defecto el k-ésimo número origen menor pasa a ser el k-ésimo destino menor, y lo mismo con las estrellas. --map (--map-stars) elige en cambio, para cada destino D, el origen S al que sustituye; entonces cada número (estrella) destino necesita su pareja. Más números destino que los que usa el origen se rechazan salvo con --allow-unused (o con un sistema de la biblioteca sobre no más números que aquellos para los que se hizo): los sobrantes no van en ninguna apuesta. Las apuestas van a --out o a stdout. --library lista los sistemas que trae el programa; --from-library ID toma uno como origen.</source>
+        <translation>Traduce cada apuesta del fichero origen a los números y estrellas destino: por defecto el k-ésimo número origen menor pasa a ser el k-ésimo destino menor, y lo mismo con las estrellas. --map (--map-stars) elige en cambio, para cada destino D, el origen S al que sustituye; entonces cada número (estrella) destino necesita su pareja. Más números destino que los que usa el origen se rechazan salvo con --allow-unused (o con un sistema de la biblioteca sobre no más números que aquellos para los que se hizo): los sobrantes no van en ninguna apuesta. Las apuestas van a --out o a stdout. --library lista los sistemas que trae el programa; --from-library ID toma uno como origen.</translation>
+    </message>
+    <message>
+        <source>acepta más números destino que los que usa el origen (los sobrantes no van en ninguna apuesta)</source>
+        <translation>acepta más números destino que los que usa el origen (los sobrantes no van en ninguna apuesta)</translation>
+    </message>
+    <message>
+        <source>destino repetido en </source>
+        <translation>destino repetido en </translation>
+    </message>
+    <message>
+        <source>dé --source o --from-library</source>
+        <translation>dé --source o --from-library</translation>
+    </message>
+    <message>
+        <source>dé los destinos como --numbers LIST --stars LIST o como --base FILE.xml</source>
+        <translation>dé los destinos como --numbers LIST --stars LIST o como --base FILE.xml</translation>
+    </message>
+    <message>
+        <source>el sistema a traducir</source>
+        <translation>el sistema a traducir</translation>
+    </message>
+    <message>
+        <source>falta --source FILE</source>
+        <translation>falta --source FILE</translation>
+    </message>
+    <message>
+        <source>las estrellas destino</source>
+        <translation>las estrellas destino</translation>
+    </message>
+    <message>
+        <source>lista los sistemas de la biblioteca</source>
+        <translation>lista los sistemas de la biblioteca</translation>
+    </message>
+    <message>
+        <source>lo mismo para las estrellas</source>
+        <translation>lo mismo para las estrellas</translation>
+    </message>
+    <message>
+        <source>los destinos de un fichero BASE</source>
+        <translation>los destinos de un fichero BASE</translation>
+    </message>
+    <message>
+        <source>los números destino</source>
+        <translation>los números destino</translation>
+    </message>
+    <message>
+        <source>no hay sistema </source>
+        <translation>no hay sistema </translation>
+    </message>
+    <message>
+        <source>para cada número destino D, el número origen S que lo da</source>
+        <translation>para cada número destino D, el número origen S que lo da</translation>
+    </message>
+    <message>
+        <source>pareja no válida: </source>
+        <translation>pareja no válida: </translation>
+    </message>
+    <message>
+        <source>traducir un sistema a otros números y estrellas</source>
+        <translation>traducir un sistema a otros números y estrellas</translation>
+    </message>
+    <message>
+        <source>un destino de --map no es un número o estrella destino</source>
+        <translation>un destino de --map no es un número o estrella destino</translation>
+    </message>
+    <message>
+        <source>un sistema de la biblioteca (ID como 20-3) como origen</source>
+        <translation>un sistema de la biblioteca (ID como 20-3) como origen</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoPrint</name>
+    <message>
+        <source>0 vertical, 1 apaisado</source>
+        <translation>0 vertical, 1 apaisado</translation>
+    </message>
+    <message>
+        <source>Imprime las apuestas del fichero (con estrellas) en boletos, un boleto por página, o con --summary la página resumen del trabajo. Los márgenes van en twips (1/1440 de pulgada) desde el origen de la página y por defecto son los de la configuración de impresión guardada. --pdf escribe un PDF A4 cuyo origen es la esquina superior izquierda del papel. --calibration (sin --bets) imprime el contorno de todas las casillas del modelo para ajustar los márgenes. Los modelos del usuario son ficheros JSON de la carpeta «modelos» del programa (docs/slip-model.md); --list-models los lista.</source>
+        <translation>Imprime las apuestas del fichero (con estrellas) en boletos, un boleto por página, o con --summary la página resumen del trabajo. Los márgenes van en twips (1/1440 de pulgada) desde el origen de la página y por defecto son los de la configuración de impresión guardada. --pdf escribe un PDF A4 cuyo origen es la esquina superior izquierda del papel. --calibration (sin --bets) imprime el contorno de todas las casillas del modelo para ajustar los márgenes. Los modelos del usuario son ficheros JSON de la carpeta «modelos» del programa (docs/slip-model.md); --list-models los lista.</translation>
+    </message>
+    <message>
+        <source>apuestas por boleto</source>
+        <translation>apuestas por boleto</translation>
+    </message>
+    <message>
+        <source>dé --pdf FILE o --printer NAME</source>
+        <translation>dé --pdf FILE o --printer NAME</translation>
+    </message>
+    <message>
+        <source>escribir un PDF A4</source>
+        <translation>escribir un PDF A4</translation>
+    </message>
+    <message>
+        <source>falta --bets FILE</source>
+        <translation>falta --bets FILE</translation>
+    </message>
+    <message>
+        <source>imprimiendo…</source>
+        <translation>imprimiendo…</translation>
+    </message>
+    <message>
+        <source>imprimir en esa cola</source>
+        <translation>imprimir en esa cola</translation>
+    </message>
+    <message>
+        <source>imprimir la página de calibración del modelo</source>
+        <translation>imprimir la página de calibración del modelo</translation>
+    </message>
+    <message>
+        <source>imprimir la página resumen del trabajo</source>
+        <translation>imprimir la página resumen del trabajo</translation>
+    </message>
+    <message>
+        <source>imprimir un fichero de apuestas en boletos, a PDF o a una impresora</source>
+        <translation>imprimir un fichero de apuestas en boletos, a PDF o a una impresora</translation>
+    </message>
+    <message>
+        <source>las apuestas (con estrellas)</source>
+        <translation>las apuestas (con estrellas)</translation>
+    </message>
+    <message>
+        <source>listar los modelos de boleto</source>
+        <translation>listar los modelos de boleto</translation>
+    </message>
+    <message>
+        <source>margen izquierdo en twips (por defecto el guardado)</source>
+        <translation>margen izquierdo en twips (por defecto el guardado)</translation>
+    </message>
+    <message>
+        <source>margen superior en twips (por defecto el guardado)</source>
+        <translation>margen superior en twips (por defecto el guardado)</translation>
+    </message>
+    <message>
+        <source>modelo de boleto: 820, 830 o uno del usuario (--list-models)</source>
+        <translation>modelo de boleto: 820, 830 o uno del usuario (--list-models)</translation>
+    </message>
+    <message>
+        <source>no hay ninguna impresora llamada </source>
+        <translation>no hay ninguna impresora llamada </translation>
+    </message>
+    <message>
+        <source>nombre del trabajo y del resumen</source>
+        <translation>nombre del trabajo y del resumen</translation>
+    </message>
+    <message>
+        <source>sin cabecera</source>
+        <translation>sin cabecera</translation>
+    </message>
+    <message>
+        <source>sin estrellas</source>
+        <translation>sin estrellas</translation>
+    </message>
+    <message>
+        <source>sin marcas de lectura</source>
+        <translation>sin marcas de lectura</translation>
+    </message>
+    <message>
+        <source>solo el boleto N</source>
+        <translation>solo el boleto N</translation>
+    </message>
+    <message>
+        <source>solo los boletos A a B</source>
+        <translation>solo los boletos A a B</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoVersion</name>
+    <message>
+        <source>Pide al sitio web (--site, o la dirección web guardada por el programa) su fichero xml/kestrovaversion.xml y dice si existe una versión más nueva que la del programa, con las novedades. Sale con 1 cuando la comprobación falla (el motivo en stderr).</source>
+        <translation>Pide al sitio web (--site, o la dirección web guardada por el programa) su fichero xml/kestrovaversion.xml y dice si existe una versión más nueva que la del programa, con las novedades. Sale con 1 cuando la comprobación falla (el motivo en stderr).</translation>
+    </message>
+    <message>
+        <source>comprobar si hay una versión más nueva del programa</source>
+        <translation>comprobar si hay una versión más nueva del programa</translation>
+    </message>
+    <message>
+        <source>el sitio web al que preguntar (por defecto la dirección guardada)</source>
+        <translation>el sitio web al que preguntar (por defecto la dirección guardada)</translation>
+    </message>
+</context>
+<context>
+    <name>Contexto</name>
+    <message>
+        <source>la salida estándar</source>
+        <translation>la salida estándar</translation>
+    </message>
+    <message>
+        <source>no se puede escribir </source>
+        <translation>no se puede escribir </translation>
+    </message>
+</context>
+<context>
     <name>DialogoModal</name>
     <message>
         <source>&amp;Volver</source>
         <translation>&amp;Volver</translation>
+    </message>
+</context>
+<context>
+    <name>ObservadoresCalc</name>
+    <message>
+        <source>, mejor %1 apuestas</source>
+        <translation>, mejor %1 apuestas</translation>
+    </message>
+    <message>
+        <source>optimizando: mejor %1, prueba %2 apuestas, %3 sin cubrir, quedan %4 s</source>
+        <translation>optimizando: mejor %1, prueba %2 apuestas, %3 sin cubrir, quedan %4 s</translation>
+    </message>
+    <message>
+        <source>reducción: %1 %, ciclo %2</source>
+        <translation>reducción: %1 %, ciclo %2</translation>
+    </message>
+</context>
+<context>
+    <name>Opciones</name>
+    <message>
+        <source> está fuera de </source>
+        <translation> está fuera de </translation>
+    </message>
+    <message>
+        <source>: falta el valor</source>
+        <translation>: falta el valor</translation>
+    </message>
+    <message>
+        <source>: valor vacío</source>
+        <translation>: valor vacío</translation>
+    </message>
+    <message>
+        <source>escribir las apuestas ahí en vez de en stdout</source>
+        <translation>escribir las apuestas ahí en vez de en stdout</translation>
+    </message>
+    <message>
+        <source>esta ayuda</source>
+        <translation>esta ayuda</translation>
+    </message>
+    <message>
+        <source>estrellas del juego (por defecto las del programa, si no 11)</source>
+        <translation>estrellas del juego (por defecto las del programa, si no 11)</translation>
+    </message>
+    <message>
+        <source>hilos de trabajo: 0 todos los núcleos, 1 uno solo</source>
+        <translation>hilos de trabajo: 0 todos los núcleos, 1 uno solo</translation>
+    </message>
+    <message>
+        <source>idioma de los textos (por defecto el del programa, si no es)</source>
+        <translation>idioma de los textos (por defecto el del programa, si no es)</translation>
+    </message>
+    <message>
+        <source>necesita un nombre de fichero, no uno vacío</source>
+        <translation>necesita un nombre de fichero, no uno vacío</translation>
+    </message>
+    <message>
+        <source>opción desconocida: </source>
+        <translation>opción desconocida: </translation>
+    </message>
+    <message>
+        <source>sin línea de progreso</source>
+        <translation>sin línea de progreso</translation>
+    </message>
+    <message>
+        <source>un objeto JSON en stdout (también los fallos)</source>
+        <translation>un objeto JSON en stdout (también los fallos)</translation>
+    </message>
+    <message>
+        <source>valor no válido: </source>
+        <translation>valor no válido: </translation>
+    </message>
+</context>
+<context>
+    <name>Subcomandos</name>
+    <message>
+        <source> (¿quería decir %1?)</source>
+        <translation> (¿quería decir %1?)</translation>
+    </message>
+    <message>
+        <source>error de escritura</source>
+        <translation>error de escritura</translation>
+    </message>
+    <message>
+        <source>orden desconocida: </source>
+        <translation>orden desconocida: </translation>
+    </message>
+</context>
+<context>
+    <name>TablaCalc</name>
+    <message>
+        <source> está fuera de (0, %1]</source>
+        <translation> está fuera de (0, %1]</translation>
+    </message>
+    <message>
+        <source>ahora se escribe %1 %2</source>
+        <translation>ahora se escribe %1 %2</translation>
+    </message>
+    <message>
+        <source>apuntar a K apuestas en vez de un porcentaje</source>
+        <translation>apuntar a K apuestas en vez de un porcentaje</translation>
+    </message>
+    <message>
+        <source>con --optimize: S cuenta segundos de CPU de cada cadena, no de reloj (el mismo trabajo en una máquina ocupada)</source>
+        <translation>con --optimize: S cuenta segundos de CPU de cada cadena, no de reloj (el mismo trabajo en una máquina ocupada)</translation>
+    </message>
+    <message>
+        <source>con --optimize: parar tras N movimientos</source>
+        <translation>con --optimize: parar tras N movimientos</translation>
+    </message>
+    <message>
+        <source>con ciclos: parar tras C ciclos (1 sin --seconds)</source>
+        <translation>con ciclos: parar tras C ciclos (1 sin --seconds)</translation>
+    </message>
+    <message>
+        <source>con ciclos: parar tras S segundos</source>
+        <translation>con ciclos: parar tras S segundos</translation>
+    </message>
+    <message>
+        <source>cubrir el P % de las candidatas (por defecto 100)</source>
+        <translation>cubrir el P % de las candidatas (por defecto 100)</translation>
+    </message>
+    <message>
+        <source>después buscar S segundos un sistema menor (garantías 1..3)</source>
+        <translation>después buscar S segundos un sistema menor (garantías 1..3)</translation>
+    </message>
+    <message>
+        <source>escribir las apuestas finales, una por línea</source>
+        <translation>escribir las apuestas finales, una por línea</translation>
+    </message>
+    <message>
+        <source>estrellas marcadas (1..%1)</source>
+        <translation>estrellas marcadas (1..%1)</translation>
+    </message>
+    <message>
+        <source>estrellas: 0 "2 (n)", 1 "1 (n-1)", 2 "Al azar", 3 "Secuencial"</source>
+        <translation>estrellas: 0 "2 (n)", 1 "1 (n-1)", 2 "Al azar", 3 "Secuencial"</translation>
+    </message>
+    <message>
+        <source>garantía: 0 "5 (n)", 1 "4 (n-1)", 2 "3 (n-2)", 3 "2 (n-3)"</source>
+        <translation>garantía: 0 "5 (n)", 1 "4 (n-1)", 2 "3 (n-2)", 3 "2 (n-3)"</translation>
+    </message>
+    <message>
+        <source>números marcados, p. ej. 1-10,15,20 (1..50)</source>
+        <translation>números marcados, p. ej. 1-10,15,20 (1..50)</translation>
+    </message>
+    <message>
+        <source>repetir la búsqueda con nuevos órdenes (por defecto)</source>
+        <translation>repetir la búsqueda con nuevos órdenes (por defecto)</translation>
+    </message>
+    <message>
+        <source>semilla de la optimización (por defecto 1234)</source>
+        <translation>semilla de la optimización (por defecto 1234)</translation>
+    </message>
+    <message>
+        <source>una sola pasada</source>
+        <translation>una sola pasada</translation>
+    </message>
+    <message>
+        <source>ya no se acepta: use --target-bets K</source>
+        <translation>ya no se acepta: use --target-bets K</translation>
+    </message>
+    <message>
+        <source>órdenes de los ciclos según el reloj</source>
+        <translation>órdenes de los ciclos según el reloj</translation>
     </message>
 </context>
 <context>

@@ -41,10 +41,749 @@
     </message>
 </context>
 <context>
+    <name>Ayuda</name>
+    <message>
+        <source>
+Opciones comunes:
+</source>
+        <translation>
+Options communes:
+</translation>
+    </message>
+    <message>
+        <source>
+zorvandia-cli ORDEN --help da las opciones de cada orden.
+</source>
+        <translation>
+zorvandia-cli COMMANDE --help donne les options de chaque commande.
+</translation>
+    </message>
+    <message>
+        <source>     zorvandia-cli --version | --help
+
+Órdenes:
+</source>
+        <translation>       zorvandia-cli --version | --help
+
+Commandes:
+</translation>
+    </message>
+    <message>
+        <source> [opciones]</source>
+        <translation> [options]</translation>
+    </message>
+    <message>
+        <source>Códigos de salida: 0 hecho, 2 entrada rechazada, 1 fallo interno.
+</source>
+        <translation>Codes de sortie: 0 terminé, 2 entrée refusée, 1 erreur interne.
+</translation>
+    </message>
+    <message>
+        <source>Opciones:
+</source>
+        <translation>Options:
+</translation>
+    </message>
+    <message>
+        <source>uso: </source>
+        <translation>usage: </translation>
+    </message>
+    <message>
+        <source>uso: zorvandia-cli ORDEN [opciones]
+</source>
+        <translation>usage: zorvandia-cli COMMANDE [options]
+</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoAlgebra</name>
+    <message>
+        <source>Combina dos ficheros de apuestas por sus cinco números: ordena el sistema 1, suma ambos (con o sin repetidas), sus apuestas comunes, o el sistema 1 menos el 2. El resultado guarda el orden del sistema 1 y luego el del 2, y recibe estrellas según la regla. Las apuestas van a --out o a stdout, una por línea.</source>
+        <translation>Combine deux fichiers de grilles selon leurs cinq numéros: trie le système 1, additionne les deux (avec ou sans doublons), garde leurs grilles communes, ou le système 1 moins le 2. Le résultat conserve l'ordre du système 1 puis celui du 2, et reçoit des étoiles selon la règle. Les grilles vont vers --out ou stdout, une par ligne.</translation>
+    </message>
+    <message>
+        <source>diga sort, add, add-unique, intersect o subtract</source>
+        <translation>indiquez sort, add, add-unique, intersect ou subtract</translation>
+    </message>
+    <message>
+        <source>dos estrellas fijas, dos al azar de las del resultado, o ninguna</source>
+        <translation>deux étoiles fixes, deux au hasard parmi celles du résultat, ou aucune</translation>
+    </message>
+    <message>
+        <source>el sistema 1</source>
+        <translation>le système 1</translation>
+    </message>
+    <message>
+        <source>el sistema 1 no lleva estrellas</source>
+        <translation>le système 1 n'a pas d'étoiles</translation>
+    </message>
+    <message>
+        <source>el sistema 2</source>
+        <translation>le système 2</translation>
+    </message>
+    <message>
+        <source>el sistema 2 no lleva estrellas</source>
+        <translation>le système 2 n'a pas d'étoiles</translation>
+    </message>
+    <message>
+        <source>estrellas del resultado (por defecto 1,2; "" ninguna)</source>
+        <translation>étoiles du résultat (par défaut 1,2; "" aucune)</translation>
+    </message>
+    <message>
+        <source>falta --system1 FILE</source>
+        <translation>--system1 FILE manquant</translation>
+    </message>
+    <message>
+        <source>ordenar de mayor a menor</source>
+        <translation>trier par ordre décroissant</translation>
+    </message>
+    <message>
+        <source>ordenar, sumar, cruzar o restar dos ficheros de apuestas</source>
+        <translation>trier, additionner, croiser ou soustraire deux fichiers de grilles</translation>
+    </message>
+    <message>
+        <source>semilla de las estrellas al azar</source>
+        <translation>graine des étoiles au hasard</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoAnalyze</name>
+    <message>
+        <source>Cuenta cuántas apuestas del fichero (ASCII con estrellas) llevan cada número y cada estrella, con su porcentaje, luego lo mismo de más a menos frecuente, y las 55 parejas de estrellas con sus cuentas.</source>
+        <translation>Compte combien de grilles du fichier (ASCII avec étoiles) contiennent chaque numéro et chaque étoile, avec leur pourcentage, puis la même chose du plus au moins fréquent, et les 55 paires d'étoiles avec leurs décomptes.</translation>
+    </message>
+    <message>
+        <source>falta --bets FILE</source>
+        <translation>--bets FILE manquant</translation>
+    </message>
+    <message>
+        <source>frecuencias de números, estrellas y parejas de estrellas de un fichero</source>
+        <translation>fréquences des numéros, des étoiles et des paires d'étoiles d'un fichier</translation>
+    </message>
+    <message>
+        <source>las apuestas (fichero ASCII con estrellas)</source>
+        <translation>les grilles (fichier ASCII avec étoiles)</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoCalc</name>
+    <message>
+        <source>--cpu-seconds va con --optimize</source>
+        <translation>--cpu-seconds va avec --optimize</translation>
+    </message>
+    <message>
+        <source>--moves va con --optimize</source>
+        <translation>--moves va avec --optimize</translation>
+    </message>
+    <message>
+        <source>--optimize necesita una garantía distinta de 5 (n): --type 1, 2 o 3</source>
+        <translation>--optimize exige une garantie autre que 5 (n): --type 1, 2 ou 3</translation>
+    </message>
+    <message>
+        <source>--optimize trabaja sobre un cálculo desde cero</source>
+        <translation>--optimize travaille sur un calcul depuis zéro</translation>
+    </message>
+    <message>
+        <source>Forma todas las combinaciones de 5 de los números marcados, aplica los filtros activos, reduce con la garantía elegida y da a cada apuesta sus estrellas. Los ficheros --base y --ascii se leen donde aparecen: las opciones posteriores mandan. Ctrl-C detiene los ciclos y la optimización y conserva lo mejor.</source>
+        <translation>Forme toutes les combinaisons de 5 des numéros cochés, applique les filtres actifs, réduit selon la garantie choisie et donne à chaque grille ses étoiles. Les fichiers --base et --ascii sont lus là où ils apparaissent: les options suivantes l'emportent. Ctrl-C arrête les cycles et l'optimisation en conservant le meilleur résultat.</translation>
+    </message>
+    <message>
+        <source>ciclos</source>
+        <translation>cycles</translation>
+    </message>
+    <message>
+        <source>con el origen desde fichero las estrellas van en secuencia: se usa el modo 3, no el %1</source>
+        <translation>avec l'origine depuis un fichier, les étoiles vont en séquence: le mode 3 est utilisé, pas le %1</translation>
+    </message>
+    <message>
+        <source>condicionadas</source>
+        <translation>filtrées</translation>
+    </message>
+    <message>
+        <source>eliminadas</source>
+        <translation>éliminées</translation>
+    </message>
+    <message>
+        <source>estrellas</source>
+        <translation>étoiles</translation>
+    </message>
+    <message>
+        <source>iniciales</source>
+        <translation>initiales</translation>
+    </message>
+    <message>
+        <source>líneas</source>
+        <translation>lignes</translation>
+    </message>
+    <message>
+        <source>líneas opt.</source>
+        <translation>lignes opt.</translation>
+    </message>
+    <message>
+        <source>multiplicador</source>
+        <translation>multiplicateur</translation>
+    </message>
+    <message>
+        <source>números</source>
+        <translation>numéros</translation>
+    </message>
+    <message>
+        <source>optimizadas</source>
+        <translation>optimisées</translation>
+    </message>
+    <message>
+        <source>precio</source>
+        <translation>prix</translation>
+    </message>
+    <message>
+        <source>reducidas</source>
+        <translation>réduites</translation>
+    </message>
+    <message>
+        <source>segundos</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>un cálculo: combinar, filtrar, reducir y poner estrellas</source>
+        <translation>un calcul: combiner, filtrer, réduire et attribuer les étoiles</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoCheck</name>
+    <message>
+        <source>Escruta las apuestas del fichero como el escrutador: contra la combinación ganadora (el resumen de premios; none o "" = nada marcado, otra cantidad de números o estrellas se rechaza) o contra un fichero de sorteos pasados (comas o punto y coma, estrellas 1..12, cabecera opcional): totales de cada categoría, sorteos con premio y el mejor premio.</source>
+        <translation>Vérifie les grilles du fichier comme le vérificateur: contre la combinaison gagnante (le résumé des gains; none ou "" = rien de coché, tout autre nombre de numéros ou d'étoiles est refusé) ou contre un fichier de tirages passés (virgules ou points-virgules, étoiles 1..12, en-tête facultatif): totaux de chaque rang, tirages avec gain et meilleur gain.</translation>
+    </message>
+    <message>
+        <source>dé --winning o --draws</source>
+        <translation>indiquez --winning ou --draws</translation>
+    </message>
+    <message>
+        <source>escrutar un fichero de apuestas contra una combinación o sorteos pasados</source>
+        <translation>vérifier un fichier de grilles contre une combinaison ou des tirages passés</translation>
+    </message>
+    <message>
+        <source>falta --bets FILE</source>
+        <translation>--bets FILE manquant</translation>
+    </message>
+    <message>
+        <source>la combinación ganadora: 5 números y 2 estrellas distintos; none o "" = nada marcado</source>
+        <translation>la combinaison gagnante: 5 numéros et 2 étoiles distincts; none ou "" = rien de coché</translation>
+    </message>
+    <message>
+        <source>las apuestas (fichero ASCII con estrellas)</source>
+        <translation>les grilles (fichier ASCII avec étoiles)</translation>
+    </message>
+    <message>
+        <source>sorteos pasados, uno por línea "fecha,n1,..,n5,e1,e2"</source>
+        <translation>tirages passés, un par ligne "date,n1,..,n5,e1,e2"</translation>
+    </message>
+    <message>
+        <source>sorteos: %1 de %2</source>
+        <translation>tirages: %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoFicheros</name>
+    <message>
+        <source>las apuestas importadas tienen el %1, que --numbers no marca</source>
+        <translation>les grilles importées contiennent le %1, que --numbers ne coche pas</translation>
+    </message>
+    <message>
+        <source>ninguna apuesta importada de </source>
+        <translation>aucune grille importée depuis </translation>
+    </message>
+    <message>
+        <source>no se puede usar el fichero BASE </source>
+        <translation>impossible d'utiliser le fichier BASE </translation>
+    </message>
+    <message>
+        <source>partir de las apuestas de un fichero ASCII, como "Desde fichero"</source>
+        <translation>partir des grilles d'un fichier ASCII, comme "Depuis un fichier"</translation>
+    </message>
+    <message>
+        <source>un fichero BASE: números, estrellas, filtros, reducción; con errores se rechaza</source>
+        <translation>un fichier BASE: numéros, étoiles, filtres, réduction; refusé s'il contient des erreurs</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoGenerate</name>
+    <message>
+        <source>0..4294967295: la misma semilla da las mismas apuestas</source>
+        <translation>0..4294967295: la même graine donne les mêmes grilles</translation>
+    </message>
+    <message>
+        <source>N apuestas distintas al azar de los números dados</source>
+        <translation>N grilles différentes au hasard parmi les numéros donnés</translation>
+    </message>
+    <message>
+        <source>Saca N apuestas distintas al azar de todas las combinaciones de 5 de los números de la lista, cada una con las dos estrellas dadas. Sin --seed el reloj siembra el sorteo. Se rechaza (salida 2): menos de 5 números, una cantidad menor que 1, estrellas distintas de 2, más apuestas que el sistema total.</source>
+        <translation>Tire au hasard N grilles différentes parmi toutes les combinaisons de 5 des numéros de la liste, chacune avec les deux étoiles données. Sans --seed, l'horloge initialise le tirage. Refusé (sortie 2): moins de 5 numéros, une quantité inférieure à 1, un nombre d'étoiles autre que 2, plus de grilles que le système total.</translation>
+    </message>
+    <message>
+        <source>cuántas apuestas distintas</source>
+        <translation>combien de grilles différentes</translation>
+    </message>
+    <message>
+        <source>generando: %1 %</source>
+        <translation>génération: %1 %</translation>
+    </message>
+    <message>
+        <source>las dos estrellas de cada apuesta</source>
+        <translation>les deux étoiles de chaque grille</translation>
+    </message>
+    <message>
+        <source>los números, p. ej. 1-10,15 (1..50)</source>
+        <translation>les numéros, p. ex. 1-10,15 (1..50)</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoGuarantees</name>
+    <message>
+        <source>--below va solo con --holes</source>
+        <translation>--below ne s'utilise qu'avec --holes</translation>
+    </message>
+    <message>
+        <source>--level va solo con --numbers</source>
+        <translation>--level ne s'utilise qu'avec --numbers</translation>
+    </message>
+    <message>
+        <source>0..6, por defecto el nivel; 6 escribe todos los casos</source>
+        <translation>0..6, par défaut le niveau; 6 écrit tous les cas</translation>
+    </message>
+    <message>
+        <source>Para cada caso del conjunto de referencia, cuántos números como mucho comparte con él alguna apuesta del sistema final, y cuántas apuestas finales comparten cada número de ellos.</source>
+        <translation>Pour chaque cas de l'ensemble de référence, le plus grand nombre de numéros qu'une grille du système final partage avec lui, et combien de grilles finales partagent chacun de ces numéros.</translation>
+    </message>
+    <message>
+        <source>dé --numbers LIST o --reference FILE</source>
+        <translation>indiquez --numbers LIST ou --reference FILE</translation>
+    </message>
+    <message>
+        <source>el sistema final (solo cuentan los números)</source>
+        <translation>le système final (seuls les numéros comptent)</translation>
+    </message>
+    <message>
+        <source>escribir los casos cuyo mejor resultado queda bajo B</source>
+        <translation>écrire les cas dont le meilleur résultat reste inférieur à B</translation>
+    </message>
+    <message>
+        <source>falta --bets FILE</source>
+        <translation>--bets FILE manquant</translation>
+    </message>
+    <message>
+        <source>garantías: %1 %</source>
+        <translation>garanties: %1 %</translation>
+    </message>
+    <message>
+        <source>números por caso de --numbers: 1..5, 0 = todos; por defecto 5</source>
+        <translation>numéros par cas de --numbers: 1..5, 0 = tous; 5 par défaut</translation>
+    </message>
+    <message>
+        <source>qué garantiza un sistema final frente a un conjunto de referencia</source>
+        <translation>ce que garantit un système final face à un ensemble de référence</translation>
+    </message>
+    <message>
+        <source>referencia: las apuestas de un fichero importado</source>
+        <translation>référence: les grilles d'un fichier importé</translation>
+    </message>
+    <message>
+        <source>referencia: todas las combinaciones de estos números</source>
+        <translation>référence: toutes les combinaisons de ces numéros</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoInforme</name>
+    <message>
+        <source>--optimize, --moves y --cpu-seconds son de calc: el informe describe el cálculo</source>
+        <translation>--optimize, --moves et --cpu-seconds sont propres à calc: le rapport décrit le calcul</translation>
+    </message>
+    <message>
+        <source>Calcula el ajuste del fichero BASE (con las opciones de calc) e imprime el resumen de números, estrellas y filtros, o el informe de las apuestas eliminadas por cada filtro, en el idioma elegido. El resumen lleva la dirección web guardada por el programa.</source>
+        <translation>Calcule le réglage du fichier BASE (avec les options de calc) et affiche le résumé des numéros, étoiles et filtres, ou le rapport des grilles éliminées par chaque filtre, dans la langue choisie. Le résumé comporte l'adresse web enregistrée par le programme.</translation>
+    </message>
+    <message>
+        <source>diga summary o eliminated</source>
+        <translation>indiquez summary ou eliminated</translation>
+    </message>
+    <message>
+        <source>el informe resumen o el de eliminadas de un fichero BASE</source>
+        <translation>le rapport de résumé ou celui des grilles éliminées d'un fichier BASE</translation>
+    </message>
+    <message>
+        <source>falta --base FILE.xml</source>
+        <translation>--base FILE.xml manquant</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoOwnSystem</name>
+    <message>
+        <source>--numbers y --stars van juntas</source>
+        <translation>--numbers et --stars vont ensemble</translation>
+    </message>
+    <message>
+        <source>Traduce cada apuesta del fichero origen a los números y estrellas destino: por defecto el k-ésimo número origen menor pasa a ser el k-ésimo destino menor, y lo mismo con las estrellas. --map (--map-stars) elige en cambio, para cada destino D, el origen S al que sustituye; entonces cada número (estrella) destino necesita su pareja. Más números destino que los que usa el origen se rechazan salvo con --allow-unused (o con un sistema de la biblioteca sobre no más números que aquellos para los que se hizo): los sobrantes no van en ninguna apuesta. Las apuestas van a --out o a stdout. --library lista los sistemas que trae el programa; --from-library ID toma uno como origen.</source>
+        <translation>Traduit chaque grille du fichier d'origine vers les numéros et étoiles de destination: par défaut, le k-ième plus petit numéro d'origine devient le k-ième plus petit numéro de destination, et de même pour les étoiles. --map (--map-stars) choisit à la place, pour chaque destination D, l'origine S qu'elle remplace; chaque numéro (étoile) de destination a alors besoin de sa paire. Plus de numéros de destination que l'origine n'en utilise sont refusés, sauf avec --allow-unused (ou avec un système de la bibliothèque appliqué à pas plus de numéros que ceux pour lesquels il a été conçu): ceux en trop ne figurent dans aucune grille. Les grilles vont vers --out ou stdout. --library liste les systèmes fournis avec le programme; --from-library ID en prend un comme origine.</translation>
+    </message>
+    <message>
+        <source>acepta más números destino que los que usa el origen (los sobrantes no van en ninguna apuesta)</source>
+        <translation>accepte plus de numéros de destination que l'origine n'en utilise (ceux en trop ne figurent dans aucune grille)</translation>
+    </message>
+    <message>
+        <source>destino repetido en </source>
+        <translation>destination répétée dans </translation>
+    </message>
+    <message>
+        <source>dé --source o --from-library</source>
+        <translation>indiquez --source ou --from-library</translation>
+    </message>
+    <message>
+        <source>dé los destinos como --numbers LIST --stars LIST o como --base FILE.xml</source>
+        <translation>indiquez les destinations sous la forme --numbers LIST --stars LIST ou --base FILE.xml</translation>
+    </message>
+    <message>
+        <source>el sistema a traducir</source>
+        <translation>le système à traduire</translation>
+    </message>
+    <message>
+        <source>falta --source FILE</source>
+        <translation>--source FILE manquant</translation>
+    </message>
+    <message>
+        <source>las estrellas destino</source>
+        <translation>les étoiles de destination</translation>
+    </message>
+    <message>
+        <source>lista los sistemas de la biblioteca</source>
+        <translation>liste les systèmes de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>lo mismo para las estrellas</source>
+        <translation>idem pour les étoiles</translation>
+    </message>
+    <message>
+        <source>los destinos de un fichero BASE</source>
+        <translation>les destinations d'un fichier BASE</translation>
+    </message>
+    <message>
+        <source>los números destino</source>
+        <translation>les numéros de destination</translation>
+    </message>
+    <message>
+        <source>no hay sistema </source>
+        <translation>aucun système </translation>
+    </message>
+    <message>
+        <source>para cada número destino D, el número origen S que lo da</source>
+        <translation>pour chaque numéro de destination D, le numéro d'origine S qui le donne</translation>
+    </message>
+    <message>
+        <source>pareja no válida: </source>
+        <translation>paire non valide: </translation>
+    </message>
+    <message>
+        <source>traducir un sistema a otros números y estrellas</source>
+        <translation>traduire un système vers d'autres numéros et étoiles</translation>
+    </message>
+    <message>
+        <source>un destino de --map no es un número o estrella destino</source>
+        <translation>une destination de --map n'est pas un numéro ou une étoile de destination</translation>
+    </message>
+    <message>
+        <source>un sistema de la biblioteca (ID como 20-3) como origen</source>
+        <translation>un système de la bibliothèque (ID comme 20-3) comme origine</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoPrint</name>
+    <message>
+        <source>0 vertical, 1 apaisado</source>
+        <translation>0 portrait, 1 paysage</translation>
+    </message>
+    <message>
+        <source>Imprime las apuestas del fichero (con estrellas) en boletos, un boleto por página, o con --summary la página resumen del trabajo. Los márgenes van en twips (1/1440 de pulgada) desde el origen de la página y por defecto son los de la configuración de impresión guardada. --pdf escribe un PDF A4 cuyo origen es la esquina superior izquierda del papel. --calibration (sin --bets) imprime el contorno de todas las casillas del modelo para ajustar los márgenes. Los modelos del usuario son ficheros JSON de la carpeta «modelos» del programa (docs/slip-model.md); --list-models los lista.</source>
+        <translation>Imprime les grilles du fichier (avec étoiles) sur des bulletins, un bulletin par page, ou avec --summary la page de résumé du travail. Les marges sont en twips (1/1440 de pouce) depuis l'origine de la page et par défaut ce sont celles de la configuration d'impression enregistrée. --pdf écrit un PDF A4 dont l'origine est le coin supérieur gauche du papier. --calibration (sans --bets) imprime le contour de toutes les cases du modèle pour ajuster les marges. Les modèles de l'utilisateur sont des fichiers JSON du dossier «modelos» du programme (docs/slip-model.md); --list-models les liste.</translation>
+    </message>
+    <message>
+        <source>apuestas por boleto</source>
+        <translation>grilles par bulletin</translation>
+    </message>
+    <message>
+        <source>dé --pdf FILE o --printer NAME</source>
+        <translation>indiquez --pdf FILE ou --printer NAME</translation>
+    </message>
+    <message>
+        <source>escribir un PDF A4</source>
+        <translation>écrire un PDF A4</translation>
+    </message>
+    <message>
+        <source>falta --bets FILE</source>
+        <translation>--bets FILE manquant</translation>
+    </message>
+    <message>
+        <source>imprimiendo…</source>
+        <translation>impression…</translation>
+    </message>
+    <message>
+        <source>imprimir en esa cola</source>
+        <translation>imprimer dans cette file d'attente</translation>
+    </message>
+    <message>
+        <source>imprimir la página de calibración del modelo</source>
+        <translation>imprimer la page d'étalonnage du modèle</translation>
+    </message>
+    <message>
+        <source>imprimir la página resumen del trabajo</source>
+        <translation>imprimer la page de résumé du travail</translation>
+    </message>
+    <message>
+        <source>imprimir un fichero de apuestas en boletos, a PDF o a una impresora</source>
+        <translation>imprimer un fichier de grilles sur des bulletins, vers un PDF ou une imprimante</translation>
+    </message>
+    <message>
+        <source>las apuestas (con estrellas)</source>
+        <translation>les grilles (avec étoiles)</translation>
+    </message>
+    <message>
+        <source>listar los modelos de boleto</source>
+        <translation>lister les modèles de bulletin</translation>
+    </message>
+    <message>
+        <source>margen izquierdo en twips (por defecto el guardado)</source>
+        <translation>marge gauche en twips (par défaut celle enregistrée)</translation>
+    </message>
+    <message>
+        <source>margen superior en twips (por defecto el guardado)</source>
+        <translation>marge supérieure en twips (par défaut celle enregistrée)</translation>
+    </message>
+    <message>
+        <source>modelo de boleto: 820, 830 o uno del usuario (--list-models)</source>
+        <translation>modèle de bulletin: 820, 830 ou un modèle de l'utilisateur (--list-models)</translation>
+    </message>
+    <message>
+        <source>no hay ninguna impresora llamada </source>
+        <translation>aucune imprimante nommée </translation>
+    </message>
+    <message>
+        <source>nombre del trabajo y del resumen</source>
+        <translation>nom du travail et du résumé</translation>
+    </message>
+    <message>
+        <source>sin cabecera</source>
+        <translation>sans en-tête</translation>
+    </message>
+    <message>
+        <source>sin estrellas</source>
+        <translation>sans étoiles</translation>
+    </message>
+    <message>
+        <source>sin marcas de lectura</source>
+        <translation>sans marques de lecture</translation>
+    </message>
+    <message>
+        <source>solo el boleto N</source>
+        <translation>seulement le bulletin N</translation>
+    </message>
+    <message>
+        <source>solo los boletos A a B</source>
+        <translation>seulement les bulletins A à B</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoVersion</name>
+    <message>
+        <source>Pide al sitio web (--site, o la dirección web guardada por el programa) su fichero xml/kestrovaversion.xml y dice si existe una versión más nueva que la del programa, con las novedades. Sale con 1 cuando la comprobación falla (el motivo en stderr).</source>
+        <translation>Demande au site web (--site, ou l'adresse web enregistrée par le programme) son fichier xml/kestrovaversion.xml et indique s'il existe une version plus récente que celle du programme, avec les nouveautés. Sort avec 1 si la vérification échoue (le motif sur stderr).</translation>
+    </message>
+    <message>
+        <source>comprobar si hay una versión más nueva del programa</source>
+        <translation>vérifier s'il existe une version plus récente du programme</translation>
+    </message>
+    <message>
+        <source>el sitio web al que preguntar (por defecto la dirección guardada)</source>
+        <translation>le site web à interroger (par défaut l'adresse enregistrée)</translation>
+    </message>
+</context>
+<context>
+    <name>Contexto</name>
+    <message>
+        <source>la salida estándar</source>
+        <translation>la sortie standard</translation>
+    </message>
+    <message>
+        <source>no se puede escribir </source>
+        <translation>impossible d'écrire </translation>
+    </message>
+</context>
+<context>
     <name>DialogoModal</name>
     <message>
         <source>&amp;Volver</source>
         <translation>&amp;Retour</translation>
+    </message>
+</context>
+<context>
+    <name>ObservadoresCalc</name>
+    <message>
+        <source>, mejor %1 apuestas</source>
+        <translation>, meilleur %1 grilles</translation>
+    </message>
+    <message>
+        <source>optimizando: mejor %1, prueba %2 apuestas, %3 sin cubrir, quedan %4 s</source>
+        <translation>optimisation: meilleur %1, essai %2 grilles, %3 non couvertes, reste %4 s</translation>
+    </message>
+    <message>
+        <source>reducción: %1 %, ciclo %2</source>
+        <translation>réduction: %1 %, cycle %2</translation>
+    </message>
+</context>
+<context>
+    <name>Opciones</name>
+    <message>
+        <source> está fuera de </source>
+        <translation> est hors de </translation>
+    </message>
+    <message>
+        <source>: falta el valor</source>
+        <translation>: valeur manquante</translation>
+    </message>
+    <message>
+        <source>: valor vacío</source>
+        <translation>: valeur vide</translation>
+    </message>
+    <message>
+        <source>escribir las apuestas ahí en vez de en stdout</source>
+        <translation>écrire les grilles à cet endroit au lieu de stdout</translation>
+    </message>
+    <message>
+        <source>esta ayuda</source>
+        <translation>cette aide</translation>
+    </message>
+    <message>
+        <source>estrellas del juego (por defecto las del programa, si no 11)</source>
+        <translation>étoiles du jeu (par défaut celles du programme, sinon 11)</translation>
+    </message>
+    <message>
+        <source>hilos de trabajo: 0 todos los núcleos, 1 uno solo</source>
+        <translation>fils d'exécution: 0 tous les cœurs, 1 un seul</translation>
+    </message>
+    <message>
+        <source>idioma de los textos (por defecto el del programa, si no es)</source>
+        <translation>langue des textes (par défaut celle du programme, sinon es)</translation>
+    </message>
+    <message>
+        <source>necesita un nombre de fichero, no uno vacío</source>
+        <translation>exige un nom de fichier non vide</translation>
+    </message>
+    <message>
+        <source>opción desconocida: </source>
+        <translation>option inconnue: </translation>
+    </message>
+    <message>
+        <source>sin línea de progreso</source>
+        <translation>sans ligne de progression</translation>
+    </message>
+    <message>
+        <source>un objeto JSON en stdout (también los fallos)</source>
+        <translation>un objet JSON sur stdout (erreurs comprises)</translation>
+    </message>
+    <message>
+        <source>valor no válido: </source>
+        <translation>valeur non valide: </translation>
+    </message>
+</context>
+<context>
+    <name>Subcomandos</name>
+    <message>
+        <source> (¿quería decir %1?)</source>
+        <translation> (vouliez-vous dire %1?)</translation>
+    </message>
+    <message>
+        <source>error de escritura</source>
+        <translation>erreur d'écriture</translation>
+    </message>
+    <message>
+        <source>orden desconocida: </source>
+        <translation>commande inconnue: </translation>
+    </message>
+</context>
+<context>
+    <name>TablaCalc</name>
+    <message>
+        <source> está fuera de (0, %1]</source>
+        <translation> est hors de (0, %1]</translation>
+    </message>
+    <message>
+        <source>ahora se escribe %1 %2</source>
+        <translation>s'écrit désormais %1 %2</translation>
+    </message>
+    <message>
+        <source>apuntar a K apuestas en vez de un porcentaje</source>
+        <translation>viser K grilles au lieu d'un pourcentage</translation>
+    </message>
+    <message>
+        <source>con --optimize: S cuenta segundos de CPU de cada cadena, no de reloj (el mismo trabajo en una máquina ocupada)</source>
+        <translation>avec --optimize: S compte les secondes CPU de chaque chaîne, pas celles de l'horloge (le même travail sur une machine chargée)</translation>
+    </message>
+    <message>
+        <source>con --optimize: parar tras N movimientos</source>
+        <translation>avec --optimize: arrêter après N mouvements</translation>
+    </message>
+    <message>
+        <source>con ciclos: parar tras C ciclos (1 sin --seconds)</source>
+        <translation>avec cycles: arrêter après C cycles (1 sans --seconds)</translation>
+    </message>
+    <message>
+        <source>con ciclos: parar tras S segundos</source>
+        <translation>avec cycles: arrêter après S secondes</translation>
+    </message>
+    <message>
+        <source>cubrir el P % de las candidatas (por defecto 100)</source>
+        <translation>couvrir P % des candidates (100 par défaut)</translation>
+    </message>
+    <message>
+        <source>después buscar S segundos un sistema menor (garantías 1..3)</source>
+        <translation>chercher ensuite pendant S secondes un système plus petit (garanties 1..3)</translation>
+    </message>
+    <message>
+        <source>escribir las apuestas finales, una por línea</source>
+        <translation>écrire les grilles finales, une par ligne</translation>
+    </message>
+    <message>
+        <source>estrellas marcadas (1..%1)</source>
+        <translation>étoiles cochées (1..%1)</translation>
+    </message>
+    <message>
+        <source>estrellas: 0 "2 (n)", 1 "1 (n-1)", 2 "Al azar", 3 "Secuencial"</source>
+        <translation>étoiles: 0 "2 (n)", 1 "1 (n-1)", 2 "Au hasard", 3 "Séquentiel"</translation>
+    </message>
+    <message>
+        <source>garantía: 0 "5 (n)", 1 "4 (n-1)", 2 "3 (n-2)", 3 "2 (n-3)"</source>
+        <translation>garantie: 0 "5 (n)", 1 "4 (n-1)", 2 "3 (n-2)", 3 "2 (n-3)"</translation>
+    </message>
+    <message>
+        <source>números marcados, p. ej. 1-10,15,20 (1..50)</source>
+        <translation>numéros cochés, p. ex. 1-10,15,20 (1..50)</translation>
+    </message>
+    <message>
+        <source>repetir la búsqueda con nuevos órdenes (por defecto)</source>
+        <translation>répéter la recherche avec de nouveaux ordres (par défaut)</translation>
+    </message>
+    <message>
+        <source>semilla de la optimización (por defecto 1234)</source>
+        <translation>graine de l'optimisation (1234 par défaut)</translation>
+    </message>
+    <message>
+        <source>una sola pasada</source>
+        <translation>un seul passage</translation>
+    </message>
+    <message>
+        <source>ya no se acepta: use --target-bets K</source>
+        <translation>n'est plus accepté: utilisez --target-bets K</translation>
+    </message>
+    <message>
+        <source>órdenes de los ciclos según el reloj</source>
+        <translation>ordres des cycles d'après l'horloge</translation>
     </message>
 </context>
 <context>

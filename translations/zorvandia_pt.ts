@@ -41,10 +41,749 @@
     </message>
 </context>
 <context>
+    <name>Ayuda</name>
+    <message>
+        <source>
+Opciones comunes:
+</source>
+        <translation>
+Opções comuns:
+</translation>
+    </message>
+    <message>
+        <source>
+zorvandia-cli ORDEN --help da las opciones de cada orden.
+</source>
+        <translation>
+zorvandia-cli COMANDO --help mostra as opções de cada comando.
+</translation>
+    </message>
+    <message>
+        <source>     zorvandia-cli --version | --help
+
+Órdenes:
+</source>
+        <translation>     zorvandia-cli --version | --help
+
+Comandos:
+</translation>
+    </message>
+    <message>
+        <source> [opciones]</source>
+        <translation> [opções]</translation>
+    </message>
+    <message>
+        <source>Códigos de salida: 0 hecho, 2 entrada rechazada, 1 fallo interno.
+</source>
+        <translation>Códigos de saída: 0 concluído, 2 entrada rejeitada, 1 falha interna.
+</translation>
+    </message>
+    <message>
+        <source>Opciones:
+</source>
+        <translation>Opções:
+</translation>
+    </message>
+    <message>
+        <source>uso: </source>
+        <translation>uso: </translation>
+    </message>
+    <message>
+        <source>uso: zorvandia-cli ORDEN [opciones]
+</source>
+        <translation>uso: zorvandia-cli COMANDO [opções]
+</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoAlgebra</name>
+    <message>
+        <source>Combina dos ficheros de apuestas por sus cinco números: ordena el sistema 1, suma ambos (con o sin repetidas), sus apuestas comunes, o el sistema 1 menos el 2. El resultado guarda el orden del sistema 1 y luego el del 2, y recibe estrellas según la regla. Las apuestas van a --out o a stdout, una por línea.</source>
+        <translation>Combina dois ficheiros de apostas pelos seus cinco números: ordena o sistema 1, soma ambos (com ou sem repetidas), obtém as suas apostas comuns, ou o sistema 1 menos o 2. O resultado mantém a ordem do sistema 1 e depois a do 2, e recebe estrelas segundo a regra. As apostas vão para --out ou para stdout, uma por linha.</translation>
+    </message>
+    <message>
+        <source>diga sort, add, add-unique, intersect o subtract</source>
+        <translation>indique sort, add, add-unique, intersect ou subtract</translation>
+    </message>
+    <message>
+        <source>dos estrellas fijas, dos al azar de las del resultado, o ninguna</source>
+        <translation>duas estrelas fixas, duas ao acaso das do resultado, ou nenhuma</translation>
+    </message>
+    <message>
+        <source>el sistema 1</source>
+        <translation>o sistema 1</translation>
+    </message>
+    <message>
+        <source>el sistema 1 no lleva estrellas</source>
+        <translation>o sistema 1 não tem estrelas</translation>
+    </message>
+    <message>
+        <source>el sistema 2</source>
+        <translation>o sistema 2</translation>
+    </message>
+    <message>
+        <source>el sistema 2 no lleva estrellas</source>
+        <translation>o sistema 2 não tem estrelas</translation>
+    </message>
+    <message>
+        <source>estrellas del resultado (por defecto 1,2; "" ninguna)</source>
+        <translation>estrelas do resultado (por omissão 1,2; "" nenhuma)</translation>
+    </message>
+    <message>
+        <source>falta --system1 FILE</source>
+        <translation>falta --system1 FILE</translation>
+    </message>
+    <message>
+        <source>ordenar de mayor a menor</source>
+        <translation>ordenar do maior para o menor</translation>
+    </message>
+    <message>
+        <source>ordenar, sumar, cruzar o restar dos ficheros de apuestas</source>
+        <translation>ordenar, somar, cruzar ou subtrair dois ficheiros de apostas</translation>
+    </message>
+    <message>
+        <source>semilla de las estrellas al azar</source>
+        <translation>semente das estrelas ao acaso</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoAnalyze</name>
+    <message>
+        <source>Cuenta cuántas apuestas del fichero (ASCII con estrellas) llevan cada número y cada estrella, con su porcentaje, luego lo mismo de más a menos frecuente, y las 55 parejas de estrellas con sus cuentas.</source>
+        <translation>Conta quantas apostas do ficheiro (ASCII com estrelas) têm cada número e cada estrela, com a sua percentagem, depois o mesmo do mais para o menos frequente, e os 55 pares de estrelas com as suas contagens.</translation>
+    </message>
+    <message>
+        <source>falta --bets FILE</source>
+        <translation>falta --bets FILE</translation>
+    </message>
+    <message>
+        <source>frecuencias de números, estrellas y parejas de estrellas de un fichero</source>
+        <translation>frequências de números, estrelas e pares de estrelas de um ficheiro</translation>
+    </message>
+    <message>
+        <source>las apuestas (fichero ASCII con estrellas)</source>
+        <translation>as apostas (ficheiro ASCII com estrelas)</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoCalc</name>
+    <message>
+        <source>--cpu-seconds va con --optimize</source>
+        <translation>--cpu-seconds só se usa com --optimize</translation>
+    </message>
+    <message>
+        <source>--moves va con --optimize</source>
+        <translation>--moves só se usa com --optimize</translation>
+    </message>
+    <message>
+        <source>--optimize necesita una garantía distinta de 5 (n): --type 1, 2 o 3</source>
+        <translation>--optimize precisa de uma garantia diferente de 5 (n): --type 1, 2 ou 3</translation>
+    </message>
+    <message>
+        <source>--optimize trabaja sobre un cálculo desde cero</source>
+        <translation>--optimize trabalha sobre um cálculo a partir do zero</translation>
+    </message>
+    <message>
+        <source>Forma todas las combinaciones de 5 de los números marcados, aplica los filtros activos, reduce con la garantía elegida y da a cada apuesta sus estrellas. Los ficheros --base y --ascii se leen donde aparecen: las opciones posteriores mandan. Ctrl-C detiene los ciclos y la optimización y conserva lo mejor.</source>
+        <translation>Forma todas as combinações de 5 dos números marcados, aplica os filtros ativos, reduz com a garantia escolhida e dá a cada aposta as suas estrelas. Os ficheiros --base e --ascii são lidos onde aparecem: as opções posteriores prevalecem. Ctrl-C interrompe os ciclos e a otimização e conserva o melhor resultado.</translation>
+    </message>
+    <message>
+        <source>ciclos</source>
+        <translation>ciclos</translation>
+    </message>
+    <message>
+        <source>con el origen desde fichero las estrellas van en secuencia: se usa el modo 3, no el %1</source>
+        <translation>com a origem num ficheiro as estrelas vão em sequência: usa-se o modo 3, não o %1</translation>
+    </message>
+    <message>
+        <source>condicionadas</source>
+        <translation>condicionadas</translation>
+    </message>
+    <message>
+        <source>eliminadas</source>
+        <translation>eliminadas</translation>
+    </message>
+    <message>
+        <source>estrellas</source>
+        <translation>estrelas</translation>
+    </message>
+    <message>
+        <source>iniciales</source>
+        <translation>iniciais</translation>
+    </message>
+    <message>
+        <source>líneas</source>
+        <translation>linhas</translation>
+    </message>
+    <message>
+        <source>líneas opt.</source>
+        <translation>linhas otim.</translation>
+    </message>
+    <message>
+        <source>multiplicador</source>
+        <translation>multiplicador</translation>
+    </message>
+    <message>
+        <source>números</source>
+        <translation>números</translation>
+    </message>
+    <message>
+        <source>optimizadas</source>
+        <translation>otimizadas</translation>
+    </message>
+    <message>
+        <source>precio</source>
+        <translation>preço</translation>
+    </message>
+    <message>
+        <source>reducidas</source>
+        <translation>reduzidas</translation>
+    </message>
+    <message>
+        <source>segundos</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>un cálculo: combinar, filtrar, reducir y poner estrellas</source>
+        <translation>um cálculo: combinar, filtrar, reduzir e atribuir estrelas</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoCheck</name>
+    <message>
+        <source>Escruta las apuestas del fichero como el escrutador: contra la combinación ganadora (el resumen de premios; none o "" = nada marcado, otra cantidad de números o estrellas se rechaza) o contra un fichero de sorteos pasados (comas o punto y coma, estrellas 1..12, cabecera opcional): totales de cada categoría, sorteos con premio y el mejor premio.</source>
+        <translation>Verifica as apostas do ficheiro como o verificador: contra a chave vencedora (o resumo de prémios; none ou "" = nada marcado, outra quantidade de números ou estrelas é rejeitada) ou contra um ficheiro de sorteios passados (vírgulas ou ponto e vírgula, estrelas 1..12, cabeçalho opcional): totais de cada categoria, sorteios com prémio e o melhor prémio.</translation>
+    </message>
+    <message>
+        <source>dé --winning o --draws</source>
+        <translation>indique --winning ou --draws</translation>
+    </message>
+    <message>
+        <source>escrutar un fichero de apuestas contra una combinación o sorteos pasados</source>
+        <translation>verificar um ficheiro de apostas contra uma chave ou sorteios passados</translation>
+    </message>
+    <message>
+        <source>falta --bets FILE</source>
+        <translation>falta --bets FILE</translation>
+    </message>
+    <message>
+        <source>la combinación ganadora: 5 números y 2 estrellas distintos; none o "" = nada marcado</source>
+        <translation>a chave vencedora: 5 números e 2 estrelas distintos; none ou "" = nada marcado</translation>
+    </message>
+    <message>
+        <source>las apuestas (fichero ASCII con estrellas)</source>
+        <translation>as apostas (ficheiro ASCII com estrelas)</translation>
+    </message>
+    <message>
+        <source>sorteos pasados, uno por línea "fecha,n1,..,n5,e1,e2"</source>
+        <translation>sorteios passados, um por linha "data,n1,..,n5,e1,e2"</translation>
+    </message>
+    <message>
+        <source>sorteos: %1 de %2</source>
+        <translation>sorteios: %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoFicheros</name>
+    <message>
+        <source>las apuestas importadas tienen el %1, que --numbers no marca</source>
+        <translation>as apostas importadas têm o %1, que --numbers não marca</translation>
+    </message>
+    <message>
+        <source>ninguna apuesta importada de </source>
+        <translation>nenhuma aposta importada de </translation>
+    </message>
+    <message>
+        <source>no se puede usar el fichero BASE </source>
+        <translation>não é possível usar o ficheiro BASE </translation>
+    </message>
+    <message>
+        <source>partir de las apuestas de un fichero ASCII, como "Desde fichero"</source>
+        <translation>partir das apostas de um ficheiro ASCII, como "De ficheiro"</translation>
+    </message>
+    <message>
+        <source>un fichero BASE: números, estrellas, filtros, reducción; con errores se rechaza</source>
+        <translation>um ficheiro BASE: números, estrelas, filtros, redução; se tiver erros é rejeitado</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoGenerate</name>
+    <message>
+        <source>0..4294967295: la misma semilla da las mismas apuestas</source>
+        <translation>0..4294967295: a mesma semente dá as mesmas apostas</translation>
+    </message>
+    <message>
+        <source>N apuestas distintas al azar de los números dados</source>
+        <translation>N apostas distintas ao acaso dos números dados</translation>
+    </message>
+    <message>
+        <source>Saca N apuestas distintas al azar de todas las combinaciones de 5 de los números de la lista, cada una con las dos estrellas dadas. Sin --seed el reloj siembra el sorteo. Se rechaza (salida 2): menos de 5 números, una cantidad menor que 1, estrellas distintas de 2, más apuestas que el sistema total.</source>
+        <translation>Tira N apostas distintas ao acaso de todas as combinações de 5 dos números da lista, cada uma com as duas estrelas dadas. Sem --seed o relógio dá a semente do sorteio. É rejeitado (saída 2): menos de 5 números, uma quantidade menor que 1, um número de estrelas diferente de 2, mais apostas do que o sistema total.</translation>
+    </message>
+    <message>
+        <source>cuántas apuestas distintas</source>
+        <translation>quantas apostas distintas</translation>
+    </message>
+    <message>
+        <source>generando: %1 %</source>
+        <translation>a gerar: %1 %</translation>
+    </message>
+    <message>
+        <source>las dos estrellas de cada apuesta</source>
+        <translation>as duas estrelas de cada aposta</translation>
+    </message>
+    <message>
+        <source>los números, p. ej. 1-10,15 (1..50)</source>
+        <translation>os números, p. ex. 1-10,15 (1..50)</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoGuarantees</name>
+    <message>
+        <source>--below va solo con --holes</source>
+        <translation>--below só se usa com --holes</translation>
+    </message>
+    <message>
+        <source>--level va solo con --numbers</source>
+        <translation>--level só se usa com --numbers</translation>
+    </message>
+    <message>
+        <source>0..6, por defecto el nivel; 6 escribe todos los casos</source>
+        <translation>0..6, por omissão o nível; 6 escreve todos os casos</translation>
+    </message>
+    <message>
+        <source>Para cada caso del conjunto de referencia, cuántos números como mucho comparte con él alguna apuesta del sistema final, y cuántas apuestas finales comparten cada número de ellos.</source>
+        <translation>Para cada caso do conjunto de referência, quantos números no máximo partilha com ele alguma aposta do sistema final, e quantas apostas finais partilham cada um desses números.</translation>
+    </message>
+    <message>
+        <source>dé --numbers LIST o --reference FILE</source>
+        <translation>indique --numbers LIST ou --reference FILE</translation>
+    </message>
+    <message>
+        <source>el sistema final (solo cuentan los números)</source>
+        <translation>o sistema final (só contam os números)</translation>
+    </message>
+    <message>
+        <source>escribir los casos cuyo mejor resultado queda bajo B</source>
+        <translation>escrever os casos cujo melhor resultado fica abaixo de B</translation>
+    </message>
+    <message>
+        <source>falta --bets FILE</source>
+        <translation>falta --bets FILE</translation>
+    </message>
+    <message>
+        <source>garantías: %1 %</source>
+        <translation>garantias: %1 %</translation>
+    </message>
+    <message>
+        <source>números por caso de --numbers: 1..5, 0 = todos; por defecto 5</source>
+        <translation>números por caso de --numbers: 1..5, 0 = todos; por omissão 5</translation>
+    </message>
+    <message>
+        <source>qué garantiza un sistema final frente a un conjunto de referencia</source>
+        <translation>o que um sistema final garante face a um conjunto de referência</translation>
+    </message>
+    <message>
+        <source>referencia: las apuestas de un fichero importado</source>
+        <translation>referência: as apostas de um ficheiro importado</translation>
+    </message>
+    <message>
+        <source>referencia: todas las combinaciones de estos números</source>
+        <translation>referência: todas as combinações destes números</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoInforme</name>
+    <message>
+        <source>--optimize, --moves y --cpu-seconds son de calc: el informe describe el cálculo</source>
+        <translation>--optimize, --moves e --cpu-seconds são do calc: o relatório descreve o cálculo</translation>
+    </message>
+    <message>
+        <source>Calcula el ajuste del fichero BASE (con las opciones de calc) e imprime el resumen de números, estrellas y filtros, o el informe de las apuestas eliminadas por cada filtro, en el idioma elegido. El resumen lleva la dirección web guardada por el programa.</source>
+        <translation>Calcula a configuração do ficheiro BASE (com as opções do calc) e imprime o resumo de números, estrelas e filtros, ou o relatório das apostas eliminadas por cada filtro, no idioma escolhido. O resumo inclui o endereço web guardado pelo programa.</translation>
+    </message>
+    <message>
+        <source>diga summary o eliminated</source>
+        <translation>indique summary ou eliminated</translation>
+    </message>
+    <message>
+        <source>el informe resumen o el de eliminadas de un fichero BASE</source>
+        <translation>o relatório de resumo ou o de eliminadas de um ficheiro BASE</translation>
+    </message>
+    <message>
+        <source>falta --base FILE.xml</source>
+        <translation>falta --base FILE.xml</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoOwnSystem</name>
+    <message>
+        <source>--numbers y --stars van juntas</source>
+        <translation>--numbers e --stars vão juntas</translation>
+    </message>
+    <message>
+        <source>Traduce cada apuesta del fichero origen a los números y estrellas destino: por defecto el k-ésimo número origen menor pasa a ser el k-ésimo destino menor, y lo mismo con las estrellas. --map (--map-stars) elige en cambio, para cada destino D, el origen S al que sustituye; entonces cada número (estrella) destino necesita su pareja. Más números destino que los que usa el origen se rechazan salvo con --allow-unused (o con un sistema de la biblioteca sobre no más números que aquellos para los que se hizo): los sobrantes no van en ninguna apuesta. Las apuestas van a --out o a stdout. --library lista los sistemas que trae el programa; --from-library ID toma uno como origen.</source>
+        <translation>Traduz cada aposta do ficheiro de origem para os números e estrelas de destino: por omissão, o k-ésimo menor número de origem passa a ser o k-ésimo menor destino, e o mesmo com as estrelas. --map (--map-stars) escolhe em vez disso, para cada destino D, a origem S que substitui; então cada número (estrela) de destino precisa do seu par. Mais números de destino do que os que a origem usa são rejeitados, exceto com --allow-unused (ou com um sistema da biblioteca aplicado a não mais números do que aqueles para os quais foi feito): os que sobram não entram em nenhuma aposta. As apostas vão para --out ou para stdout. --library lista os sistemas que o programa traz; --from-library ID usa um deles como origem.</translation>
+    </message>
+    <message>
+        <source>acepta más números destino que los que usa el origen (los sobrantes no van en ninguna apuesta)</source>
+        <translation>aceita mais números de destino do que os que a origem usa (os que sobram não entram em nenhuma aposta)</translation>
+    </message>
+    <message>
+        <source>destino repetido en </source>
+        <translation>destino repetido em </translation>
+    </message>
+    <message>
+        <source>dé --source o --from-library</source>
+        <translation>indique --source ou --from-library</translation>
+    </message>
+    <message>
+        <source>dé los destinos como --numbers LIST --stars LIST o como --base FILE.xml</source>
+        <translation>indique os destinos como --numbers LIST --stars LIST ou como --base FILE.xml</translation>
+    </message>
+    <message>
+        <source>el sistema a traducir</source>
+        <translation>o sistema a traduzir</translation>
+    </message>
+    <message>
+        <source>falta --source FILE</source>
+        <translation>falta --source FILE</translation>
+    </message>
+    <message>
+        <source>las estrellas destino</source>
+        <translation>as estrelas de destino</translation>
+    </message>
+    <message>
+        <source>lista los sistemas de la biblioteca</source>
+        <translation>lista os sistemas da biblioteca</translation>
+    </message>
+    <message>
+        <source>lo mismo para las estrellas</source>
+        <translation>o mesmo para as estrelas</translation>
+    </message>
+    <message>
+        <source>los destinos de un fichero BASE</source>
+        <translation>os destinos de um ficheiro BASE</translation>
+    </message>
+    <message>
+        <source>los números destino</source>
+        <translation>os números de destino</translation>
+    </message>
+    <message>
+        <source>no hay sistema </source>
+        <translation>não há sistema </translation>
+    </message>
+    <message>
+        <source>para cada número destino D, el número origen S que lo da</source>
+        <translation>para cada número de destino D, o número de origem S que o dá</translation>
+    </message>
+    <message>
+        <source>pareja no válida: </source>
+        <translation>par inválido: </translation>
+    </message>
+    <message>
+        <source>traducir un sistema a otros números y estrellas</source>
+        <translation>traduzir um sistema para outros números e estrelas</translation>
+    </message>
+    <message>
+        <source>un destino de --map no es un número o estrella destino</source>
+        <translation>um destino de --map não é um número ou estrela de destino</translation>
+    </message>
+    <message>
+        <source>un sistema de la biblioteca (ID como 20-3) como origen</source>
+        <translation>um sistema da biblioteca (ID como 20-3) como origem</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoPrint</name>
+    <message>
+        <source>0 vertical, 1 apaisado</source>
+        <translation>0 vertical, 1 horizontal</translation>
+    </message>
+    <message>
+        <source>Imprime las apuestas del fichero (con estrellas) en boletos, un boleto por página, o con --summary la página resumen del trabajo. Los márgenes van en twips (1/1440 de pulgada) desde el origen de la página y por defecto son los de la configuración de impresión guardada. --pdf escribe un PDF A4 cuyo origen es la esquina superior izquierda del papel. --calibration (sin --bets) imprime el contorno de todas las casillas del modelo para ajustar los márgenes. Los modelos del usuario son ficheros JSON de la carpeta «modelos» del programa (docs/slip-model.md); --list-models los lista.</source>
+        <translation>Imprime as apostas do ficheiro (com estrelas) em boletins, um boletim por página, ou com --summary a página de resumo do trabalho. As margens são em twips (1/1440 de polegada) a partir da origem da página e por omissão são as da configuração de impressão guardada. --pdf escreve um PDF A4 cuja origem é o canto superior esquerdo do papel. --calibration (sem --bets) imprime o contorno de todas as quadrículas do modelo para ajustar as margens. Os modelos do utilizador são ficheiros JSON da pasta «modelos» do programa (docs/slip-model.md); --list-models lista-os.</translation>
+    </message>
+    <message>
+        <source>apuestas por boleto</source>
+        <translation>apostas por boletim</translation>
+    </message>
+    <message>
+        <source>dé --pdf FILE o --printer NAME</source>
+        <translation>indique --pdf FILE ou --printer NAME</translation>
+    </message>
+    <message>
+        <source>escribir un PDF A4</source>
+        <translation>escrever um PDF A4</translation>
+    </message>
+    <message>
+        <source>falta --bets FILE</source>
+        <translation>falta --bets FILE</translation>
+    </message>
+    <message>
+        <source>imprimiendo…</source>
+        <translation>a imprimir…</translation>
+    </message>
+    <message>
+        <source>imprimir en esa cola</source>
+        <translation>imprimir nessa fila</translation>
+    </message>
+    <message>
+        <source>imprimir la página de calibración del modelo</source>
+        <translation>imprimir a página de calibração do modelo</translation>
+    </message>
+    <message>
+        <source>imprimir la página resumen del trabajo</source>
+        <translation>imprimir a página de resumo do trabalho</translation>
+    </message>
+    <message>
+        <source>imprimir un fichero de apuestas en boletos, a PDF o a una impresora</source>
+        <translation>imprimir um ficheiro de apostas em boletins, para PDF ou para uma impressora</translation>
+    </message>
+    <message>
+        <source>las apuestas (con estrellas)</source>
+        <translation>as apostas (com estrelas)</translation>
+    </message>
+    <message>
+        <source>listar los modelos de boleto</source>
+        <translation>listar os modelos de boletim</translation>
+    </message>
+    <message>
+        <source>margen izquierdo en twips (por defecto el guardado)</source>
+        <translation>margem esquerda em twips (por omissão a guardada)</translation>
+    </message>
+    <message>
+        <source>margen superior en twips (por defecto el guardado)</source>
+        <translation>margem superior em twips (por omissão a guardada)</translation>
+    </message>
+    <message>
+        <source>modelo de boleto: 820, 830 o uno del usuario (--list-models)</source>
+        <translation>modelo de boletim: 820, 830 ou um do utilizador (--list-models)</translation>
+    </message>
+    <message>
+        <source>no hay ninguna impresora llamada </source>
+        <translation>não há nenhuma impressora chamada </translation>
+    </message>
+    <message>
+        <source>nombre del trabajo y del resumen</source>
+        <translation>nome do trabalho e do resumo</translation>
+    </message>
+    <message>
+        <source>sin cabecera</source>
+        <translation>sem cabeçalho</translation>
+    </message>
+    <message>
+        <source>sin estrellas</source>
+        <translation>sem estrelas</translation>
+    </message>
+    <message>
+        <source>sin marcas de lectura</source>
+        <translation>sem marcas de leitura</translation>
+    </message>
+    <message>
+        <source>solo el boleto N</source>
+        <translation>só o boletim N</translation>
+    </message>
+    <message>
+        <source>solo los boletos A a B</source>
+        <translation>só os boletins A a B</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoVersion</name>
+    <message>
+        <source>Pide al sitio web (--site, o la dirección web guardada por el programa) su fichero xml/kestrovaversion.xml y dice si existe una versión más nueva que la del programa, con las novedades. Sale con 1 cuando la comprobación falla (el motivo en stderr).</source>
+        <translation>Pede ao sítio web (--site, ou o endereço web guardado pelo programa) o seu ficheiro xml/kestrovaversion.xml e diz se existe uma versão mais recente que a do programa, com as novidades. Sai com 1 quando a verificação falha (o motivo em stderr).</translation>
+    </message>
+    <message>
+        <source>comprobar si hay una versión más nueva del programa</source>
+        <translation>verificar se existe uma versão mais recente do programa</translation>
+    </message>
+    <message>
+        <source>el sitio web al que preguntar (por defecto la dirección guardada)</source>
+        <translation>o sítio web a consultar (por omissão o endereço guardado)</translation>
+    </message>
+</context>
+<context>
+    <name>Contexto</name>
+    <message>
+        <source>la salida estándar</source>
+        <translation>a saída padrão</translation>
+    </message>
+    <message>
+        <source>no se puede escribir </source>
+        <translation>não é possível escrever </translation>
+    </message>
+</context>
+<context>
     <name>DialogoModal</name>
     <message>
         <source>&amp;Volver</source>
         <translation>&amp;Voltar</translation>
+    </message>
+</context>
+<context>
+    <name>ObservadoresCalc</name>
+    <message>
+        <source>, mejor %1 apuestas</source>
+        <translation>, melhor %1 apostas</translation>
+    </message>
+    <message>
+        <source>optimizando: mejor %1, prueba %2 apuestas, %3 sin cubrir, quedan %4 s</source>
+        <translation>a otimizar: melhor %1, testa %2 apostas, %3 por cobrir, faltam %4 s</translation>
+    </message>
+    <message>
+        <source>reducción: %1 %, ciclo %2</source>
+        <translation>redução: %1 %, ciclo %2</translation>
+    </message>
+</context>
+<context>
+    <name>Opciones</name>
+    <message>
+        <source> está fuera de </source>
+        <translation> está fora de </translation>
+    </message>
+    <message>
+        <source>: falta el valor</source>
+        <translation>: falta o valor</translation>
+    </message>
+    <message>
+        <source>: valor vacío</source>
+        <translation>: valor vazio</translation>
+    </message>
+    <message>
+        <source>escribir las apuestas ahí en vez de en stdout</source>
+        <translation>escrever as apostas aí em vez de em stdout</translation>
+    </message>
+    <message>
+        <source>esta ayuda</source>
+        <translation>esta ajuda</translation>
+    </message>
+    <message>
+        <source>estrellas del juego (por defecto las del programa, si no 11)</source>
+        <translation>estrelas do jogo (por omissão as do programa, senão 11)</translation>
+    </message>
+    <message>
+        <source>hilos de trabajo: 0 todos los núcleos, 1 uno solo</source>
+        <translation>threads de trabalho: 0 todos os núcleos, 1 só um</translation>
+    </message>
+    <message>
+        <source>idioma de los textos (por defecto el del programa, si no es)</source>
+        <translation>idioma dos textos (por omissão o do programa, senão es)</translation>
+    </message>
+    <message>
+        <source>necesita un nombre de fichero, no uno vacío</source>
+        <translation>precisa de um nome de ficheiro, não de um vazio</translation>
+    </message>
+    <message>
+        <source>opción desconocida: </source>
+        <translation>opção desconhecida: </translation>
+    </message>
+    <message>
+        <source>sin línea de progreso</source>
+        <translation>sem linha de progresso</translation>
+    </message>
+    <message>
+        <source>un objeto JSON en stdout (también los fallos)</source>
+        <translation>um objeto JSON em stdout (também as falhas)</translation>
+    </message>
+    <message>
+        <source>valor no válido: </source>
+        <translation>valor inválido: </translation>
+    </message>
+</context>
+<context>
+    <name>Subcomandos</name>
+    <message>
+        <source> (¿quería decir %1?)</source>
+        <translation> (queria dizer %1?)</translation>
+    </message>
+    <message>
+        <source>error de escritura</source>
+        <translation>erro de escrita</translation>
+    </message>
+    <message>
+        <source>orden desconocida: </source>
+        <translation>comando desconhecido: </translation>
+    </message>
+</context>
+<context>
+    <name>TablaCalc</name>
+    <message>
+        <source> está fuera de (0, %1]</source>
+        <translation> está fora de (0, %1]</translation>
+    </message>
+    <message>
+        <source>ahora se escribe %1 %2</source>
+        <translation>agora escreve-se %1 %2</translation>
+    </message>
+    <message>
+        <source>apuntar a K apuestas en vez de un porcentaje</source>
+        <translation>apontar para K apostas em vez de uma percentagem</translation>
+    </message>
+    <message>
+        <source>con --optimize: S cuenta segundos de CPU de cada cadena, no de reloj (el mismo trabajo en una máquina ocupada)</source>
+        <translation>com --optimize: S conta segundos de CPU de cada cadeia, não de relógio (o mesmo trabalho numa máquina ocupada)</translation>
+    </message>
+    <message>
+        <source>con --optimize: parar tras N movimientos</source>
+        <translation>com --optimize: parar após N movimentos</translation>
+    </message>
+    <message>
+        <source>con ciclos: parar tras C ciclos (1 sin --seconds)</source>
+        <translation>com ciclos: parar após C ciclos (1 sem --seconds)</translation>
+    </message>
+    <message>
+        <source>con ciclos: parar tras S segundos</source>
+        <translation>com ciclos: parar após S segundos</translation>
+    </message>
+    <message>
+        <source>cubrir el P % de las candidatas (por defecto 100)</source>
+        <translation>cobrir P % das candidatas (por omissão 100)</translation>
+    </message>
+    <message>
+        <source>después buscar S segundos un sistema menor (garantías 1..3)</source>
+        <translation>depois procurar durante S segundos um sistema menor (garantias 1..3)</translation>
+    </message>
+    <message>
+        <source>escribir las apuestas finales, una por línea</source>
+        <translation>escrever as apostas finais, uma por linha</translation>
+    </message>
+    <message>
+        <source>estrellas marcadas (1..%1)</source>
+        <translation>estrelas marcadas (1..%1)</translation>
+    </message>
+    <message>
+        <source>estrellas: 0 "2 (n)", 1 "1 (n-1)", 2 "Al azar", 3 "Secuencial"</source>
+        <translation>estrelas: 0 "2 (n)", 1 "1 (n-1)", 2 "Aleatório", 3 "Sequencial"</translation>
+    </message>
+    <message>
+        <source>garantía: 0 "5 (n)", 1 "4 (n-1)", 2 "3 (n-2)", 3 "2 (n-3)"</source>
+        <translation>garantia: 0 "5 (n)", 1 "4 (n-1)", 2 "3 (n-2)", 3 "2 (n-3)"</translation>
+    </message>
+    <message>
+        <source>números marcados, p. ej. 1-10,15,20 (1..50)</source>
+        <translation>números marcados, p. ex. 1-10,15,20 (1..50)</translation>
+    </message>
+    <message>
+        <source>repetir la búsqueda con nuevos órdenes (por defecto)</source>
+        <translation>repetir a pesquisa com novas ordens (por omissão)</translation>
+    </message>
+    <message>
+        <source>semilla de la optimización (por defecto 1234)</source>
+        <translation>semente da otimização (por omissão 1234)</translation>
+    </message>
+    <message>
+        <source>una sola pasada</source>
+        <translation>uma única passagem</translation>
+    </message>
+    <message>
+        <source>ya no se acepta: use --target-bets K</source>
+        <translation>já não é aceite: use --target-bets K</translation>
+    </message>
+    <message>
+        <source>órdenes de los ciclos según el reloj</source>
+        <translation>ordens dos ciclos segundo o relógio</translation>
     </message>
 </context>
 <context>

@@ -113,8 +113,8 @@ TEST(CliConformidad, UsoVersionYOrdenDesconocida) {
     const SalidaCli uso = EjecutarCli({u"--help"_s, u"--lang"_s, u"en"_s});
     EXPECT_EQ(uso.codigo, 0);
     for (const cli::Subcomando& s : cli::Subcomandos())
-        EXPECT_TRUE(
-            uso.out.contains(u"\n  "_s + s.nombre.leftJustified(12) + u' ' + s.resumen.en + u'\n'))
+        EXPECT_TRUE(uso.out.contains(u"\n  "_s + s.nombre.leftJustified(12) + u' ' +
+                                     s.resumen.En(Idioma::Ingles) + u'\n'))
             << s.nombre.toStdString();
     const SalidaCli version = EjecutarCli({u"--version"_s});
     EXPECT_EQ(version.codigo, 0);
