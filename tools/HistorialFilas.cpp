@@ -94,9 +94,9 @@ bool ExportarCsvHistorial(const std::vector<FilaHistorial>& filas, Idioma idioma
 BarrasGrafico BarrasHistorial(const std::vector<FilaHistorial>& filas, Idioma idioma) {
     BarrasGrafico barras;
     barras.reserve(filas.size());
+    const QString sinPremio = En(idioma).translate("HistorialFilas", "sin premio");
     for (const FilaHistorial& f : filas) {
-        const QString mejor = f.mejor < 0 ? En(idioma).translate("HistorialFilas", "sin premio")
-                                          : NombreCategoria(f.mejor);
+        const QString mejor = f.mejor < 0 ? sinPremio : NombreCategoria(f.mejor);
         barras.push_back(
             {f.fecha, static_cast<double>(f.premios),
              f.combinacion + u"  "_s + mejor + u" ("_s + QString::number(f.premios) + u')'});

@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Sólo se pueden guardar como apuestas los casos de 5 números ("si 5 Aciertos" o "Todas")</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Fälle mit 5 Zahlen können als Tipps gespeichert werden ("bei 5 Richtigen" oder "Alle")</translation>
     </message>
     <message>
         <source>Todas las apuestas</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>ninguno</source>
-        <translation type="unfinished"></translation>
+        <translation>keiner</translation>
     </message>
 </context>
 <context>
@@ -273,22 +273,22 @@
     <name>SistemasPropios</name>
     <message>
         <source>ERROR: %1 estrellas destino y el sistema origen usa %2</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER: %1 Zielsterne, aber das Ausgangssystem verwendet %2</translation>
     </message>
     <message>
         <source>ERROR: %1 números destino y el sistema origen usa %2</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER: %1 Zielzahlen, aber das Ausgangssystem verwendet %2</translation>
     </message>
     <message>
         <source>El sistema origen usa %1 números y hay %2 números destino: %3 no irán en ninguna apuesta. La garantía se mantiene si el sistema es para %2 números. ¿Traducirlo así?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ausgangssystem verwendet %1 Zahlen, und es gibt %2 Zielzahlen: %3 kommen in keinem Tipp vor. Die Garantie bleibt erhalten, wenn das System für %2 Zahlen gedacht ist. Soll es so übertragen werden?</translation>
     </message>
 </context>
 <context>
     <name>SistemasPropiosBiblioteca</name>
     <message>
         <source>%1 números · garantía %2 · %3 apuestas</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zahlen · Garantie %2 · %3 Tipps</translation>
     </message>
 </context>
 <context>
@@ -649,7 +649,7 @@
     </message>
     <message>
         <source>Cuenta los segundos de CPU de cada cadena de búsqueda, no los del reloj: el mismo trabajo aunque el equipo esté ocupado</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählt die CPU-Sekunden jeder Suchkette, nicht die Uhrzeit: dieselbe Arbeit, auch wenn der Computer ausgelastet ist</translation>
     </message>
     <message>
         <source>Optimizando...</source>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>Segundos de CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-Sekunden</translation>
     </message>
     <message>
         <source>Sin cubrir :</source>

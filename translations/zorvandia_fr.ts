@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Sólo se pueden guardar como apuestas los casos de 5 números ("si 5 Aciertos" o "Todas")</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les cas de 5 numéros peuvent être enregistrés comme grilles ("si 5 bons numéros" ou "Toutes")</translation>
     </message>
     <message>
         <source>Todas las apuestas</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>ninguno</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
 </context>
 <context>
@@ -273,22 +273,22 @@
     <name>SistemasPropios</name>
     <message>
         <source>ERROR: %1 estrellas destino y el sistema origen usa %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR: %1 étoiles de destination et le système d'origine en utilise %2</translation>
     </message>
     <message>
         <source>ERROR: %1 números destino y el sistema origen usa %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR: %1 numéros de destination et le système d'origine en utilise %2</translation>
     </message>
     <message>
         <source>El sistema origen usa %1 números y hay %2 números destino: %3 no irán en ninguna apuesta. La garantía se mantiene si el sistema es para %2 números. ¿Traducirlo así?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système d'origine utilise %1 numéros et il y a %2 numéros de destination : %3 ne figureront dans aucune grille. La garantie est maintenue si le système est prévu pour %2 numéros. Le traduire ainsi ?</translation>
     </message>
 </context>
 <context>
     <name>SistemasPropiosBiblioteca</name>
     <message>
         <source>%1 números · garantía %2 · %3 apuestas</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 numéros · garantie %2 · %3 grilles</translation>
     </message>
 </context>
 <context>
@@ -649,7 +649,7 @@
     </message>
     <message>
         <source>Cuenta los segundos de CPU de cada cadena de búsqueda, no los del reloj: el mismo trabajo aunque el equipo esté ocupado</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte les secondes CPU de chaque chaîne de recherche, et non celles de l'horloge : le même travail même si l'ordinateur est occupé</translation>
     </message>
     <message>
         <source>Optimizando...</source>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>Segundos de CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes CPU</translation>
     </message>
     <message>
         <source>Sin cubrir :</source>

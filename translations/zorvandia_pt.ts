@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Sólo se pueden guardar como apuestas los casos de 5 números ("si 5 Aciertos" o "Todas")</source>
-        <translation type="unfinished"></translation>
+        <translation>Só se podem guardar como apostas os casos de 5 números ("se 5 Acertos" ou "Todas")</translation>
     </message>
     <message>
         <source>Todas las apuestas</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>ninguno</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum</translation>
     </message>
 </context>
 <context>
@@ -273,22 +273,22 @@
     <name>SistemasPropios</name>
     <message>
         <source>ERROR: %1 estrellas destino y el sistema origen usa %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO: %1 estrelas de destino e o sistema de origem usa %2</translation>
     </message>
     <message>
         <source>ERROR: %1 números destino y el sistema origen usa %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO: %1 números de destino e o sistema de origem usa %2</translation>
     </message>
     <message>
         <source>El sistema origen usa %1 números y hay %2 números destino: %3 no irán en ninguna apuesta. La garantía se mantiene si el sistema es para %2 números. ¿Traducirlo así?</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema de origem usa %1 números e há %2 números de destino: %3 não entrarão em nenhuma aposta. A garantia mantém-se se o sistema for para %2 números. Traduzi-lo assim?</translation>
     </message>
 </context>
 <context>
     <name>SistemasPropiosBiblioteca</name>
     <message>
         <source>%1 números · garantía %2 · %3 apuestas</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 números · garantia %2 · %3 apostas</translation>
     </message>
 </context>
 <context>
@@ -649,7 +649,7 @@
     </message>
     <message>
         <source>Cuenta los segundos de CPU de cada cadena de búsqueda, no los del reloj: el mismo trabajo aunque el equipo esté ocupado</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta os segundos de CPU de cada cadeia de pesquisa, não os do relógio: o mesmo trabalho mesmo que o computador esteja ocupado</translation>
     </message>
     <message>
         <source>Optimizando...</source>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>Segundos de CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos de CPU</translation>
     </message>
     <message>
         <source>Sin cubrir :</source>
