@@ -6,6 +6,7 @@
 
 #include "core/Combinatoria.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "filters/PasarFiltros.h"
 
 namespace zorvandia {
@@ -31,11 +32,11 @@ void ConvertirImportadas(Estado& estado) {
     for (size_t k = 0; k < estado.ApuestasTotales.size(); ++k) {
         const uint8_t numero = estado.ApuestasImportadas[k];
         if (numero < 1 || numero > kMaxNumeros || indice[numero] == 0)
-            throw std::runtime_error(Texto(estado.Idioma,
-                                           u"el número importado %1 no está entre los marcados"_s,
-                                           u"imported number %1 is not among the marked numbers"_s)
-                                         .arg(numero)
-                                         .toStdString());
+            throw std::runtime_error(
+                En(estado.Idioma)
+                    .translate("Calculo", "el número importado %1 no está entre los marcados")
+                    .arg(numero)
+                    .toStdString());
         estado.ApuestasTotales[k] = indice[numero];
     }
 }

@@ -5,6 +5,7 @@
 #include "core/Combinatoria.h"
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
@@ -25,8 +26,8 @@ TextosFila TextosDeFila(const FilaRecuento& fila, std::optional<int32_t> multipl
 }
 
 QString TextoTipoCombinacion(int numeros, int estrellas, Idioma idioma) {
-    return QString::number(numeros) + Texto(idioma, u" Números y "_s, u" Numbers and "_s) +
-           QString::number(estrellas) + Texto(idioma, u" Estrellas"_s, u" Stars"_s);
+    return QString::number(numeros) + En(idioma).translate("Recuentos", " Números y ") +
+           QString::number(estrellas) + En(idioma).translate("Recuentos", " Estrellas");
 }
 
 Recuentos RecuentosIniciales(const MarcasNumeros& numeros, const MarcasEstrellas& estrellas,

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
@@ -48,7 +49,8 @@ int64_t SeguimientoReduccion::CiclosSinMejora() const {
 }
 
 QString AvisoOptimizacion(int32_t inicial, int32_t final, double segundos, Idioma idioma) {
-    return Texto(idioma, u"de %1 a %2 apuestas en %3"_s, u"from %1 to %2 bets in %3"_s)
+    return En(idioma)
+        .translate("SeguimientoProceso", "de %1 a %2 apuestas en %3")
         .arg(inicial)
         .arg(final)
         .arg(TextoSegundos(segundos));

@@ -1,6 +1,7 @@
 #include "tools/AlgebraCarga.h"
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/ImportarASCII.h"
 
 namespace zorvandia {
@@ -38,11 +39,11 @@ SistemaCargado CargarSistema(const QString& ruta, bool conEstrellas, Idioma idio
 }
 
 QString TituloNumeros(int cantidad, Idioma idioma) {
-    return QString::number(cantidad) + Texto(idioma, u" Números"_s, u" Numbers"_s);
+    return QString::number(cantidad) + En(idioma).translate("AlgebraCarga", " Números");
 }
 
 QString TituloEstrellas(int cantidad, Idioma idioma) {
-    return QString::number(cantidad) + Texto(idioma, u" Estrellas"_s, u" Stars"_s);
+    return QString::number(cantidad) + En(idioma).translate("AlgebraCarga", " Estrellas");
 }
 
 }  // namespace zorvandia

@@ -2,6 +2,7 @@
 
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
@@ -61,18 +62,17 @@ bool SesionAlgebra::Calcular(Idioma idioma, Plataforma& plataforma, Aleatorio& a
 QString SesionAlgebra::TextoResultado(Idioma idioma, const QLocale& locale) const {
     if (!hayResultado_) return {};
     const int32_t total = NumApuestasResultado();
-    QString texto =
-        Texto(idioma, u"Apuestas del sistema resultante: "_s, u"Tickets of the final system: "_s) +
-        FormatoEntero(total, locale) + u"\r\n"_s;
+    QString texto = En(idioma).translate("AlgebraSesion", "Apuestas del sistema resultante: ") +
+                    FormatoEntero(total, locale) + u"\r\n"_s;
     if (total == 0) return texto;
     const int32_t mostradas = std::min(total, kApuestasMostradas);
     const std::vector<uint8_t> primeras(
         resultado_.begin(), resultado_.begin() + int64_t{mostradas} * kAnchoApuestaFinal);
     texto += u"\r\n"_s + TextoListadoApuestas(primeras, ConEstrellas(), FinLinea::CRLF);
     if (total > mostradas)
-        texto += Texto(idioma, u"... y "_s, u"... and "_s) +
+        texto += En(idioma).translate("AlgebraSesion", "... y ") +
                  FormatoEntero(total - mostradas, locale) +
-                 Texto(idioma, u" apuestas más"_s, u" more tickets"_s) + u"\r\n"_s;
+                 En(idioma).translate("AlgebraSesion", " apuestas más") + u"\r\n"_s;
     return texto;
 }
 
@@ -96,7 +96,7 @@ bool SesionAlgebra::Guardar(Idioma idioma, DialogosFichero& dialogos, Plataforma
     dialogos.ajustes.DialogoFiltro = FiltrosASCII(idioma);
     dialogos.ajustes.DialogoIndiceFiltro = 1;
     dialogos.ajustes.DialogoFichero = u"Sistema.txt"_s;
-    dialogos.ajustes.DialogoTitulo = Texto(idioma, u"Guardar Sistema"_s, u"Save System"_s);
+    dialogos.ajustes.DialogoTitulo = En(idioma).translate("AlgebraSesion", "Guardar Sistema");
     const QString ruta = dialogos.DialogoGuardar(plataforma);
     if (ruta.isEmpty()) return false;
     QString error;

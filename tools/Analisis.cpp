@@ -4,6 +4,7 @@
 
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/CarpetaPrograma.h"
 
 namespace zorvandia {
@@ -87,13 +88,11 @@ std::vector<int> Orden(const int32_t* cuentas, int n, bool porFrecuencia) {
 
 QString TextoAnalisis(const Frecuencias& f, Idioma idioma, const QLocale& locale) {
     const QString fin = u"\r\n"_s;
-    QString t = Texto(idioma, u"ANALISIS"_s, u"ANALYSIS"_s) + fin + fin +
-                Texto(idioma, u"Apuestas : "_s, u"Tickets : "_s) + QString::number(f.apuestas) +
-                fin;
-    const QString numeros = Texto(idioma, u"Números"_s, u"Numbers"_s);
-    const QString estrellas = Texto(idioma, u"Estrellas"_s, u"Stars"_s);
-    const QString porFrec =
-        Texto(idioma, u" (de más a menos frecuente)"_s, u" (from most to least frequent)"_s);
+    QString t = En(idioma).translate("Analisis", "ANALISIS") + fin + fin +
+                En(idioma).translate("Analisis", "Apuestas : ") + QString::number(f.apuestas) + fin;
+    const QString numeros = En(idioma).translate("Analisis", "Números");
+    const QString estrellas = En(idioma).translate("Analisis", "Estrellas");
+    const QString porFrec = En(idioma).translate("Analisis", " (de más a menos frecuente)");
     for (const bool ordenado : {false, true}) {
         t += fin + numeros + (ordenado ? porFrec : QString()) + fin;
         Tabla(t, Orden(f.numeros.data(), kMaxNumeros, ordenado), f.numeros.data(), f.apuestas,
@@ -102,7 +101,7 @@ QString TextoAnalisis(const Frecuencias& f, Idioma idioma, const QLocale& locale
         Tabla(t, Orden(f.estrellas.data(), NumEstrellas(), ordenado), f.estrellas.data(),
               f.apuestas, locale);
     }
-    t += fin + Texto(idioma, u"Parejas de estrellas"_s, u"Pairs of stars"_s) + fin;
+    t += fin + En(idioma).translate("Analisis", "Parejas de estrellas") + fin;
     return t + TextoParejas(f);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
@@ -97,10 +98,10 @@ Escrutinio Escrutar(const std::vector<uint8_t>& apuestas,
 QString TextoResumenPremios(int32_t apuestas, const ContadoresCategorias& contadores, Idioma idioma,
                             const QLocale& locale) {
     const QString fin = u"\r\n"_s;
-    QString t = Texto(idioma, u"Boletos : "_s, u"Tickets/5 : "_s) +
+    QString t = En(idioma).translate("Escrutar", "Boletos : ") +
                 QString::number(NumeroBoletos(apuestas)) + fin;
-    t += Texto(idioma, u"Apuestas : "_s, u"Tickets : "_s) + QString::number(apuestas) + fin;
-    t += Texto(idioma, u"Importe : "_s, u"Prize : "_s) +
+    t += En(idioma).translate("Escrutar", "Apuestas : ") + QString::number(apuestas) + fin;
+    t += En(idioma).translate("Escrutar", "Importe : ") +
          FormatoDecimal(static_cast<double>(apuestas) * kPrecioApuesta, locale) + fin;
     std::array<int64_t, kCategorias> cuentas{};
     std::copy(contadores.begin(), contadores.end(), cuentas.begin());

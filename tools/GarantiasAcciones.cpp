@@ -1,6 +1,7 @@
 #include "tools/GarantiasAcciones.h"
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/CarpetaPrograma.h"
 #include "files/GuardarApuestas.h"
 
@@ -15,13 +16,15 @@ constexpr int kAnchoPorcentaje = 20;
 constexpr int kAnchoCelda = 14;
 
 QString LineaCabeceraColumnas(Idioma idioma) {
-    QString linea =
-        RellenarColumna(Texto(idioma, u"Apuestas"_s, u"Tickets"_s), kAnchoCasos, u"D"_s) + u"  "_s +
-        RellenarColumna(Texto(idioma, u"Porcentajes"_s, u"Percentages"_s), kAnchoPorcentaje,
-                        u"I"_s);
+    QString linea = RellenarColumna(En(idioma).translate("GarantiasAcciones", "Apuestas"),
+                                    kAnchoCasos, u"D"_s) +
+                    u"  "_s +
+                    RellenarColumna(En(idioma).translate("GarantiasAcciones", "Porcentajes"),
+                                    kAnchoPorcentaje, u"I"_s);
     for (int j = kMaxAciertos; j >= 0; --j)
-        linea += RellenarColumna(Texto(idioma, u"de "_s, u"of "_s) + QString::number(j),
-                                 kAnchoCelda, u"D"_s);
+        linea +=
+            RellenarColumna(En(idioma).translate("GarantiasAcciones", "de ") + QString::number(j),
+                            kAnchoCelda, u"D"_s);
     return linea;
 }
 
@@ -53,19 +56,16 @@ bool VerInformeGarantias(const VistaGarantias& vista, const QString& cabecera, I
 }
 
 QStringList OpcionesGuardarGarantias(Idioma idioma) {
-    QStringList opciones{Texto(idioma, u"Todas las apuestas"_s, u"All tickets"_s)};
+    QStringList opciones{En(idioma).translate("GarantiasAcciones", "Todas las apuestas")};
     for (int i = 1; i <= kMaxAciertos; ++i)
-        opciones
-            << Texto(idioma, u"Con menos de %1 aciertos"_s, u"With fewer than %1 hits"_s).arg(i);
+        opciones << En(idioma).translate("GarantiasAcciones", "Con menos de %1 aciertos").arg(i);
     return opciones;
 }
 
 QString AvisoCasosIncompletos(Idioma idioma) {
-    return Texto(
-        idioma,
-        u"Sólo se pueden guardar como apuestas los casos de 5 números "
-        u"(\"si 5 Aciertos\" o \"Todas\")"_s,
-        u"Only cases of 5 numbers can be saved as tickets (\"if 5 Successes\" or \"All\")"_s);
+    return En(idioma).translate("GarantiasAcciones",
+                                "Sólo se pueden guardar como apuestas los casos de 5 números "
+                                "(\"si 5 Aciertos\" o \"Todas\")");
 }
 
 std::vector<uint8_t> AgujerosGarantias(const Estado& estado, SistemaReferencia sistema, int nivel,
@@ -98,10 +98,9 @@ bool GuardarGarantias(const VistaGarantias& vista, const Estado& estado, Sistema
         plataforma.MostrarMensaje(AvisoCasosIncompletos(idioma), Icono::Aviso);
         return false;
     }
-    const QString ruta =
-        dialogos.GuardarASCII(plataforma, idioma, u"Garantias.txt"_s,
-                              Texto(idioma, u"Guardar en modo ASCII(texto) las apuestas"_s,
-                                    u"Save tickets ASCII mode"_s));
+    const QString ruta = dialogos.GuardarASCII(
+        plataforma, idioma, u"Garantias.txt"_s,
+        En(idioma).translate("GarantiasAcciones", "Guardar en modo ASCII(texto) las apuestas"));
     if (ruta.isEmpty()) return false;
     bool detenido = false;
     const std::vector<uint8_t> apuestas = AgujerosGarantias(

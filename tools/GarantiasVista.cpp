@@ -1,6 +1,7 @@
 #include "tools/GarantiasVista.h"
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
@@ -16,7 +17,7 @@ std::array<bool, 6> FilasVisibles(int nivel) {
 QString TextoPorcentaje(double porcentaje, int b, int nivel, Idioma idioma, const QLocale& locale) {
     QString cifra = QString::asprintf("%07.3f", porcentaje);
     cifra.replace(u'.', locale.decimalPoint());
-    return cifra + u"% "_s + QString::number(b) + Texto(idioma, u" si "_s, u" if "_s) +
+    return cifra + u"% "_s + QString::number(b) + En(idioma).translate("GarantiasVista", " si ") +
            QString::number(nivel);
 }
 
@@ -24,7 +25,8 @@ namespace {
 
 // The word after a cell of hit count j in the summary: " de j, " (" de 0" last).
 QString PalabraColumna(int j, Idioma idioma) {
-    return Texto(idioma, u" de "_s, u" of "_s) + QString::number(j) + (j > 0 ? u", "_s : QString());
+    return En(idioma).translate("GarantiasVista", " de ") + QString::number(j) +
+           (j > 0 ? u", "_s : QString());
 }
 
 QString LineaResumen(const VistaGarantias& v, int b, int32_t contador, Idioma idioma) {
@@ -59,8 +61,8 @@ VistaGarantias MostrarGarantias(const ResultadoGarantias& r, int nivel, Idioma i
 
 QString ResumenAlDetener(const QString& resumen, Idioma idioma) {
     if (!resumen.isEmpty()) return resumen;
-    return Texto(idioma, u"Proceso de cálculo de porcentajes/garantías detenido"_s,
-                 u"Process of calculation of guarantees and percentages stopped"_s);
+    return En(idioma).translate("GarantiasVista",
+                                "Proceso de cálculo de porcentajes/garantías detenido");
 }
 
 QString LineaApuesta(const uint8_t* numeros, const QString& separadorNumeros,

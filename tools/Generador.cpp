@@ -6,18 +6,19 @@
 #include "core/Combinatoria.h"
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
 QString TextoNumerosMarcados(int n, Idioma idioma) {
-    return QString::number(n) + Texto(idioma, u" Números"_s, u" Numbers"_s);
+    return QString::number(n) + En(idioma).translate("Generador", " Números");
 }
 
 QString TextoApuestasIniciales(int n, Idioma idioma, const QLocale& locale) {
     return FormatoEntero(COMBINAT(static_cast<int16_t>(n), kAnchoApuesta), locale) +
-           Texto(idioma, u" Apuestas"_s, u" Tickets"_s);
+           En(idioma).translate("Generador", " Apuestas");
 }
 
 namespace {

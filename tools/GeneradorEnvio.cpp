@@ -1,6 +1,7 @@
 #include "tools/GeneradorEnvio.h"
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/CarpetaPrograma.h"
 #include "files/DialogosFichero.h"
 #include "files/GuardarApuestas.h"
@@ -18,10 +19,11 @@ ResultadoDesdeFichero EnviarAlPrincipal(const std::vector<uint8_t>& apuestas, Es
         return {};
     const QString carpeta = CarpetaPrograma();
     if (carpeta.isEmpty()) {
-        AvisarSiNoGuardado(false,
-                           Texto(estado.Idioma, u"no se puede crear la carpeta del programa"_s,
-                                 u"cannot create the program's folder"_s),
-                           estado.Idioma, plataforma);
+        AvisarSiNoGuardado(
+            false,
+            En(estado.Idioma)
+                .translate("GeneradorEnvio", "no se puede crear la carpeta del programa"),
+            estado.Idioma, plataforma);
         return {};
     }
     const QString ruta = carpeta + u'/' + QString::fromLatin1(kFicheroGeneradas);
@@ -35,7 +37,7 @@ bool GuardarGeneradas(const std::vector<uint8_t>& apuestas, Idioma idioma, Plata
     DialogosFichero dialogos;
     const QString ruta =
         dialogos.GuardarASCII(plataforma, idioma, QString::fromLatin1(kFicheroGeneradas),
-                              Texto(idioma, u"Guardar Fichero"_s, u"Save File"_s));
+                              En(idioma).translate("GeneradorEnvio", "Guardar Fichero"));
     return !ruta.isEmpty() && GuardarApuestasEn(ruta, apuestas, idioma, plataforma);
 }
 

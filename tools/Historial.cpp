@@ -6,6 +6,7 @@
 #include "core/Hilos.h"
 #include "core/Juego.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "tools/HistorialAciertos.h"
 
 namespace zorvandia {
@@ -98,21 +99,20 @@ QString TextoCombinacionSorteo(const Sorteo& s) {
 void EscribirTextoHistorial(const ResultadoHistorial& r, const TablaSorteos& sorteos, Idioma idioma,
                             const std::function<void(const QString&)>& escribir) {
     const QString fin = u"\r\n"_s;
-    QString t = Texto(idioma, u"Sorteos : "_s, u"Draws : "_s) + QString::number(r.sorteos) + fin;
-    t += Texto(idioma, u"Sorteos con premio : "_s, u"Draws with a prize : "_s) +
+    QString t = En(idioma).translate("Historial", "Sorteos : ") + QString::number(r.sorteos) + fin;
+    t += En(idioma).translate("Historial", "Sorteos con premio : ") +
          QString::number(r.sorteosConPremio) + fin;
-    t += Texto(idioma, u"Apuestas premiadas en todos los sorteos :"_s,
-               u"Winning tickets over all draws :"_s) +
-         fin + TextoCategorias(r.totales) + fin;
-    t += Texto(idioma, u"Mejor premio : "_s, u"Best prize : "_s);
-    if (r.mejorCategoria < 0) return escribir(t + Texto(idioma, u"ninguno"_s, u"none"_s));
+    t += En(idioma).translate("Historial", "Apuestas premiadas en todos los sorteos :") + fin +
+         TextoCategorias(r.totales) + fin;
+    t += En(idioma).translate("Historial", "Mejor premio : ");
+    if (r.mejorCategoria < 0) return escribir(t + En(idioma).translate("Historial", "ninguno"));
     const CategoriaPremio& c = CategoriasPremio()[static_cast<size_t>(r.mejorCategoria)];
     const auto mejores = std::count(r.mejorDeSorteo.begin(), r.mejorDeSorteo.end(),
                                     static_cast<int8_t>(r.mejorCategoria));
     t += QString::number(c.numeros) + u" + "_s + QString::number(c.estrellas) + u" ("_s +
          QString::number(mejores) +
-         (mejores == 1 ? Texto(idioma, u" sorteo)"_s, u" draw)"_s)
-                       : Texto(idioma, u" sorteos)"_s, u" draws)"_s));
+         (mejores == 1 ? En(idioma).translate("Historial", " sorteo)")
+                       : En(idioma).translate("Historial", " sorteos)"));
     escribir(t);
     r.RecorrerMejores([&](size_t d) {
         const Sorteo s = sorteos[d];

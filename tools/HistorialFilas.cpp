@@ -1,6 +1,7 @@
 #include "tools/HistorialFilas.h"
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/EscrituraSegura.h"
 #include "files/GuardarApuestas.h"
 #include "tools/Historial.h"
@@ -51,9 +52,10 @@ int MejorCategoriaSorteo(const ContadoresCategorias& contadores) {
 }
 
 QStringList CabecerasHistorial(Idioma idioma) {
-    return {Texto(idioma, u"Fecha"_s, u"Date"_s), Texto(idioma, u"Combinación"_s, u"Combination"_s),
-            Texto(idioma, u"Mejor premio"_s, u"Best prize"_s),
-            Texto(idioma, u"Premios"_s, u"Prizes"_s)};
+    return {En(idioma).translate("HistorialFilas", "Fecha"),
+            En(idioma).translate("HistorialFilas", "Combinación"),
+            En(idioma).translate("HistorialFilas", "Mejor premio"),
+            En(idioma).translate("HistorialFilas", "Premios")};
 }
 
 QString TextoMejorCategoria(int mejor) {
@@ -78,9 +80,8 @@ bool GuardarCsvHistorial(const QString& ruta, const std::vector<FilaHistorial>& 
 bool ExportarCsvHistorial(const std::vector<FilaHistorial>& filas, Idioma idioma,
                           Plataforma& plataforma) {
     PeticionDialogo peticion;
-    peticion.titulo = Texto(idioma, u"Guardar Fichero CSV"_s, u"Save CSV File"_s);
-    peticion.filtros =
-        Texto(idioma, u"Ficheros CSV (*.CSV)|*.CSV|"_s, u"CSV Files (*.CSV)|*.CSV|"_s);
+    peticion.titulo = En(idioma).translate("HistorialFilas", "Guardar Fichero CSV");
+    peticion.filtros = En(idioma).translate("HistorialFilas", "Ficheros CSV (*.CSV)|*.CSV|");
     peticion.nombreInicial = u"historial.csv"_s;
     peticion.preguntarSobrescribir = true;
     const QString ruta = plataforma.DialogoGuardar(peticion).ruta;
@@ -93,9 +94,9 @@ bool ExportarCsvHistorial(const std::vector<FilaHistorial>& filas, Idioma idioma
 BarrasGrafico BarrasHistorial(const std::vector<FilaHistorial>& filas, Idioma idioma) {
     BarrasGrafico barras;
     barras.reserve(filas.size());
+    const QString sinPremio = En(idioma).translate("HistorialFilas", "sin premio");
     for (const FilaHistorial& f : filas) {
-        const QString mejor =
-            f.mejor < 0 ? Texto(idioma, u"sin premio"_s, u"no prize"_s) : NombreCategoria(f.mejor);
+        const QString mejor = f.mejor < 0 ? sinPremio : NombreCategoria(f.mejor);
         barras.push_back(
             {f.fecha, static_cast<double>(f.premios),
              f.combinacion + u"  "_s + mejor + u" ("_s + QString::number(f.premios) + u')'});

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/AperturaLectura.h"
 #include "files/LineasFichero.h"
 
@@ -126,8 +127,8 @@ QString Eco(std::string_view v) {
 // Parses one line into the draw; an empty result means a good draw.
 QString LeerLinea(const Campos& c, Idioma idioma, std::array<uint8_t, TablaSorteos::kAncho>& d) {
     if (c.total != kCampos)
-        return Texto(idioma, u"se esperan 8 campos (fecha, 5 números, 2 estrellas) y hay "_s,
-                     u"expected 8 fields (date, 5 numbers, 2 stars), found "_s) +
+        return En(idioma).translate("HistorialSorteos",
+                                    "se esperan 8 campos (fecha, 5 números, 2 estrellas) y hay ") +
                QString::number(c.total);
     for (size_t i = 0; i < TablaSorteos::kAncho; ++i) {
         const bool numero = i < kAnchoApuesta;
@@ -170,7 +171,7 @@ bool EsCabecera(const Campos& c) {
 }
 
 QString ErrorLectura(const QString& ruta, const QString& motivo, Idioma idioma) {
-    return Texto(idioma, u"no se puede leer el fichero "_s, u"cannot read the file "_s) +
+    return En(idioma).translate("HistorialSorteos", "no se puede leer el fichero ") +
            ValorLegible(ruta, 200) + u" ("_s + motivo + u')';
 }
 
@@ -201,8 +202,8 @@ LecturaSorteos LeerSorteos(const QString& ruta, Idioma idioma) {
             r.sorteos.Anadir(Recortar(campos.valor[0]), d);
         } else if (!cabecera) {
             r.lineaError = numero;
-            r.error =
-                Texto(idioma, u"línea "_s, u"line "_s) + QString::number(numero) + u": "_s + fallo;
+            r.error = En(idioma).translate("HistorialSorteos", "línea ") + QString::number(numero) +
+                      u": "_s + fallo;
             r.sorteos.Vaciar();
             return r;
         }
@@ -211,8 +212,7 @@ LecturaSorteos LeerSorteos(const QString& ruta, Idioma idioma) {
         r.error = ErrorLectura(ruta, TextoFalloLineas(lineas.Fallo(), idioma), idioma);
         r.sorteos.Vaciar();
     } else if (r.sorteos.empty()) {
-        r.error =
-            Texto(idioma, u"el fichero no tiene ningún sorteo"_s, u"the file holds no draw"_s);
+        r.error = En(idioma).translate("HistorialSorteos", "el fichero no tiene ningún sorteo");
     }
     return r;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Formatos.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
@@ -98,30 +99,27 @@ bool SobranDestinos(const DatosTraduccion& datos) {
 QString PreguntaDestinosSobrantes(const DatosTraduccion& datos, Idioma idioma) {
     const auto origen = static_cast<qsizetype>(datos.numerosOrigen.count());
     const auto destino = static_cast<qsizetype>(datos.numerosDestino.count());
-    return Texto(idioma,
-                 u"El sistema origen usa %1 números y hay %2 números destino: %3 no irán en "
-                 u"ninguna apuesta. La garantía se mantiene si el sistema es para %2 números. "
-                 u"¿Traducirlo así?"_s,
-                 u"The source system uses %1 numbers and there are %2 target numbers: %3 will "
-                 u"not be in any ticket. The guarantee holds if the system is made for %2 "
-                 u"numbers. Translate it so?"_s)
+    return En(idioma)
+        .translate("SistemasPropios",
+                   "El sistema origen usa %1 números y hay %2 números destino: %3 no irán en "
+                   "ninguna apuesta. La garantía se mantiene si el sistema es para %2 números. "
+                   "¿Traducirlo así?")
         .arg(origen)
         .arg(destino)
         .arg(destino - origen);
 }
 
 QString TextoRechazoLinea(Msj mensaje, const DatosTraduccion& datos, Idioma idioma) {
-    const auto texto = [&](const QString& es, const QString& en, size_t destino, size_t origen) {
-        return Texto(idioma, es, en).arg(destino).arg(origen);
-    };
     if (mensaje == Msj::DestinoNumerosDistinto)
-        return texto(u"ERROR: %1 números destino y el sistema origen usa %2"_s,
-                     u"ERROR: %1 target numbers, but the source system uses %2"_s,
-                     datos.numerosDestino.count(), datos.numerosOrigen.count());
+        return En(idioma)
+            .translate("SistemasPropios", "ERROR: %1 números destino y el sistema origen usa %2")
+            .arg(datos.numerosDestino.count())
+            .arg(datos.numerosOrigen.count());
     if (mensaje == Msj::DestinoEstrellasDistinto)
-        return texto(u"ERROR: %1 estrellas destino y el sistema origen usa %2"_s,
-                     u"ERROR: %1 target stars, but the source system uses %2"_s,
-                     datos.estrellasDestino.count(), datos.estrellasOrigen.count());
+        return En(idioma)
+            .translate("SistemasPropios", "ERROR: %1 estrellas destino y el sistema origen usa %2")
+            .arg(datos.estrellasDestino.count())
+            .arg(datos.estrellasOrigen.count());
     return Mensaje(mensaje, idioma);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "engine/AjustesReduccion.h"
 
 namespace zorvandia {
@@ -64,9 +65,8 @@ SistemaBiblioteca BuscarSistemaBiblioteca(const QString& id) {
 
 QString DescripcionSistemaBiblioteca(const SistemaBiblioteca& s, Idioma idioma,
                                      const QLocale& locale) {
-    const bool es = EsEspanol(idioma);
-    return (es ? u"%1 números · garantía %2 · %3 apuestas"_s
-               : u"%1 numbers · guarantee %2 · %3 tickets"_s)
+    return En(idioma)
+        .translate("SistemasPropiosBiblioteca", "%1 números · garantía %2 · %3 apuestas")
         .arg(s.numeros)
         .arg(TextoGarantia(s.tipo))
         .arg(FormatoEntero(s.apuestas, locale));

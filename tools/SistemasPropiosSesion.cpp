@@ -1,6 +1,7 @@
 #include "tools/SistemasPropiosSesion.h"
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/CarpetaPrograma.h"
 #include "files/DocumentoXML.h"
 #include "files/LecturaBase.h"
@@ -134,7 +135,7 @@ bool SesionSistemasPropios::Guardar(Idioma idioma, DialogosFichero& dialogos,
     dialogos.ajustes.DialogoIndiceFiltro = 1;
     dialogos.ajustes.DialogoFichero = u"SistemaPropio.txt"_s;
     dialogos.ajustes.DialogoTitulo =
-        Texto(idioma, u"Guardar las apuestas finales"_s, u"Save target tickets ASCII mode"_s);
+        En(idioma).translate("SistemasPropiosSesion", "Guardar las apuestas finales");
     const QString destinoRuta = dialogos.DialogoGuardar(plataforma);
     if (destinoRuta.isEmpty()) return false;
     QString error;

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "widgets/BarraProgreso.h"
 #include "widgets/Controles.h"
 #include "widgets/TamanosVentanas.h"
@@ -57,10 +58,10 @@ void VentanaProceso::CerrarFilas() {
 }
 
 void VentanaProceso::TextosComunes(Idioma idioma) {
-    lblTitTipo->setText(Texto(idioma, u"Tipo :"_s, u"Type :"_s));
-    lblTitApuestas->setText(Texto(idioma, u"Apuestas :"_s, u"Tickets :"_s));
-    lblTitPrecio->setText(Texto(idioma, u"Precio :"_s, u"Price :"_s));
-    cmdDETENER->setToolTip(Texto(idioma, u"Detener el proceso"_s, u"Stop"_s));
+    lblTitTipo->setText(En(idioma).translate("VentanaProceso", "Tipo :"));
+    lblTitApuestas->setText(En(idioma).translate("VentanaProceso", "Apuestas :"));
+    lblTitPrecio->setText(En(idioma).translate("VentanaProceso", "Precio :"));
+    cmdDETENER->setToolTip(En(idioma).translate("VentanaProceso", "Detener el proceso"));
 }
 
 void VentanaProceso::Correr(const std::function<void()>& trabajo) {

@@ -7,6 +7,7 @@
 
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "engine/SeguimientoProceso.h"
 #include "widgets/BarraProgreso.h"
 #include "widgets/Controles.h"
@@ -55,23 +56,21 @@ void frmOptimizar::Montar() {
 
 void frmOptimizar::PonerTextos() {
     const Idioma idioma = estado_.Idioma;
-    setWindowTitle(Texto(idioma, u"Optimizando..."_s, u"Optimizing..."_s));
+    setWindowTitle(En(idioma).translate("frmOptimizar", "Optimizando..."));
     TextosComunes(idioma);
-    lblTitProbando->setText(Texto(idioma, u"Probando con :"_s, u"Trying :"_s));
-    lblTitSinCubrir->setText(Texto(idioma, u"Sin cubrir :"_s, u"Uncovered :"_s));
-    lblTitTiempo->setText(Texto(idioma, u"Tiempo :"_s, u"Time :"_s));
-    lblTitSegundos->setText(Texto(idioma, u"Segundos :"_s, u"Seconds :"_s));
-    txtSegundos->setToolTip(Texto(idioma, u"Tiempo máximo de búsqueda, en segundos"_s,
-                                  u"Longest search time, in seconds"_s));
-    chkSegundosCPU->setText(Texto(idioma, u"Segundos de CPU"_s, u"CPU seconds"_s));
-    chkSegundosCPU->setToolTip(
-        Texto(idioma,
-              u"Cuenta los segundos de CPU de cada cadena de búsqueda, no los del reloj: el "
-              u"mismo trabajo aunque el equipo esté ocupado"_s,
-              u"Counts each search chain's CPU seconds, not the clock's: the same work even "
-              u"when the computer is busy"_s));
-    cmdEmpezar->setText(Texto(idioma, u"Optimizar"_s, u"Optimize"_s));
-    cmdCancelar->setText(Texto(idioma, u"Cancelar"_s, u"Cancel"_s));
+    lblTitProbando->setText(En(idioma).translate("frmOptimizar", "Probando con :"));
+    lblTitSinCubrir->setText(En(idioma).translate("frmOptimizar", "Sin cubrir :"));
+    lblTitTiempo->setText(En(idioma).translate("frmOptimizar", "Tiempo :"));
+    lblTitSegundos->setText(En(idioma).translate("frmOptimizar", "Segundos :"));
+    txtSegundos->setToolTip(
+        En(idioma).translate("frmOptimizar", "Tiempo máximo de búsqueda, en segundos"));
+    chkSegundosCPU->setText(En(idioma).translate("frmOptimizar", "Segundos de CPU"));
+    chkSegundosCPU->setToolTip(En(idioma).translate(
+        "frmOptimizar",
+        "Cuenta los segundos de CPU de cada cadena de búsqueda, no los del reloj: el "
+        "mismo trabajo aunque el equipo esté ocupado"));
+    cmdEmpezar->setText(En(idioma).translate("frmOptimizar", "Optimizar"));
+    cmdCancelar->setText(En(idioma).translate("frmOptimizar", "Cancelar"));
     MostrarMejor(estado_.NumApuestasFinales());
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "engine/Reduccion.h"
 #include "widgets/BarraProgreso.h"
 
@@ -41,11 +42,11 @@ frmVentanaProceso::frmVentanaProceso(Estado& estado, Plataforma& plataforma,
 
 void frmVentanaProceso::PonerTextos() {
     const Idioma idioma = estado_.Idioma;
-    setWindowTitle(Texto(idioma, u"Reduciendo..."_s, u"Covering..."_s));
+    setWindowTitle(En(idioma).translate("frmVentanaProceso", "Reduciendo..."));
     TextosComunes(idioma);
-    lblTitCicloActual->setText(Texto(idioma, u"Ciclo actual :"_s, u"Current cycle :"_s));
-    lblTitTiempo->setText(Texto(idioma, u"Tiempo :"_s, u"Time :"_s));
-    lblTitSinMejora->setText(Texto(idioma, u"Ciclos sin mejora :"_s, u"Cycles without gain :"_s));
+    lblTitCicloActual->setText(En(idioma).translate("frmVentanaProceso", "Ciclo actual :"));
+    lblTitTiempo->setText(En(idioma).translate("frmVentanaProceso", "Tiempo :"));
+    lblTitSinMejora->setText(En(idioma).translate("frmVentanaProceso", "Ciclos sin mejora :"));
     picFondoProgressBar->FijarPorcentaje(0);
 }
 
@@ -98,8 +99,9 @@ void frmVentanaProceso::CicloTerminado(double ciclos) {
 void frmVentanaProceso::MejorEncontrado(int32_t apuestas, double ciclo) {
     seguimiento_.MejorEncontrado(ciclo);
     lblApuestasVP->setText(FormatoEntero(apuestas, QLocale()));
-    lblApuestasVP->setToolTip(Texto(estado_.Idioma, u"Obtenida en el ciclo: "_s, u"Cycle: "_s) +
-                              Entero(ciclo));
+    lblApuestasVP->setToolTip(
+        En(estado_.Idioma).translate("frmVentanaProceso", "Obtenida en el ciclo: ") +
+        Entero(ciclo));
     lblPrecioVP->setText(PrecioEntero(apuestas));
     MostrarSeguimiento();
     if (enlace_.mejorEncontrado) enlace_.mejorEncontrado(apuestas);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "widgets/GraficoBarras.h"
 #include "widgets/TamanosVentanas.h"
 
@@ -73,14 +74,13 @@ PanelHistorial::PanelHistorial(std::vector<FilaHistorial> filas, Idioma idioma,
     tabla->setMinimumSize(TamanoTexto(tabla, 70, 18));
 
     auto* grafico = new GraficoBarras(u"grfHistorial"_s, QColor(0, 128, 0), this);
-    grafico->FijarTitulo(
-        Texto(idioma_, u"Apuestas premiadas por sorteo"_s, u"Winning tickets per draw"_s));
+    grafico->FijarTitulo(En(idioma_).translate("PanelHistorial", "Apuestas premiadas por sorteo"));
     grafico->FijarBarras(BarrasHistorial(Filas(), idioma_));
 
-    auto* guardar = new QPushButton(Texto(idioma_, u"Guardar &CSV"_s, u"Save &CSV"_s), this);
+    auto* guardar = new QPushButton(En(idioma_).translate("PanelHistorial", "Guardar &CSV"), this);
     guardar->setObjectName(u"cmdGuardarCSV"_s);
-    guardar->setToolTip(Texto(idioma_, u"Guarda la tabla de sorteos en un fichero CSV"_s,
-                              u"Save the table of draws as a CSV file"_s));
+    guardar->setToolTip(
+        En(idioma_).translate("PanelHistorial", "Guarda la tabla de sorteos en un fichero CSV"));
     guardar->setAutoDefault(false);
     connect(guardar, &QPushButton::clicked, this,
             [this] { ExportarCsvHistorial(Filas(), idioma_, plataforma_); });

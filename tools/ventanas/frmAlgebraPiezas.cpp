@@ -8,6 +8,7 @@
 #include "core/Estado.h"
 #include "core/Juego.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "widgets/BarraProgreso.h"
 #include "widgets/Controles.h"
 
@@ -46,9 +47,9 @@ QFrame* CrearPanelGuardando(QWidget* padre, Idioma idioma, BarraProgreso*& barra
     auto* espera = new QFrame(padre);
     espera->setObjectName(u"picVentanaEspera"_s);
     espera->setFrameShape(QFrame::Box);
-    auto* titulo = CrearTitulo(
-        espera, u"lbltituloProgress"_s,
-        Texto(idioma, u"Guardando por favor espere ..."_s, u"Saving please wait ..."_s));
+    auto* titulo =
+        CrearTitulo(espera, u"lbltituloProgress"_s,
+                    En(idioma).translate("frmAlgebraPiezas", "Guardando por favor espere ..."));
     barra = new BarraProgreso(espera);
     auto* c = new QVBoxLayout(espera);
     c->addWidget(titulo);

@@ -9,6 +9,7 @@
 
 #include "core/Juego.h"
 #include "core/NombreIndexado.h"
+#include "core/Traduccion.h"
 #include "tools/AnalisisGrafico.h"
 #include "tools/ventanas/ControlesHerramientas.h"
 #include "widgets/Controles.h"
@@ -43,13 +44,15 @@ frmAnalisis::frmAnalisis(Estado& estado, Plataforma& plataforma, int32_t publicA
       plataforma_(plataforma),
       frecuencias_(ContarFrecuencias(estado.ApuestasFinales, publicApuestasAnalizar)) {
     setObjectName(u"frmAnalisis"_s);
-    setWindowTitle(Texto(u"ANALISIS"_s, u"ANALYSIS"_s));
+    setWindowTitle(En(Idioma()).translate("frmAnalisis", "ANALISIS"));
     QuitarCierre();
 
     auto* izquierda = new QVBoxLayout;
-    izquierda->addWidget(Negrita(u"lblTitNumeros"_s, Texto(u"Números"_s, u"Numbers"_s), this));
+    izquierda->addWidget(
+        Negrita(u"lblTitNumeros"_s, En(Idioma()).translate("frmAnalisis", "Números"), this));
     izquierda->addWidget(CrearTabla(u"lblNumero"_s, u"lblN"_s, kMaxNumeros, 10, lblN_));
-    izquierda->addWidget(Negrita(u"lblTitEstrellas"_s, Texto(u"Estrellas"_s, u"Stars"_s), this));
+    izquierda->addWidget(
+        Negrita(u"lblTitEstrellas"_s, En(Idioma()).translate("frmAnalisis", "Estrellas"), this));
     izquierda->addWidget(
         CrearTabla(u"lblEstrella"_s, u"lblE"_s, NumEstrellas(), NumEstrellas(), lblE_));
 
@@ -58,29 +61,32 @@ frmAnalisis::frmAnalisis(Estado& estado, Plataforma& plataforma, int32_t publicA
     cmdSwitch_->setAutoDefault(false);
     auto* cmdVerAnalisis = CrearImagen(this, u"cmdVerAnalisis"_s, u"notebook-text"_s);
     cmdVerAnalisis->setToolTip(
-        Texto(u"Muestra en el Bloc de Notas el análisis"_s, u"View analysis on Notepad"_s));
-    auto* cmdVerParejas = new QPushButton(Texto(u"Parejas"_s, u"Pairs"_s), this);
+        En(Idioma()).translate("frmAnalisis", "Muestra en el Bloc de Notas el análisis"));
+    auto* cmdVerParejas = new QPushButton(En(Idioma()).translate("frmAnalisis", "Parejas"), this);
     cmdVerParejas->setObjectName(u"cmdVerParejas"_s);
     cmdVerParejas->setToolTip(
-        Texto(u"Ver análisis de parejas de estrellas"_s, u"View analysis pairs of stars"_s));
+        En(Idioma()).translate("frmAnalisis", "Ver análisis de parejas de estrellas"));
     cmdVerParejas->setAutoDefault(false);
 
     picParejasEstrellas_ = new QFrame(this);
     picParejasEstrellas_->setObjectName(u"picParejasEstrellas"_s);
     picParejasEstrellas_->setFrameShape(QFrame::Box);
     auto* parejas = new QGridLayout(picParejasEstrellas_);
-    parejas->addWidget(Negrita(u"lblEstrellas"_s, Texto(u"Estrellas"_s, u"Stars"_s), this), 0, 0, 1,
-                       3);
+    parejas->addWidget(
+        Negrita(u"lblEstrellas"_s, En(Idioma()).translate("frmAnalisis", "Estrellas"), this), 0, 0,
+        1, 3);
     parejas->addWidget(Etiqueta(u"Label1"_s, u"Nº"_s, this), 1, 0);
-    parejas->addWidget(Etiqueta(u"lblPareja"_s, Texto(u"Pareja"_s, u"Pair"_s), this), 1, 1);
-    parejas->addWidget(Etiqueta(u"lblVeces"_s, Texto(u"Veces"_s, u"Times"_s), this), 1, 2);
+    parejas->addWidget(
+        Etiqueta(u"lblPareja"_s, En(Idioma()).translate("frmAnalisis", "Pareja"), this), 1, 1);
+    parejas->addWidget(
+        Etiqueta(u"lblVeces"_s, En(Idioma()).translate("frmAnalisis", "Veces"), this), 1, 2);
     txtParejas_ = new QPlainTextEdit(TextoParejas(frecuencias_), this);
     txtParejas_->setObjectName(u"txtParejas"_s);
     txtParejas_->setReadOnly(true);
     txtParejas_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     txtParejas_->setFixedSize(TamanoTexto(txtParejas_, 28, 17));
     parejas->addWidget(txtParejas_, 2, 0, 1, 3);
-    auto* cmdCerrar = new QPushButton(Texto(u"&Cerrar"_s, u"&Close"_s), this);
+    auto* cmdCerrar = new QPushButton(En(Idioma()).translate("frmAnalisis", "&Cerrar"), this);
     cmdCerrar->setObjectName(u"cmdCerrar"_s);
     cmdCerrar->setAutoDefault(false);
     parejas->addWidget(cmdCerrar, 3, 2);
@@ -152,7 +158,7 @@ QLayout* frmAnalisis::CrearGraficos() {
     grfNumeros_ = new GraficoBarras(u"grfNumeros"_s, QColor(0, 0, 192), this);
     grfEstrellas_ = new GraficoBarras(u"grfEstrellas"_s, QColor(255, 128, 128), this);
     chkOrdenarGrafico_ = new QCheckBox(
-        Texto(u"Ordenar de más a menos frecuente"_s, u"Sort from most to least frequent"_s), this);
+        En(Idioma()).translate("frmAnalisis", "Ordenar de más a menos frecuente"), this);
     chkOrdenarGrafico_->setObjectName(u"chkOrdenarGrafico"_s);
     connect(chkOrdenarGrafico_, &QCheckBox::toggled, this, [this] { Mostrar(); });
     columna->addWidget(grfNumeros_, 3);
@@ -175,10 +181,10 @@ void frmAnalisis::Mostrar() {
     cmdSwitch_->setText(porcentajes_ ? u"Nº"_s : u"%"_s);
     const bool ordenadas = chkOrdenarGrafico_->isChecked();
     const QString unidad = porcentajes_ ? u" (%)"_s : QString();
-    grfNumeros_->FijarTitulo(Texto(u"Números"_s, u"Numbers"_s) + unidad);
+    grfNumeros_->FijarTitulo(En(Idioma()).translate("frmAnalisis", "Números") + unidad);
     grfNumeros_->FijarBarras(BarrasFrecuencias(frecuencias_.numeros, frecuencias_.apuestas,
                                                porcentajes_, ordenadas, locale));
-    grfEstrellas_->FijarTitulo(Texto(u"Estrellas"_s, u"Stars"_s) + unidad);
+    grfEstrellas_->FijarTitulo(En(Idioma()).translate("frmAnalisis", "Estrellas") + unidad);
     grfEstrellas_->FijarBarras(BarrasFrecuencias(frecuencias_.estrellas, frecuencias_.apuestas,
                                                  porcentajes_, ordenadas, locale));
 }

@@ -6,6 +6,7 @@
 #include "core/Formatos.h"
 #include "core/Juego.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "tools/Historial.h"
 #include "tools/HistorialFilas.h"
 #include "tools/ventanas/PanelHistorial.h"
@@ -168,10 +169,10 @@ void frmEscrutar::IrABoleto() {
 
 void frmEscrutar::VerHistorial() {
     PeticionDialogo peticion;
-    peticion.titulo = Texto(u"Abrir Fichero de Sorteos"_s, u"Open Draw File"_s);
-    peticion.filtros =
-        Texto(u"Ficheros de Sorteos (*.TXT;*.CSV)|*.TXT;*.CSV|Todos los archivos (*.*)|*.*|"_s,
-              u"Draw Files (*.TXT;*.CSV)|*.TXT;*.CSV|All Files (*.*)|*.*|"_s);
+    peticion.titulo = En(Idioma()).translate("frmEscrutarAcciones", "Abrir Fichero de Sorteos");
+    peticion.filtros = En(Idioma()).translate(
+        "frmEscrutarAcciones",
+        "Ficheros de Sorteos (*.TXT;*.CSV)|*.TXT;*.CSV|Todos los archivos (*.*)|*.*|");
     peticion.debeExistir = true;
     const QString ruta = plataforma_.DialogoAbrir(peticion).ruta;
     if (ruta.isEmpty()) return;

@@ -6,6 +6,7 @@
 
 #include "core/Mensajes.h"
 #include "core/NombreIndexado.h"
+#include "core/Traduccion.h"
 #include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
@@ -34,7 +35,6 @@ QPushButton* Boton(const QString& nombre, const QString& texto, const QString& a
 }  // namespace
 
 PanelBoletos::PanelBoletos(Idioma idioma, QWidget* padre) : QWidget(padre) {
-    auto t = [idioma](const QString& es, const QString& en) { return Texto(idioma, es, en); };
     auto* rejilla = new QGridLayout;
     rejilla->setHorizontalSpacing(2);
     for (int r = 0; r < 5; ++r) {
@@ -57,12 +57,16 @@ PanelBoletos::PanelBoletos(Idioma idioma, QWidget* padre) : QWidget(padre) {
 
     lblNumeroBoleto = new QLabel(this);
     lblNumeroBoleto->setObjectName(u"lblNumeroBoleto"_s);
-    cmdPrimero = Boton(u"cmdPrimero"_s, u"<<"_s, t(u"Boleto primero"_s, u"First ticket"_s), this);
-    cmdRetroceder =
-        Boton(u"cmdRetroceder"_s, u"<"_s, t(u"Retroceder boleto"_s, u"Previous 5 ticket"_s), this);
-    cmdAvanzar = Boton(u"cmdAvanzar"_s, u">"_s, t(u"Avanzar boleto"_s, u"Next 5 ticket"_s), this);
-    cmdUltimo = Boton(u"cmdUltimo"_s, u">>"_s, t(u"Boleto último"_s, u"Last ticket"_s), this);
-    lblIrNumeroBoleto = new QLabel(t(u"Ir Nº Boleto :"_s, u"Go Ticket :"_s), this);
+    cmdPrimero = Boton(u"cmdPrimero"_s, u"<<"_s,
+                       En(idioma).translate("frmEscrutarBoletos", "Boleto primero"), this);
+    cmdRetroceder = Boton(u"cmdRetroceder"_s, u"<"_s,
+                          En(idioma).translate("frmEscrutarBoletos", "Retroceder boleto"), this);
+    cmdAvanzar = Boton(u"cmdAvanzar"_s, u">"_s,
+                       En(idioma).translate("frmEscrutarBoletos", "Avanzar boleto"), this);
+    cmdUltimo = Boton(u"cmdUltimo"_s, u">>"_s,
+                      En(idioma).translate("frmEscrutarBoletos", "Boleto último"), this);
+    lblIrNumeroBoleto =
+        new QLabel(En(idioma).translate("frmEscrutarBoletos", "Ir Nº Boleto :"), this);
     lblIrNumeroBoleto->setObjectName(u"lblIrNumeroBoleto"_s);
     txtIrBoleto = new QLineEdit(u"1"_s, this);
     txtIrBoleto->setObjectName(u"txtIrBoleto"_s);
@@ -115,7 +119,7 @@ void PanelBoletos::Mostrar(const PaginaBoletos& p, Idioma idioma) {
         PintarFondo(lblAciertosN[r], ColorQt(f.colorAciertos));
         PintarFondo(lblAciertosE[r], ColorQt(f.colorAciertos));
     }
-    lblNumeroBoleto->setText(Texto(idioma, u"Boleto : "_s, u"Tickets/5 : "_s) +
+    lblNumeroBoleto->setText(En(idioma).translate("frmEscrutarBoletos", "Boleto : ") +
                              QString::number(p.boleto));
     cmdPrimero->setEnabled(p.primero);
     cmdRetroceder->setEnabled(p.retroceder);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/Traduccion.h"
 #include "widgets/Controles.h"
 #include "widgets/TamanosVentanas.h"
 
@@ -15,7 +16,7 @@ using namespace Qt::StringLiterals;
 frmHistorial::frmHistorial(zorvandia::Idioma idioma, const QString& texto, QWidget* parent)
     : DialogoModal(idioma, parent) {
     setObjectName(u"frmHistorial"_s);
-    setWindowTitle(Texto(u"HISTORIAL"_s, u"HISTORY"_s));
+    setWindowTitle(En(Idioma()).translate("frmEscrutarHistorial", "HISTORIAL"));
     QuitarCierre();
     auto* caja = Nombrado(new QPlainTextEdit(texto, this), u"txtHistorial"_s);
     caja->setReadOnly(true);

@@ -8,6 +8,7 @@
 #include "core/FiltroTeclado.h"
 #include "core/Juego.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/ListadoApuestas.h"
 #include "tools/GeneradorEnvio.h"
 #include "tools/ventanas/ControlesHerramientas.h"
@@ -27,17 +28,18 @@ frmGeneradorApuestas::frmGeneradorApuestas(Estado& estado, Plataforma& plataform
       plataforma_(plataforma),
       enviar_(std::move(enviar)) {
     setObjectName(u"frmGeneradorApuestas"_s);
-    setWindowTitle(Texto(u"GENERAR APUESTAS ALEATORIAS POR NUMEROS"_s,
-                         u"GENERATE RANDOM TICKETS BY NUMBERS"_s));
+    setWindowTitle(
+        En(Idioma()).translate("frmGeneradorApuestas", "GENERAR APUESTAS ALEATORIAS POR NUMEROS"));
     QuitarCierre();
 
     auto* lblNota = new QLabel(
-        Texto(u"Nota: sólo se pueden seleccionar 2 estrellas e irán en generación al directo."_s,
-              u"Note: only can be selected 2 stars."_s),
+        En(Idioma()).translate(
+            "frmGeneradorApuestas",
+            "Nota: sólo se pueden seleccionar 2 estrellas e irán en generación al directo."),
         this);
     lblNota->setObjectName(u"lblNota"_s);
     auto* lblTit =
-        new QLabel(Texto(u"Nº Apuestas a Generar :"_s, u"Nº Tickets to Generate :"_s), this);
+        new QLabel(En(Idioma()).translate("frmGeneradorApuestas", "Nº Apuestas a Generar :"), this);
     lblTit->setObjectName(u"lblTitNumeroApuestasaGenerar"_s);
     txtApuestas_ = new QLineEdit(u"1"_s, this);
     txtApuestas_->setObjectName(u"txtApuestas"_s);
@@ -46,7 +48,8 @@ frmGeneradorApuestas::frmGeneradorApuestas(Estado& estado, Plataforma& plataform
     auto* teclas = new FiltroTeclasNumericas(
         kModoDigitos, [this] { Pitar(); }, {}, this);
     teclas->Vigilar(txtApuestas_);
-    cmdGenerar_ = BotonHerramienta(u"cmdGenerar"_s, Texto(u"&Generar"_s, u"&Generate"_s), {}, this);
+    cmdGenerar_ = BotonHerramienta(
+        u"cmdGenerar"_s, En(Idioma()).translate("frmGeneradorApuestas", "&Generar"), {}, this);
     barra_ = new BarraProgreso(this);
     barra_->FijarPorcentaje(0);
     cmdVolver_ = CrearBotonVolver();
@@ -57,18 +60,21 @@ frmGeneradorApuestas::frmGeneradorApuestas(Estado& estado, Plataforma& plataform
     txtApuestasGeneradas_->setFixedSize(TamanoTexto(txtApuestasGeneradas_, 30, 19));
     txtApuestasGeneradas_->setFont(QFont(u"monospace"_s));
     cmdGuardarApuestas_ =
-        BotonHerramienta(u"cmdGuardarApuestas"_s, Texto(u"G&uardar"_s, u"&Save"_s), {}, this);
-    cmdGuardarApuestas_->setToolTip(Texto(u"Guarda las apuestas generadas en un fichero ASCII"_s,
-                                          u"Save the generated tickets to an ASCII file"_s));
-    cmdEnviarPrincipal_ = BotonHerramienta(u"cmdEnviarPrincipal"_s,
-                                           Texto(u"&Desde fichero"_s, u"&From file"_s), {}, this);
-    cmdEnviarPrincipal_->setToolTip(
-        Texto(u"Lleva las apuestas generadas a la ventana principal como sistema importado"_s,
-              u"Take the generated tickets to the main window as its imported system"_s));
+        BotonHerramienta(u"cmdGuardarApuestas"_s,
+                         En(Idioma()).translate("frmGeneradorApuestas", "G&uardar"), {}, this);
+    cmdGuardarApuestas_->setToolTip(En(Idioma()).translate(
+        "frmGeneradorApuestas", "Guarda las apuestas generadas en un fichero ASCII"));
+    cmdEnviarPrincipal_ = BotonHerramienta(
+        u"cmdEnviarPrincipal"_s, En(Idioma()).translate("frmGeneradorApuestas", "&Desde fichero"),
+        {}, this);
+    cmdEnviarPrincipal_->setToolTip(En(Idioma()).translate(
+        "frmGeneradorApuestas",
+        "Lleva las apuestas generadas a la ventana principal como sistema importado"));
 
-    cmdCopiar_ = BotonHerramienta(u"cmdCopiar"_s, Texto(u"Copiar"_s, u"Copy"_s), {}, this);
-    cmdCopiar_->setToolTip(Texto(u"Copia las apuestas generadas al portapapeles"_s,
-                                 u"Copy the generated tickets to the clipboard"_s));
+    cmdCopiar_ = BotonHerramienta(
+        u"cmdCopiar"_s, En(Idioma()).translate("frmGeneradorApuestas", "Copiar"), {}, this);
+    cmdCopiar_->setToolTip(En(Idioma()).translate("frmGeneradorApuestas",
+                                                  "Copia las apuestas generadas al portapapeles"));
 
     auto* cuenta = new QHBoxLayout;
     cuenta->addWidget(lblTit);
@@ -121,9 +127,12 @@ QWidget* frmGeneradorApuestas::CrearRejillas() {
     lblTipoCombinacion_ = CrearEtiqueta(panel, u"lblTipoCombinacion"_s);
     lblApuestasIniciales_ = CrearEtiqueta(panel, u"lblApuestasIniciales"_s);
     imgININumeros_ = CrearImagen(panel, u"imgININumeros"_s, u"eraser"_s);
-    imgININumeros_->setToolTip(Texto(u"Inicializa todos los números"_s, u"Ini all numbers"_s));
-    cmdAlazar_ = BotonHerramienta(u"cmdAlazar"_s, Texto(u"Azar"_s, u"Rand"_s), {}, panel);
-    cmdAlazar_->setToolTip(Texto(u"Genera X números al azar"_s, u"Generate X random numbers"_s));
+    imgININumeros_->setToolTip(
+        En(Idioma()).translate("frmGeneradorApuestas", "Inicializa todos los números"));
+    cmdAlazar_ = BotonHerramienta(
+        u"cmdAlazar"_s, En(Idioma()).translate("frmGeneradorApuestas", "Azar"), {}, panel);
+    cmdAlazar_->setToolTip(
+        En(Idioma()).translate("frmGeneradorApuestas", "Genera X números al azar"));
     cboNumeros_ = new QComboBox(panel);
     cboNumeros_->setObjectName(u"cboNumeros"_s);
     for (int i = 1; i <= kMaxNumeros; ++i) cboNumeros_->addItem(QString::number(i));

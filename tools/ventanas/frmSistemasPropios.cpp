@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "core/Formatos.h"
+#include "core/Traduccion.h"
 #include "tools/ventanas/frmAlgebraPiezas.h"
 #include "widgets/BarraProgreso.h"
 #include "widgets/RejillaNumeros.h"
@@ -130,7 +131,7 @@ void frmSistemasPropios::DestinosDesdeBase() {
     dialogos_.ajustes.DialogoFiltro = FiltrosBASE(Idioma());
     dialogos_.ajustes.DialogoIndiceFiltro = 1;
     dialogos_.ajustes.DialogoTitulo =
-        Texto(u"Abrir una BASE de ZORVANDIA en XML"_s, u"Open XML file"_s);
+        En(Idioma()).translate("frmSistemasPropios", "Abrir una BASE de ZORVANDIA en XML");
     const QString ruta = dialogos_.DialogoAbrir(plataforma_);
     if (ruta.isEmpty()) return;
     sesion_.DestinosDesdeBase(ruta, Idioma(), plataforma_);

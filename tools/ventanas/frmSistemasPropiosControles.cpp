@@ -14,6 +14,7 @@
 
 #include "core/Formatos.h"
 #include "core/NombreIndexado.h"
+#include "core/Traduccion.h"
 #include "tools/ventanas/frmAlgebraPiezas.h"
 #include "tools/ventanas/frmSistemasPropios.h"
 #include "widgets/Controles.h"
@@ -38,7 +39,7 @@ QPlainTextEdit* CajaPorcentajes(QWidget* padre, const QString& nombre) {
 
 void frmSistemasPropios::Construir() {
     setObjectName(u"frmSistemasPropios"_s);
-    setWindowTitle(Texto(u"SISTEMAS PROPIOS"_s, u"SYSTEMS"_s));
+    setWindowTitle(En(Idioma()).translate("frmSistemasPropiosControles", "SISTEMAS PROPIOS"));
     QuitarCierre();
     auto* paneles = new QHBoxLayout;
     paneles->addWidget(CrearPanelOrigen());
@@ -57,21 +58,26 @@ QWidget* frmSistemasPropios::CrearPanelOrigen() {
     auto* panel = new QFrame(this);
     panel->setFrameShape(QFrame::StyledPanel);
     auto* titulo =
-        CrearTitulo(panel, u"lblTitSistemaOrigen"_s, Texto(u"Sistema Origen"_s, u"Source"_s));
-    auto* abrir =
-        new QLabel(Texto(u"Abrir fichero en ASCII :"_s, u"Open ASCII File ........ :"_s), panel);
+        CrearTitulo(panel, u"lblTitSistemaOrigen"_s,
+                    En(Idioma()).translate("frmSistemasPropiosControles", "Sistema Origen"));
+    auto* abrir = new QLabel(
+        En(Idioma()).translate("frmSistemasPropiosControles", "Abrir fichero en ASCII :"), panel);
     abrir->setObjectName(u"lblTitAbrirFicheroASCII"_s);
     desdeFichero_ = CrearBoton(panel, u"cmdDesdeFichero"_s, u"Ascii"_s);
-    desdeFichero_->setToolTip(Texto(u"Abrir una combinación en ASCII"_s, u"Open ASCII File"_s));
+    desdeFichero_->setToolTip(
+        En(Idioma()).translate("frmSistemasPropiosControles", "Abrir una combinación en ASCII"));
     fichero_ = CajaBloqueada(panel, u"txtFicheroASCII"_s, 160);
-    auto* apuestas = new QLabel(Texto(u"Apuestas cargadas :"_s, u"Tickets loaded :"_s), panel);
+    auto* apuestas = new QLabel(
+        En(Idioma()).translate("frmSistemasPropiosControles", "Apuestas cargadas :"), panel);
     apuestas->setObjectName(u"lblTitApuestasCargadas"_s);
     cargadas_ = CajaBloqueada(panel, u"txtApuCargadas"_s, 100);
-    auto* biblioteca = new QLabel(Texto(u"Biblioteca :"_s, u"Library :"_s), panel);
+    auto* biblioteca =
+        new QLabel(En(Idioma()).translate("frmSistemasPropiosControles", "Biblioteca :"), panel);
     biblioteca->setObjectName(u"lblTitBiblioteca"_s);
-    desdeBiblioteca_ = CrearBoton(panel, u"cmdDesdeBiblioteca"_s, Texto(u"Cargar"_s, u"Load"_s));
-    desdeBiblioteca_->setToolTip(Texto(u"Carga el sistema elegido de la biblioteca"_s,
-                                       u"Load the chosen system of the library"_s));
+    desdeBiblioteca_ = CrearBoton(panel, u"cmdDesdeBiblioteca"_s,
+                                  En(Idioma()).translate("frmSistemasPropiosControles", "Cargar"));
+    desdeBiblioteca_->setToolTip(En(Idioma()).translate(
+        "frmSistemasPropiosControles", "Carga el sistema elegido de la biblioteca"));
     cboBiblioteca_ = new QComboBox(panel);
     cboBiblioteca_->setObjectName(u"cboBiblioteca"_s);
     biblioteca_ = SistemasBiblioteca();
@@ -113,30 +119,34 @@ QWidget* frmSistemasPropios::CrearPanelDestino() {
     auto* panel = new QFrame(this);
     panel->setFrameShape(QFrame::StyledPanel);
     auto* titulo =
-        CrearTitulo(panel, u"lblTitSistemaDestino"_s, Texto(u"Sistema Destino"_s, u"Target"_s));
+        CrearTitulo(panel, u"lblTitSistemaDestino"_s,
+                    En(Idioma()).translate("frmSistemasPropiosControles", "Sistema Destino"));
     numerosDestino_ = CrearRejilla(panel, u"lblNumeroFINAL"_s, false, EstiloDestino());
     estrellasDestino_ = CrearRejilla(panel, u"lblEstrellaFINAL"_s, true, EstiloDestino());
     tituloNumerosDestino_ = CrearTitulo(panel, u"lblTitNumerosDESTINO"_s);
     tituloEstrellasDestino_ = CrearTitulo(panel, u"lblTitEstrellasDESTINO"_s);
-    alAzar_ = CrearBoton(panel, u"cmdAlazar"_s, Texto(u"Azar"_s, u"Rand"_s));
-    alAzar_->setToolTip(Texto(u"Genera X números al azar"_s, u"Generate X random numbers"_s));
+    alAzar_ = CrearBoton(panel, u"cmdAlazar"_s,
+                         En(Idioma()).translate("frmSistemasPropiosControles", "Azar"));
+    alAzar_->setToolTip(
+        En(Idioma()).translate("frmSistemasPropiosControles", "Genera X números al azar"));
     cboNumeros_ = new QComboBox(panel);
     cboNumeros_->setObjectName(u"cboNumeros"_s);
     for (int i = 1; i <= kMaxNumeros; ++i) cboNumeros_->addItem(QString::number(i));
     cboNumeros_->setCurrentIndex(4);
-    cargarXML_ =
-        CrearImagenEstandar(panel, u"cmdCargarNumerosXML"_s, QStyle::SP_DirOpenIcon, u"XML"_s,
-                            Texto(u"Abre un fichero XML con los números y estrellas"_s,
-                                  u"Open XML file with numbers and stars"_s));
-    ver_ = CrearImagenEstandar(panel, u"cmdVer"_s, QStyle::SP_FileDialogContentsView, u"Ver"_s,
-                               Texto(u"Visualiza las apuestas finales en el Bloc de Notas"_s,
-                                     u"View target tickets on Notepad"_s));
+    cargarXML_ = CrearImagenEstandar(
+        panel, u"cmdCargarNumerosXML"_s, QStyle::SP_DirOpenIcon, u"XML"_s,
+        En(Idioma()).translate("frmSistemasPropiosControles",
+                               "Abre un fichero XML con los números y estrellas"));
+    ver_ = CrearImagenEstandar(
+        panel, u"cmdVer"_s, QStyle::SP_FileDialogContentsView, u"Ver"_s,
+        En(Idioma()).translate("frmSistemasPropiosControles",
+                               "Visualiza las apuestas finales en el Bloc de Notas"));
     guardar_ = CrearImagenEstandar(
         panel, u"cmdGuardar"_s, QStyle::SP_DialogSaveButton, u"Guardar"_s,
-        Texto(u"Guarda las apuestas finales"_s, u"Save target tickets ASCII mode"_s));
-    imprimir_ =
-        CrearImagenEstandar(panel, u"cmdImprimir"_s, QStyle::SP_FileIcon, u"Imprimir"_s,
-                            Texto(u"Imprime las apuestas finales"_s, u"Print target tickets"_s));
+        En(Idioma()).translate("frmSistemasPropiosControles", "Guarda las apuestas finales"));
+    imprimir_ = CrearImagenEstandar(
+        panel, u"cmdImprimir"_s, QStyle::SP_FileIcon, u"Imprimir"_s,
+        En(Idioma()).translate("frmSistemasPropiosControles", "Imprime las apuestas finales"));
     imprimir_->setEnabled(false);  // until FijarImpresion says how slips are printed
 
     auto* herramientas = new QHBoxLayout;
@@ -159,7 +169,8 @@ QWidget* frmSistemasPropios::CrearPanelDestino() {
 QWidget* frmSistemasPropios::CrearPanelOrden() {
     auto* panel = new QFrame(this);
     panel->setFrameShape(QFrame::StyledPanel);
-    elegirOrden_ = new QCheckBox(Texto(u"Elegir orden :"_s, u"Select order :"_s), panel);
+    elegirOrden_ = new QCheckBox(
+        En(Idioma()).translate("frmSistemasPropiosControles", "Elegir orden :"), panel);
     elegirOrden_->setObjectName(u"chkElegirOrden"_s);
     auto* rejilla = new QGridLayout;
     rejilla->setHorizontalSpacing(2);
