@@ -7,12 +7,14 @@
 // own (subgroups placed by position), described beside their walkers.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <span>
 #include <type_traits>
 
 #include "core/ConfiguracionFiltros.h"
 #include "core/Filtros.h"
+#include "core/Idioma.h"
 
 namespace zorvandia {
 
@@ -71,12 +73,11 @@ struct CampoFiltro {
     Acceso<Figuras> figuras;
     AccesoEntero minimo, maximo;             // SiNo uses minimo only
     int limiteMinimo = 0, limiteMaximo = 0;  // the values the reader takes
-    // The report line: es/en, then the index of a repeated field and
-    // esTras/enTras, then the value.
-    const char16_t* es = u"";
-    const char16_t* en = u"";
-    const char16_t* esTras = u"";
-    const char16_t* enTras = u"";
+    // The report line: texto, then the index of a repeated field and tras,
+    // then the value. Both are Spanish sources of the context "CamposFiltros"
+    // (TextoCampo gives them in a language).
+    const char* texto = "";
+    const char* tras = "";
     int desdeInforme = 0;       // Cuentas: the first count the report lists
     int ordenInforme = 0;       // the report lists the fields by this, then in table order
     bool guionSiVacio = false;  // Numeros: an empty list is reported as "-"
@@ -85,22 +86,23 @@ struct CampoFiltro {
 // The groups of a filter whose fields repeat per group: each group in use
 // (the field `enUso` lists something) is one element `elemento` naming its
 // number in `numero`, holding the fields at index g; the report heads it with
-// es/en + g and ends it with a blank line.
+// texto + g and ends it with a blank line.
 struct GruposDeFiltro {
     const char16_t* elemento = nullptr;
     const char16_t* numero = nullptr;
     int cuantos = 0;
     int enUso = 0;
-    const char16_t* es = u"";
-    const char16_t* en = u"";
+    const char* texto = "";
 };
 
 struct TablaFiltro {
-    const char16_t* tituloEs = u"";
-    const char16_t* tituloEn = u"";
+    const char* titulo = "";
     std::span<const CampoFiltro> campos{};
     GruposDeFiltro grupos{};
 };
+
+// A text of the tables (a field's, a group's or a title) in a language.
+QString TextoCampo(const char* texto, Idioma idioma);
 
 // The table of filter f.
 const TablaFiltro& CamposDe(Filtro f);

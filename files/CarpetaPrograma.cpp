@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/EscrituraSegura.h"
 
 namespace zorvandia {
@@ -28,11 +29,10 @@ bool MostrarEnEditor(const QString& nombre, const std::function<bool(QIODevice&)
     const QString carpeta = CarpetaPrograma();
     const QString ruta = carpeta + u'/' + nombre;
     if (carpeta.isEmpty()) {
-        error = Texto(idioma, u"no se puede crear la carpeta del programa"_s,
-                      u"cannot create the program's folder"_s);
+        error =
+            En(idioma).translate("CarpetaPrograma", "no se puede crear la carpeta del programa");
     } else if (EscribirSeguro(ruta, escribir, error) && !plataforma.AbrirEnEditor(ruta)) {
-        error = Texto(idioma, u"no se puede abrir el editor de textos"_s,
-                      u"cannot start the text editor"_s);
+        error = En(idioma).translate("CarpetaPrograma", "no se puede abrir el editor de textos");
     }
     if (error.isEmpty()) return true;
     plataforma.MostrarMensaje(MensajeConMotivo(Msj::ErrorBlocDeNotas, idioma, error), Icono::Error);

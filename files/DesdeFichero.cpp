@@ -6,6 +6,7 @@
 
 #include "core/Combinatoria.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "engine/Calculo.h"
 
 namespace zorvandia {
@@ -42,22 +43,27 @@ void Descartar(Estado& estado, VistaBase& vista) {
     vista.estrellas.reset();
 }
 
+// The two lines of each text are translated apart: a translation source
+// keeps no carriage return, and the dialogs show "\r\n" as the program always
+// wrote it.
 QString PreguntaEstrellas(int estrellas, Idioma idioma) {
-    return Texto(idioma,
-                 u"SOLO SE TRATARAN LOS NUMEROS DE LA COMBINACION AL IMPORTAR, FILTRAR O "
-                 u"REDUCIR.\r\nLAS ESTRELLAS SE GENERARAN SECUENCIALMENTE(La combinación "
-                 u"importada tiene %1 estrellas diferentes), ¿ DESEA CONTINUAR DE TODAS FORMAS ?"_s,
-                 u"ONLY NUMBERS WILL BE COMBINATED.\r\nSTARS MODE SECUENTIAL (There are %1 "
-                 u"different stars), DO YOU CONTINUE ?"_s)
-        .arg(estrellas);
+    const Traductor t = En(idioma);
+    return t.translate("DesdeFichero",
+                       "SOLO SE TRATARAN LOS NUMEROS DE LA COMBINACION AL IMPORTAR, FILTRAR O "
+                       "REDUCIR.") +
+           u"\r\n"_s +
+           t.translate("DesdeFichero",
+                       "LAS ESTRELLAS SE GENERARAN SECUENCIALMENTE(La combinación importada "
+                       "tiene %1 estrellas diferentes), ¿ DESEA CONTINUAR DE TODAS FORMAS ?")
+               .arg(estrellas);
 }
 
 QString AvisoRepetidas(int32_t repetidas, Idioma idioma) {
-    return Texto(idioma,
-                 u"AVISO: El sistema importado tiene apuestas repetidas y estas han sido "
-                 u"eliminadas\r\nTOTAL apuestas repetidas: "_s,
-                 u"WARNING: Import system have repeated tickets and these have been "
-                 u"eliminated\r\nTOTAL repeated tickets: "_s) +
+    const Traductor t = En(idioma);
+    return t.translate("DesdeFichero",
+                       "AVISO: El sistema importado tiene apuestas repetidas y estas han sido "
+                       "eliminadas") +
+           u"\r\n"_s + t.translate("DesdeFichero", "TOTAL apuestas repetidas: ") +
            QString::number(repetidas);
 }
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/VistaBase.h"
 
 namespace zorvandia {
@@ -10,15 +11,15 @@ namespace zorvandia {
 using namespace Qt::StringLiterals;
 
 QString FiltrosBASE(Idioma idioma) {
-    return Texto(idioma, u"Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|"_s,
-                 u"Base File (*.XML)|*.XML|All Files (*.*)|*.*|"_s);
+    return En(idioma).translate("DialogosFichero",
+                                "Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|");
 }
 
 QString FiltrosASCII(Idioma idioma) {
-    return Texto(idioma,
-                 u"Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|"
-                 u"Todos los archivos (*.*)|*.*|"_s,
-                 u"Files (*.TXT)|*.TXT|Files (*.ASC)|*.ASC|All Files (*.*)|*.*|"_s);
+    return En(idioma).translate(
+        "DialogosFichero",
+        "Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|"
+        "Todos los archivos (*.*)|*.*|");
 }
 
 int NumeroFiltros(const QString& lista) {
@@ -72,7 +73,7 @@ QString DialogosFichero::AbrirBASE(Plataforma& plataforma, Idioma idioma) {
     ajustes.DialogoFiltro = FiltrosBASE(idioma);
     ajustes.DialogoFichero.clear();
     ajustes.DialogoTitulo =
-        Texto(idioma, u"Abrir una BASE de ZORVANDIA en XML"_s, u"Open XML file"_s);
+        En(idioma).translate("DialogosFichero", "Abrir una BASE de ZORVANDIA en XML");
     return DialogoAbrir(plataforma);
 }
 
@@ -80,7 +81,7 @@ QString DialogosFichero::GuardarBASE(Plataforma& plataforma, Idioma idioma, cons
     ajustes.DialogoFiltro = FiltrosBASE(idioma);
     ajustes.DialogoFichero = nombre.isEmpty() ? QString::fromUtf16(kBaseSinGuardar) : nombre;
     ajustes.DialogoTitulo =
-        Texto(idioma, u"Guardar una BASE de ZORVANDIA en XML"_s, u"Save XML file"_s);
+        En(idioma).translate("DialogosFichero", "Guardar una BASE de ZORVANDIA en XML");
     return DialogoGuardar(plataforma);
 }
 
@@ -96,8 +97,8 @@ QString DialogosFichero::AbrirASCII(Plataforma& plataforma, Idioma idioma, bool 
     ajustes.DialogoFiltro = FiltrosASCII(idioma);
     ajustes.DialogoIndiceFiltro = 1;
     ajustes.DialogoFichero.clear();
-    ajustes.DialogoTitulo = algebra ? Texto(idioma, u"Abrir Sistema"_s, u"Open System"_s)
-                                    : Texto(idioma, u"Abrir Fichero"_s, u"Open File"_s);
+    ajustes.DialogoTitulo = algebra ? En(idioma).translate("DialogosFichero", "Abrir Sistema")
+                                    : En(idioma).translate("DialogosFichero", "Abrir Fichero");
     return DialogoAbrir(plataforma);
 }
 

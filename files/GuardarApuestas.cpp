@@ -1,6 +1,7 @@
 #include "files/GuardarApuestas.h"
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/CarpetaPrograma.h"
 #include "files/EscrituraSegura.h"
 #include "files/ListadoApuestas.h"
@@ -27,7 +28,7 @@ bool GuardarApuestas(int modo, int64_t reducidas, const Estado& estado, Dialogos
 
     const QString ruta = dialogos.GuardarASCII(
         plataforma, idioma, u"Apuestas.txt"_s,
-        Texto(idioma, u"Guardar las apuestas en Modo ASCII"_s, u"Save tickets ASCII mode"_s));
+        En(idioma).translate("GuardarApuestas", "Guardar las apuestas en Modo ASCII"));
     return !ruta.isEmpty() && GuardarApuestasEn(ruta, estado.ApuestasFinales, idioma, plataforma);
 }
 

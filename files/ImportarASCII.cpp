@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/AperturaLectura.h"
 #include "files/LineasFichero.h"
 
@@ -183,20 +184,21 @@ class LectorLineas {
 QString MotivoFallo(Fallo fallo, Idioma idioma) {
     switch (fallo) {
         case Fallo::Menos5:
-            return Texto(idioma, u"Apuesta con menos de 5 números (Apuesta "_s,
-                         u"Ticket haven't 5 numbers (Ticket "_s);
+            return En(idioma).translate("ImportarASCII",
+                                        "Apuesta con menos de 5 números (Apuesta ");
         case Fallo::Fuera50:
-            return Texto(idioma, u"Apuestas con números fuera del intervalo 1-50 (Apuesta "_s,
-                         u"Tickets with numbers not in 1-50 (Ticket "_s);
+            return En(idioma).translate("ImportarASCII",
+                                        "Apuestas con números fuera del intervalo 1-50 (Apuesta ");
         case Fallo::NoAscendente:
-            return Texto(idioma, u"Apuestas con números no en orden ascendente (Apuesta "_s,
-                         u"Tickets with numbers not in ascendent order (Ticket "_s);
+            return En(idioma).translate("ImportarASCII",
+                                        "Apuestas con números no en orden ascendente (Apuesta ");
         case Fallo::Menos7:
-            return Texto(idioma, u"Apuesta con menos de 7 números (Apuesta "_s,
-                         u"Ticket haven't 7 numbers (Ticket "_s);
+            return En(idioma).translate("ImportarASCII",
+                                        "Apuesta con menos de 7 números (Apuesta ");
         case Fallo::EstrellaFuera:
-            return Texto(idioma, u"Apuestas con estrellas fuera del intervalo 1-%1 (Apuesta "_s,
-                         u"Tickets with stars not in 1-%1 (Ticket "_s)
+            return En(idioma)
+                .translate("ImportarASCII",
+                           "Apuestas con estrellas fuera del intervalo 1-%1 (Apuesta ")
                 .arg(NumEstrellas());
         default:
             return {};
@@ -230,8 +232,8 @@ Lectura LeerLineas(LineasFichero& lineas, bool conEstrellas, const ReceptorApues
         const Fallo fallo = lector->Leer(linea, apuesta);
         if (fallo == Fallo::Saltada) continue;
         if (fallo == Fallo::NoNumero) {
-            r.fallo = Texto(idioma, u"valor no numérico '%1' en la apuesta %2"_s,
-                            u"not a number '%1' in ticket %2"_s)
+            r.fallo = En(idioma)
+                          .translate("ImportarASCII", "valor no numérico '%1' en la apuesta %2")
                           .arg(ValorLegible(QString::fromLatin1(lector->ValorNoNumerico())),
                                QString::number(k));
             return r;
@@ -271,7 +273,7 @@ int32_t ImportarASCII(const QString& ruta, const ReceptorApuestas& receptor, boo
     try {
         QString motivo;
         if (!AbrirLectura(fichero, motivo)) {
-            r.fallo = Texto(idioma, u"no se puede leer el fichero "_s, u"cannot read the file "_s) +
+            r.fallo = En(idioma).translate("ImportarASCII", "no se puede leer el fichero ") +
                       ValorLegible(ruta, 200) + u": "_s + motivo;
         } else {
             LineasFichero lineas(fichero);

@@ -3,6 +3,7 @@
 #include "core/DireccionWeb.h"
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/CarpetaPrograma.h"
 #include "files/EscrituraBase.h"
 #include "files/SeccionesFiltrosInforme.h"
@@ -45,32 +46,33 @@ QString TextoInformeResumen(const VistaBase& vista, const Estado& estado,
                             const CuentasVista& cuentas, const QString& web,
                             const QLocale& locale) {
     const Idioma idioma = estado.Idioma;
-    const auto T = [idioma](const QString& es, const QString& en) { return Texto(idioma, es, en); };
     const int64_t m = cuentas.multiplicador;
     const int64_t b = estado.NumApuestasImportadas > 0 || cuentas.reducidas > 0
                           ? cuentas.reducidas
                           : cuentas.condicionadas;
     QString t;
-    t += T(u"RESUMEN"_s, u"SUMMARY"_s) + kFin + kFin;
-    t += T(u"Programa           : ZORVAN "_s, u"Program            : ZORVAN "_s) +
+    t += En(idioma).translate("InformeResumen", "RESUMEN") + kFin + kFin;
+    t += En(idioma).translate("InformeResumen", "Programa           : ZORVAN ") +
          QString::fromUtf16(kVersionPrograma) + kFin;
     t += u"Web                : "_s + DireccionVisible(web) + kFin;
-    t += T(u"Nombre combinación : "_s, u"Name               : "_s) + vista.ficheroBASE + kFin;
-    t += T(u"Nº de Apuestas     : "_s, u"Tickets            : "_s) + FormatoEntero(b, locale) +
-         u" x "_s + QString::number(m) + u" = "_s + FormatoEntero(m * b, locale) + kFin;
-    t += T(u"Importe            : "_s, u"Prize              : "_s) + FormatoPrecio(m * b, locale) +
-         kFin + kFin;
-    t += T(u"COMBINACION"_s, u"COMBINATION"_s) + kFin + kFin;
-    t += T(u"NUMEROS:"_s, u"NUMBERS:"_s) + kFin + kFin;
+    t += En(idioma).translate("InformeResumen", "Nombre combinación : ") + vista.ficheroBASE + kFin;
+    t += En(idioma).translate("InformeResumen", "Nº de Apuestas     : ") +
+         FormatoEntero(b, locale) + u" x "_s + QString::number(m) + u" = "_s +
+         FormatoEntero(m * b, locale) + kFin;
+    t += En(idioma).translate("InformeResumen", "Importe            : ") +
+         FormatoPrecio(m * b, locale) + kFin + kFin;
+    t += En(idioma).translate("InformeResumen", "COMBINACION") + kFin + kFin;
+    t += En(idioma).translate("InformeResumen", "NUMEROS:") + kFin + kFin;
     t += RejillaNumerosInforme(vista.numeros) + kFin + kFin;
-    t += T(u"ESTRELLAS:"_s, u"STARS:"_s) + kFin + kFin;
+    t += En(idioma).translate("InformeResumen", "ESTRELLAS:") + kFin + kFin;
     t += RejillaEstrellasInforme(vista.estrellas) + kFin;
     if (vista.desdeFichero)
-        t += T(u"Base desde Fichero : "_s, u"Base from File : "_s) + vista.rutaASCII + kFin + kFin;
+        t += En(idioma).translate("InformeResumen", "Base desde Fichero : ") + vista.rutaASCII +
+             kFin + kFin;
     bool alguno = false;
     for (const uint8_t valor : estado.Activados) alguno = alguno || valor != 0;
     if (alguno) {
-        t += T(u"FILTROS"_s, u"FILTERS"_s) + kFin + kFin;
+        t += En(idioma).translate("InformeResumen", "FILTROS") + kFin + kFin;
         for (int k = 0; k < kNumFiltros; ++k)
             if (estado.Activados[k] == 1) t += SeccionFiltroInforme(k, estado.Filtros, idioma);
     }

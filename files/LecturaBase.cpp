@@ -1,6 +1,7 @@
 #include "files/LecturaBase.h"
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/LecturaFiltros.h"
 #include "files/ListasXML.h"
 #include "files/RegistroErroresXML.h"
@@ -31,7 +32,8 @@ class LectorSecciones {
     }
 
     void ErrorFichero() {
-        r_.AnotarErrorXML(Mensaje(Msj::ErrorAbrirFichero, e_.Idioma), T(u"FICHERO"_s, u"FILE"_s));
+        r_.AnotarErrorXML(Mensaje(Msj::ErrorAbrirFichero, e_.Idioma),
+                          En(e_.Idioma).translate("LecturaBase", "FICHERO"));
     }
 
     LecturaBase Resultado() {
@@ -40,8 +42,6 @@ class LectorSecciones {
     }
 
   private:
-    QString T(const QString& es, const QString& en) const { return Texto(e_.Idioma, es, en); }
-
     template <typename Marcas>
     void Marcar(const QDomNode& n, const QString& atributo, Marcas& marcas) {
         const std::optional<QString> lista = r_.Valor(n, atributo);
@@ -65,25 +65,26 @@ class LectorSecciones {
             else if (nombre == u"BASE_ESTRELLAS"_s)
                 Marcar(hijo, u"estrellas"_s, v_.estrellas);
         }
-        r_.CerrarSeccion(T(u"NUMEROS"_s, u"NUMBERS"_s));
+        r_.CerrarSeccion(En(e_.Idioma).translate("LecturaBase", "NUMEROS"));
     }
 
     void Ganadora(const QDomNode& n) {
-        const QString seccion = T(u"COMBINACION GANADORA"_s, u"WINNING NUMBERS"_s);
+        const QString seccion = En(e_.Idioma).translate("LecturaBase", "COMBINACION GANADORA");
         if (const std::optional<QString> valor = r_.Valor(n, u"valor"_s)) {
             const QStringList items = PartirLista(*valor);
             for (qsizetype i = 0; i < items.size(); ++i) {
                 if (i >= static_cast<qsizetype>(e_.CombinacionGanadora.size())) {
-                    r_.Fallo(T(u"más de 7 valores"_s, u"more than 7 values"_s));
+                    r_.Fallo(En(e_.Idioma).translate("LecturaBase", "más de 7 valores"));
                     break;
                 }
                 auto v = r_.Entero(items[i], 0, 255);
                 if (!v) continue;
                 if (i >= 5 && *v > NumEstrellas()) {
                     v = 0;
-                    r_.AnotarErrorXML(
-                        T(u"ESTRELLAS MAYORES DE %1"_s, u"STARS > %1"_s).arg(NumEstrellas()),
-                        seccion);
+                    r_.AnotarErrorXML(En(e_.Idioma)
+                                          .translate("LecturaBase", "ESTRELLAS MAYORES DE %1")
+                                          .arg(NumEstrellas()),
+                                      seccion);
                 }
                 e_.CombinacionGanadora[i] = static_cast<uint8_t>(*v);
             }
@@ -101,7 +102,7 @@ class LectorSecciones {
     }
 
     void Reduccion(const QDomNode& n) {
-        const QString seccion = T(u"REDUCCION"_s, u"COVER"_s);
+        const QString seccion = En(e_.Idioma).translate("LecturaBase", "REDUCCION");
         OpcionesReduccionTexto& o = v_.reduccion;
         for (const QDomNode& hijo : Hijos(n)) {
             const QString nombre = NombreNodo(hijo).toUpper();

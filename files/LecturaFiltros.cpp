@@ -1,6 +1,7 @@
 #include "files/LecturaFiltros.h"
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/CamposFiltros.h"
 #include "files/DocumentoXML.h"
 
@@ -128,10 +129,10 @@ class LectorFiltro {
                 int posicion = 0;
                 PorCadaElemento(hijo, [&](const QDomNode& subgrupo, const QString&) {
                     if (++posicion > 4) {
-                        r_.Fallo(zorvandia::Texto(r_.Idioma(),
-                                                  u"más de 4 subgrupos en el grupo %1"_s,
-                                                  u"more than 4 subgroups in group %1"_s)
-                                     .arg(*g));
+                        r_.Fallo(
+                            En(r_.Idioma())
+                                .translate("LecturaFiltros", "más de 4 subgrupos en el grupo %1")
+                                .arg(*g));
                         return;
                     }
                     r_.Banderas(subgrupo, u"numeros"_s, f_.SubgruposNumeros[base + posicion].data(),

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
@@ -29,12 +30,11 @@ QString TextoFalloLineas(FalloLineas fallo, Idioma idioma) {
     using namespace Qt::StringLiterals;
     switch (fallo) {
         case FalloLineas::Cambio:
-            return Texto(idioma, u"el fichero ha cambiado mientras se leía"_s,
-                         u"the file changed while it was read"_s);
+            return En(idioma).translate("LineasFichero", "el fichero ha cambiado mientras se leía");
         case FalloLineas::LineaLarga:
-            return Texto(idioma, u"línea demasiado larga"_s, u"line too long"_s);
+            return En(idioma).translate("LineasFichero", "línea demasiado larga");
         default:
-            return Texto(idioma, u"error al leer el fichero"_s, u"error reading the file"_s);
+            return En(idioma).translate("LineasFichero", "error al leer el fichero");
     }
 }
 

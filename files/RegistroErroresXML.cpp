@@ -1,6 +1,7 @@
 #include "files/RegistroErroresXML.h"
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/DocumentoXML.h"
 #include "files/ListasXML.h"
 
@@ -21,8 +22,8 @@ void RegistroErroresXML::CerrarSeccion(const QString& seccion) {
 std::optional<QString> RegistroErroresXML::Valor(const QDomNode& nodo, const QString& atributo) {
     std::optional<QString> valor = Atributo(nodo, atributo);
     if (!valor)
-        Fallo(zorvandia::Texto(idioma_, u"falta el atributo '%1' en <%2>"_s,
-                               u"missing attribute '%1' in <%2>"_s)
+        Fallo(En(idioma_)
+                  .translate("RegistroErroresXML", "falta el atributo '%1' en <%2>")
                   .arg(atributo, ValorLegible(NombreNodo(nodo))));
     return valor;
 }
@@ -31,14 +32,14 @@ std::optional<int> RegistroErroresXML::Entero(const QString& texto, int minimo, 
     bool ok = false;
     const qlonglong valor = texto.trimmed().toLongLong(&ok);
     if (!ok) {
-        Fallo(zorvandia::Texto(idioma_, u"'%1' no es un número entero"_s,
-                               u"'%1' is not a whole number"_s)
+        Fallo(En(idioma_)
+                  .translate("RegistroErroresXML", "'%1' no es un número entero")
                   .arg(ValorLegible(texto)));
         return std::nullopt;
     }
     if (valor < minimo || valor > maximo) {
-        Fallo(zorvandia::Texto(idioma_, u"%1 fuera del intervalo %2..%3"_s,
-                               u"%1 out of range %2..%3"_s)
+        Fallo(En(idioma_)
+                  .translate("RegistroErroresXML", "%1 fuera del intervalo %2..%3")
                   .arg(QString::number(valor), QString::number(minimo), QString::number(maximo)));
         return std::nullopt;
     }
@@ -67,8 +68,8 @@ void RegistroErroresXML::SieteValores(const QDomNode& nodo, const QString& atrib
     const QStringList items = PartirLista(*texto);
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (i >= 7) {
-            Fallo(zorvandia::Texto(idioma_, u"más de 7 valores en '%1'"_s,
-                                   u"more than 7 values in '%1'"_s)
+            Fallo(En(idioma_)
+                      .translate("RegistroErroresXML", "más de 7 valores en '%1'")
                       .arg(ValorLegible(*texto)));
             break;
         }

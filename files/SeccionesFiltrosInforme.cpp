@@ -6,6 +6,7 @@
 #include "core/Estado.h"
 #include "core/Filtros.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/CamposFiltros.h"
 #include "files/ListasXML.h"
 
@@ -21,10 +22,7 @@ class Seccion {
   public:
     Seccion(const ConfiguracionFiltros& filtros, Idioma idioma) : f(filtros), idioma_(idioma) {}
 
-    QString T(const QString& es, const QString& en) const { return Texto(idioma_, es, en); }
-    QString T(const char16_t* es, const char16_t* en) const {
-        return T(QString::fromUtf16(es), QString::fromUtf16(en));
-    }
+    QString T(const char* fuente) const { return TextoCampo(fuente, idioma_); }
     void Linea(const QString& linea) { texto += linea + kFin; }
     static QString Par(int minimo, int maximo) {
         return QString::number(minimo) + u'-' + QString::number(maximo);
@@ -43,7 +41,7 @@ class Seccion {
         }
         for (int g = 1; g <= grupos.cuantos; ++g) {
             if (!GrupoEnUso(tabla, f, g)) continue;
-            Linea(T(grupos.es, grupos.en) + QString::number(g));
+            Linea(T(grupos.texto) + QString::number(g));
             for (const CampoFiltro* c : orden) Campo(*c, g);
             Linea({});
         }
@@ -52,9 +50,9 @@ class Seccion {
     // A field's line (one per index of a repeated field).
     void Campo(const CampoFiltro& c, int g) {
         if (c.forma == Forma::Relacionados) return Relacionados();
-        if (!c.indice) return Linea(T(c.es, c.en) + Valor(c, g));
+        if (!c.indice) return Linea(T(c.texto) + Valor(c, g));
         for (int i = c.desde; i <= c.hasta; ++i)
-            Linea(T(c.es, c.en) + QString::number(i) + T(c.esTras, c.enTras) + Valor(c, i));
+            Linea(T(c.texto) + QString::number(i) + T(c.tras) + Valor(c, i));
     }
 
     QString Valor(const CampoFiltro& c, int i) const {
@@ -78,7 +76,9 @@ class Seccion {
             case Forma::Suma:
                 return Par(c.minimo.leer(f, i), c.maximo.leer(f, i));
             case Forma::SiNo:
-                return c.minimo.leer(f, i) != 0 ? T(u"Si"_s, u"Yes"_s) : u"No"_s;
+                return c.minimo.leer(f, i) != 0
+                           ? En(idioma_).translate("SeccionesFiltrosInforme", "Si")
+                           : En(idioma_).translate("SeccionesFiltrosInforme", "No");
             case Forma::Linea:
             case Forma::Relacionados:
                 break;
@@ -95,16 +95,16 @@ class Seccion {
             for (int s = 1; s <= 4; ++s)
                 if (!ListaIndices(f.SubgruposNumeros[base + s], 1, kMaxNumeros).isEmpty()) ++j;
             if (j == 0) continue;
-            Linea(T(u"GRUPO "_s, u"GROUP "_s) + QString::number(g));
+            Linea(En(idioma_).translate("SeccionesFiltrosInforme", "GRUPO ") + QString::number(g));
             for (int s = 1; s <= j; ++s)
-                Linea(T(u"Números en Subgrupo "_s, u"Numbers in Subgroup "_s) +
+                Linea(En(idioma_).translate("SeccionesFiltrosInforme", "Números en Subgrupo ") +
                       QString::number(base + s) + u": "_s +
                       ListaIndices(f.SubgruposNumeros[base + s], 1, kMaxNumeros, u" "_s, true));
             for (int s = 1; s <= 4; ++s) {
                 const QString aciertos = ListaIndices(f.CondicionesAciertos[base + s], 0, 5);
                 if (!aciertos.isEmpty())
-                    Linea(T(u"Aciertos en algún Subgrupo: "_s,
-                            u"Success in anyone of the Subgroups: "_s) +
+                    Linea(En(idioma_).translate("SeccionesFiltrosInforme",
+                                                "Aciertos en algún Subgrupo: ") +
                           aciertos);
             }
         }
@@ -132,7 +132,7 @@ QString SeccionFiltroInforme(int k, const ConfiguracionFiltros& filtros, Idioma 
     if (k < 0 || k >= kNumFiltros) return {};
     const TablaFiltro& tabla = CamposDe(FiltroDe(k));
     Seccion s(filtros, idioma);
-    s.Linea(s.T(tabla.tituloEs, tabla.tituloEn));
+    s.Linea(s.T(tabla.titulo));
     s.Campos(tabla);
     if (!tabla.grupos.elemento) s.Linea({});  // each group ends with its own blank line
     return s.texto;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
@@ -23,14 +24,14 @@ bool Vacio(const QString& texto) {
 }  // namespace
 
 QString TextoParDistancia(int par, Idioma idioma) {
-    static const std::array<QString, kNumParesDistancia> es{
-        u"(números 1 y 2)"_s, u"(números 2 y 3)"_s, u"(números 3 y 4)"_s, u"(números 4 y 5)"_s,
-        u"(números del 1 al 5)"_s};
-    static const std::array<QString, kNumParesDistancia> en{
-        u"(numbers 1 and 2)"_s, u"(numbers 2 and 3)"_s, u"(numbers 3 and 4)"_s,
-        u"(numbers 4 and 5)"_s, u"(numbers from 1 to 5)"_s};
-    const auto i = static_cast<size_t>(par);
-    return Texto(idioma, es.at(i), en.at(i));
+    static const std::array<const char*, kNumParesDistancia> kPares{
+        QT_TRANSLATE_NOOP("ValidacionDistancias", "(números 1 y 2)"),
+        QT_TRANSLATE_NOOP("ValidacionDistancias", "(números 2 y 3)"),
+        QT_TRANSLATE_NOOP("ValidacionDistancias", "(números 3 y 4)"),
+        QT_TRANSLATE_NOOP("ValidacionDistancias", "(números 4 y 5)"),
+        QT_TRANSLATE_NOOP("ValidacionDistancias", "(números del 1 al 5)"),
+    };
+    return En(idioma).texto("ValidacionDistancias", kPares.at(static_cast<size_t>(par)));
 }
 
 std::optional<int> AnchoDistancia(const QString& minimo, const QString& maximo) {

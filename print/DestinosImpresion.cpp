@@ -3,13 +3,14 @@
 #include <QFileInfo>
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
 QString TextoDestinoPdf(Idioma idioma) {
-    return Texto(idioma, u"Fichero PDF…"_s, u"PDF file…"_s);
+    return En(idioma).translate("DestinosImpresion", "Fichero PDF…");
 }
 
 DestinosImpresion ListarDestinos(const QStringList& impresoras, const QString& porDefecto,
@@ -31,18 +32,17 @@ QString NombrePdf(const QString& base, Impreso que, Idioma idioma) {
     if (nombre.endsWith(u".xml"_s, Qt::CaseInsensitive)) nombre.chop(4);
     nombre = nombre.trimmed();
     if (nombre.isEmpty()) nombre = u"ZORVANDIA"_s;
-    const QString contenido = que == Impreso::Boletos ? Texto(idioma, u"boletos"_s, u"slips"_s)
-                              : que == Impreso::Calibracion
-                                  ? Texto(idioma, u"calibración"_s, u"calibration"_s)
-                                  : Texto(idioma, u"resumen"_s, u"summary"_s);
+    const QString contenido =
+        que == Impreso::Boletos       ? En(idioma).translate("DestinosImpresion", "boletos")
+        : que == Impreso::Calibracion ? En(idioma).translate("DestinosImpresion", "calibración")
+                                      : En(idioma).translate("DestinosImpresion", "resumen");
     return nombre + u" - "_s + contenido + u".pdf"_s;
 }
 
 QString PedirFicheroPdf(const QString& nombreInicial, Idioma idioma, Plataforma& plataforma) {
     PeticionDialogo peticion;
-    peticion.titulo = Texto(idioma, u"Guardar Fichero PDF"_s, u"Save PDF File"_s);
-    peticion.filtros =
-        Texto(idioma, u"Ficheros PDF (*.PDF)|*.PDF|"_s, u"PDF Files (*.PDF)|*.PDF|"_s);
+    peticion.titulo = En(idioma).translate("DestinosImpresion", "Guardar Fichero PDF");
+    peticion.filtros = En(idioma).translate("DestinosImpresion", "Ficheros PDF (*.PDF)|*.PDF|");
     peticion.nombreInicial = nombreInicial;
     peticion.preguntarSobrescribir = true;
     return plataforma.DialogoGuardar(peticion).ruta;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "print/DibujoBoleto.h"
 
 namespace zorvandia {
@@ -61,7 +62,7 @@ std::vector<PaginaInforme> DisponerInforme(const InformeImpreso& informe, int ca
     const int total = static_cast<int>(paginas.size());
     for (int p = 0; p < total; ++p) {
         const QString pie =
-            Texto(idioma, u"página %1 de %2"_s, u"page %1 of %2"_s).arg(p + 1).arg(total);
+            En(idioma).translate("InformeImpreso", "página %1 de %2").arg(p + 1).arg(total);
         auto& pagina = paginas[static_cast<size_t>(p)];
         pagina.insert(pagina.begin(), {0, 0, informe.titulo + u"   ("_s + pie + u')', true});
     }

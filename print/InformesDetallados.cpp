@@ -3,6 +3,7 @@
 #include "core/Estado.h"
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "tools/Escrutar.h"
 
 namespace zorvandia {
@@ -19,13 +20,6 @@ QString Lista(const std::vector<int>& valores) {
 
 int32_t Filas(const std::vector<uint8_t>* apuestas) {
     return apuestas ? static_cast<int32_t>(apuestas->size() / kAnchoApuestaFinal) : 0;
-}
-
-// The Spanish or the English of a pair of literals, by the report's language.
-auto Traductor(Idioma idioma) {
-    return [idioma](const char16_t* es, const char16_t* en) {
-        return Texto(idioma, QString::fromUtf16(es), QString::fromUtf16(en));
-    };
 }
 
 }  // namespace
@@ -46,20 +40,24 @@ int NumeroCategoriaPremio(int aciertosNumeros, int aciertosEstrellas) {
 
 InformeImpreso InformeApuestasFinales(const DatosInformeApuestas& d, Idioma idioma,
                                       const QLocale& locale) {
-    const auto t = Traductor(idioma);
     InformeImpreso informe;
-    informe.titulo = t(u"INFORME DE APUESTAS", u"BETS REPORT");
-    informe.cabecera << t(u"Fecha ........ : ", u"Date ......... : ") + d.fecha;
+    informe.titulo = En(idioma).translate("InformesDetallados", "INFORME DE APUESTAS");
+    informe.cabecera << En(idioma).translate("InformesDetallados", "Fecha ........ : ") + d.fecha;
     if (!d.seleccion.isEmpty()) informe.cabecera << d.seleccion;
-    informe.cabecera
-        << t(u"Números ...... : ", u"Numbers ...... : ") + Lista(d.numeros)
-        << t(u"Estrellas .... : ", u"Stars ........ : ") + Lista(d.estrellas)
-        << t(u"Iniciales .... : ", u"Initial ...... : ") + FormatoEntero(d.iniciales, locale)
-        << t(u"Condicionadas  : ", u"Conditioned .. : ") + FormatoEntero(d.condicionadas, locale)
-        << t(u"Reducidas .... : ", u"Reduced ...... : ") + FormatoEntero(d.reducidas, locale);
+    informe.cabecera << En(idioma).translate("InformesDetallados", "Números ...... : ") +
+                            Lista(d.numeros)
+                     << En(idioma).translate("InformesDetallados", "Estrellas .... : ") +
+                            Lista(d.estrellas)
+                     << En(idioma).translate("InformesDetallados", "Iniciales .... : ") +
+                            FormatoEntero(d.iniciales, locale)
+                     << En(idioma).translate("InformesDetallados", "Condicionadas  : ") +
+                            FormatoEntero(d.condicionadas, locale)
+                     << En(idioma).translate("InformesDetallados", "Reducidas .... : ") +
+                            FormatoEntero(d.reducidas, locale);
     const int32_t filas = Filas(d.apuestas);
-    informe.cabecera << t(u"Apuestas ..... : ", u"Tickets ...... : ") + FormatoEntero(filas, locale)
-                     << t(u"Precio ....... : ", u"Price ........ : ") +
+    informe.cabecera << En(idioma).translate("InformesDetallados", "Apuestas ..... : ") +
+                            FormatoEntero(filas, locale)
+                     << En(idioma).translate("InformesDetallados", "Precio ....... : ") +
                             FormatoPrecio(filas, locale);
     for (int32_t i = 0; i < filas; ++i)
         informe.filas << TextoApuesta(d.apuestas->data() + size_t(i) * kAnchoApuestaFinal);
@@ -67,11 +65,11 @@ InformeImpreso InformeApuestasFinales(const DatosInformeApuestas& d, Idioma idio
 }
 
 InformeImpreso InformeEscrutinio(const DatosInformeEscrutinio& d, Idioma idioma) {
-    const auto t = Traductor(idioma);
     InformeImpreso informe;
-    informe.titulo = t(u"INFORME DEL ESCRUTINIO", u"CHECK REPORT");
-    informe.cabecera << t(u"Fecha ............. : ", u"Date .............. : ") + d.fecha
-                     << t(u"Combinación ganadora: ", u"Winning combination : ") +
+    informe.titulo = En(idioma).translate("InformesDetallados", "INFORME DEL ESCRUTINIO");
+    informe.cabecera << En(idioma).translate("InformesDetallados", "Fecha ............. : ") +
+                            d.fecha
+                     << En(idioma).translate("InformesDetallados", "Combinación ganadora: ") +
                             TextoApuesta(d.ganadora.data());
     for (const QString& linea : d.resumenPremios.split(u'\n')) {
         const QString limpia = QString(linea).remove(u'\r');
@@ -80,13 +78,14 @@ InformeImpreso InformeEscrutinio(const DatosInformeEscrutinio& d, Idioma idioma)
     const int32_t filas = Filas(d.apuestas);
     // The checker's own scoring gives each bet's hits.
     const Escrutinio escrutinio = filas > 0 ? Escrutar(*d.apuestas, d.ganadora) : Escrutinio{};
+    const QString cat = En(idioma).translate("InformesDetallados", "cat. ");
     for (int32_t i = 0; i < filas; ++i) {
         const uint8_t* a = d.apuestas->data() + size_t(i) * kAnchoApuestaFinal;
         const int n = escrutinio.AciertosNumeros[size_t(i)];
         const int e = escrutinio.AciertosEstrellas[size_t(i)];
         const int categoria = NumeroCategoriaPremio(n, e);
         QString fila = TextoApuesta(a) + u"  "_s + QString::number(n) + u'+' + QString::number(e);
-        if (categoria > 0) fila += u"  "_s + t(u"cat. ", u"cat. ") + QString::number(categoria);
+        if (categoria > 0) fila += u"  "_s + cat + QString::number(categoria);
         informe.filas << fila;
         informe.marcadas.push_back(categoria > 0);
     }

@@ -12,6 +12,7 @@
 
 #include "core/Juego.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/AperturaLectura.h"
 
 namespace zorvandia {
@@ -72,8 +73,11 @@ class Lector {
     const QString& Error() const { return error_; }
     bool Bien() const { return error_.isEmpty(); }
 
-    bool Fallo(const QString& es, const QString& en) {
-        if (error_.isEmpty()) error_ = Texto(idioma_, es, en);
+    Idioma IdiomaLector() const { return idioma_; }
+
+    // Keeps the first fault (`texto` already in the reader's language).
+    bool Fallo(const QString& texto) {
+        if (error_.isEmpty()) error_ = texto;
         return false;
     }
 
@@ -82,18 +86,20 @@ class Lector {
                 const QStringList& opcionales = {}) {
         for (const QString& clave : objeto.keys())
             if (!requeridas.contains(clave) && !opcionales.contains(clave))
-                return Fallo(u"campo desconocido «%1»"_s.arg(Ruta(donde, clave)),
-                             u"unknown field '%1'"_s.arg(Ruta(donde, clave)));
+                return Fallo(En(idioma_)
+                                 .translate("LecturaPlantilla", "campo desconocido «%1»")
+                                 .arg(Ruta(donde, clave)));
         for (const QString& clave : requeridas)
             if (!objeto.contains(clave))
-                return Fallo(u"falta el campo «%1»"_s.arg(Ruta(donde, clave)),
-                             u"field '%1' is missing"_s.arg(Ruta(donde, clave)));
+                return Fallo(En(idioma_)
+                                 .translate("LecturaPlantilla", "falta el campo «%1»")
+                                 .arg(Ruta(donde, clave)));
         return true;
     }
 
     std::optional<QJsonObject> Objeto(const QJsonValue& v, const QString& campo) {
         if (v.isObject()) return v.toObject();
-        Fallo(u"«%1» debe ser un objeto"_s.arg(campo), u"'%1' must be an object"_s.arg(campo));
+        Fallo(En(idioma_).translate("LecturaPlantilla", "«%1» debe ser un objeto").arg(campo));
         return std::nullopt;
     }
 
@@ -101,8 +107,11 @@ class Lector {
                                     int maximo) {
         if (v.isArray() && v.toArray().size() >= minimo && v.toArray().size() <= maximo)
             return v.toArray();
-        Fallo(u"«%1» debe ser una lista de %2 a %3 elementos"_s.arg(campo).arg(minimo).arg(maximo),
-              u"'%1' must be a list of %2 to %3 items"_s.arg(campo).arg(minimo).arg(maximo));
+        Fallo(En(idioma_)
+                  .translate("LecturaPlantilla", "«%1» debe ser una lista de %2 a %3 elementos")
+                  .arg(campo)
+                  .arg(minimo)
+                  .arg(maximo));
         return std::nullopt;
     }
 
@@ -110,8 +119,11 @@ class Lector {
         const double d = v.toDouble(std::nan(""));
         if (v.isDouble() && d == std::floor(d) && d >= minimo && d <= maximo)
             return static_cast<int>(d);
-        Fallo(u"«%1» debe ser un número entero de %2 a %3"_s.arg(campo).arg(minimo).arg(maximo),
-              u"'%1' must be a whole number from %2 to %3"_s.arg(campo).arg(minimo).arg(maximo));
+        Fallo(En(idioma_)
+                  .translate("LecturaPlantilla", "«%1» debe ser un número entero de %2 a %3")
+                  .arg(campo)
+                  .arg(minimo)
+                  .arg(maximo));
         return std::nullopt;
     }
 
@@ -121,10 +133,12 @@ class Lector {
             return c.category() == QChar::Other_Control;
         });
         if (v.isString() && !texto.isEmpty() && texto.size() <= maximo && !control) return texto;
-        Fallo(u"«%1» debe ser un texto de 1 a %2 caracteres, sin caracteres de control"_s.arg(campo)
-                  .arg(maximo),
-              u"'%1' must be a text of 1 to %2 characters, without control characters"_s.arg(campo)
-                  .arg(maximo));
+        Fallo(
+            En(idioma_)
+                .translate("LecturaPlantilla",
+                           "«%1» debe ser un texto de 1 a %2 caracteres, sin caracteres de control")
+                .arg(campo)
+                .arg(maximo));
         return std::nullopt;
     }
 
@@ -132,8 +146,8 @@ class Lector {
         static const QRegularExpression patron(u"^#[0-9A-Fa-f]{6}$"_s);
         if (v.isString() && patron.match(v.toString()).hasMatch())
             return v.toString().mid(1).toUInt(nullptr, 16);
-        Fallo(u"«%1» debe ser un color #RRGGBB"_s.arg(campo),
-              u"'%1' must be a colour #RRGGBB"_s.arg(campo));
+        Fallo(
+            En(idioma_).translate("LecturaPlantilla", "«%1» debe ser un color #RRGGBB").arg(campo));
         return std::nullopt;
     }
 
@@ -156,8 +170,8 @@ class Lector {
     // A box of the slip: inside the slip's image.
     bool Dentro(const QRect& caja, const QSize& boleto, const QString& campo) {
         if (QRect(QPoint(0, 0), boleto).contains(caja)) return true;
-        return Fallo(u"«%1» se sale del boleto"_s.arg(campo),
-                     u"'%1' lies outside the slip"_s.arg(campo));
+        return Fallo(
+            En(idioma_).translate("LecturaPlantilla", "«%1» se sale del boleto").arg(campo));
     }
 
     static QString Ruta(const QString& donde, const QString& clave) {
@@ -181,8 +195,10 @@ bool LeerRejilla(Lector& l, const QJsonValue& valor, const QString& campo, int m
         return false;
     const bool abajo = objeto->contains(u"down"_s);
     if (abajo == objeto->contains(u"across"_s))
-        return l.Fallo(u"«%1» debe tener «down» o «across», solo uno"_s.arg(campo),
-                       u"'%1' must have either 'down' or 'across'"_s.arg(campo));
+        return l.Fallo(
+            En(l.IdiomaLector())
+                .translate("LecturaPlantilla", "«%1» debe tener «down» o «across», solo uno")
+                .arg(campo));
     const auto cuenta = l.Entero((*objeto)[u"count"_s], campo + u".count"_s, 0, maximo);
     const auto primera = cuenta ? l.Rect((*objeto)[u"first"_s], campo + u".first"_s) : std::nullopt;
     const auto paso =
@@ -302,7 +318,8 @@ bool LeerCuerpo(Lector& l, const QJsonObject& raiz, PlantillaBoleto& p) {
 }  // namespace
 
 QString EnFicheroPlantilla(const QString& ruta, const QString& fallo, Idioma idioma) {
-    return Texto(idioma, u"Modelo de boleto «%1»: %2"_s, u"Slip model '%1': %2"_s)
+    return En(idioma)
+        .translate("LecturaPlantilla", "Modelo de boleto «%1»: %2")
         .arg(ValorLegible(ruta, 200), fallo);
 }
 
@@ -314,15 +331,17 @@ std::optional<PlantillaBoleto> LeerPlantilla(const QByteArray& bytes, const QStr
     PlantillaBoleto p;
     p.id = id;
     if (documento.isNull()) {
-        l.Fallo(
-            u"no es JSON válido (%1 en el byte %2)"_s.arg(analisis.errorString())
-                .arg(analisis.offset),
-            u"not valid JSON (%1 at byte %2)"_s.arg(analisis.errorString()).arg(analisis.offset));
+        l.Fallo(En(l.IdiomaLector())
+                    .translate("LecturaPlantilla", "no es JSON válido (%1 en el byte %2)")
+                    .arg(analisis.errorString())
+                    .arg(analisis.offset));
     } else if (!documento.isObject()) {
-        l.Fallo(u"el documento debe ser un objeto"_s, u"the document must be an object"_s);
+        l.Fallo(
+            En(l.IdiomaLector()).translate("LecturaPlantilla", "el documento debe ser un objeto"));
     } else if (const QString repetida = ClaveRepetida(bytes); !repetida.isEmpty()) {
-        l.Fallo(u"campo repetido «%1»"_s.arg(ValorLegible(repetida)),
-                u"field '%1' written twice"_s.arg(ValorLegible(repetida)));
+        l.Fallo(En(l.IdiomaLector())
+                    .translate("LecturaPlantilla", "campo repetido «%1»")
+                    .arg(ValorLegible(repetida)));
     } else {
         const QJsonObject raiz = documento.object();
         if (l.Claves(
@@ -331,8 +350,9 @@ std::optional<PlantillaBoleto> LeerPlantilla(const QByteArray& bytes, const QStr
                  u"numbers"_s, u"stars"_s, u"marks"_s, u"inkedMarks"_s, u"squares"_s, u"header"_s},
                 {u"banner"_s})) {
             if (raiz[u"format"_s].toString() != kFormato)
-                l.Fallo(u"«format» debe ser \"%1\""_s.arg(kFormato),
-                        u"'format' must be \"%1\""_s.arg(kFormato));
+                l.Fallo(En(l.IdiomaLector())
+                            .translate("LecturaPlantilla", "«format» debe ser \"%1\"")
+                            .arg(kFormato));
             else if (l.Entero(raiz[u"version"_s], u"version"_s, 1, 1))
                 LeerCuerpo(l, raiz, p);
         }
@@ -348,7 +368,7 @@ std::optional<PlantillaBoleto> LeerFicheroPlantilla(const QString& ruta, Idioma 
     QString motivo;
     if (!AbrirLectura(fichero, motivo)) {
         error = EnFicheroPlantilla(
-            ruta, Texto(idioma, u"no se puede leer ("_s, u"cannot be read ("_s) + motivo + u')',
+            ruta, En(idioma).translate("LecturaPlantilla", "no se puede leer (") + motivo + u')',
             idioma);
         return std::nullopt;
     }
@@ -362,7 +382,7 @@ std::optional<PlantillaBoleto> LeerFicheroPlantilla(const QString& ruta, Idioma 
     }
     if (bytes.size() > kMaxBytesPlantilla) {
         error = EnFicheroPlantilla(
-            ruta, Texto(idioma, u"ocupa más de 64 KiB"_s, u"is larger than 64 KiB"_s), idioma);
+            ruta, En(idioma).translate("LecturaPlantilla", "ocupa más de 64 KiB"), idioma);
         return std::nullopt;
     }
     QString fallo;

@@ -5,6 +5,7 @@
 #include "core/Estado.h"
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "print/VistaPreviaBoleto.h"
 
 namespace zorvandia {
@@ -38,7 +39,7 @@ int32_t LogicaImprimir::Boletos() const {
 
 QString LogicaImprimir::TextoBoletos(const QLocale& locale) const {
     return QString::number(Boletos()) + u" ("_s + FormatoEntero(entrada_.apuestasImprimir, locale) +
-           Texto(idioma_, u" Apuestas"_s, u" Tickets"_s) + u")"_s;
+           En(idioma_).translate("LogicaImprimir", " Apuestas") + u")"_s;
 }
 
 QString LogicaImprimir::TextoPrecio(const QLocale& locale) const {

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/CarpetaPrograma.h"
 #include "print/LecturaPlantilla.h"
 
@@ -38,23 +39,22 @@ PlantillasUsuario LeerPlantillasUsuario(const QString& carpeta, Idioma idioma) {
     for (qsizetype k = 0; k < ficheros.size(); ++k) {
         const QFileInfo& info = ficheros[k];
         if (k == kMaxPlantillasUsuario) {
-            r.errores
-                << Texto(idioma, u"Hay más de %1 modelos de boleto en «%2»; el resto no se lee."_s,
-                         u"There are more than %1 slip models in '%2'; the rest are not read."_s)
-                       .arg(kMaxPlantillasUsuario)
-                       .arg(ValorLegible(carpeta, 200));
+            r.errores << En(idioma)
+                             .translate(
+                                 "ModelosUsuario",
+                                 "Hay más de %1 modelos de boleto en «%2»; el resto no se lee.")
+                             .arg(kMaxPlantillasUsuario)
+                             .arg(ValorLegible(carpeta, 200));
             break;
         }
         const QString id = info.completeBaseName();
         if (!NombreValido(id) || EsIncorporado(id)) {
             r.errores << EnFicheroPlantilla(
                 info.filePath(),
-                Texto(
-                    idioma,
-                    u"el nombre debe ser de 1 a 32 letras, cifras, «-» o «_» y no el de un modelo "
-                    u"incorporado (820, 830)"_s,
-                    u"the name must be 1 to 32 letters, digits, '-' or '_' and not that of a "
-                    u"built-in model (820, 830)"_s),
+                En(idioma).translate(
+                    "ModelosUsuario",
+                    "el nombre debe ser de 1 a 32 letras, cifras, «-» o «_» y no el de un modelo "
+                    "incorporado (820, 830)"),
                 idioma);
             continue;
         }
@@ -93,8 +93,8 @@ std::optional<ModeloImpreso> BuscarModelo(const QString& id, const QString& carp
     if (id == u"820"_s) return ModeloImpreso(ModeloBoleto::Sorteo820);
     if (id == u"830"_s) return ModeloImpreso(ModeloBoleto::MartesViernes830);
     if (!ExisteModelo(id, carpeta)) {
-        error = Texto(idioma, u"no hay ningún modelo de boleto llamado %1"_s,
-                      u"there is no slip model named %1"_s)
+        error = En(idioma)
+                    .translate("ModelosUsuario", "no hay ningún modelo de boleto llamado %1")
                     .arg(ValorLegible(id));
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include "core/Juego.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "print/LecturaPlantilla.h"
 
 namespace zorvandia {
@@ -61,15 +62,14 @@ std::optional<FaltaCaja> PrimeraSinCaja(const PlantillaBoleto& plantilla,
 }
 
 QString TextoFaltaCaja(const FaltaCaja& falta, const QString& modelo, Idioma idioma) {
-    const QString es = falta.estrella
-                           ? u"La apuesta %1 tiene la estrella %2 y el modelo de boleto %3 no "
-                             u"tiene casilla para ella."_s
-                           : u"La apuesta %1 tiene el número %2 y el modelo de boleto %3 no "
-                             u"tiene casilla para él."_s;
-    const QString en = falta.estrella
-                           ? u"Bet %1 has star %2 and slip model %3 has no box for it."_s
-                           : u"Bet %1 has number %2 and slip model %3 has no box for it."_s;
-    return Texto(idioma, es, en).arg(falta.apuesta).arg(falta.valor).arg(modelo);
+    const QString texto =
+        falta.estrella ? En(idioma).translate("PlantillaBoleto",
+                                              "La apuesta %1 tiene la estrella %2 y el modelo de "
+                                              "boleto %3 no tiene casilla para ella.")
+                       : En(idioma).translate("PlantillaBoleto",
+                                              "La apuesta %1 tiene el número %2 y el modelo de "
+                                              "boleto %3 no tiene casilla para él.");
+    return texto.arg(falta.apuesta).arg(falta.valor).arg(modelo);
 }
 
 }  // namespace zorvandia

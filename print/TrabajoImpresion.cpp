@@ -9,6 +9,7 @@
 #include "core/Estado.h"
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/EscrituraBase.h"
 #include "print/GeometriaBoleto.h"
 #include "print/TextosImprimir.h"
@@ -122,15 +123,15 @@ QStringList LineasCalibracion(const TrabajoBoletos& trabajo, Idioma idioma, cons
         return QString::number(twips) + u' ' + UnidadMargen(QString::number(twips), locale);
     };
     return {
-        Texto(idioma, u"Calibración: "_s, u"Calibration: "_s) + trabajo.aspecto.modelo->nombre,
-        Texto(idioma, u"Margen izquierdo: "_s, u"Left margin: "_s) +
+        En(idioma).translate("TrabajoImpresion", "Calibración: ") + trabajo.aspecto.modelo->nombre,
+        En(idioma).translate("TrabajoImpresion", "Margen izquierdo: ") +
             margen(trabajo.margenIzquierdo),
-        Texto(idioma, u"Margen superior: "_s, u"Top margin: "_s) + margen(trabajo.margenSuperior),
-        Texto(idioma,
-              u"Las reglas miden 10 cm desde el origen de la impresora: lo que falte o sobre "
-              u"hasta el borde del papel es su desplazamiento."_s,
-              u"The rulers measure 10 cm from the printer's origin: their distance to the "
-              u"paper's edge is the printer's offset."_s)};
+        En(idioma).translate("TrabajoImpresion", "Margen superior: ") +
+            margen(trabajo.margenSuperior),
+        En(idioma).translate(
+            "TrabajoImpresion",
+            "Las reglas miden 10 cm desde el origen de la impresora: lo que falte o sobre "
+            "hasta el borde del papel es su desplazamiento.")};
 }
 
 bool ImprimirCalibracion(QPagedPaintDevice& dispositivo, const TrabajoBoletos& trabajo,
@@ -158,23 +159,24 @@ bool ImprimirCalibracion(QPagedPaintDevice& dispositivo, const TrabajoBoletos& t
 }
 
 QStringList LineasResumen(const DatosResumen& d, Idioma idioma, const QLocale& locale) {
-    auto t = [idioma](const char16_t* es, const char16_t* en) {
-        return Texto(idioma, QString::fromUtf16(es), QString::fromUtf16(en));
-    };
     QStringList lineas;
-    lineas << t(u"RESUMEN", u"SUMMARY") + u" ("_s + d.fecha + u"): "_s << QString();
-    lineas << t(u"Programa : ", u"Program  : ") + u"ZORVAN "_s +
+    lineas << En(idioma).translate("TrabajoImpresion", "RESUMEN") + u" ("_s + d.fecha + u"): "_s
+           << QString();
+    lineas << En(idioma).translate("TrabajoImpresion", "Programa : ") + u"ZORVAN "_s +
                   QString::fromUtf16(kVersionPrograma);
     lineas << u"Web .... : "_s + DireccionVisible(d.web);
-    lineas << t(u"Nombre combinación : ", u"File Name ........ : ") + d.nombre;
+    lineas << En(idioma).translate("TrabajoImpresion", "Nombre combinación : ") + d.nombre;
     if (d.origen == kOrigenPrincipal)
-        lineas << t(u"Combinación ...... : ", u"Numbers .......... : ") + d.tipoCombinacion;
-    lineas << t(u"Tipo de Boleto ... : ", u"Ticket Type ...... : ") + d.tipoBoleto;
-    lineas << t(u"Apuestas por Boleto: ", u"Tickets/X ........ : ") +
+        lineas << En(idioma).translate("TrabajoImpresion", "Combinación ...... : ") +
+                      d.tipoCombinacion;
+    lineas << En(idioma).translate("TrabajoImpresion", "Tipo de Boleto ... : ") + d.tipoBoleto;
+    lineas << En(idioma).translate("TrabajoImpresion", "Apuestas por Boleto: ") +
                   QString::number(d.apuestasPorBoleto);
-    lineas << t(u"Nº de Boletos .... : ", u"Tickets/5 ........ : ") + QString::number(d.boletos);
-    lineas << t(u"Nº de Apuestas ... : ", u"Tickets .......... : ") + QString::number(d.apuestas);
-    lineas << t(u"Precio ........... : ", u"Prize ............ : ") +
+    lineas << En(idioma).translate("TrabajoImpresion", "Nº de Boletos .... : ") +
+                  QString::number(d.boletos);
+    lineas << En(idioma).translate("TrabajoImpresion", "Nº de Apuestas ... : ") +
+                  QString::number(d.apuestas);
+    lineas << En(idioma).translate("TrabajoImpresion", "Precio ........... : ") +
                   FormatoPrecio(d.apuestas, locale);
     return lineas;
 }

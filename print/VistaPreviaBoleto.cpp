@@ -5,6 +5,7 @@
 
 #include "core/Estado.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
@@ -82,8 +83,9 @@ QImage ImagenVistaPrevia(const TrabajoBoletos& trabajo, const BoletoPlanificado&
 
 QString TextoPaginaVista(int pagina, int paginas, int32_t boleto, Idioma idioma) {
     if (paginas <= 0)
-        return Texto(idioma, u"Ningún boleto que imprimir"_s, u"No tickets to print"_s);
-    return Texto(idioma, u"Boleto %1 (%2 de %3)"_s, u"Ticket %1 (%2 of %3)"_s)
+        return En(idioma).translate("VistaPreviaBoleto", "Ningún boleto que imprimir");
+    return En(idioma)
+        .translate("VistaPreviaBoleto", "Boleto %1 (%2 de %3)")
         .arg(boleto)
         .arg(pagina + 1)
         .arg(paginas);

@@ -14,6 +14,7 @@
 
 #include "core/Mensajes.h"
 #include "core/NombreIndexado.h"
+#include "core/Traduccion.h"
 #include "filters/ConjuntoAciertos.h"
 #include "filters/GruposFiltro.h"
 #include "filters/ventanas/frmAciertos.h"
@@ -69,7 +70,7 @@ void DialogoFiltro::CrearFilasTablas(QGridLayout* rejilla, std::initializer_list
     for (const FilaTabla& f : filas) {
         EnlazarFila(CrearFilaConjunto(this, rejilla, n++, u"lbl"_s + f.sufijo,
                                       u"txtAciertos"_s + f.sufijo, u"cmdModificar"_s + f.sufijo),
-                    Texto(f.es, f.en), estado_.Filtros.*f.tabla);
+                    f.titulo, estado_.Filtros.*f.tabla);
     }
 }
 
@@ -125,7 +126,7 @@ PanelFiguras::PanelFiguras(zorvandia::Idioma idioma, QWidget* parent) : QWidget(
     auto* rejilla = new QGridLayout(this);
     rejilla->setContentsMargins(0, 0, 0, 0);
     auto* titulo =
-        CrearTitulo(this, u"lblTitFiguras"_s, zorvandia::Texto(idioma, u"FIGURAS"_s, u"FIGURES"_s));
+        CrearTitulo(this, u"lblTitFiguras"_s, En(idioma).translate("DialogoFiltro", "FIGURAS"));
     rejilla->addWidget(titulo, 0, 0, 1, 2);
     for (int i = 0; i < 7; ++i) {
         auto* casilla = new QCheckBox(QString::number(i + 1) + u'.', this);

@@ -54,9 +54,10 @@ class DialogoFiltro : public DialogoModal {
     void ConectarFila(const FilaConjunto& fila, std::function<Flags6&()> tabla, int minimo,
                       int maximo);
     // Count-set rows lbl<sufijo>, txtAciertos<sufijo>, cmdModificar<sufijo>,
-    // one per entry from row 0 of `rejilla`, picked over 0..5.
+    // one per entry from row 0 of `rejilla`, labelled `titulo` (already in the
+    // window's language), picked over 0..5.
     struct FilaTabla {
-        QString sufijo, es, en;
+        QString sufijo, titulo;
         Flags6 ConfiguracionFiltros::*tabla;
     };
     void CrearFilasTablas(QGridLayout* rejilla, std::initializer_list<FilaTabla> filas);

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "core/NombreIndexado.h"
+#include "core/Traduccion.h"
 #include "filters/ConjuntoAciertos.h"
 #include "filters/GruposFiltro.h"
 #include "filters/ventanas/frmAciertos.h"
@@ -37,7 +38,7 @@ EditorBloquesGrupos::EditorBloquesGrupos(Estado& estado, Plataforma& plataforma,
         c.aciertos = CrearFilaConjunto(this, c.filaAciertos, 0, QString(),
                                        NombreIndexado(u"txtAciertos"_s, k),
                                        NombreIndexado(u"cmdModificar"_s, k));
-        c.aciertos.boton->setText(Texto(u"Modificar"_s, u"Modify"_s));
+        c.aciertos.boton->setText(En(Idioma()).translate("EditorBloquesGrupos", "Modificar"));
         ConectarFila(
             c.aciertos, [this, k]() -> Flags6& { return Aciertos(k); }, kMinimoAcierto,
             kMaximoAcierto);
@@ -55,8 +56,9 @@ EditorBloquesGrupos::EditorBloquesGrupos(Estado& estado, Plataforma& plataforma,
     connect(mas_, &QPushButton::clicked, this, [this] { CambiarBloque(+1); });
 }
 
-void EditorBloquesGrupos::TitularConUso(const QString& es, const QString& en) {
-    setWindowTitle(Texto(es, en) + u" ("_s + ResumenUsoGrupos(estado_.Filtros, es) + u')');
+void EditorBloquesGrupos::TitularConUso(const char* contexto, const char* nombre) {
+    setWindowTitle(En(Idioma()).texto(contexto, nombre) + u" ("_s +
+                   ResumenUsoGrupos(estado_.Filtros, QString::fromUtf8(nombre)) + u')');
 }
 
 QVBoxLayout* EditorBloquesGrupos::CabeceraYRejilla(int k) const {

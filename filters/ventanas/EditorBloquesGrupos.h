@@ -53,8 +53,10 @@ class EditorBloquesGrupos : public DialogoFiltro {
     // Shows the message of a failed closing validation; true when there is none.
     bool Aceptar(const QString& error);
     // The window title: the title in the language and, in brackets, the usage
-    // summary of the groups, taken once as the window opens.
-    void TitularConUso(const QString& es, const QString& en);
+    // summary of the groups, taken once as the window opens. `nombre` is the
+    // Spanish title, marked for translation in `contexto`; the summary reads
+    // which filter it is from it.
+    void TitularConUso(const char* contexto, const char* nombre);
 
     struct Columna {
         RejillaNumeros* rejilla = nullptr;

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/NombreIndexado.h"
+#include "core/Traduccion.h"
 #include "filters/ConjuntoAciertos.h"
 #include "widgets/Controles.h"
 #include "widgets/TamanosVentanas.h"
@@ -18,7 +19,7 @@ using namespace Qt::StringLiterals;
 frmAciertos::frmAciertos(Estado& estado, QWidget* parent)
     : DialogoFiltro(estado, std::nullopt, parent) {
     setObjectName(u"frmAciertos"_s);
-    setWindowTitle(Texto(u"ACIERTOS"_s, u"SUCCESSES"_s));
+    setWindowTitle(En(Idioma()).translate("frmAciertos", "ACIERTOS"));
     QuitarCierre();
 
     auto* fila = new QHBoxLayout;
@@ -40,10 +41,12 @@ frmAciertos::frmAciertos(Estado& estado, QWidget* parent)
         Pintar(v, false);
     }
 
-    auto* todos = CrearImagenEstandar(this, u"imgTodos"_s, QStyle::SP_DialogApplyButton, u"*"_s,
-                                      Texto(u"Selecciona todos los aciertos"_s, u"Select all"_s));
-    auto* ninguno = CrearImagenEstandar(this, u"imgNinguno"_s, QStyle::SP_DialogResetButton, u"-"_s,
-                                        Texto(u"Inicializa todos los aciertos"_s, u"Ini all"_s));
+    auto* todos =
+        CrearImagenEstandar(this, u"imgTodos"_s, QStyle::SP_DialogApplyButton, u"*"_s,
+                            En(Idioma()).translate("frmAciertos", "Selecciona todos los aciertos"));
+    auto* ninguno =
+        CrearImagenEstandar(this, u"imgNinguno"_s, QStyle::SP_DialogResetButton, u"-"_s,
+                            En(Idioma()).translate("frmAciertos", "Inicializa todos los aciertos"));
     connect(todos, &QToolButton::clicked, this, [this] { FijarTodos(true); });
     connect(ninguno, &QToolButton::clicked, this, [this] { FijarTodos(false); });
 

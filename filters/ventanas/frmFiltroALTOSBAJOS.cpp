@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/Filtros.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
@@ -13,11 +14,13 @@ using namespace Qt::StringLiterals;
 frmFiltroALTOSBAJOS::frmFiltroALTOSBAJOS(Estado& estado, QWidget* parent)
     : DialogoFiltro(estado, Filtro::BajosAltos, parent) {
     setObjectName(u"frmFiltroALTOSBAJOS"_s);
-    setWindowTitle(Texto(u"BAJOS Y ALTOS"_s, u"LOW AND HIGH NUMBERS"_s));
+    setWindowTitle(En(Idioma()).translate("frmFiltroALTOSBAJOS", "BAJOS Y ALTOS"));
     auto* rejilla = new QGridLayout;
-    CrearFilasTablas(
-        rejilla, {{u"0124"_s, u"01 al 24 : "_s, u"01 to 24 : "_s, &ConfiguracionFiltros::Bajos},
-                  {u"2550"_s, u"25 al 50 : "_s, u"25 to 50 : "_s, &ConfiguracionFiltros::Altos}});
+    CrearFilasTablas(rejilla,
+                     {{u"0124"_s, En(Idioma()).translate("frmFiltroALTOSBAJOS", "01 al 24 : "),
+                       &ConfiguracionFiltros::Bajos},
+                      {u"2550"_s, En(Idioma()).translate("frmFiltroALTOSBAJOS", "25 al 50 : "),
+                       &ConfiguracionFiltros::Altos}});
     auto* columna = new QVBoxLayout;
     columna->addLayout(rejilla);
     columna->addWidget(CrearBotonVolver(), 0, Qt::AlignRight);

@@ -12,6 +12,7 @@
 
 #include "core/Filtros.h"
 #include "core/NombreIndexado.h"
+#include "core/Traduccion.h"
 #include "widgets/FiltroTeclasQt.h"
 #include "widgets/TamanosVentanas.h"
 
@@ -23,21 +24,16 @@ namespace {
 
 struct TextosPar {
     const char* sufijo;  // of the control names: lbl12, txtDistancia12Min, ...
-    QString es;
-    QString en;
+    const char* texto;   // the label's Spanish source
 };
 
-const std::array<TextosPar, kNumParesDistancia>& Pares() {
-    static const std::array<TextosPar, kNumParesDistancia> pares{{
-        {"12", u"Números 1 y 2 :         -"_s, u"Numbers 1 and 2 :         - "_s},
-        {"23", u"Números 2 y 3 :         -"_s, u"Numbers 2 and 3 :         - "_s},
-        {"34", u"Números 3 y 4 :         -"_s, u"Numbers 3 and 4 :         - "_s},
-        {"45", u"Números 4 y 5 :         -"_s, u"Numbers 4 and 5 :         - "_s},
-        {"15", u"General (números del 1 al 5) :         -"_s,
-         u"General(numbers from 1 to 5) :       - "_s},
-    }};
-    return pares;
-}
+constexpr std::array<TextosPar, kNumParesDistancia> kPares{{
+    {"12", QT_TRANSLATE_NOOP("frmFiltroDISTANCIAS", "Números 1 y 2 :         -")},
+    {"23", QT_TRANSLATE_NOOP("frmFiltroDISTANCIAS", "Números 2 y 3 :         -")},
+    {"34", QT_TRANSLATE_NOOP("frmFiltroDISTANCIAS", "Números 3 y 4 :         -")},
+    {"45", QT_TRANSLATE_NOOP("frmFiltroDISTANCIAS", "Números 4 y 5 :         -")},
+    {"15", QT_TRANSLATE_NOOP("frmFiltroDISTANCIAS", "General (números del 1 al 5) :         -")},
+}};
 
 QLineEdit* CrearCajaDistancia(QWidget* padre, const QString& nombre) {
     auto* caja = new QLineEdit(padre);
@@ -52,7 +48,7 @@ QLineEdit* CrearCajaDistancia(QWidget* padre, const QString& nombre) {
 frmFiltroDISTANCIAS::frmFiltroDISTANCIAS(Estado& estado, Plataforma& plataforma, QWidget* parent)
     : DialogoFiltro(estado, Filtro::Distancias, parent), plataforma_(plataforma) {
     setObjectName(u"frmFiltroDISTANCIAS"_s);
-    setWindowTitle(Texto(u"DISTANCIAS"_s, u"DISTANCES"_s));
+    setWindowTitle(En(Idioma()).translate("frmFiltroDISTANCIAS", "DISTANCIAS"));
 
     auto* teclas = new FiltroTeclasNumericas(
         kModoDigitos, [this] { Pitar(); }, [this] { ActivarFiltro(); }, this);
@@ -60,9 +56,9 @@ frmFiltroDISTANCIAS::frmFiltroDISTANCIAS(Estado& estado, Plataforma& plataforma,
     auto* rejilla = new QGridLayout;
     rejilla->addWidget(new QLabel(u"Min.    Max."_s, this), 0, 1, 1, 2, Qt::AlignCenter);
     for (int p = 0; p < kNumParesDistancia; ++p) {
-        const TextosPar& t = Pares()[static_cast<size_t>(p)];
+        const TextosPar& t = kPares[static_cast<size_t>(p)];
         const QString sufijo = QString::fromLatin1(t.sufijo);
-        auto* etiqueta = new QLabel(Texto(t.es, t.en), this);
+        auto* etiqueta = new QLabel(En(Idioma()).texto("frmFiltroDISTANCIAS", t.texto), this);
         etiqueta->setObjectName(u"lbl"_s + sufijo);
         etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QLineEdit* minimo = CrearCajaDistancia(this, u"txtDistancia"_s + sufijo + u"Min"_s);
@@ -84,7 +80,7 @@ frmFiltroDISTANCIAS::frmFiltroDISTANCIAS(Estado& estado, Plataforma& plataforma,
     }
 
     auto* tituloOrdenadas =
-        new QLabel(Texto(u"Distancias Ordenadas :"_s, u"Ordered Distances :"_s), this);
+        new QLabel(En(Idioma()).translate("frmFiltroDISTANCIAS", "Distancias Ordenadas :"), this);
     tituloOrdenadas->setObjectName(u"lblDistanciasOrdenadas"_s);
     tituloOrdenadas->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ordenadas_ = new QCheckBox(this);

@@ -8,6 +8,7 @@
 
 #include "core/Filtros.h"
 #include "core/NombreIndexado.h"
+#include "core/Traduccion.h"
 #include "filters/GruposFiltro.h"
 
 namespace zorvandia {
@@ -18,7 +19,7 @@ frmFiltroGRUPOS::frmFiltroGRUPOS(Estado& estado, Plataforma& plataforma,
                                  const std::bitset<kMaxNumeros>& marcados, QWidget* parent)
     : EditorBloquesGrupos(estado, plataforma, Filtro::Grupos, kGruposPorBloque, marcados, parent) {
     setObjectName(u"frmFiltroGRUPOS"_s);
-    TitularConUso(u"GRUPOS DE NUMEROS"_s, u"GROUPS OF NUMBERS"_s);
+    TitularConUso("frmFiltroGRUPOS", QT_TRANSLATE_NOOP("frmFiltroGRUPOS", "GRUPOS DE NUMEROS"));
 
     auto* columnas = new QHBoxLayout;
     for (int k = 0; k < kGruposPorBloque; ++k) {
@@ -53,7 +54,7 @@ Flags6& frmFiltroGRUPOS::Aciertos(int columna) {
 
 void frmFiltroGRUPOS::Retitular() {
     for (int k = 0; k < kGruposPorBloque; ++k) {
-        ColumnaEn(k).titulo->setText(Texto(u"GRUPO "_s, u"GROUP "_s) +
+        ColumnaEn(k).titulo->setText(En(Idioma()).translate("frmFiltroGRUPOS", "GRUPO ") +
                                      QString::number(GrupoDeColumna(Bloque(), k)));
     }
 }

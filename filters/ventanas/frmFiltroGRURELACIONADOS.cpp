@@ -8,6 +8,7 @@
 
 #include "core/Filtros.h"
 #include "core/NombreIndexado.h"
+#include "core/Traduccion.h"
 #include "filters/GruposFiltro.h"
 #include "filters/GruposRelacionados.h"
 
@@ -22,7 +23,8 @@ frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(Estado& estado, Plataforma& p
                           marcados, parent) {
     setObjectName(u"frmFiltroGRURELACIONADOS"_s);
     QuitarCierre();
-    TitularConUso(u"GRUPOS RELACIONADOS"_s, u"RELATED GROUPS"_s);
+    TitularConUso("frmFiltroGRURELACIONADOS",
+                  QT_TRANSLATE_NOOP("frmFiltroGRURELACIONADOS", "GRUPOS RELACIONADOS"));
 
     tituloBloque_ = CrearTitulo(this, u"lblNumeroGrupo"_s);
 
@@ -33,9 +35,10 @@ frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(Estado& estado, Plataforma& p
         filasAciertos->addLayout(ColumnaEn(s).filaAciertos);
     }
 
-    auto* tituloAciertos = CrearTitulo(this, u"lblTitAciertos"_s,
-                                       Texto(u"ACIERTOS EN CUALQUIERA DE LOS SUBGRUPOS"_s,
-                                             u"SUCCESSES IN ANYONE OF THE SUBGROUPS"_s));
+    auto* tituloAciertos =
+        CrearTitulo(this, u"lblTitAciertos"_s,
+                    En(Idioma()).translate("frmFiltroGRURELACIONADOS",
+                                           "ACIERTOS EN CUALQUIERA DE LOS SUBGRUPOS"));
 
     auto* cabeceraBloque = new QHBoxLayout;
     cabeceraBloque->addWidget(tituloBloque_);
@@ -69,10 +72,12 @@ Flags6& frmFiltroGRURELACIONADOS::Aciertos(int columna) {
 }
 
 void frmFiltroGRURELACIONADOS::Retitular() {
-    tituloBloque_->setText(Texto(u"GRUPO "_s, u"GROUP "_s) + QString::number(Bloque()));
+    tituloBloque_->setText(En(Idioma()).translate("frmFiltroGRURELACIONADOS", "GRUPO ") +
+                           QString::number(Bloque()));
     for (int s = 0; s < kSubgruposPorBloque; ++s) {
-        ColumnaEn(s).titulo->setText(Texto(u"SUBGRUPO "_s, u"SUBGROUP "_s) +
-                                     QString::number(SlotRelacionado(Bloque(), s)));
+        ColumnaEn(s).titulo->setText(
+            En(Idioma()).translate("frmFiltroGRURELACIONADOS", "SUBGRUPO ") +
+            QString::number(SlotRelacionado(Bloque(), s)));
     }
 }
 

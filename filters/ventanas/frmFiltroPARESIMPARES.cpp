@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/Filtros.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
@@ -17,11 +18,11 @@ using namespace Qt::StringLiterals;
 frmFiltroPARESIMPARES::frmFiltroPARESIMPARES(Estado& estado, QWidget* parent)
     : DialogoFiltro(estado, Filtro::ParesImpares, parent) {
     setObjectName(u"frmFiltroPARESIMPARES"_s);
-    setWindowTitle(Texto(u"PARES E IMPARES"_s, u"ODD AND EVEN NUMBERS"_s));
+    setWindowTitle(En(Idioma()).translate("frmFiltroPARESIMPARES", "PARES E IMPARES"));
     auto* rejilla = new QGridLayout;
-    auto* pares = new QLabel(Texto(u"Pares"_s, u"Even"_s), this);
+    auto* pares = new QLabel(En(Idioma()).translate("frmFiltroPARESIMPARES", "Pares"), this);
     pares->setObjectName(u"lblPares"_s);
-    auto* impares = new QLabel(Texto(u"Impares"_s, u"Odd"_s), this);
+    auto* impares = new QLabel(En(Idioma()).translate("frmFiltroPARESIMPARES", "Impares"), this);
     impares->setObjectName(u"lblImpares"_s);
     auto* cabecera = new QHBoxLayout;
     cabecera->addSpacing(20);

@@ -9,6 +9,7 @@
 
 #include "core/Filtros.h"
 #include "core/NombreIndexado.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
@@ -22,11 +23,12 @@ frmFiltroPOSICIONES::frmFiltroPOSICIONES(Estado& estado, const std::bitset<kMaxN
                                          QWidget* parent)
     : DialogoFiltro(estado, Filtro::Posiciones, parent) {
     setObjectName(u"frmFiltroPOSICIONES"_s);
-    setWindowTitle(Texto(u"POSICIONES"_s, u"POSITIONS"_s));
+    setWindowTitle(En(Idioma()).translate("frmFiltroPOSICIONES", "POSICIONES"));
     auto* bolas = new QHBoxLayout;
     for (int p = 1; p <= kBolas; ++p) {
-        auto* titulo = CrearTitulo(this, NombreIndexado(u"lblTitBola"_s, p - 1),
-                                   Texto(u"BOLA "_s, u"BALL "_s) + QString::number(p));
+        auto* titulo = CrearTitulo(
+            this, NombreIndexado(u"lblTitBola"_s, p - 1),
+            En(Idioma()).translate("frmFiltroPOSICIONES", "BOLA ") + QString::number(p));
         QToolButton* limpiar = CrearBotonLimpiar(this, p - 1);
         connect(limpiar, &QToolButton::clicked, this, [this, p] { Limpiar(p); });
 

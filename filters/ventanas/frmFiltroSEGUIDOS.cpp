@@ -6,6 +6,7 @@
 
 #include "core/Filtros.h"
 #include "core/NombreIndexado.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
@@ -30,7 +31,7 @@ QString Ejemplo(int i) {
 frmFiltroSEGUIDOS::frmFiltroSEGUIDOS(Estado& estado, QWidget* parent)
     : DialogoFiltro(estado, Filtro::Seguidos, parent) {
     setObjectName(u"frmFiltroSEGUIDOS"_s);
-    const QString titulo = Texto(u"SEGUIDOS"_s, u"FOLLOWED NUMBERS"_s);
+    const QString titulo = En(Idioma()).translate("frmFiltroSEGUIDOS", "SEGUIDOS");
     setWindowTitle(titulo);
     auto* cabecera = CrearTitulo(this, u"lblSeguidos"_s, titulo);
 

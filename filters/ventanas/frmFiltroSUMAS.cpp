@@ -9,6 +9,7 @@
 #include "core/Filtros.h"
 #include "core/Mensajes.h"
 #include "core/NombreIndexado.h"
+#include "core/Traduccion.h"
 #include "widgets/FiltroTeclasQt.h"
 
 namespace zorvandia {
@@ -22,15 +23,15 @@ constexpr int kLargoSuma = 3;
 frmFiltroSUMAS::frmFiltroSUMAS(Estado& estado, Plataforma& plataforma, QWidget* parent)
     : DialogoFiltro(estado, Filtro::Sumas, parent), plataforma_(plataforma) {
     setObjectName(u"frmFiltroSUMAS"_s);
-    setWindowTitle(Texto(u"SUMAS"_s, u"SUMS"_s));
+    setWindowTitle(En(Idioma()).translate("frmFiltroSUMAS", "SUMAS"));
     auto* teclas = new FiltroTeclasNumericas(
         kModoDigitos, [this] { Pitar(); }, [this] { ActivarFiltro(); }, this);
 
     // Columns: 0 the row captions, 2j+1 interval j's boxes, "OR" between them.
     auto* rejilla = new QGridLayout;
-    auto* lblMinima = new QLabel(Texto(u"Suma Mínima :"_s, u"Minimum Sum :"_s), this);
+    auto* lblMinima = new QLabel(En(Idioma()).translate("frmFiltroSUMAS", "Suma Mínima :"), this);
     lblMinima->setObjectName(u"lblSumaMinima"_s);
-    auto* lblMaxima = new QLabel(Texto(u"Suma Máxima :"_s, u"Maximum Sum :"_s), this);
+    auto* lblMaxima = new QLabel(En(Idioma()).translate("frmFiltroSUMAS", "Suma Máxima :"), this);
     lblMaxima->setObjectName(u"lblSumaMaxima"_s);
     rejilla->addWidget(lblMinima, 1, 0);
     rejilla->addWidget(lblMaxima, 2, 0);

@@ -10,6 +10,7 @@
 #include "core/Filtros.h"
 #include "core/Mensajes.h"
 #include "core/NombreIndexado.h"
+#include "core/Traduccion.h"
 #include "filters/ValidacionFiltros.h"
 #include "widgets/FiltroTeclasQt.h"
 
@@ -25,7 +26,7 @@ frmFiltroTERMINACIONES::frmFiltroTERMINACIONES(Estado& estado, Plataforma& plata
                                                QWidget* parent)
     : DialogoFiltro(estado, Filtro::Terminaciones, parent), plataforma_(plataforma) {
     setObjectName(u"frmFiltroTERMINACIONES"_s);
-    const QString titulo = Texto(u"TERMINACIONES"_s, u"COMPLETIONS"_s);
+    const QString titulo = En(Idioma()).translate("frmFiltroTERMINACIONES", "TERMINACIONES");
     setWindowTitle(titulo);
     auto* cabecera = CrearTitulo(this, u"lblTitTerminaciones"_s, titulo);
 
@@ -34,7 +35,8 @@ frmFiltroTERMINACIONES::frmFiltroTERMINACIONES(Estado& estado, Plataforma& plata
         EnlazarFila(CrearFilaConjunto(this, rejilla, d, NombreIndexado(u"lblTitTerminados"_s, d),
                                       NombreIndexado(u"txtAciertos"_s, d),
                                       NombreIndexado(u"cmdModificar"_s, d)),
-                    Texto(u"Terminados en "_s, u"Completions to "_s) + QString::number(d) + u" :"_s,
+                    En(Idioma()).translate("frmFiltroTERMINACIONES", "Terminados en ") +
+                        QString::number(d) + u" :"_s,
                     estado_.Filtros.TerminadosEn[static_cast<size_t>(d)]);
     }
 
@@ -43,16 +45,17 @@ frmFiltroTERMINACIONES::frmFiltroTERMINACIONES(Estado& estado, Plataforma& plata
     teclas_ = new FiltroTeclasNumericas(
         kModoDigitos, [this] { Pitar(); }, [this] { ActivarFiltro(); }, this);
     auto* lblSuma = new QLabel(
-        Texto(u"Suma de Terminaciones :          -"_s, u"     Sums of Completions :          -"_s),
+        En(Idioma()).translate("frmFiltroTERMINACIONES", "Suma de Terminaciones :          -"),
         this);
     lblSuma->setObjectName(u"lblTitSumaTerminaciones"_s);
-    minimo_ = CrearCajaSuma(
-        u"txtSumaTerminacionesMinimo"_s, estado_.Filtros.SumaTerminacionesMinimo,
-        Texto(u"Mínimo valor permitido 0(10,20,30,40,50)"_s, u"Minimum value 0(10,20,30,40,50)"_s));
+    minimo_ =
+        CrearCajaSuma(u"txtSumaTerminacionesMinimo"_s, estado_.Filtros.SumaTerminacionesMinimo,
+                      En(Idioma()).translate("frmFiltroTERMINACIONES",
+                                             "Mínimo valor permitido 0(10,20,30,40,50)"));
     maximo_ =
         CrearCajaSuma(u"txtSumaTerminacionesMaximo"_s, estado_.Filtros.SumaTerminacionesMaximo,
-                      Texto(u"Máximo valor permitido 45(09,19,29,39,49)"_s,
-                            u"Maximum value 45(09,19,29,39,49)"_s));
+                      En(Idioma()).translate("frmFiltroTERMINACIONES",
+                                             "Máximo valor permitido 45(09,19,29,39,49)"));
     auto* suma = new QHBoxLayout;
     suma->addWidget(lblSuma);
     suma->addWidget(minimo_);

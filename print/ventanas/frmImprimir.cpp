@@ -16,6 +16,7 @@
 
 #include "core/FiltroTeclado.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "print/DestinosImpresion.h"
 #include "print/ModelosUsuario.h"
 #include "print/TextosImprimir.h"
@@ -79,10 +80,6 @@ frmImprimir::frmImprimir(ConfiguracionImpresion& config, const EntradaImprimir& 
 }
 
 frmImprimir::~frmImprimir() = default;
-
-QString frmImprimir::T(const char16_t* es, const char16_t* en) const {
-    return Texto(QString::fromUtf16(es), QString::fromUtf16(en));
-}
 
 void frmImprimir::CrearControles() {
     auto* izquierda = new QVBoxLayout;
@@ -337,7 +334,7 @@ void frmImprimir::EnfocarRechazo(const RechazoTramo& rechazo) {
 std::unique_ptr<QPagedPaintDevice> frmImprimir::ImpresoraElegida(QString& error) const {
     const QPrinterInfo info = QPrinterInfo::printerInfo(cboNombreImpresora_->currentText());
     if (info.isNull()) {
-        error = T(u"no hay impresora elegida", u"no printer chosen");
+        error = En(Idioma()).translate("frmImprimir", "no hay impresora elegida");
         return nullptr;
     }
     auto impresora = std::make_unique<QPrinter>(info, QPrinter::HighResolution);

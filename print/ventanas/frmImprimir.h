@@ -81,7 +81,6 @@ class frmImprimir : public DialogoModal {
     void ImprimirResumen();
     void ImprimirCalibracion();
     void LlenarModelos(const QString& carpeta);
-    QString T(const char16_t* es, const char16_t* en) const;
 
     EntradaImprimir entrada_;
     zorvandia::Idioma idioma_;
