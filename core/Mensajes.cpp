@@ -1,4 +1,5 @@
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 #include <array>
 
@@ -155,15 +156,15 @@ QString ValorLegible(QStringView valor, qsizetype maximo) {
 }
 
 QString TextoFueraDeRango(bool estrella, int maximo, QStringView valor, Idioma idioma) {
-    return (estrella ? Texto(idioma, u"estrella fuera de 1..%1: "_s, u"star out of 1..%1: "_s)
-                     : Texto(idioma, u"número fuera de 1..%1: "_s, u"number out of 1..%1: "_s))
+    return (estrella ? En(idioma).translate("Mensajes", "estrella fuera de 1..%1: ")
+                     : En(idioma).translate("Mensajes", "número fuera de 1..%1: "))
                .arg(maximo) +
            ValorLegible(valor);
 }
 
 QString TextoRepetido(bool estrella, int valor, Idioma idioma) {
-    return (estrella ? Texto(idioma, u"estrella repetida: "_s, u"repeated star: "_s)
-                     : Texto(idioma, u"número repetido: "_s, u"repeated number: "_s)) +
+    return (estrella ? En(idioma).translate("Mensajes", "estrella repetida: ")
+                     : En(idioma).translate("Mensajes", "número repetido: ")) +
            QString::number(valor);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/Idioma.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
@@ -113,7 +114,7 @@ QString TextoVisible(const QString& caption);
 
 // The title shown while a long step runs: "Analizando ..." / "Generating ...".
 inline QString TextoAnalizando(Idioma idioma) {
-    return Texto(idioma, QStringLiteral("Analizando ..."), QStringLiteral("Generating ..."));
+    return En(idioma).translate("Mensajes", "Analizando ...");
 }
 
 }  // namespace zorvandia

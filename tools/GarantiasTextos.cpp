@@ -2,6 +2,7 @@
 
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
@@ -30,40 +31,37 @@ const std::vector<TextoControl>& TextosGarantias() {
 }
 
 QString TituloVentanaGarantias(Idioma idioma) {
-    return Texto(idioma, u"Cálculo de Garantías y de Porcentajes sólo sobre Números"_s,
-                 u"Calculation of Guarantees and Percentages only Numbers"_s);
+    return En(idioma).translate("GarantiasTextos",
+                                "Cálculo de Garantías y de Porcentajes sólo sobre Números");
 }
 
 QString TituloReferencia(SistemaReferencia sistema, Idioma idioma) {
     switch (sistema) {
         case SistemaReferencia::Total:
-            return Texto(idioma, u"Garantías sobre el SISTEMA TOTAL"_s,
-                         u"Guarantees over TOTAL SYSTEM"_s);
+            return En(idioma).translate("GarantiasTextos", "Garantías sobre el SISTEMA TOTAL");
         case SistemaReferencia::Importado:
-            return Texto(idioma, u"Garantías sobre el SISTEMA IMPORTADO"_s,
-                         u"Guarantees over IMPORT SYSTEM"_s);
+            return En(idioma).translate("GarantiasTextos", "Garantías sobre el SISTEMA IMPORTADO");
         case SistemaReferencia::Condicionado:
             break;
     }
-    return Texto(idioma, u"Garantías sobre el SISTEMA CONDICIONADO"_s,
-                 u"Guarantees over FILTER SYSTEM"_s);
+    return En(idioma).translate("GarantiasTextos", "Garantías sobre el SISTEMA CONDICIONADO");
 }
 
 QString CuentaReferencia(int64_t apuestas, Idioma idioma, const QLocale& locale) {
     return u" ("_s + FormatoEntero(apuestas, locale) +
-           Texto(idioma, u" Apuestas)"_s, u" Tickets)"_s);
+           En(idioma).translate("GarantiasTextos", " Apuestas)");
 }
 
 QStringList NivelesGarantias(Idioma idioma) {
-    QStringList niveles{Texto(idioma, u"Todas"_s, u"All"_s)};
+    QStringList niveles{En(idioma).translate("GarantiasTextos", "Todas")};
     for (int i = 1; i <= 5; ++i)
-        niveles << Texto(idioma, u"si "_s, u"if "_s) + QString::number(i) +
-                       Texto(idioma, u" Aciertos"_s, u" Successes"_s);
+        niveles << En(idioma).translate("GarantiasTextos", "si ") + QString::number(i) +
+                       En(idioma).translate("GarantiasTextos", " Aciertos");
     return niveles;
 }
 
 QString TextoApuestasActuales(int64_t apuestas, Idioma idioma, const QLocale& locale) {
-    return Texto(idioma, u"Apuestas actuales : "_s, u"Current tickets : "_s) +
+    return En(idioma).translate("GarantiasTextos", "Apuestas actuales : ") +
            FormatoEntero(apuestas, locale);
 }
 

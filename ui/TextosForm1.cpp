@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "core/Version.h"
 
 namespace zorvandia {
@@ -26,7 +27,7 @@ QString TituloPrincipal(const QString& rutaBase, bool guardada) {
 }
 
 QString TextoCopiarApuestas(Idioma idioma) {
-    return Texto(idioma, u"Copiar apuestas"_s, u"Copy tickets"_s);
+    return En(idioma).translate("TextosForm1", "Copiar apuestas");
 }
 
 }  // namespace zorvandia
