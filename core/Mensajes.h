@@ -1,5 +1,6 @@
-// The numbered message catalogue (1..70) in Spanish and English, each entry
-// named by a Msj constant that keeps its number, and the texts built on it.
+// The numbered message catalogue (1..70), Spanish sources read in any language
+// through the translations, each entry named by a Msj constant that keeps its
+// number, and the texts built on it.
 #pragma once
 
 #include <QString>

@@ -1,21 +1,18 @@
 #include "core/TextosAccesibles.h"
 
-#include "core/Mensajes.h"
 #include "core/Traduccion.h"
 
 namespace zorvandia {
-
-using namespace Qt::StringLiterals;
 
 QString NombreCelda(Idioma idioma, bool estrella, int valor, bool marcado) {
     const QString numero = QString::number(valor);
     if (estrella)
         return En(idioma).translate("TextosAccesibles", "Estrella ") + numero +
-               Texto(idioma, marcado ? u", marcada"_s : u", sin marcar"_s,
-                     marcado ? u", marked"_s : u", not marked"_s);
+               (marcado ? En(idioma).translate("TextosAccesibles", ", marcada")
+                        : En(idioma).translate("TextosAccesibles", ", sin marcar", "star"));
     return En(idioma).translate("TextosAccesibles", "Número ") + numero +
-           Texto(idioma, marcado ? u", marcado"_s : u", sin marcar"_s,
-                 marcado ? u", marked"_s : u", not marked"_s);
+           (marcado ? En(idioma).translate("TextosAccesibles", ", marcado")
+                    : En(idioma).translate("TextosAccesibles", ", sin marcar", "number"));
 }
 
 QString DescripcionCelda(Idioma idioma) {

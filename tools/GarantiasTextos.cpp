@@ -9,24 +9,30 @@ namespace zorvandia {
 using namespace Qt::StringLiterals;
 
 const std::vector<TextoControl>& TextosGarantias() {
-    static const std::vector<TextoControl> textos{
-        {u"cmdCalcularGarantias"_s, Propiedad::Caption, u"&Calcular"_s, u"&Calculate"_s},
-        {u"cmdStop"_s, Propiedad::Tooltip, u"Detener el proceso"_s, u"Stop"_s},
-        {u"cmdVerInformeTabulado"_s, Propiedad::Tooltip,
-         u"Ver informe de garantías en el Bloc de Notas"_s,
-         u"View summary of guarantees on notepad"_s},
-        {u"cmdGuardar"_s, Propiedad::Tooltip, u"Guardar en modo ASCII(texto) las apuestas"_s,
-         u"Save tickets ASCII mode"_s},
-        {u"txtResumen"_s, Propiedad::Tooltip, u"Información para copiar y pegar en otro lugar"_s,
-         u"Copy/paste this information"_s},
-        {u"lbltituloProgress"_s, Propiedad::Caption, u"Calculando garantías y porcentajes ..."_s,
-         u"Calculating guarantees and percentages ..."_s},
-        {u"lblDe"_s, Propiedad::Caption,
-         u"    de 5          de 4           de 3          de 2          de 1          de 0"_s,
-         u"    of 5           of 4            of 3           of 2           of 1           of 0"_s},
-        {u"lblApuestas"_s, Propiedad::Caption, u"Apuestas"_s, u"Tickets"_s},
-        {u"lblPorcentajes"_s, Propiedad::Caption, u"Porcentajes"_s, u"Percentages"_s},
-    };
+    static const std::vector<TextoControl> textos = EnContexto(
+        "GarantiasTextos",
+        {
+            {u"cmdCalcularGarantias"_s, Propiedad::Caption,
+             QT_TRANSLATE_NOOP("GarantiasTextos", "&Calcular")},
+            {u"cmdStop"_s, Propiedad::Tooltip,
+             QT_TRANSLATE_NOOP("GarantiasTextos", "Detener el proceso")},
+            {u"cmdVerInformeTabulado"_s, Propiedad::Tooltip,
+             QT_TRANSLATE_NOOP("GarantiasTextos", "Ver informe de garantías en el Bloc de Notas")},
+            {u"cmdGuardar"_s, Propiedad::Tooltip,
+             QT_TRANSLATE_NOOP("GarantiasTextos", "Guardar en modo ASCII(texto) las apuestas")},
+            {u"txtResumen"_s, Propiedad::Tooltip,
+             QT_TRANSLATE_NOOP("GarantiasTextos", "Información para copiar y pegar en otro lugar")},
+            {u"lbltituloProgress"_s, Propiedad::Caption,
+             QT_TRANSLATE_NOOP("GarantiasTextos", "Calculando garantías y porcentajes ...")},
+            {u"lblDe"_s, Propiedad::Caption,
+             QT_TRANSLATE_NOOP("GarantiasTextos",
+                               "    de 5          de 4           de 3          de 2          de 1  "
+                               "        de 0")},
+            {u"lblApuestas"_s, Propiedad::Caption,
+             QT_TRANSLATE_NOOP("GarantiasTextos", "Apuestas")},
+            {u"lblPorcentajes"_s, Propiedad::Caption,
+             QT_TRANSLATE_NOOP("GarantiasTextos", "Porcentajes")},
+        });
     return textos;
 }
 

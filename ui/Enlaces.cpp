@@ -41,8 +41,8 @@ namespace {
 // The document is there but cannot be shown: why, and where it is.
 void SinVisor(Plataforma& plataforma, Idioma idioma, const QString& ruta, VisorPdf visor) {
     const QString carpeta = QDir::toNativeSeparators(QFileInfo(ruta).absolutePath());
-    const QString donde =
-        En(idioma).translate("Enlaces", "El manual está en:\r\n") + QDir::toNativeSeparators(ruta);
+    const QString donde = En(idioma).translate("Enlaces", "El manual está en:") + u"\r\n"_s +
+                          QDir::toNativeSeparators(ruta);
     if (visor == VisorPdf::SinVisor) {
         const QString texto =
             En(idioma).translate("Enlaces",

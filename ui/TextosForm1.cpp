@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 std::optional<QString> TextoDeTabla(const QString& control, Propiedad propiedad, Idioma idioma) {
     for (const TextoControl& t : TextosPrincipal())
-        if (t.control == control && t.propiedad == propiedad) return Texto(idioma, t.es, t.en);
+        if (t.control == control && t.propiedad == propiedad) return t.EnIdioma(idioma);
     return std::nullopt;
 }
 
