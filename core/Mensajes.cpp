@@ -197,6 +197,10 @@ QString MensajeConMotivo(Msj n, Idioma idioma, const QString& motivo) {
     return Mensaje(n, idioma) + u" ("_s + motivo + u')';
 }
 
+QString TextoAnalizando(Idioma idioma) {
+    return En(idioma).translate("Mensajes", "Analizando ...");
+}
+
 QString TextoVisible(const QString& caption) {
     QString t;
     for (qsizetype i = 0; i < caption.size(); ++i) {

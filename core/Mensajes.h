@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "core/Idioma.h"
-#include "core/Traduccion.h"
 
 namespace zorvandia {
 
@@ -114,8 +113,6 @@ QString TextoRepetido(bool estrella, int valor, Idioma idioma);
 QString TextoVisible(const QString& caption);
 
 // The title shown while a long step runs: "Analizando ..." / "Generating ...".
-inline QString TextoAnalizando(Idioma idioma) {
-    return En(idioma).translate("Mensajes", "Analizando ...");
-}
+QString TextoAnalizando(Idioma idioma);
 
 }  // namespace zorvandia
