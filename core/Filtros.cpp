@@ -3,39 +3,41 @@
 #include <array>
 
 #include "core/ConfiguracionFiltros.h"
-#include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
 namespace {
 
+// A filter's name in the BASE file (not translated), the title of its
+// section in the summaries and the text shown while it filters.
 struct NombresFiltro {
     const char16_t* xml;
-    const char16_t* seccionEs;
-    const char16_t* seccionEn;
-    const char16_t* filtrandoEs;
-    const char16_t* filtrandoEn;
+    const char* seccion;
+    const char* filtrando;
 };
 
 const std::array<NombresFiltro, kNumFiltros> kNombres = {{
-    {u"ALTOSBAJOS", u"ALTOS Y BAJOS", u"LOW AND HIGH NUMBERS", u"Filtrando ... Bajos y Altos",
-     u"Filtering ... Low & High numbers"},
-    {u"DECENAS", u"DECENAS", u"TENS", u"Filtrando ... Decenas", u"Filtering ... Tens"},
-    {u"DISTANCIAS", u"DISTANCIAS", u"DISTANCES", u"Filtrando ... Distancias",
-     u"Filtering ... Distances"},
-    {u"GRUPOS", u"GRUPOS DE NUMEROS", u"GROUPS OF NUMBERS", u"Filtrando ... Grupos de Números",
-     u"Filtering ... Groups of numbers"},
-    {u"PARESIMPARES", u"PARES E IMPARES", u"ODD AND EVEN NUMBERS", u"Filtrando ... Pares e Impares",
-     u"Filtering ... Odd & Even numbers"},
-    {u"SEGUIDOS", u"SEGUIDOS", u"FOLLOWED NUMBERS", u"Filtrando ... Seguidos",
-     u"Filtering ... Followed numbers"},
-    {u"SUMAS", u"SUMAS", u"SUMS", u"Filtrando ... Sumas", u"Filtering ... Sums"},
-    {u"TERMINACIONES", u"TERMINACIONES", u"COMPLETIONS", u"Filtrando ... Terminaciones",
-     u"Filtering ... Completions"},
-    {u"GRUPOSRELACIONADOS", u"GRUPOSRELACIONADOS", u"RELATEDGROUPS",
-     u"Filtrando ... Grupos Relacionados", u"Filtering ... Related Groups"},
-    {u"POSICIONES", u"POSICIONES", u"POSITIONS", u"Filtrando ... Posiciones",
-     u"Filtering ... Positions"},
+    {u"ALTOSBAJOS", QT_TRANSLATE_NOOP("Filtros", "ALTOS Y BAJOS"),
+     QT_TRANSLATE_NOOP("Filtros", "Filtrando ... Bajos y Altos")},
+    {u"DECENAS", QT_TRANSLATE_NOOP("Filtros", "DECENAS"),
+     QT_TRANSLATE_NOOP("Filtros", "Filtrando ... Decenas")},
+    {u"DISTANCIAS", QT_TRANSLATE_NOOP("Filtros", "DISTANCIAS"),
+     QT_TRANSLATE_NOOP("Filtros", "Filtrando ... Distancias")},
+    {u"GRUPOS", QT_TRANSLATE_NOOP("Filtros", "GRUPOS DE NUMEROS"),
+     QT_TRANSLATE_NOOP("Filtros", "Filtrando ... Grupos de Números")},
+    {u"PARESIMPARES", QT_TRANSLATE_NOOP("Filtros", "PARES E IMPARES"),
+     QT_TRANSLATE_NOOP("Filtros", "Filtrando ... Pares e Impares")},
+    {u"SEGUIDOS", QT_TRANSLATE_NOOP("Filtros", "SEGUIDOS"),
+     QT_TRANSLATE_NOOP("Filtros", "Filtrando ... Seguidos")},
+    {u"SUMAS", QT_TRANSLATE_NOOP("Filtros", "SUMAS"),
+     QT_TRANSLATE_NOOP("Filtros", "Filtrando ... Sumas")},
+    {u"TERMINACIONES", QT_TRANSLATE_NOOP("Filtros", "TERMINACIONES"),
+     QT_TRANSLATE_NOOP("Filtros", "Filtrando ... Terminaciones")},
+    {u"GRUPOSRELACIONADOS", QT_TRANSLATE_NOOP("Filtros", "GRUPOSRELACIONADOS"),
+     QT_TRANSLATE_NOOP("Filtros", "Filtrando ... Grupos Relacionados")},
+    {u"POSICIONES", QT_TRANSLATE_NOOP("Filtros", "POSICIONES"),
+     QT_TRANSLATE_NOOP("Filtros", "Filtrando ... Posiciones")},
 }};
 
 const NombresFiltro& De(Filtro f) {
@@ -49,12 +51,11 @@ QString NombreFiltroXML(Filtro f) {
 }
 
 QString SeccionFiltro(Filtro f, Idioma idioma) {
-    return Texto(idioma, QString::fromUtf16(De(f).seccionEs), QString::fromUtf16(De(f).seccionEn));
+    return En(idioma).texto("Filtros", De(f).seccion);
 }
 
 QString TextoFiltrando(Filtro f, Idioma idioma) {
-    return Texto(idioma, QString::fromUtf16(De(f).filtrandoEs),
-                 QString::fromUtf16(De(f).filtrandoEn));
+    return En(idioma).texto("Filtros", De(f).filtrando);
 }
 
 }  // namespace zorvandia

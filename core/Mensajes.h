@@ -1,5 +1,6 @@
-// The numbered message catalogue (1..70) in Spanish and English, each entry
-// named by a Msj constant that keeps its number, and the texts built on it.
+// The numbered message catalogue (1..70), Spanish sources read in any language
+// through the translations, each entry named by a Msj constant that keeps its
+// number, and the texts built on it.
 #pragma once
 
 #include <QString>
@@ -112,8 +113,6 @@ QString TextoRepetido(bool estrella, int valor, Idioma idioma);
 QString TextoVisible(const QString& caption);
 
 // The title shown while a long step runs: "Analizando ..." / "Generating ...".
-inline QString TextoAnalizando(Idioma idioma) {
-    return Texto(idioma, QStringLiteral("Analizando ..."), QStringLiteral("Generating ..."));
-}
+QString TextoAnalizando(Idioma idioma);
 
 }  // namespace zorvandia

@@ -1,7 +1,7 @@
 // The captions and tooltips of the print window and of its help picture
-// window, in Spanish and English, by control name. The windows set them from
-// this table (the window's own name for its caption); tests read the same
-// table.
+// window by control name, as Spanish sources read through the translations.
+// The windows set them from this table (the window's own name for its
+// caption); tests read the same table.
 #pragma once
 
 #include <QLocale>

@@ -2,68 +2,72 @@
 
 #include "core/Formatos.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
 const std::vector<TextoControl>& TextosGarantias() {
-    static const std::vector<TextoControl> textos{
-        {u"cmdCalcularGarantias"_s, Propiedad::Caption, u"&Calcular"_s, u"&Calculate"_s},
-        {u"cmdStop"_s, Propiedad::Tooltip, u"Detener el proceso"_s, u"Stop"_s},
-        {u"cmdVerInformeTabulado"_s, Propiedad::Tooltip,
-         u"Ver informe de garantías en el Bloc de Notas"_s,
-         u"View summary of guarantees on notepad"_s},
-        {u"cmdGuardar"_s, Propiedad::Tooltip, u"Guardar en modo ASCII(texto) las apuestas"_s,
-         u"Save tickets ASCII mode"_s},
-        {u"txtResumen"_s, Propiedad::Tooltip, u"Información para copiar y pegar en otro lugar"_s,
-         u"Copy/paste this information"_s},
-        {u"lbltituloProgress"_s, Propiedad::Caption, u"Calculando garantías y porcentajes ..."_s,
-         u"Calculating guarantees and percentages ..."_s},
-        {u"lblDe"_s, Propiedad::Caption,
-         u"    de 5          de 4           de 3          de 2          de 1          de 0"_s,
-         u"    of 5           of 4            of 3           of 2           of 1           of 0"_s},
-        {u"lblApuestas"_s, Propiedad::Caption, u"Apuestas"_s, u"Tickets"_s},
-        {u"lblPorcentajes"_s, Propiedad::Caption, u"Porcentajes"_s, u"Percentages"_s},
-    };
+    static const std::vector<TextoControl> textos = EnContexto(
+        "GarantiasTextos",
+        {
+            {u"cmdCalcularGarantias"_s, Propiedad::Caption,
+             QT_TRANSLATE_NOOP("GarantiasTextos", "&Calcular")},
+            {u"cmdStop"_s, Propiedad::Tooltip,
+             QT_TRANSLATE_NOOP("GarantiasTextos", "Detener el proceso")},
+            {u"cmdVerInformeTabulado"_s, Propiedad::Tooltip,
+             QT_TRANSLATE_NOOP("GarantiasTextos", "Ver informe de garantías en el Bloc de Notas")},
+            {u"cmdGuardar"_s, Propiedad::Tooltip,
+             QT_TRANSLATE_NOOP("GarantiasTextos", "Guardar en modo ASCII(texto) las apuestas")},
+            {u"txtResumen"_s, Propiedad::Tooltip,
+             QT_TRANSLATE_NOOP("GarantiasTextos", "Información para copiar y pegar en otro lugar")},
+            {u"lbltituloProgress"_s, Propiedad::Caption,
+             QT_TRANSLATE_NOOP("GarantiasTextos", "Calculando garantías y porcentajes ...")},
+            {u"lblDe"_s, Propiedad::Caption,
+             QT_TRANSLATE_NOOP("GarantiasTextos",
+                               "    de 5          de 4           de 3          de 2          de 1  "
+                               "        de 0")},
+            {u"lblApuestas"_s, Propiedad::Caption,
+             QT_TRANSLATE_NOOP("GarantiasTextos", "Apuestas")},
+            {u"lblPorcentajes"_s, Propiedad::Caption,
+             QT_TRANSLATE_NOOP("GarantiasTextos", "Porcentajes")},
+        });
     return textos;
 }
 
 QString TituloVentanaGarantias(Idioma idioma) {
-    return Texto(idioma, u"Cálculo de Garantías y de Porcentajes sólo sobre Números"_s,
-                 u"Calculation of Guarantees and Percentages only Numbers"_s);
+    return En(idioma).translate("GarantiasTextos",
+                                "Cálculo de Garantías y de Porcentajes sólo sobre Números");
 }
 
 QString TituloReferencia(SistemaReferencia sistema, Idioma idioma) {
     switch (sistema) {
         case SistemaReferencia::Total:
-            return Texto(idioma, u"Garantías sobre el SISTEMA TOTAL"_s,
-                         u"Guarantees over TOTAL SYSTEM"_s);
+            return En(idioma).translate("GarantiasTextos", "Garantías sobre el SISTEMA TOTAL");
         case SistemaReferencia::Importado:
-            return Texto(idioma, u"Garantías sobre el SISTEMA IMPORTADO"_s,
-                         u"Guarantees over IMPORT SYSTEM"_s);
+            return En(idioma).translate("GarantiasTextos", "Garantías sobre el SISTEMA IMPORTADO");
         case SistemaReferencia::Condicionado:
             break;
     }
-    return Texto(idioma, u"Garantías sobre el SISTEMA CONDICIONADO"_s,
-                 u"Guarantees over FILTER SYSTEM"_s);
+    return En(idioma).translate("GarantiasTextos", "Garantías sobre el SISTEMA CONDICIONADO");
 }
 
 QString CuentaReferencia(int64_t apuestas, Idioma idioma, const QLocale& locale) {
     return u" ("_s + FormatoEntero(apuestas, locale) +
-           Texto(idioma, u" Apuestas)"_s, u" Tickets)"_s);
+           En(idioma).translate("GarantiasTextos", " Apuestas)");
 }
 
 QStringList NivelesGarantias(Idioma idioma) {
-    QStringList niveles{Texto(idioma, u"Todas"_s, u"All"_s)};
+    QStringList niveles{En(idioma).translate("GarantiasTextos", "Todas")};
     for (int i = 1; i <= 5; ++i)
-        niveles << Texto(idioma, u"si "_s, u"if "_s) + QString::number(i) +
-                       Texto(idioma, u" Aciertos"_s, u" Successes"_s);
+        niveles << En(idioma).translate("GarantiasTextos", "si ") + QString::number(i) +
+                       En(idioma).translate("GarantiasTextos", " Aciertos");
     return niveles;
 }
 
 QString TextoApuestasActuales(int64_t apuestas, Idioma idioma, const QLocale& locale) {
-    return Texto(idioma, u"Apuestas actuales : "_s, u"Current tickets : "_s) +
+    return En(idioma).translate("GarantiasTextos", "Apuestas actuales : ") +
            FormatoEntero(apuestas, locale);
 }
 

@@ -1,5 +1,5 @@
-// The texts of the guarantees window in both languages: the fixed captions
-// and tooltips as a table (control, property, Spanish, English), and the
+// The texts of the guarantees window in every language: the fixed captions
+// and tooltips as a table (control, property, Spanish source), and the
 // texts that carry a count or a level.
 #pragma once
 

@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "core/Version.h"
 
 namespace zorvandia {
@@ -10,14 +11,14 @@ namespace zorvandia {
 using namespace Qt::StringLiterals;
 
 TextosAcercaDe TextosDeAcercaDe(Idioma idioma, const QString& direccionWeb) {
-    return {Texto(idioma, u"Acerca de ..."_s, u"About ..."_s), NombreYVersion(),
+    return {En(idioma).translate("AcercaDe", "Acerca de ..."), NombreYVersion(),
             QDate::fromString(QString::fromUtf16(kFechaPrograma), Qt::ISODate)
                 .toString(u"dd/MM/yyyy"_s),
-            direccionWeb, Texto(idioma, u"Ir a "_s, u"Go to "_s) + direccionWeb};
+            direccionWeb, En(idioma).translate("AcercaDe", "Ir a ") + direccionWeb};
 }
 
 TextosAutor TextosDeAutor(Idioma idioma) {
-    return {u"AUTOR"_s, Texto(idioma, u"El autor de ZORVANDIA"_s, u"The author of ZORVANDIA"_s),
+    return {u"AUTOR"_s, En(idioma).translate("AcercaDe", "El autor de ZORVANDIA"),
             u"Vuelve al Menú anterior"_s};
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/DireccionWeb.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "files/DocumentoXML.h"
 
 namespace zorvandia {
@@ -31,15 +32,14 @@ void LeerElemento(const QDomNode& nodo, FicheroVersion& datos) {
 }
 
 QString NoComprobada(Idioma idioma) {
-    return Texto(idioma, u"No ha sido posible comprobar la versión."_s,
-                 u"Has not been possible to check the version."_s);
+    return En(idioma).translate("ComprobarVersion", "No ha sido posible comprobar la versión.");
 }
 
 ResultadoVersion Fallo(Comprobacion resultado, int error, Idioma idioma) {
     const QString causa =
         resultado == Comprobacion::FalloConexion
-            ? Texto(idioma, u"Error de conexión a internet"_s, u"Connection error"_s)
-            : Texto(idioma, u"Error de conexión"_s, u"Connection error"_s);
+            ? En(idioma).translate("ComprobarVersion", "Error de conexión a internet")
+            : En(idioma).translate("ComprobarVersion", "Error de conexión");
     ResultadoVersion r;
     r.resultado = resultado;
     r.error = error;
@@ -77,21 +77,19 @@ ResultadoVersion EvaluarRespuesta(const RespuestaDescarga& respuesta, const QStr
     if (HayVersionNueva(QString::fromUtf16(kVersionPrograma), datos.version)) {
         r.resultado = Comprobacion::VersionNueva;
         r.color = kColorRojoOscuro;
-        r.estado = Texto(idioma, u"Existe una nueva versión disponible"_s,
-                         u"There is a new version available"_s) +
-                   u'\n';
+        r.estado =
+            En(idioma).translate("ComprobarVersion", "Existe una nueva versión disponible") + u'\n';
         if (!datos.version.isEmpty())
             r.estado +=
-                Texto(idioma, u"Nueva versión: "_s, u"New version: "_s) + datos.version + u'\n';
-        r.estado +=
-            Texto(idioma, u"Consulte más información en "_s, u"See more information at "_s) +
-            DireccionVisible(direccionWeb);
+                En(idioma).translate("ComprobarVersion", "Nueva versión: ") + datos.version + u'\n';
+        r.estado += En(idioma).translate("ComprobarVersion", "Consulte más información en ") +
+                    DireccionVisible(direccionWeb);
     } else {
         r.resultado = Comprobacion::UltimaVersion;
         r.color = kColorVerde;
-        r.estado =
-            Texto(idioma, u"Usted ya tiene la última versión.\nNo hay nueva versión disponible."_s,
-                  u"You already have the latest version.\nNo new version available."_s);
+        r.estado = En(idioma).translate(
+            "ComprobarVersion",
+            "Usted ya tiene la última versión.\nNo hay nueva versión disponible.");
     }
     return r;
 }

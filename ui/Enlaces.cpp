@@ -7,6 +7,7 @@
 
 #include "core/Instalacion.h"
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
@@ -40,25 +41,23 @@ namespace {
 // The document is there but cannot be shown: why, and where it is.
 void SinVisor(Plataforma& plataforma, Idioma idioma, const QString& ruta, VisorPdf visor) {
     const QString carpeta = QDir::toNativeSeparators(QFileInfo(ruta).absolutePath());
-    const QString donde = Texto(idioma, u"El manual está en:\r\n"_s, u"The manual is at:\r\n"_s) +
+    const QString donde = En(idioma).translate("Enlaces", "El manual está en:") + u"\r\n"_s +
                           QDir::toNativeSeparators(ruta);
     if (visor == VisorPdf::SinVisor) {
         const QString texto =
-            Texto(idioma, u"No hay ningún visor de PDF instalado para abrir el manual."_s,
-                  u"No PDF viewer is installed to open the manual."_s) +
+            En(idioma).translate("Enlaces",
+                                 "No hay ningún visor de PDF instalado para abrir el manual.") +
             u"\r\n"_s + donde + u"\r\n\r\n"_s +
-            Texto(idioma, u"¿Abrir la carpeta que lo contiene?"_s,
-                  u"Open the folder that holds it?"_s);
+            En(idioma).translate("Enlaces", "¿Abrir la carpeta que lo contiene?");
         if (plataforma.MostrarMensaje(texto, Icono::Pregunta) == Respuesta::Si)
             plataforma.AbrirDocumento(carpeta);
         return;
     }
     plataforma.MostrarMensaje(
-        Texto(idioma,
-              u"El sistema no tiene un programa que abra documentos (xdg-open), así que el "
-              u"manual no se puede mostrar."_s,
-              u"The system has no program that opens documents (xdg-open), so the manual "
-              u"cannot be shown."_s) +
+        En(idioma).translate(
+            "Enlaces",
+            "El sistema no tiene un programa que abra documentos (xdg-open), así que el "
+            "manual no se puede mostrar.") +
             u"\r\n"_s + donde,
         Icono::Aviso);
 }

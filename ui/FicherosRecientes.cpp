@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
@@ -38,7 +39,7 @@ bool ComprobarReciente(const QString& ruta, Idioma idioma, Plataforma& plataform
     if (fichero.isFile() && fichero.isReadable()) return true;
     plataforma.MostrarMensaje(
         Mensaje(Msj::ErroresAlAbrirBase, idioma) + u"\r\n"_s +
-            Texto(idioma, u"No se encuentra el fichero: "_s, u"File not found: "_s) + ruta,
+            En(idioma).translate("FicherosRecientes", "No se encuentra el fichero: ") + ruta,
         Icono::Error);
     return false;
 }

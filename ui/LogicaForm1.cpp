@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 
 namespace zorvandia {
 
@@ -59,8 +60,9 @@ void ElegirJuegoEstrellas(bool doce, Idioma idioma, Plataforma& plataforma) {
     const int estrellas = doce ? kMaxEstrellas : kEstrellasJuegoClasico;
     GuardarEstrellas(estrellas);
     plataforma.MostrarMensaje(
-        Texto(idioma, u"El juego de %1 estrellas se usará al abrir de nuevo el programa."_s,
-              u"The %1-star game is played from the program's next start."_s)
+        En(idioma)
+            .translate("LogicaForm1",
+                       "El juego de %1 estrellas se usará al abrir de nuevo el programa.")
             .arg(estrellas),
         Icono::Aviso);
 }

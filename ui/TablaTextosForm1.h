@@ -1,5 +1,6 @@
-// The main window's captions and tooltips in both languages, as data: one row
-// per control (objectName) and property. The window applies them on a change
+// The main window's captions and tooltips, as data: one row per control
+// (objectName) and property with its Spanish source, read in any language
+// through the translations. The window applies them on a change
 // of language; three controls start with a designed Spanish text of their own.
 #pragma once
 

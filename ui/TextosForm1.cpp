@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/Mensajes.h"
+#include "core/Traduccion.h"
 #include "core/Version.h"
 
 namespace zorvandia {
@@ -11,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 std::optional<QString> TextoDeTabla(const QString& control, Propiedad propiedad, Idioma idioma) {
     for (const TextoControl& t : TextosPrincipal())
-        if (t.control == control && t.propiedad == propiedad) return Texto(idioma, t.es, t.en);
+        if (t.control == control && t.propiedad == propiedad) return t.EnIdioma(idioma);
     return std::nullopt;
 }
 
@@ -26,7 +27,7 @@ QString TituloPrincipal(const QString& rutaBase, bool guardada) {
 }
 
 QString TextoCopiarApuestas(Idioma idioma) {
-    return Texto(idioma, u"Copiar apuestas"_s, u"Copy tickets"_s);
+    return En(idioma).translate("TextosForm1", "Copiar apuestas");
 }
 
 }  // namespace zorvandia

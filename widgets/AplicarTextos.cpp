@@ -31,7 +31,7 @@ void FijarTexto(QObject* o, bool caption, const QString& texto) {
 
 void AplicarTextos(QWidget* ventana, const std::vector<TextoControl>& textos, Idioma idioma) {
     for (const TextoControl& t : textos) {
-        const QString texto = Texto(idioma, t.es, t.en);
+        const QString texto = t.EnIdioma(idioma);
         const bool caption = t.propiedad == Propiedad::Caption;
         if (t.control == ventana->objectName())
             caption ? ventana->setWindowTitle(texto) : ventana->setToolTip(texto);

@@ -24,9 +24,9 @@ TEST(Mensajes, CatalogoEnAmbosIdiomas) {
         Mensaje(Msj::ValoresSustituidos, Idioma::Ingles),
         u"WARNING: There are values out of range (01,02,...,50), \r\nvalues are changed by 01."_s);
     EXPECT_EQ(Mensaje(Msj::SistemaDosVacio, Idioma::Ingles), u"ERROR: SYSTEM 2 IS EMPTY"_s);
-    // Any language other than Spanish reads as English.
+    // A language the program does not have reads as the Spanish source.
     EXPECT_EQ(Mensaje(Msj::MinimoCincoNumeros, static_cast<Idioma>(7)),
-              Mensaje(Msj::MinimoCincoNumeros, Idioma::Ingles));
+              Mensaje(Msj::MinimoCincoNumeros, Idioma::Espanol));
 }
 
 TEST(Mensajes, FueraDeRangoYTextosCompartidos) {

@@ -311,19 +311,24 @@ TEST(TextosPrincipal, TablaCompletaSinRepeticiones) {
     for (const auto& t : TextosPrincipal()) {
         EXPECT_TRUE(vistos.insert({t.control, static_cast<int>(t.propiedad)}).second)
             << t.control.toStdString();
-        EXPECT_FALSE(t.es.isEmpty());
-        EXPECT_FALSE(t.en.isEmpty());
+        EXPECT_FALSE(t.EnIdioma(Idioma::Espanol).isEmpty());
+        EXPECT_FALSE(t.EnIdioma(Idioma::Ingles).isEmpty());
     }
     auto buscar = [](const QString& control, Propiedad p) {
         for (const auto& t : TextosPrincipal())
             if (t.control == control && t.propiedad == p) return t;
         return TextoControl{};
     };
-    EXPECT_EQ(buscar(u"lblFiltro(9)"_s, Propiedad::Caption).en, u"10.Positions"_s);
-    EXPECT_EQ(buscar(u"lblFiltro(0)"_s, Propiedad::Caption).en, u"1.Low && High numbers"_s);
-    EXPECT_EQ(buscar(u"imgINIFila(8)"_s, Propiedad::Tooltip).es, u"Marca/Desmarca esta fila"_s);
-    EXPECT_EQ(buscar(u"lblCalcular"_s, Propiedad::Caption).es, u"    Calcular"_s);
-    EXPECT_EQ(buscar(u"lblCalcular"_s, Propiedad::Tooltip).en, u"Generate Combination"_s);
-    EXPECT_EQ(buscar(u"cmdAlazar"_s, Propiedad::Caption).en, u"Rand"_s);
+    EXPECT_EQ(buscar(u"lblFiltro(9)"_s, Propiedad::Caption).EnIdioma(Idioma::Ingles),
+              u"10.Positions"_s);
+    EXPECT_EQ(buscar(u"lblFiltro(0)"_s, Propiedad::Caption).EnIdioma(Idioma::Ingles),
+              u"1.Low && High numbers"_s);
+    EXPECT_EQ(buscar(u"imgINIFila(8)"_s, Propiedad::Tooltip).EnIdioma(Idioma::Espanol),
+              u"Marca/Desmarca esta fila"_s);
+    EXPECT_EQ(buscar(u"lblCalcular"_s, Propiedad::Caption).EnIdioma(Idioma::Espanol),
+              u"    Calcular"_s);
+    EXPECT_EQ(buscar(u"lblCalcular"_s, Propiedad::Tooltip).EnIdioma(Idioma::Ingles),
+              u"Generate Combination"_s);
+    EXPECT_EQ(buscar(u"cmdAlazar"_s, Propiedad::Caption).EnIdioma(Idioma::Ingles), u"Rand"_s);
     EXPECT_EQ(TextosPrincipalIniciales().size(), 3u);
 }

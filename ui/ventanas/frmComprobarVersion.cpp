@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "core/Traduccion.h"
 #include "ui/ComprobarVersion.h"
 #include "ui/Enlaces.h"
 #include "widgets/Controles.h"
@@ -72,12 +73,12 @@ void frmComprobarVersion::Construir() {
 }
 
 void frmComprobarVersion::AplicarTextos() {
-    setWindowTitle(Texto(u"Comprobar versión"_s, u"Check version"_s));
-    lblVersion_->setText(Texto(u"Versión Actual"_s, u"Current Version"_s));
-    lblEstado_->setText(Texto(u"Estado"_s, u"State"_s));
-    lblNovedades_->setText(Texto(u"Novedades"_s, u"News"_s));
-    cmdComprobar_->setText(Texto(u"Comprobar"_s, u"Check"_s));
-    lblComprobando_->setText(Texto(u"Comprobando ..."_s, u"Checking ..."_s));
+    setWindowTitle(En(Idioma()).translate("frmComprobarVersion", "Comprobar versión"));
+    lblVersion_->setText(En(Idioma()).translate("frmComprobarVersion", "Versión Actual"));
+    lblEstado_->setText(En(Idioma()).translate("frmComprobarVersion", "Estado"));
+    lblNovedades_->setText(En(Idioma()).translate("frmComprobarVersion", "Novedades"));
+    cmdComprobar_->setText(En(Idioma()).translate("frmComprobarVersion", "Comprobar"));
+    lblComprobando_->setText(En(Idioma()).translate("frmComprobarVersion", "Comprobando ..."));
 }
 
 void frmComprobarVersion::Comprobar() {

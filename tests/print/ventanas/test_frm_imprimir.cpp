@@ -75,7 +75,7 @@ class PruebaFrmImprimir : public QObject {
         QFETCH(Idioma, idioma);
         Abrir(idioma);
         for (const TextoControl& t : TextosImprimir()) {
-            const QString esperado = Texto(idioma, t.es, t.en);
+            const QString esperado = t.EnIdioma(idioma);
             const QString leido = t.control == u"frmImprimir"_s
                                       ? ventana->windowTitle()
                                       : prueba::LeerTexto(ventana.get(), t.control, t.propiedad);

@@ -32,7 +32,7 @@ namespace {
 
 // The text a control of the table should show in a language.
 QString Esperado(const TextoControl& t, Idioma idioma) {
-    QString texto = idioma == Idioma::Espanol ? t.es : t.en;
+    QString texto = t.EnIdioma(idioma);
     if (t.control == u"menuWeb"_s) texto += DireccionWeb();
     if (t.propiedad == Propiedad::Caption && t.control.startsWith(u"lbl"_s))
         texto = TextoVisible(texto);
@@ -132,7 +132,8 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
             bool disenado = false;
             for (const TextoControl& i : TextosPrincipalIniciales())
                 if (i.control == t.control && i.propiedad == t.propiedad) {
-                    QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad), i.es);
+                    QCOMPARE(LeerTexto(ventana.get(), t.control, t.propiedad),
+                             i.EnIdioma(Idioma::Espanol));
                     disenado = true;
                 }
             if (!disenado)
@@ -157,7 +158,7 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
         }
         for (const auto* tabla : {&TextosPrincipal(), &TextosPrincipalIniciales()}) {
             std::vector<TextoControl> conErrado = *tabla;
-            conErrado.push_back({errado, Propiedad::Tooltip, u"x"_s, u"x"_s});
+            conErrado.push_back({errado, Propiedad::Tooltip, "x"});
             QVERIFY_THROWS_EXCEPTION(std::logic_error,
                                      AplicarTextos(ventana.get(), conErrado, Idioma::Ingles));
         }
