@@ -100,13 +100,14 @@ TEST(PasarFiltros, TextosDeProgresoEnOrdenYEnCadaIdioma) {
                                 u"Filtering ... Completions"_s,
                                 u"Filtering ... Related Groups"_s,
                                 u"Filtering ... Positions"_s};
+    // A language the program does not have (0) reads as the Spanish source.
     for (Idioma idioma : {Idioma::Espanol, Idioma::Ingles, static_cast<Idioma>(0)}) {
         Estado e = EstadoConApuestas({{1, 2, 3, 4, 5}});
         e.Idioma = idioma;
         e.Activados.fill(1);
         PlataformaGrabadora p;
         PasarFiltros(e, p);
-        EXPECT_EQ(p.progresos, idioma == Idioma::Espanol ? espanol : ingles) << int(idioma);
+        EXPECT_EQ(p.progresos, idioma == Idioma::Ingles ? ingles : espanol) << int(idioma);
     }
     // Only the active filters are named.
     Estado e = EstadoConApuestas({{1, 2, 3, 4, 5}});
