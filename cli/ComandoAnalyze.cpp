@@ -41,7 +41,7 @@ int EjecutarAnalyze(const QStringList& args, Contexto& c) {
     if (n == 0) return kSalidaRechazo;
     const Frecuencias f = ContarFrecuencias(apuestas, n);
     if (!c.comunes.json) {
-        c.out << ConLF(TextoAnalisis(f, c.idioma(), QLocale::system())) << '\n';
+        c.out << ConLF(TextoAnalisis(f, c.idioma(), c.locale())) << '\n';
         return kSalidaBien;
     }
     QJsonArray parejas;

@@ -72,7 +72,7 @@ int Escrutinio(const std::vector<uint8_t>& apuestas, const QString& texto, Conte
     const zorvandia::Escrutinio r = Escrutar(apuestas, ganadora);
     const int32_t n = NumFilas(apuestas);
     if (!c.comunes.json) {
-        c.out << ConLF(TextoResumenPremios(n, r.contadores, c.idioma(), QLocale::system())) << '\n';
+        c.out << ConLF(TextoResumenPremios(n, r.contadores, c.idioma(), c.locale())) << '\n';
         return kSalidaBien;
     }
     c.Json({{u"bets_count"_s, n},

@@ -177,7 +177,7 @@ int EjecutarGarantias(const QStringList& args, Contexto& c) {
     if (c.comunes.json)
         c.Json(j);
     else
-        c.out << ConLF(MostrarGarantias(r, nivel, e.Idioma, QLocale::system()).resumen) << '\n';
+        c.out << ConLF(MostrarGarantias(r, nivel, e.Idioma, c.locale()).resumen) << '\n';
     return kSalidaBien;
 }
 

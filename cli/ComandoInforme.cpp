@@ -46,7 +46,7 @@ int EjecutarInforme(const QStringList& argumentos, Contexto& c) {
     const CuentasVista cuentas{r.recuentos.iniciales.apuestas, r.recuentos.condicionadas.apuestas,
                                r.recuentos.reducidas.apuestas,
                                r.recuentos.multiplicador.value_or(0)};
-    const QLocale locale = QLocale::system();
+    const QLocale locale = c.locale();
     // The web address the desktop program saved, as its report prints it.
     const QString texto =
         ConLF(tipo == u"summary"_s

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "cli/Progreso.h"
+#include "core/Formatos.h"
 #include "core/Mensajes.h"
 #include "core/Traduccion.h"
 #include "files/ImportarASCII.h"
@@ -195,18 +196,19 @@ DibujoPaginas Dibujo(const OpcionesPrint& o, const std::vector<uint8_t>& apuesta
                                                            QString& motivo) {
         OrientarPagina(dispositivo, o.config.OrientacionImpresion);
         if (o.resumen) {
-            const DatosResumen datos{
-                QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
-                DireccionWeb(),
-                o.nombre,
-                kOrigenSistemasPropios,
-                {},
-                o.modelo->nombre,
-                o.porBoleto,
-                boletos,
-                leidas};
-            return ImprimirResumen(dispositivo, LineasResumen(datos, idioma, QLocale::system()),
-                                   motivo);
+            const DatosResumen datos{LocaleDelIdioma(idioma, QLocale::system())
+                                         .toString(QDate::currentDate(), QLocale::ShortFormat),
+                                     DireccionWeb(),
+                                     o.nombre,
+                                     kOrigenSistemasPropios,
+                                     {},
+                                     o.modelo->nombre,
+                                     o.porBoleto,
+                                     boletos,
+                                     leidas};
+            return ImprimirResumen(
+                dispositivo,
+                LineasResumen(datos, idioma, LocaleDelIdioma(idioma, QLocale::system())), motivo);
         }
         if (o.calibracion)
             return ImprimirCalibracion(dispositivo, Trabajo(o, apuestas, leidas), motivo);

@@ -6,6 +6,7 @@
 
 #include <QIODevice>
 #include <QJsonObject>
+#include <QLocale>
 #include <QString>
 #include <QTextStream>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "cli/PlataformaCli.h"
+#include "core/Formatos.h"
 #include "core/Mensajes.h"
 
 namespace zorvandia::cli {
@@ -44,6 +46,9 @@ class Contexto {
         : out(salida), err(errores), comunes(comunesLeidas) {}
 
     Idioma idioma() const { return comunes.idioma; }
+    // The locale numbers and dates are written in: the user's, or the one of
+    // the run's language when that is not Spanish or English.
+    QLocale locale() const { return LocaleDelIdioma(comunes.idioma, QLocale::system()); }
 
     // "zorvandia-cli <command>: <texto>" on stderr. Returns `codigo`.
     int Error(const QString& texto, int codigo = kSalidaRechazo);

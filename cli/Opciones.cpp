@@ -109,19 +109,20 @@ TablaOpciones OpcionesComunes(Comunes& c) {
           QT_TRANSLATE_NOOP("Opciones", "un objeto JSON en stdout (también los fallos)")},
          Bandera(c.json)},
         {u"--lang"_s,
-         u"es|en"_s,
+         u"es|en|fr|pt|de"_s,
          {"Opciones",
           QT_TRANSLATE_NOOP("Opciones",
                             "idioma de los textos (por defecto el del programa, si no es)")},
          [&c](const QString& v, Idioma idioma) {
              const std::optional<Idioma> leido = IdiomaDeCodigo(v);
-             if (!leido) return ValorNoValido(v, idioma);
+             // The refusal lists the codes there are.
+             if (!leido) return ValorNoValido(v, idioma) + u" ("_s + CodigosIdiomas() + u')';
              c.idioma = *leido;
              return QString();
          },
          false,
          Completar::Lista,
-         {u"es"_s, u"en"_s}},
+         {u"es"_s, u"en"_s, u"fr"_s, u"pt"_s, u"de"_s}},
         {u"--max-star"_s,
          u"11|12"_s,
          {"Opciones",

@@ -91,12 +91,6 @@ QString Mensaje(Msj n, Idioma idioma);
 // Entry n followed by the reason in brackets: "ERROR SAVING FILE (disk full)".
 QString MensajeConMotivo(Msj n, Idioma idioma, const QString& motivo);
 
-// Picks the Spanish or the English text by the language rule (by value: the
-// arguments are often temporaries).
-inline QString Texto(Idioma idioma, const QString& es, const QString& en) {
-    return EsEspanol(idioma) ? es : en;
-}
-
 // A value from outside (a piece of a file, an option) as a message may echo
 // it: control characters (NUL, line ends, escapes) become '?' and a value
 // longer than `maximo` characters is cut, ending in "…".

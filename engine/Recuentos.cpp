@@ -12,15 +12,15 @@ namespace zorvandia {
 using namespace Qt::StringLiterals;
 
 TextosFila TextosDeFila(const FilaRecuento& fila, std::optional<int32_t> multiplicador,
-                        const QLocale& locale) {
+                        const QLocale& locale, Idioma idioma) {
     TextosFila t;
     t.apuestas = FormatoEntero(fila.apuestas, locale);
-    t.tooltipApuestas = fila.conPrecio ? FormatoPrecio(fila.apuestas, locale) : QString();
+    t.tooltipApuestas = fila.conPrecio ? FormatoPrecio(fila.apuestas, locale, idioma) : QString();
     if (multiplicador) {
         const int64_t total = fila.apuestas * *multiplicador;
         t.multiplicador = QString::number(*multiplicador);
         t.total = FormatoEntero(total, locale);
-        t.tooltipTotal = FormatoPrecio(total, locale);
+        t.tooltipTotal = FormatoPrecio(total, locale, idioma);
     }
     return t;
 }

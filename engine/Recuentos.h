@@ -33,7 +33,7 @@ struct TextosFila {
 };
 
 TextosFila TextosDeFila(const FilaRecuento& fila, std::optional<int32_t> multiplicador,
-                        const QLocale& locale);
+                        const QLocale& locale, Idioma idioma = Idioma::Espanol);
 
 // "n Números y s Estrellas" / "n Numbers and s Stars".
 QString TextoTipoCombinacion(int numeros, int estrellas, Idioma idioma);

@@ -60,7 +60,7 @@ QString TextoInformeResumen(const VistaBase& vista, const Estado& estado,
          FormatoEntero(b, locale) + u" x "_s + QString::number(m) + u" = "_s +
          FormatoEntero(m * b, locale) + kFin;
     t += En(idioma).translate("InformeResumen", "Importe            : ") +
-         FormatoPrecio(m * b, locale) + kFin + kFin;
+         FormatoPrecio(m * b, locale, idioma) + kFin + kFin;
     t += En(idioma).translate("InformeResumen", "COMBINACION") + kFin + kFin;
     t += En(idioma).translate("InformeResumen", "NUMEROS:") + kFin + kFin;
     t += RejillaNumerosInforme(vista.numeros) + kFin + kFin;

@@ -58,7 +58,7 @@ InformeImpreso InformeApuestasFinales(const DatosInformeApuestas& d, Idioma idio
     informe.cabecera << En(idioma).translate("InformesDetallados", "Apuestas ..... : ") +
                             FormatoEntero(filas, locale)
                      << En(idioma).translate("InformesDetallados", "Precio ....... : ") +
-                            FormatoPrecio(filas, locale);
+                            FormatoPrecio(filas, locale, idioma);
     for (int32_t i = 0; i < filas; ++i)
         informe.filas << TextoApuesta(d.apuestas->data() + size_t(i) * kAnchoApuestaFinal);
     return informe;

@@ -43,7 +43,7 @@ QString LogicaImprimir::TextoBoletos(const QLocale& locale) const {
 }
 
 QString LogicaImprimir::TextoPrecio(const QLocale& locale) const {
-    return FormatoPrecio(entrada_.apuestasImprimir, locale);
+    return FormatoPrecio(entrada_.apuestasImprimir, locale, idioma_);
 }
 
 void LogicaImprimir::GuardarMargenes(ValoresImprimir& v) {

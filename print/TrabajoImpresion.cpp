@@ -177,7 +177,7 @@ QStringList LineasResumen(const DatosResumen& d, Idioma idioma, const QLocale& l
     lineas << En(idioma).translate("TrabajoImpresion", "Nº de Apuestas ... : ") +
                   QString::number(d.apuestas);
     lineas << En(idioma).translate("TrabajoImpresion", "Precio ........... : ") +
-                  FormatoPrecio(d.apuestas, locale);
+                  FormatoPrecio(d.apuestas, locale, idioma);
     return lineas;
 }
 

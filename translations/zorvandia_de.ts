@@ -2283,6 +2283,10 @@ Es ist keine neue Version verfügbar.</translation>
         <translation>&amp;Systeme</translation>
     </message>
     <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
         <source>&amp;Utilidades</source>
         <translation>E&amp;xtras</translation>
     </message>
@@ -3088,6 +3092,14 @@ Es ist keine neue Version verfügbar.</translation>
     <message>
         <source>Abrir una combinación en ASCII</source>
         <translation>Eine Kombination in ASCII öffnen</translation>
+    </message>
+    <message>
+        <source>Combinación actual : </source>
+        <translation>Aktuelle Kombination : </translation>
+    </message>
+    <message>
+        <source>Combinación nueva : </source>
+        <translation>Neue Kombination : </translation>
     </message>
     <message>
         <source>Cómo habrían ido estas apuestas en sorteos pasados</source>

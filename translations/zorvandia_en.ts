@@ -2283,6 +2283,10 @@ No new version available.</translation>
         <translation>&amp;Developments</translation>
     </message>
     <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
         <source>&amp;Utilidades</source>
         <translation>&amp;Utilities</translation>
     </message>
@@ -3088,6 +3092,14 @@ No new version available.</translation>
     <message>
         <source>Abrir una combinación en ASCII</source>
         <translation>Open ASCII File</translation>
+    </message>
+    <message>
+        <source>Combinación actual : </source>
+        <translation>Actual Combination : </translation>
+    </message>
+    <message>
+        <source>Combinación nueva : </source>
+        <translation>New Combination : </translation>
     </message>
     <message>
         <source>Cómo habrían ido estas apuestas en sorteos pasados</source>

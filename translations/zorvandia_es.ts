@@ -2283,6 +2283,10 @@ No hay nueva versión disponible.</translation>
         <translation>&amp;Desarrollos</translation>
     </message>
     <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
         <source>&amp;Utilidades</source>
         <translation>&amp;Utilidades</translation>
     </message>
@@ -3088,6 +3092,14 @@ No hay nueva versión disponible.</translation>
     <message>
         <source>Abrir una combinación en ASCII</source>
         <translation>Abrir una combinación en ASCII</translation>
+    </message>
+    <message>
+        <source>Combinación actual : </source>
+        <translation>Combinación actual : </translation>
+    </message>
+    <message>
+        <source>Combinación nueva : </source>
+        <translation>Combinación nueva : </translation>
     </message>
     <message>
         <source>Cómo habrían ido estas apuestas en sorteos pasados</source>

@@ -2283,6 +2283,10 @@ Aucune nouvelle version disponible.</translation>
         <translation>&amp;Développements</translation>
     </message>
     <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
         <source>&amp;Utilidades</source>
         <translation>&amp;Utilitaires</translation>
     </message>
@@ -3088,6 +3092,14 @@ Aucune nouvelle version disponible.</translation>
     <message>
         <source>Abrir una combinación en ASCII</source>
         <translation>Ouvrir une combinaison en ASCII</translation>
+    </message>
+    <message>
+        <source>Combinación actual : </source>
+        <translation>Combinaison actuelle : </translation>
+    </message>
+    <message>
+        <source>Combinación nueva : </source>
+        <translation>Nouvelle combinaison : </translation>
     </message>
     <message>
         <source>Cómo habrían ido estas apuestas en sorteos pasados</source>

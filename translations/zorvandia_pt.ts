@@ -2283,6 +2283,10 @@ Não há nenhuma versão nova disponível.</translation>
         <translation>&amp;Desdobramentos</translation>
     </message>
     <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
         <source>&amp;Utilidades</source>
         <translation>&amp;Utilitários</translation>
     </message>
@@ -3088,6 +3092,14 @@ Não há nenhuma versão nova disponível.</translation>
     <message>
         <source>Abrir una combinación en ASCII</source>
         <translation>Abrir uma combinação em ASCII</translation>
+    </message>
+    <message>
+        <source>Combinación actual : </source>
+        <translation>Chave atual : </translation>
+    </message>
+    <message>
+        <source>Combinación nueva : </source>
+        <translation>Chave nova : </translation>
     </message>
     <message>
         <source>Cómo habrían ido estas apuestas en sorteos pasados</source>

@@ -13,26 +13,34 @@ namespace zorvandia {
 
 using namespace Qt::StringLiterals;
 
-QString RutaAyuda() {
+QString NombreAyuda(Idioma idioma) {
+    if (idioma == Idioma::Espanol || idioma == Idioma::Ingles)
+        return QString::fromUtf16(kNombreAyuda);
+    return u"ayudaZORVANDIA-"_s + CodigoIdioma(idioma) + u".pdf"_s;
+}
+
+QString RutaAyuda(Idioma idioma) {
     const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return QDir(carpeta).filePath(QString::fromUtf16(kNombreAyuda));
+    return QDir(carpeta).filePath(NombreAyuda(idioma));
 }
 
-QString RutaAyudaJuntoAlPrograma() {
+QString RutaAyudaJuntoAlPrograma(Idioma idioma) {
     if (!QCoreApplication::instance()) return {};  // no program folder to look in
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf16(kNombreAyuda));
+    return QDir(QCoreApplication::applicationDirPath()).filePath(NombreAyuda(idioma));
 }
 
-QString RutaAyudaInstalada() {
+QString RutaAyudaInstalada(Idioma idioma) {
     if (!QCoreApplication::instance()) return {};
     const QDir carpeta(QDir(QCoreApplication::applicationDirPath())
                            .filePath(QString::fromUtf16(kCarpetaDocumentacion)));
-    return QDir::cleanPath(carpeta.filePath(QString::fromUtf16(kNombreAyuda)));
+    return QDir::cleanPath(carpeta.filePath(NombreAyuda(idioma)));
 }
 
-QString RutaAyudaDisponible() {
-    for (const QString& ruta : {RutaAyudaJuntoAlPrograma(), RutaAyudaInstalada(), RutaAyuda()})
-        if (!ruta.isEmpty() && QFileInfo(ruta).isFile()) return ruta;
+QString RutaAyudaDisponible(Idioma idioma) {
+    for (const Idioma i : {idioma, Idioma::Espanol})
+        for (const QString& ruta :
+             {RutaAyudaJuntoAlPrograma(i), RutaAyudaInstalada(i), RutaAyuda(i)})
+            if (!ruta.isEmpty() && QFileInfo(ruta).isFile()) return ruta;
     return {};
 }
 
@@ -65,7 +73,7 @@ void SinVisor(Plataforma& plataforma, Idioma idioma, const QString& ruta, VisorP
 }  // namespace
 
 bool AbrirAyuda(Plataforma& plataforma, Idioma idioma) {
-    const QString ruta = RutaAyudaDisponible();
+    const QString ruta = RutaAyudaDisponible(idioma);
     if (ruta.isEmpty()) {
         plataforma.MostrarMensaje(Mensaje(Msj::ErrorFicheroAyuda, idioma), Icono::Error);
         return false;

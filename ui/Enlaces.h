@@ -13,17 +13,22 @@ namespace zorvandia {
 
 inline constexpr char16_t kNombreAyuda[] = u"ayudaZORVANDIA.pdf";
 
+// The help document of a language: kNombreAyuda, written in Spanish and
+// English, for both; "ayudaZORVANDIA-fr.pdf" and so on for the others.
+QString NombreAyuda(Idioma idioma);
+
 // The help document in the program's data folder.
-QString RutaAyuda();
+QString RutaAyuda(Idioma idioma = Idioma::Espanol);
 // The help document the build places beside the program (empty without an
 // application object).
-QString RutaAyudaJuntoAlPrograma();
+QString RutaAyudaJuntoAlPrograma(Idioma idioma = Idioma::Espanol);
 // The help document where an installed program's documentation folder is
 // (../share/doc/zorvandia/ from the program); empty without an application object.
-QString RutaAyudaInstalada();
+QString RutaAyudaInstalada(Idioma idioma = Idioma::Espanol);
 // The help document to open: the one beside the program, else the installed
-// one, else a copy in the data folder; empty when none exists.
-QString RutaAyudaDisponible();
+// one, else a copy in the data folder; the language's own, else the Spanish
+// and English one; empty when none exists.
+QString RutaAyudaDisponible(Idioma idioma = Idioma::Espanol);
 
 // Opens the help document (RutaAyudaDisponible); Msj::ErrorFicheroAyuda (error icon) when
 // it is missing. When the desktop has no PDF viewer, says so and offers to

@@ -43,6 +43,7 @@ const std::vector<TextoControl>& TextosPrincipal() {
              QT_TRANSLATE_NOOP("TablaTextosForm1", "Ver Resumen de Filtros")},
             {u"menuInformeApuestasEliminadas"_s, Propiedad::Caption,
              QT_TRANSLATE_NOOP("TablaTextosForm1", "Ver Informe de Apuestas Eliminadas")},
+            {u"menuIdioma"_s, Propiedad::Caption, QT_TRANSLATE_NOOP("TablaTextosForm1", "&Idioma")},
             {u"menuJuegoDoceEstrellas"_s, Propiedad::Caption,
              QT_TRANSLATE_NOOP("TablaTextosForm1", "Juego de 12 estrellas")},
             {u"menuAyuda"_s, Propiedad::Caption, QT_TRANSLATE_NOOP("TablaTextosForm1", "A&yuda")},

@@ -31,10 +31,6 @@ bool DialogoModal::Volver() {
     return true;
 }
 
-QString DialogoModal::Texto(const QString& es, const QString& en) const {
-    return zorvandia::Texto(idioma_, es, en);
-}
-
 QPushButton* DialogoModal::CrearBotonVolver() {
     auto* boton = new QPushButton(En(idioma_).translate("DialogoModal", "&Volver"), this);
     boton->setObjectName(u"cmdVolver"_s);

@@ -35,7 +35,6 @@ class DialogoModal : public QDialog {
     // The window's closing step (validation and storing). False keeps it open.
     virtual bool AlCerrar() { return true; }
 
-    QString Texto(const QString& es, const QString& en) const;
     zorvandia::Idioma Idioma() const { return idioma_; }
     // Builds cmdVolver, "&Volver" / "&Back", wired to Volver(); Escape presses it.
     QPushButton* CrearBotonVolver();

@@ -1,6 +1,7 @@
 #include "docs/manual/CatalogoVentanas.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSettings>
@@ -121,11 +122,13 @@ const std::vector<VentanaCatalogo>& CatalogoVentanas() {
     static const std::vector<VentanaCatalogo> ventanas{
         {u"Form1"_s,
          [](EntornoVentana& x) {
-             // The window opens in Spanish; the English run starts in English.
+             // The window opens in Spanish; a run in another language
+             // starts by choosing it in Utilities > Language.
              const Idioma idioma = x.estado.Idioma;
              auto f = std::make_unique<Form1>(x.estado, x.plataforma);
-             if (idioma == Idioma::Ingles)
-                 Control<QAbstractButton>(f.get(), u"imgInglaterra"_s)->click();
+             for (std::size_t i = 0; i < kIdiomas.size(); ++i)
+                 if (kIdiomas[i] == idioma && idioma != Idioma::Espanol)
+                     Control<QAction>(f.get(), NombreIndexado(u"menuIdiomas"_s, int(i)))->trigger();
              return f;
          },
          {{u"calculado"_s,

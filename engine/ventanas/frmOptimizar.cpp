@@ -77,7 +77,7 @@ void frmOptimizar::PonerTextos() {
 void frmOptimizar::MostrarMejor(int64_t apuestas) {
     const QLocale locale;
     lblApuestasVP->setText(FormatoEntero(apuestas, locale));
-    lblPrecioVP->setText(FormatoPrecio(apuestas, locale));
+    lblPrecioVP->setText(FormatoPrecio(apuestas, locale, estado_.Idioma));
 }
 
 void frmOptimizar::Ejecutar() {

@@ -1,13 +1,15 @@
 // Every subcommand answers the same way: --help, an unknown option, a
 // missing value (also followed by --json), a bad --lang, an empty path and a
 // full stdout, each with its exit code, its message on stderr and, with
-// --json, one object on stdout.
+// --json, one object on stdout; in every language (English as written here,
+// the others as their translation of the same Spanish source gives it).
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
 
 #include "cli/Subcomando.h"
 #include "core/Idioma.h"
+#include "core/Traduccion.h"
 #include "core/Version.h"
 #include "tests/apoyo/EjecutarCli.h"
 
@@ -45,21 +47,49 @@ struct Caso {
     bool json;        // one error object on stdout
 };
 
-std::vector<Caso> Casos(const Subcomando& s) {
-    const QStringList en{u"--lang"_s, u"en"_s};
+// The messages of the table in a language: English as the program has always
+// written them; any other language's from its translation.
+struct Textos {
+    QString desconocida, sinValor, vacio, noValido, noEscribe, uso;
+};
+
+Textos TextosEn(Idioma idioma) {
+    if (idioma == Idioma::Ingles)
+        return {u"unknown option: "_s,
+                u": missing value"_s,
+                u": empty value"_s,
+                u"invalid value: "_s,
+                u"cannot write the standard output"_s,
+                u"usage: "_s};
+    const Traductor t = En(idioma);
+    return {t.translate("Opciones", "opción desconocida: "),
+            t.translate("Opciones", ": falta el valor"),
+            t.translate("Opciones", ": valor vacío"),
+            t.translate("Opciones", "valor no válido: "),
+            t.translate("Contexto", "no se puede escribir ") +
+                t.translate("Contexto", "la salida estándar"),
+            t.translate("Ayuda", "uso: ")};
+}
+
+std::vector<Caso> Casos(const Subcomando& s, Idioma idioma) {
+    const QStringList en{u"--lang"_s, CodigoIdioma(idioma)};
+    const Textos t = TextosEn(idioma);
     return {
         {"ayuda", QStringList{u"--help"_s} + en, false, 0, {}, false},
-        {"desconocida", QStringList{u"--x\x1by"_s} + en, false, 2, u"unknown option: --x?y"_s,
+        {"desconocida", QStringList{u"--x\x1by"_s} + en, false, 2, t.desconocida + u"--x?y"_s,
          false},
-        {"sin_valor", en + QStringList{s.conValor}, false, 2, s.conValor + u": missing value"_s,
-         false},
+        {"sin_valor", en + QStringList{s.conValor}, false, 2, s.conValor + t.sinValor, false},
         {"sin_valor_json", en + QStringList{s.conValor, u"--json"_s}, false, 2,
-         s.conValor + u": missing value"_s, true},
-        {"idioma_malo", {u"--lang"_s, u"fr"_s}, false, 2, u"--lang: valor no válido: fr"_s, false},
-        {"ruta_vacia", QStringList{s.ruta, QString()} + en, false, 2, s.ruta + u": empty value"_s,
+         s.conValor + t.sinValor, true},
+        // An unknown code: the language of the run is the saved one (Spanish).
+        {"idioma_malo",
+         {u"--lang"_s, u"it"_s},
+         false,
+         2,
+         u"--lang: valor no válido: it (es, en, fr, pt, de)"_s,
          false},
-        {"salida_llena", QStringList{u"--help"_s} + en, true, 1,
-         u"cannot write the standard output"_s, false},
+        {"ruta_vacia", QStringList{s.ruta, QString()} + en, false, 2, s.ruta + t.vacio, false},
+        {"salida_llena", QStringList{u"--help"_s} + en, true, 1, t.noEscribe, false},
     };
 }
 
@@ -70,30 +100,34 @@ TEST(CliConformidad, CadaSubcomandoRespondeIgual) {
     for (const Subcomando& s : kSubcomandos) probados << s.nombre.first();
     EXPECT_EQ(probados, declarados);
 
-    for (const Subcomando& s : kSubcomandos) {
-        for (const Caso& c : Casos(s)) {
-            SCOPED_TRACE(s.nombre.join(u' ').toStdString() + " / " + c.nombre);
-            const SalidaCli r =
-                EjecutarCli(s.nombre + c.extra, c.lleno ? u"/dev/full"_s : QString());
-            EXPECT_EQ(r.codigo, c.codigo) << r.err.toStdString();
-            if (c.codigo == 0) {
-                EXPECT_TRUE(r.out.startsWith(u"usage: zorvandia-cli "_s + s.nombre.first()));
-                EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
-                continue;
+    for (const Idioma idioma : kIdiomas)
+        for (const Subcomando& s : kSubcomandos) {
+            for (const Caso& c : Casos(s, idioma)) {
+                SCOPED_TRACE(CodigoIdioma(idioma).toStdString() + " / " +
+                             s.nombre.join(u' ').toStdString() + " / " + c.nombre);
+                const SalidaCli r =
+                    EjecutarCli(s.nombre + c.extra, c.lleno ? u"/dev/full"_s : QString());
+                EXPECT_EQ(r.codigo, c.codigo) << r.err.toStdString();
+                if (c.codigo == 0) {
+                    EXPECT_TRUE(r.out.startsWith(TextosEn(idioma).uso + u"zorvandia-cli "_s +
+                                                 s.nombre.first()))
+                        << r.out.left(80).toStdString();
+                    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+                    continue;
+                }
+                const QString prefijo = u"zorvandia-cli "_s + s.nombre.first() + u": "_s;
+                EXPECT_TRUE(r.err.contains(prefijo + c.enError)) << r.err.toStdString();
+                if (!c.json) {
+                    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+                    continue;
+                }
+                // One object on one line: the code and the message of stderr.
+                ASSERT_EQ(r.out.count(u'\n'), 1) << r.out.toStdString();
+                const QJsonObject error = Json(r)[u"error"_s].toObject();
+                EXPECT_EQ(error[u"code"_s].toInt(), c.codigo);
+                EXPECT_EQ(error[u"message"_s].toString() + u'\n', r.err);
             }
-            const QString prefijo = u"zorvandia-cli "_s + s.nombre.first() + u": "_s;
-            EXPECT_TRUE(r.err.contains(prefijo + c.enError)) << r.err.toStdString();
-            if (!c.json) {
-                EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
-                continue;
-            }
-            // One object on one line: the code and the message of stderr.
-            ASSERT_EQ(r.out.count(u'\n'), 1) << r.out.toStdString();
-            const QJsonObject error = Json(r)[u"error"_s].toObject();
-            EXPECT_EQ(error[u"code"_s].toInt(), c.codigo);
-            EXPECT_EQ(error[u"message"_s].toString() + u'\n', r.err);
         }
-    }
 }
 
 // A failure the program reports with its own message also answers in JSON.

@@ -18,6 +18,7 @@
 #include "tests/apoyo/AyudaPdf.h"
 #include "tests/apoyo/AyudaPruebas.h"
 #include "tests/apoyo/EjecutarCli.h"
+#include "tests/apoyo/FilasIdiomas.h"
 
 namespace zorvandia {
 namespace {
@@ -118,10 +119,11 @@ TEST_F(PlantillasPdf, LaMismaApuestaEn820SeRechazaSinImprimir) {
         ASSERT_EQ(plataforma.mensajes.size(), 1);
         EXPECT_EQ(plataforma.mensajes[0].icono, Icono::Error);
         EXPECT_EQ(plataforma.mensajes[0].texto,
-                  Texto(idioma,
-                        u"La apuesta 1 tiene la estrella 12 y el modelo de boleto 820 no tiene "
-                        u"casilla para ella."_s,
-                        u"Bet 1 has star 12 and slip model 820 has no box for it."_s));
+                  prueba::Esperado(
+                      idioma,
+                      u"La apuesta 1 tiene la estrella 12 y el modelo de boleto 820 no tiene "
+                      u"casilla para ella."_s,
+                      u"Bet 1 has star 12 and slip model 820 has no box for it."_s));
         EXPECT_FALSE(QFile::exists(pdf));
     }
 }

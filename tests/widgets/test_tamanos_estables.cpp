@@ -181,7 +181,7 @@ class TestTamanosEstables : public QObject {
         QFETCH(int, fila);
         const VentanaCatalogo& v = CatalogoVentanas()[static_cast<size_t>(fila)];
         QStringList faltas;
-        for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
+        for (const Idioma idioma : kIdiomas) {
             EntornoVentana x(idioma);
             std::unique_ptr<QWidget> w = v.abrir(x);
             x.ventana = w.get();

@@ -82,13 +82,13 @@ QWidget* frmEscrutar::CrearOrigen() {
     auto* panel = new QWidget(this);
     auto* rejilla = new QGridLayout(panel);
     rejilla->setContentsMargins(0, 0, 0, 0);
-    const QString titulos[2][2] = {{u"Combinación actual : "_s, u"Actual Combination : "_s},
-                                   {u"Combinación nueva : "_s, u"New Combination : "_s}};
+    const QString titulos[2] = {En(Idioma()).translate("frmEscrutar", "Combinación actual : "),
+                                En(Idioma()).translate("frmEscrutar", "Combinación nueva : ")};
     const QString nombres[2] = {u"lblTitCombinacionActual"_s, u"lblTitCombinacionNueva"_s};
     for (int i = 0; i < 2; ++i) {
         optModo_[static_cast<size_t>(i)] = new QRadioButton(panel);
         optModo_[static_cast<size_t>(i)]->setObjectName(NombreIndexado(u"optModo"_s, i));
-        auto* l = new QLabel(Texto(titulos[i][0], titulos[i][1]), panel);
+        auto* l = new QLabel(titulos[i], panel);
         l->setObjectName(nombres[i]);
         rejilla->addWidget(optModo_[static_cast<size_t>(i)], i, 0);
         rejilla->addWidget(l, i, 1);

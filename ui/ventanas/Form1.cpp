@@ -95,7 +95,7 @@ Form1::Form1(Estado& estado, Plataforma& plataforma, QWidget* padre)
     CrearControladores();
     Conectar();
     EstadoInicial();
-    TamanoInicial(this, [this] { return TamanoEnAmbosIdiomas(); });
+    TamanoInicial(this, [this] { return TamanoEnTodosLosIdiomas(); });
     AplicarTraduccionQt(estado_.Idioma);
 }
 
@@ -159,17 +159,17 @@ void Form1::Montar() {
     setWindowIcon(QIcon(u":/recursos/clover.svg"_s));
 }
 
-// The window opens at the size its content wants in the larger of both
+// The window opens at the size its content wants in the largest of its
 // languages, so that changing language never needs more room: measured in
 // each, then every text shown before is put back as it was.
-QSize Form1::TamanoEnAmbosIdiomas() {
+QSize Form1::TamanoEnTodosLosIdiomas() {
     std::vector<TextosGuardados> guardados;
     for (const TextoControl& t : TextosPrincipal())
         if (QObject* o = findChild<QObject*>(t.control)) guardados.push_back(Guardar(o));
     guardados.push_back(Guardar(menus_.menuCopiarApuestas));  // set apart by AplicarTextos
     QWidget* contenido = qobject_cast<QScrollArea*>(centralWidget())->widget();
     QSize tamano;
-    for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
+    for (const Idioma idioma : kIdiomas) {
         AplicarTextos(idioma, false);
         tamano = tamano.expandedTo(TamanoPreferido(contenido));
     }
@@ -185,6 +185,7 @@ void Form1::EstadoInicial() {
     estado_.Activados = {};
     estado_.EliminadasPorFiltro = {};
     AplicarTextos(Idioma::Espanol, true);
+    MarcarIdiomaEnMenu();
     AplicarOrigen(false);
     RefrescarFiltros();
     ActualizarIniciales();
@@ -203,10 +204,16 @@ void Form1::AplicarTextos(Idioma idioma, bool inicial) {
     FijarIdiomaRejillas(this, idioma);
 }
 
+void Form1::MarcarIdiomaEnMenu() {
+    for (std::size_t i = 0; i < kIdiomas.size(); ++i)
+        menus_.menuIdiomas[i]->setChecked(kIdiomas[i] == estado_.Idioma);
+}
+
 void Form1::CambiarIdioma(Idioma idioma) {
-    if (idioma != Idioma::Espanol && idioma != Idioma::Ingles) return;
     estado_.Idioma = idioma;
+    MarcarIdiomaEnMenu();
     AplicarTraduccionQt(idioma);
+    locale_ = QLocale();  // the language's, as AplicarTraduccionQt made it
     AplicarTextos(idioma, false);
     MostrarTipoCombinacion();
     const MarcasNumeros n = MarcasDeNumeros();

@@ -48,8 +48,8 @@ class Form1 : public QMainWindow, public VistaForm1 {
     void MostrarTextoProgreso(const QString& texto);
     // Closes without asking (the program's own closing).
     void CerrarSinPreguntar();
-    // The language the flags chose in an earlier run (main() calls it once at
-    // start; the window itself starts in Spanish).
+    // The language the flags or the language menu chose in an earlier run
+    // (main() calls it once at start; the window itself starts in Spanish).
     void RestaurarIdioma();
     // How the detailed reports choose their printer (the standard print dialog).
     void FijarElegirImpresora(ElegirImpresora elegir);
@@ -64,10 +64,12 @@ class Form1 : public QMainWindow, public VistaForm1 {
     // Construction (Form1.cpp).
     void Montar();
     void CrearControladores();
-    QSize TamanoEnAmbosIdiomas();
+    QSize TamanoEnTodosLosIdiomas();
     void EstadoInicial();
     void AplicarTextos(Idioma idioma, bool inicial);
     void CambiarIdioma(Idioma idioma);
+    // Ticks the language shown in Utilities > Language.
+    void MarcarIdiomaEnMenu();
 
     // What each control does: the selection, the filters, the options, the
     // calculation, the flags (Form1Conexiones.cpp), the files

@@ -19,8 +19,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 void MostrarFila(const FilaCuentas& fila, const FilaRecuento& cuenta,
-                 std::optional<int32_t> multiplicador, const QLocale& locale) {
-    const TextosFila t = TextosDeFila(cuenta, multiplicador, locale);
+                 std::optional<int32_t> multiplicador, const QLocale& locale, Idioma idioma) {
+    const TextosFila t = TextosDeFila(cuenta, multiplicador, locale, idioma);
     fila.apuestas->setText(t.apuestas);
     fila.apuestas->setToolTip(t.tooltipApuestas);
     if (!multiplicador) return;  // no star mode: the labels keep their text
@@ -61,12 +61,12 @@ void Form1::ActualizarTotalesEstrellas() {
 }
 
 void Form1::RefrescarRecuentos() {
-    MostrarFila(recuentosPanel_->iniciales, recuentos_.iniciales, recuentos_.multiplicador,
-                locale_);
+    MostrarFila(recuentosPanel_->iniciales, recuentos_.iniciales, recuentos_.multiplicador, locale_,
+                estado_.Idioma);
     MostrarFila(recuentosPanel_->condicionadas, recuentos_.condicionadas, recuentos_.multiplicador,
-                locale_);
-    MostrarFila(recuentosPanel_->reducidas, recuentos_.reducidas, recuentos_.multiplicador,
-                locale_);
+                locale_, estado_.Idioma);
+    MostrarFila(recuentosPanel_->reducidas, recuentos_.reducidas, recuentos_.multiplicador, locale_,
+                estado_.Idioma);
 }
 
 void Form1::MostrarEliminadas(const EliminadasMostradas& eliminadas) {
@@ -150,7 +150,8 @@ int32_t Form1::EjecutarReduccion(Estado& estado, OpcionesReduccionTexto& opcione
 
 // Only the count and its price: the line total waits for the end of the run.
 void Form1::MostrarMejorReducido(int32_t apuestas) {
-    MostrarFila(recuentosPanel_->reducidas, FilaRecuento{apuestas, true}, std::nullopt, locale_);
+    MostrarFila(recuentosPanel_->reducidas, FilaRecuento{apuestas, true}, std::nullopt, locale_,
+                estado_.Idioma);
 }
 
 void Form1::FijarReducidas(int64_t apuestas) {

@@ -111,6 +111,9 @@ void Form1::ConectarAcciones() {
             [elegirIdioma] { elegirIdioma(Idioma::Espanol); });
     connect(herramientas_->imgInglaterra, &QToolButton::clicked, this,
             [elegirIdioma] { elegirIdioma(Idioma::Ingles); });
+    for (std::size_t i = 0; i < kIdiomas.size(); ++i)
+        connect(menus_.menuIdiomas[i], &QAction::triggered, this,
+                [elegirIdioma, i] { elegirIdioma(kIdiomas[i]); });
     connect(menus_.menuSalir, &QAction::triggered, this, [this] {
         if (!PermitirCierre(MotivoCierre::Menu, estado_, plataforma_)) return;
         CerrarSinPreguntar();

@@ -1,6 +1,9 @@
 #include "ui/ventanas/MenusForm1.h"
 
+#include <QActionGroup>
+
 #include "core/Juego.h"
+#include "core/NombreIndexado.h"
 #include "ui/AtajosForm1.h"
 
 namespace zorvandia {
@@ -59,6 +62,20 @@ MenusPrincipal CrearMenusPrincipal(QMenuBar* barra) {
     m.menuJuegoDoceEstrellas = Elemento(m.menuUtilidades, u"menuJuegoDoceEstrellas"_s);
     m.menuJuegoDoceEstrellas->setCheckable(true);
     m.menuJuegoDoceEstrellas->setChecked(NumEstrellas() == kMaxEstrellas);
+    m.menuUtilidades->addSeparator();
+    // The languages: each named in its own language, whatever the one shown.
+    m.menuIdioma = new QMenu(m.menuUtilidades);
+    m.menuIdioma->setObjectName(u"menuIdioma"_s);
+    m.menuIdioma->menuAction()->setObjectName(u"menuIdiomaAccion"_s);
+    m.menuUtilidades->addMenu(m.menuIdioma);
+    auto* grupo = new QActionGroup(m.menuIdioma);
+    for (std::size_t i = 0; i < kIdiomas.size(); ++i) {
+        QAction* a = Elemento(m.menuIdioma, NombreIndexado(u"menuIdiomas"_s, int(i)));
+        a->setText(NombrePropioIdioma(kIdiomas[i]));
+        a->setCheckable(true);
+        a->setActionGroup(grupo);
+        m.menuIdiomas[i] = a;
+    }
 
     m.menuAyuda = Menu(barra, u"menuAyuda"_s);
     m.menuManual = Elemento(m.menuAyuda, u"menuManual"_s);

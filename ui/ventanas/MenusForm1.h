@@ -7,6 +7,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <array>
+
+#include "core/Idioma.h"
 
 namespace zorvandia {
 
@@ -31,6 +34,10 @@ struct MenusPrincipal {
     QAction* menuVerResumenFiltros;
     QAction* menuInformeApuestasEliminadas;
     QAction* menuJuegoDoceEstrellas;
+    // Utilities > Language: one checkable item a language (kIdiomas' order),
+    // named in its own language, "menuIdiomas(0)".."menuIdiomas(4)".
+    QMenu* menuIdioma;
+    std::array<QAction*, kIdiomas.size()> menuIdiomas;
     QMenu* menuAyuda;
     QAction* menuManual;
     QAction* menuWeb;

@@ -86,7 +86,7 @@ class PruebaFrmImprimir : public QObject {
         QCOMPARE(C<QComboBox>(u"cboTipoBoleto"_s)->currentText(), u"España: Un sorteo 820"_s);
         QCOMPARE(C<QLabel>(u"lblColorBoleto"_s)->text(), u"EUROMILLONES    UN SORTEO     820"_s);
         QCOMPARE(C<QLabel>(u"lblBoletos"_s)->text(),
-                 Texto(idioma, u"5 (23 Apuestas)"_s, u"5 (23 Tickets)"_s));
+                 prueba::Esperado(idioma, u"5 (23 Apuestas)"_s, u"5 (23 Tickets)"_s));
         QCOMPARE(C<QLabel>(u"lblPrecio"_s)->text(), u"46.00 Euros"_s);
         QCOMPARE(C<QLineEdit>(u"txtNombreQuinielaBase"_s)->text(), u"MiBase"_s);
         QCOMPARE(C<QLineEdit>(u"txtAnchuraREVERSOBOLETOS"_s)->text(), u"-200"_s);
@@ -315,8 +315,8 @@ class PruebaFrmImprimir : public QObject {
                 Captura(ayuda, u"frmGraficoAyudaReverso-"_s + CodigoIdioma(idioma));
                 prueba::Pulsar(ayuda, u"cmdCerrar"_s);
             }));
-        QCOMPARE(titulo, Texto(idioma, u"Gráfico de Ayuda Reverso de los boletos"_s,
-                               u"Graphics Help reverse of the tickets"_s));
+        QCOMPARE(titulo, prueba::Esperado(idioma, u"Gráfico de Ayuda Reverso de los boletos"_s,
+                                          u"Graphics Help reverse of the tickets"_s));
     }
 };
 

@@ -104,7 +104,7 @@ class PruebaFrmImprimirPdf : public QObject {
         const auto* vista = Control<PanelVistaPrevia>(&ventana, u"picVistaPrevia"_s);
         QCOMPARE(vista->Paginas(), 1);
         QCOMPARE(Control<QLabel>(&ventana, u"lblPaginaVista"_s)->text(),
-                 Texto(lengua, u"Boleto 2 (1 de 1)"_s, u"Ticket 2 (1 of 1)"_s));
+                 prueba::Esperado(lengua, u"Boleto 2 (1 de 1)"_s, u"Ticket 2 (1 of 1)"_s));
         const QString etiqueta = QString::fromUtf8(QTest::currentDataTag());
         prueba::Captura(&ventana, u"frmImprimir-pdf-"_s + etiqueta);
 
@@ -114,7 +114,7 @@ class PruebaFrmImprimirPdf : public QObject {
         QVERIFY2(plataforma.mensajes.isEmpty(), qPrintable(plataforma.Textos().join(u'|')));
         QCOMPARE(plataforma.dialogos.size(), 1);
         QCOMPARE(plataforma.dialogos[0].nombreInicial,
-                 Texto(lengua, u"Pdf - boletos.pdf"_s, u"Pdf - slips.pdf"_s));
+                 prueba::Esperado(lengua, u"Pdf - boletos.pdf"_s, u"Pdf - slips.pdf"_s));
         QCOMPARE(prueba::PaginasPdf(pdf), 1);
 
         const QImage pagina = prueba::PaginaPdf(pdf, 1, kDpiPdf);

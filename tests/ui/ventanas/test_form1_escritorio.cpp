@@ -271,6 +271,44 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
         QCOMPARE(TextoDe(u"lblTitFiltros"_s), u"Filtros"_s);
     }
 
+    // Utilities > Language: each new language is shown at once, ticked in the
+    // menu, kept, and the next run starts in it.
+    void IdiomaDelMenuParaElSiguienteInicio_data() {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<Idioma>("idioma");
+        QTest::addColumn<QString>("filtros");
+        QTest::addColumn<QString>("utilidades");
+        QTest::newRow("fr") << 2 << Idioma::Frances << u"Filtres"_s << u"&Utilitaires"_s;
+        QTest::newRow("pt") << 3 << Idioma::Portugues << u"Filtros"_s << u"&Utilitários"_s;
+        QTest::newRow("de") << 4 << Idioma::Aleman << u"Filter"_s << u"&Extras"_s;
+    }
+    void IdiomaDelMenuParaElSiguienteInicio() {
+        QFETCH(int, indice);
+        QFETCH(Idioma, idioma);
+        QFETCH(QString, filtros);
+        QFETCH(QString, utilidades);
+        QVERIFY(Abrir(Idioma::Espanol));
+        const QString nombre = NombreIndexado(u"menuIdiomas"_s, indice);
+        QCOMPARE(Accion(nombre)->text(), NombrePropioIdioma(idioma));
+        Accion(nombre)->trigger();
+        QCOMPARE(estado.Idioma, idioma);
+        QVERIFY(Accion(nombre)->isChecked());
+        QCOMPARE(TextoDe(u"lblTitFiltros"_s), filtros);
+        QCOMPARE(Control<QMenu>(ventana.get(), u"menuUtilidades"_s)->title(), utilidades);
+        QCOMPARE(QSettings().value(QString::fromUtf16(kClaveIdioma)).toInt(), NumeroIdioma(idioma));
+        Captura(ventana.get(), u"idioma-menu-"_s + CodigoIdioma(idioma));
+        CerrarVentana();
+        QVERIFY(AbrirVentana());
+        QCOMPARE(estado.Idioma, Idioma::Espanol);
+        ventana->RestaurarIdioma();  // as main() does
+        QCOMPARE(estado.Idioma, idioma);
+        QVERIFY(Accion(nombre)->isChecked());
+        QCOMPARE(TextoDe(u"lblTitFiltros"_s), filtros);
+        Accion(u"menuIdiomas(0)"_s)->trigger();  // back to Spanish for the next tests
+        QCOMPARE(TextoDe(u"lblTitFiltros"_s), u"Filtros"_s);
+        QCOMPARE(QSettings().value(QString::fromUtf16(kClaveIdioma)).toInt(), 1);
+    }
+
     void CopiarApuestasFinales_data() { FilasIdiomas(); }
     void CopiarApuestasFinales() {
         QFETCH(Idioma, idioma);
