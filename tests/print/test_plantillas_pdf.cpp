@@ -18,7 +18,7 @@
 #include "tests/apoyo/AyudaPdf.h"
 #include "tests/apoyo/AyudaPruebas.h"
 #include "tests/apoyo/EjecutarCli.h"
-#include "tests/apoyo/FilasIdiomas.h"
+#include "tests/apoyo/TextoEsperado.h"
 
 namespace zorvandia {
 namespace {

@@ -92,7 +92,7 @@ TEST(VersionCliOpciones, AyudaYOpcionesRechazadas) {
     EXPECT_EQ(ayuda.codigo, 0);
     EXPECT_TRUE(ayuda.out.startsWith(u"usage: zorvandia-cli version"_s));
     for (const QStringList& args :
-         {QStringList{u"version"_s, u"--lang"_s, u"fr"_s}, QStringList{u"version"_s, u"--site"_s},
+         {QStringList{u"version"_s, u"--lang"_s, u"it"_s}, QStringList{u"version"_s, u"--site"_s},
           QStringList{u"version"_s, u"--nope"_s}}) {
         const SalidaCli s = EjecutarCli(args);
         EXPECT_EQ(s.codigo, 2) << args.join(u' ').toStdString();

@@ -23,6 +23,7 @@
 #include "tests/apoyo/AyudaVentanas.h"
 #include "tests/apoyo/DestinosFallidos.h"
 #include "tests/apoyo/FilasIdiomas.h"
+#include "tests/apoyo/TextoEsperado.h"
 
 namespace zorvandia {
 

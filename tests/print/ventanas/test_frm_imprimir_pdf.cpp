@@ -20,6 +20,7 @@
 #include "tests/apoyo/AyudaPdf.h"
 #include "tests/apoyo/AyudaVentanas.h"
 #include "tests/apoyo/FilasIdiomas.h"
+#include "tests/apoyo/TextoEsperado.h"
 
 namespace zorvandia {
 
