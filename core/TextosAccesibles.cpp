@@ -22,6 +22,11 @@ QString DescripcionCelda(Idioma idioma) {
                  u"The arrows move; Space or Enter marks or unmarks"_s);
 }
 
+QString DescripcionImagen(Idioma idioma) {
+    return Texto(idioma, u"Botón de imagen; Espacio o Intro lo pulsa"_s,
+                 u"Image button; Space or Enter presses it"_s);
+}
+
 QString NombreRejilla(Idioma idioma, bool estrella) {
     return estrella ? Texto(idioma, u"Estrellas"_s, u"Stars"_s)
                     : Texto(idioma, u"Números"_s, u"Numbers"_s);

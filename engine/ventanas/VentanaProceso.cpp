@@ -6,6 +6,7 @@
 #include "core/Mensajes.h"
 #include "widgets/BarraProgreso.h"
 #include "widgets/Controles.h"
+#include "widgets/OrdenTabulacion.h"
 #include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
@@ -56,7 +57,17 @@ void VentanaProceso::CerrarFilas() {
     capa_->addLayout(pie);
 }
 
+bool VentanaProceso::event(QEvent* evento) {
+    const bool hecho = QDialog::event(evento);
+    if (evento->type() == QEvent::Show) {
+        NombrarImagenes(this, idioma_);
+        OrdenarTabulacion(this);
+    }
+    return hecho;
+}
+
 void VentanaProceso::TextosComunes(Idioma idioma) {
+    idioma_ = idioma;
     lblTitTipo->setText(Texto(idioma, u"Tipo :"_s, u"Type :"_s));
     lblTitApuestas->setText(Texto(idioma, u"Apuestas :"_s, u"Tickets :"_s));
     lblTitPrecio->setText(Texto(idioma, u"Precio :"_s, u"Price :"_s));
