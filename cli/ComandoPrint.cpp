@@ -211,7 +211,7 @@ DibujoPaginas Dibujo(const OpcionesPrint& o, const std::vector<uint8_t>& apuesta
                 LineasResumen(datos, idioma, LocaleDelIdioma(idioma, QLocale::system())), motivo);
         }
         if (o.calibracion)
-            return ImprimirCalibracion(dispositivo, Trabajo(o, apuestas, leidas), motivo);
+            return ImprimirCalibracion(dispositivo, Trabajo(o, apuestas, leidas), motivo, idioma);
         return ImprimirBoletos(dispositivo, Trabajo(o, apuestas, leidas), tramo, motivo);
     };
 }

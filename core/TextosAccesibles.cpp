@@ -20,6 +20,10 @@ QString DescripcionCelda(Idioma idioma) {
                                 "Las flechas mueven; Espacio o Intro marca o desmarca");
 }
 
+QString DescripcionImagen(Idioma idioma) {
+    return En(idioma).translate("TextosAccesibles", "Botón de imagen; Espacio o Intro lo pulsa");
+}
+
 QString NombreRejilla(Idioma idioma, bool estrella) {
     return estrella ? En(idioma).translate("TextosAccesibles", "Estrellas")
                     : En(idioma).translate("TextosAccesibles", "Números");

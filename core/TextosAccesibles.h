@@ -1,7 +1,7 @@
 // The texts a screen reader reads for the cells of the number and star grids:
 // the cell's name with its state ("Número 23, marcado" / "Number 23, marked"),
 // what the keys do on a grid, the grid's own name, and the numbers a row or
-// column toggle acts on.
+// column toggle acts on, and what an image button is.
 #pragma once
 
 #include <QString>
@@ -16,6 +16,9 @@ namespace zorvandia {
 QString NombreCelda(Idioma idioma, bool estrella, int valor, bool marcado);
 // The description every cell carries: how the keyboard works on the grid.
 QString DescripcionCelda(Idioma idioma);
+// The description every image button carries: what it is and how the
+// keyboard presses it.
+QString DescripcionImagen(Idioma idioma);
 // The name of a whole grid: "Números" / "Numbers", "Estrellas" / "Stars".
 QString NombreRejilla(Idioma idioma, bool estrella);
 

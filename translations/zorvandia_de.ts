@@ -2622,6 +2622,10 @@ Es ist keine neue Version verfügbar.</translation>
         <translation>, nicht markiert</translation>
     </message>
     <message>
+        <source>Botón de imagen; Espacio o Intro lo pulsa</source>
+        <translation>Bildschaltfläche; Leertaste oder Eingabetaste drückt sie</translation>
+    </message>
+    <message>
         <source>Estrella </source>
         <translation>Stern </translation>
     </message>

@@ -2622,6 +2622,10 @@ No new version available.</translation>
         <translation>, not marked</translation>
     </message>
     <message>
+        <source>Botón de imagen; Espacio o Intro lo pulsa</source>
+        <translation>Image button; Space or Enter presses it</translation>
+    </message>
+    <message>
         <source>Estrella </source>
         <translation>Star </translation>
     </message>

@@ -2622,6 +2622,10 @@ No hay nueva versión disponible.</translation>
         <translation>, sin marcar</translation>
     </message>
     <message>
+        <source>Botón de imagen; Espacio o Intro lo pulsa</source>
+        <translation>Botón de imagen; Espacio o Intro lo pulsa</translation>
+    </message>
+    <message>
         <source>Estrella </source>
         <translation>Estrella </translation>
     </message>

@@ -2622,6 +2622,10 @@ Aucune nouvelle version disponible.</translation>
         <translation>, non cochée</translation>
     </message>
     <message>
+        <source>Botón de imagen; Espacio o Intro lo pulsa</source>
+        <translation>Bouton image ; Espace ou Entrée l'active</translation>
+    </message>
+    <message>
         <source>Estrella </source>
         <translation>Étoile </translation>
     </message>

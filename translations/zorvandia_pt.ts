@@ -2622,6 +2622,10 @@ Não há nenhuma versão nova disponível.</translation>
         <translation>, não marcada</translation>
     </message>
     <message>
+        <source>Botón de imagen; Espacio o Intro lo pulsa</source>
+        <translation>Botão de imagem; Espaço ou Enter prime-o</translation>
+    </message>
+    <message>
         <source>Estrella </source>
         <translation>Estrela </translation>
     </message>

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QStyle>
 
+#include "core/TextosAccesibles.h"
+
 // The images are compiled into the static window library: their resource
 // must be registered by name, outside any namespace.
 static void RegistrarRecursos() {
@@ -68,9 +70,23 @@ void ImagenPulsable(QToolButton* b) {
     b->setFocusPolicy(Qt::TabFocus);
     PulsarConIntro(b);
     b->installEventFilter(new NombreDesdeAyuda(b));
+    b->setProperty("nombreDesdeAyuda", true);
 }
 
 }  // namespace
+
+void NombrarImagenes(QWidget* raiz, Idioma idioma) {
+    for (QToolButton* b : raiz->findChildren<QToolButton*>()) {
+        if (!b->property("nombreDesdeAyuda").toBool()) {
+            b->installEventFilter(new NombreDesdeAyuda(b));
+            b->setProperty("nombreDesdeAyuda", true);
+        }
+        QString nombre = b->toolTip();
+        if (nombre.isEmpty()) nombre = b->text().remove(u'&');
+        if (!nombre.isEmpty()) b->setAccessibleName(nombre);
+        b->setAccessibleDescription(DescripcionImagen(idioma));
+    }
+}
 
 void PulsarConIntro(QAbstractButton* boton) {
     boton->installEventFilter(new FiltroIntro(boton));

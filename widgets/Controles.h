@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "core/Idioma.h"
+
 namespace zorvandia {
 
 // Registers the images (":/recursos/...") once; every creator below calls it.
@@ -26,6 +28,10 @@ void PulsarConIntro(QAbstractButton* boton);
 // tooltip as their accessible name.
 QToolButton* CrearImagen(QWidget* padre, const QString& nombre, const QString& icono,
                          int lado = 24);
+// Names every image button (tool button) inside `raiz` for a screen reader in
+// `idioma`: its tooltip (or caption) as its name, kept when the tooltip
+// changes, and what it is and how the keyboard presses it as its description.
+void NombrarImagenes(QWidget* raiz, Idioma idioma);
 // A flat image button named `nombre` showing the style's `icono` (the text
 // `alternativo` when the style has none), with a pointing-hand cursor.
 QToolButton* CrearImagenEstandar(QWidget* padre, const QString& nombre,

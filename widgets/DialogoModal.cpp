@@ -8,6 +8,7 @@
 #include "core/Mensajes.h"
 #include "core/Traduccion.h"
 #include "widgets/Controles.h"
+#include "widgets/OrdenTabulacion.h"
 #include "widgets/RejillaNumeros.h"
 #include "widgets/TamanosVentanas.h"
 
@@ -57,6 +58,15 @@ void DialogoModal::QuitarCierre() {
 void DialogoModal::Montar(QLayout* disposicion) {
     FijarTamano(this, disposicion);
     FijarIdiomaRejillas(this, idioma_);
+}
+
+bool DialogoModal::event(QEvent* evento) {
+    const bool hecho = QDialog::event(evento);
+    if (evento->type() == QEvent::Show) {
+        NombrarImagenes(this, idioma_);
+        OrdenarTabulacion(this);
+    }
+    return hecho;
 }
 
 void DialogoModal::closeEvent(QCloseEvent* evento) {

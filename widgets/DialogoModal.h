@@ -46,6 +46,9 @@ class DialogoModal : public QDialog {
     void Montar(QLayout* disposicion);
 
     void closeEvent(QCloseEvent* evento) override;
+    // On every show, once the window has its size, Tab takes the reading
+    // order (OrdenTabulacion.h) and the image buttons their accessible texts.
+    bool event(QEvent* evento) override;
     // Escape: presses cmdVolver when the window has one and it is enabled;
     // without it, closes as the title-bar button does.
     void reject() override;

@@ -7,6 +7,7 @@
 #include "core/Traduccion.h"
 #include "widgets/BarraProgreso.h"
 #include "widgets/Controles.h"
+#include "widgets/OrdenTabulacion.h"
 #include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
@@ -57,7 +58,17 @@ void VentanaProceso::CerrarFilas() {
     capa_->addLayout(pie);
 }
 
+bool VentanaProceso::event(QEvent* evento) {
+    const bool hecho = QDialog::event(evento);
+    if (evento->type() == QEvent::Show) {
+        NombrarImagenes(this, idioma_);
+        OrdenarTabulacion(this);
+    }
+    return hecho;
+}
+
 void VentanaProceso::TextosComunes(Idioma idioma) {
+    idioma_ = idioma;
     lblTitTipo->setText(En(idioma).translate("VentanaProceso", "Tipo :"));
     lblTitApuestas->setText(En(idioma).translate("VentanaProceso", "Apuestas :"));
     lblTitPrecio->setText(En(idioma).translate("VentanaProceso", "Precio :"));

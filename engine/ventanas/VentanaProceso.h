@@ -56,6 +56,9 @@ class VentanaProceso : public QDialog, public ObservadorReduccion {
 
     void closeEvent(QCloseEvent* evento) override;
     void reject() override;
+    // On every show Tab takes the reading order and the stop image its
+    // accessible texts.
+    bool event(QEvent* evento) override;
 
     Plataforma& plataforma_;
     QVBoxLayout* capa_;
@@ -73,6 +76,7 @@ class VentanaProceso : public QDialog, public ObservadorReduccion {
     bool enMarcha_ = false;
     bool detener_ = false;
     std::exception_ptr fallo_;
+    Idioma idioma_ = Idioma::Espanol;
 };
 
 }  // namespace zorvandia

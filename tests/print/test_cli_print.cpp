@@ -83,6 +83,27 @@ TEST_F(CliPrint, UnBoletoSoloYLaPaginaDeResumen) {
     EXPECT_TRUE(texto.contains(u"Tickets/5 ........ : 3"_s)) << texto.toStdString();
 }
 
+// The calibration page speaks the language of --lang, as every other page.
+TEST_F(CliPrint, LaPaginaDeCalibracionEnElIdiomaElegido) {
+    struct Caso {
+        QString idioma, titulo, margen, ajeno;
+    };
+    const Caso casos[] = {
+        {u"es"_s, u"Calibración: "_s, u"Margen izquierdo: 400 twips"_s, u"Calibration"_s},
+        {u"en"_s, u"Calibration: "_s, u"Left margin: 400 twips"_s, u"Calibración"_s},
+    };
+    for (const Caso& c : casos) {
+        const auto s = EjecutarCli({u"print"_s, u"--calibration"_s, u"--pdf"_s, pdf, u"--left"_s,
+                                    u"400"_s, u"--lang"_s, c.idioma});
+        ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
+        ASSERT_EQ(prueba::PaginasPdf(pdf), 1);
+        const QString texto = prueba::TextoPdf(pdf);
+        EXPECT_TRUE(texto.contains(c.titulo)) << c.idioma.toStdString() << texto.toStdString();
+        EXPECT_TRUE(texto.contains(c.margen)) << c.idioma.toStdString() << texto.toStdString();
+        EXPECT_FALSE(texto.contains(c.ajeno)) << c.idioma.toStdString() << texto.toStdString();
+    }
+}
+
 TEST_F(CliPrint, LasEntradasRechazadasSalenConDosYNoEscribenPdf) {
     const std::vector<std::pair<QStringList, QString>> casos{
         {{u"--slip"_s, u"4"_s}, u"ERROR: EL NUMERO DE BOLETO DEBE ESTAR ENTRE 1 y 3"_s},

@@ -106,11 +106,6 @@ frmAnalisis::frmAnalisis(Estado& estado, Plataforma& plataforma, int32_t publicA
     todo->addLayout(CrearGraficos());
     todo->addWidget(picParejasEstrellas_, 0, Qt::AlignTop);
     Montar(todo);
-    // Tab reads the window from left to right: its buttons, the chart's
-    // switch, then the pairs panel when it shows.
-    QWidget* const orden[] = {cmdSwitch_,         cmdVerAnalisis, cmdVerParejas, volver,
-                              chkOrdenarGrafico_, txtParejas_,    cmdCerrar};
-    for (size_t i = 1; i < std::size(orden); ++i) QWidget::setTabOrder(orden[i - 1], orden[i]);
 
     connect(cmdSwitch_, &QPushButton::clicked, this, [this] { Cambiar(); });
     connect(cmdVerParejas, &QPushButton::clicked, this, [this] { VerParejas(true); });
