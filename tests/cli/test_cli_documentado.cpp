@@ -137,7 +137,7 @@ TEST(CliDocumentado, CompletadoComoLoPideBash) {
         {{u"calc"_s, u"--star-mode"_s, u"1"_s}, u"1"_s},
         {{u"report"_s, QString()}, u"eliminated summary"_s},
         {{u"report"_s, u"s"_s}, u"summary"_s},
-        {{u"calc"_s, u"--lang"_s, QString()}, u"en es"_s},
+        {{u"calc"_s, u"--lang"_s, QString()}, u"de en es fr pt"_s},
     };
     for (const Caso& c : casos) {
         const QString linea = c.palabras.join(u' ');

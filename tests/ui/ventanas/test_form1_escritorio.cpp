@@ -280,7 +280,7 @@ class TestForm1Escritorio : public QObject, public ConVentanaPrincipal {
         QTest::addColumn<QString>("utilidades");
         QTest::newRow("fr") << 2 << Idioma::Frances << u"Filtres"_s << u"&Utilitaires"_s;
         QTest::newRow("pt") << 3 << Idioma::Portugues << u"Filtros"_s << u"&Utilitários"_s;
-        QTest::newRow("de") << 4 << Idioma::Aleman << u"Filter"_s << u"&Extras"_s;
+        QTest::newRow("de") << 4 << Idioma::Aleman << u"Filter"_s << u"E&xtras"_s;
     }
     void IdiomaDelMenuParaElSiguienteInicio() {
         QFETCH(int, indice);

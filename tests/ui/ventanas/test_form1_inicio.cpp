@@ -184,9 +184,13 @@ class TestForm1Inicio : public QObject, public ConVentanaPrincipal {
         QCOMPARE(
             elementos(u"menuDesarrollos"_s),
             u"menuCalcularCombinacion menuImprimirCombinacion - menuAnalisis menuGarantiasYPremios"_s);
+        // The language submenu follows the described items.
         QCOMPARE(elementos(u"menuUtilidades"_s),
                  u"menuEscrutador menuGeneradorApuestas menuSistemasPropios menuAlgebra - "
-                 u"menuVerResumenFiltros menuInformeApuestasEliminadas - menuJuegoDoceEstrellas"_s);
+                 u"menuVerResumenFiltros menuInformeApuestasEliminadas - menuJuegoDoceEstrellas "
+                 u"- menuIdiomaAccion"_s);
+        QCOMPARE(elementos(u"menuIdioma"_s),
+                 u"menuIdiomas(0) menuIdiomas(1) menuIdiomas(2) menuIdiomas(3) menuIdiomas(4)"_s);
         QCOMPARE(elementos(u"menuAyuda"_s),
                  u"menuManual menuWeb - menuComprobarVersion - menuAcercade"_s);
     }

@@ -1,14 +1,17 @@
 // Qt's own texts follow the program's language: with Spanish on the main
 // window, a real message box shows "Sí"/"No"/"Aceptar" and the file dialog
-// Spanish labels; after the English flag, Qt's English ones. The boxes and the
-// dialog are the ones the program shows (PlataformaQt), pictured in both
-// languages.
+// Spanish labels; after the English flag, Qt's English ones; after French,
+// Portuguese or German in the language menu, Qt's texts of that language. The
+// boxes and the dialog are the ones the program shows (PlataformaQt), pictured
+// in every language.
 #include <QAbstractButton>
+#include <QAction>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 
 #include "core/Mensajes.h"
+#include "core/NombreIndexado.h"
 #include "tests/apoyo/AyudaModal.h"
 #include "tests/apoyo/AyudaVentanas.h"
 #include "ui/ventanas/Form1.h"
@@ -39,6 +42,14 @@ class TestTraduccionQt : public QObject {
                             << QStringList{u"Nombre de fichero:"_s, u"Ficheros de tipo:"_s};
         QTest::newRow("en") << Idioma::Ingles << QStringList{u"Yes"_s, u"No"_s} << u"OK"_s
                             << QStringList{u"File name:"_s, u"Files of type:"_s};
+        // The other languages through Utilities > Language; Portuguese buttons
+        // come from Qt's Brazilian file, the one the system has.
+        QTest::newRow("fr") << Idioma::Frances << QStringList{u"Oui"_s, u"Non"_s} << u"OK"_s
+                            << QStringList{u"Nom de fichier :"_s, u"Fichiers de type :"_s};
+        QTest::newRow("pt") << Idioma::Portugues << QStringList{u"Sim"_s, u"Não"_s} << u"OK"_s
+                            << QStringList{u"Nome do arquivo:"_s, u"Arquivos do tipo:"_s};
+        QTest::newRow("de") << Idioma::Aleman << QStringList{u"Ja"_s, u"Nein"_s} << u"OK"_s
+                            << QStringList{u"Dateiname:"_s, u"Dateien des Typs:"_s};
     }
 
     void textosDeQt() {
@@ -60,6 +71,10 @@ class TestTraduccionQt : public QObject {
         };
         bandera(idioma != Idioma::Espanol)->click();
         bandera(idioma == Idioma::Espanol)->click();
+        for (std::size_t i = 2; i < kIdiomas.size(); ++i)
+            if (kIdiomas[i] == idioma)
+                Control<QAction>(&ventana, NombreIndexado(u"menuIdiomas"_s, int(i)))->trigger();
+        QCOMPARE(estado.Idioma, idioma);
 
         // The message boxes have no object name; a dialog that is not a
         // message box leaves `vistos` empty and the comparison fails.
