@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -19,6 +20,13 @@ enum class Idioma : int16_t { Espanol = 1, Ingles = 2, Frances = 3, Portugues = 
 // Every language, in the order menus and help list them.
 inline constexpr std::array<Idioma, 5> kIdiomas{Idioma::Espanol, Idioma::Ingles, Idioma::Frances,
                                                 Idioma::Portugues, Idioma::Aleman};
+
+// The language's place in kIdiomas (0 for a value outside it).
+constexpr std::size_t IndiceIdioma(Idioma idioma) {
+    for (std::size_t i = 0; i < kIdiomas.size(); ++i)
+        if (kIdiomas[i] == idioma) return i;
+    return 0;
+}
 
 // Spanish is the language the texts are written in; every other one is a
 // translation of it.

@@ -31,19 +31,13 @@ const Traducciones& Cargadas() {
     return t;
 }
 
-std::size_t Indice(Idioma idioma) {
-    for (std::size_t i = 0; i < kIdiomas.size(); ++i)
-        if (kIdiomas[i] == idioma) return i;
-    return 0;
-}
-
 }  // namespace
 
 QString Traductor::translate(const char* contexto, const char* fuente,
                              const char* desambiguacion) const {
     if (!EsEspanol(idioma_)) {
-        const QString t =
-            Cargadas().porIdioma[Indice(idioma_)]->translate(contexto, fuente, desambiguacion);
+        const QString t = Cargadas().porIdioma[IndiceIdioma(idioma_)]->translate(contexto, fuente,
+                                                                                 desambiguacion);
         if (!t.isNull()) return t;
     }
     return QString::fromUtf8(fuente);

@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "core/TextosAccesibles.h"
+#include "widgets/OrdenTabulacion.h"
 
 // The images are compiled into the static window library: their resource
 // must be registered by name, outside any namespace.
@@ -86,6 +87,11 @@ void NombrarImagenes(QWidget* raiz, Idioma idioma) {
         if (!nombre.isEmpty()) b->setAccessibleName(nombre);
         b->setAccessibleDescription(DescripcionImagen(idioma));
     }
+}
+
+void PrepararAlMostrar(QWidget* ventana, Idioma idioma) {
+    NombrarImagenes(ventana, idioma);
+    OrdenarTabulacion(ventana);
 }
 
 void PulsarConIntro(QAbstractButton* boton) {

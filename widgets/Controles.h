@@ -32,6 +32,10 @@ QToolButton* CrearImagen(QWidget* padre, const QString& nombre, const QString& i
 // `idioma`: its tooltip (or caption) as its name, kept when the tooltip
 // changes, and what it is and how the keyboard presses it as its description.
 void NombrarImagenes(QWidget* raiz, Idioma idioma);
+// What a window does each time it is shown: its image buttons named in its
+// language (NombrarImagenes) and its Tab chain in reading order
+// (OrdenarTabulacion).
+void PrepararAlMostrar(QWidget* ventana, Idioma idioma);
 // A flat image button named `nombre` showing the style's `icono` (the text
 // `alternativo` when the style has none), with a pointing-hand cursor.
 QToolButton* CrearImagenEstandar(QWidget* padre, const QString& nombre,

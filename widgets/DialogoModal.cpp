@@ -8,7 +8,6 @@
 #include "core/Mensajes.h"
 #include "core/Traduccion.h"
 #include "widgets/Controles.h"
-#include "widgets/OrdenTabulacion.h"
 #include "widgets/RejillaNumeros.h"
 #include "widgets/TamanosVentanas.h"
 
@@ -62,10 +61,7 @@ void DialogoModal::Montar(QLayout* disposicion) {
 
 bool DialogoModal::event(QEvent* evento) {
     const bool hecho = QDialog::event(evento);
-    if (evento->type() == QEvent::Show) {
-        NombrarImagenes(this, idioma_);
-        OrdenarTabulacion(this);
-    }
+    if (evento->type() == QEvent::Show) PrepararAlMostrar(this, idioma_);
     return hecho;
 }
 

@@ -126,9 +126,10 @@ const std::vector<VentanaCatalogo>& CatalogoVentanas() {
              // starts by choosing it in Utilities > Language.
              const Idioma idioma = x.estado.Idioma;
              auto f = std::make_unique<Form1>(x.estado, x.plataforma);
-             for (std::size_t i = 0; i < kIdiomas.size(); ++i)
-                 if (kIdiomas[i] == idioma && idioma != Idioma::Espanol)
-                     Control<QAction>(f.get(), NombreIndexado(u"menuIdiomas"_s, int(i)))->trigger();
+             if (idioma != Idioma::Espanol)
+                 Control<QAction>(f.get(),
+                                  NombreIndexado(u"menuIdiomas"_s, int(IndiceIdioma(idioma))))
+                     ->trigger();
              return f;
          },
          {{u"calculado"_s,

@@ -7,7 +7,6 @@
 #include "core/Traduccion.h"
 #include "widgets/BarraProgreso.h"
 #include "widgets/Controles.h"
-#include "widgets/OrdenTabulacion.h"
 #include "widgets/TamanosVentanas.h"
 
 namespace zorvandia {
@@ -60,10 +59,7 @@ void VentanaProceso::CerrarFilas() {
 
 bool VentanaProceso::event(QEvent* evento) {
     const bool hecho = QDialog::event(evento);
-    if (evento->type() == QEvent::Show) {
-        NombrarImagenes(this, idioma_);
-        OrdenarTabulacion(this);
-    }
+    if (evento->type() == QEvent::Show) PrepararAlMostrar(this, idioma_);
     return hecho;
 }
 

@@ -71,9 +71,9 @@ class TestTraduccionQt : public QObject {
         };
         bandera(idioma != Idioma::Espanol)->click();
         bandera(idioma == Idioma::Espanol)->click();
-        for (std::size_t i = 2; i < kIdiomas.size(); ++i)
-            if (kIdiomas[i] == idioma)
-                Control<QAction>(&ventana, NombreIndexado(u"menuIdiomas"_s, int(i)))->trigger();
+        if (idioma != Idioma::Espanol && idioma != Idioma::Ingles)
+            Control<QAction>(&ventana, NombreIndexado(u"menuIdiomas"_s, int(IndiceIdioma(idioma))))
+                ->trigger();
         QCOMPARE(estado.Idioma, idioma);
 
         // The message boxes have no object name; a dialog that is not a
