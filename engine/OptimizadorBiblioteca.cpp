@@ -39,18 +39,13 @@ ResultadoOptimizacion ReducirYOptimizar(Estado& estado, const AjustesOptimizador
     return Optimizar(estado, inicial, ajustes, observador);
 }
 
-SistemaOptimizado OptimizarSistemaCompleto(int n, int16_t tipo, int64_t movimientos,
-                                           uint32_t semilla, int32_t hilos) {
+SistemaOptimizado OptimizarSistemaCompleto(int n, const AjustesOptimizador& ajustes) {
     Estado estado = EstadoSistemaCompleto(n);
-    AjustesOptimizador ajustes;
-    ajustes.TipoReduccion = tipo;
-    ajustes.segundos = 0;
-    ajustes.maxMovimientos = movimientos;
-    ajustes.semilla = semilla;
-    ajustes.hilos = hilos;
     SinParar observador;
     SistemaOptimizado s;
-    for (int32_t c : ReducirYOptimizar(estado, ajustes, observador, s.reducida).apuestas) {
+    const ResultadoOptimizacion r = ReducirYOptimizar(estado, ajustes, observador, s.reducida);
+    s.movimientos = r.movimientos;
+    for (int32_t c : r.apuestas) {
         std::array<uint8_t, 5> a{};
         for (std::size_t p = 0; p < 5; ++p)
             a[p] = estado.NumerosBase[estado.ApuestasCondicionadas[std::size_t(c) * 5 + p] - 1u];

@@ -16,6 +16,7 @@ namespace zorvandia {
 struct SistemaOptimizado {
     std::vector<std::array<uint8_t, 5>> apuestas;  // numbers 1..n, ascending
     int32_t reducida = 0;                          // size of the reduction's system
+    int64_t movimientos = 0;                       // moves made, all chains together
 };
 
 // The state the calculation leaves for the full system of the numbers 1..n.
@@ -26,11 +27,13 @@ Estado EstadoSistemaCompleto(int n);
 ResultadoOptimizacion ReducirYOptimizar(Estado& estado, const AjustesOptimizador& ajustes,
                                         ObservadorReduccion& observador, int32_t& reducida);
 
-// The system for n numbers (5..50) and the guarantee `tipo` (kGarantia4..2).
-// It may leave some of the numbers out (8 numbers "2 (n-3)": one bet of five
-// shares two numbers with any five of the eight); own systems take such a
-// library system onto n marked numbers, the numbers left out in no bet.
-SistemaOptimizado OptimizarSistemaCompleto(int n, int16_t tipo, int64_t movimientos,
-                                           uint32_t semilla, int32_t hilos);
+// The system for n numbers (5..50) and the guarantee `ajustes.TipoReduccion`
+// (kGarantia4..2), searched within the limits of `ajustes` (the library's
+// files are made with a move budget, so they can be made again; a time limit
+// serves to measure how many moves a time buys). It may leave some of the
+// numbers out (8 numbers "2 (n-3)": one bet of five shares two numbers with
+// any five of the eight); own systems take such a library system onto n
+// marked numbers, the numbers left out in no bet.
+SistemaOptimizado OptimizarSistemaCompleto(int n, const AjustesOptimizador& ajustes);
 
 }  // namespace zorvandia

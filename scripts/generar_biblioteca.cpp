@@ -6,6 +6,11 @@
 // grouped start the chains may begin from: "start" and its group sizes
 // joined by "+" (a "*" after a group built from a known design) and its bets.
 // Run by scripts/generar_biblioteca.sh, which holds the budgets and seeds.
+// MOVES written as seconds ("60s") searches that many seconds of CPU per
+// chain instead, as `calc --optimize 60 --cpu-seconds` does, and adds "moves"
+// and the moves a chain made (the mean of the chains): what a budget must reach to do at
+// least the work of such a run (the first chain's path is the same for any
+// limit, so that budget gives its system or a smaller one).
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QIODevice>
@@ -26,16 +31,23 @@ int main(int argc, char** argv) {
     bool ok[5] = {};
     const int n = a.value(2).toInt(&ok[0]);
     const int g = a.value(3).toInt(&ok[1]);
-    const qlonglong movimientos = a.value(4).toLongLong(&ok[2]);
+    const bool segundos = a.value(4).endsWith(u's');
+    const double limite = a.value(4).chopped(segundos ? 1 : 0).toDouble(&ok[2]);
     const uint semilla = a.value(5).toUInt(&ok[3]);
     const int hilos = a.value(6).toInt(&ok[4]);
     if (a.size() != 7 || !(ok[0] && ok[1] && ok[2] && ok[3] && ok[4]) || n < 5 || n > 50 || g < 2 ||
-        g > 4 || movimientos < 1 || hilos < 1) {
-        std::fprintf(stderr, "usage: zorvandia-biblioteca FILE N G MOVES SEED THREADS\n");
+        g > 4 || limite < 1 || hilos < 1) {
+        std::fprintf(stderr, "usage: zorvandia-biblioteca FILE N G MOVES|SECONDSs SEED THREADS\n");
         return 2;
     }
-    const SistemaOptimizado s =
-        OptimizarSistemaCompleto(n, static_cast<int16_t>(5 - g), movimientos, semilla, hilos);
+    AjustesOptimizador ajustes;
+    ajustes.TipoReduccion = static_cast<int16_t>(5 - g);
+    ajustes.segundos = segundos ? limite : 0;
+    ajustes.segundosDeCPU = segundos;
+    ajustes.maxMovimientos = segundos ? 0 : static_cast<int64_t>(limite);
+    ajustes.semilla = semilla;
+    ajustes.hilos = hilos;
+    const SistemaOptimizado s = OptimizarSistemaCompleto(n, ajustes);
     QByteArray texto;
     for (const auto& apuesta : s.apuestas) {
         for (uint8_t v : apuesta) texto += QByteArray::number(v).rightJustified(2, '0') + ' ';
@@ -57,6 +69,7 @@ int main(int argc, char** argv) {
                       (DisenoConocido(v, g).empty() ? "" : "*");
         std::printf(" start %s %d", grupos.constData(), static_cast<int>(inicio.apuestas.size()));
     }
+    if (segundos) std::printf(" moves %lld", static_cast<long long>(s.movimientos / hilos));
     std::printf("\n");
     return 0;
 }

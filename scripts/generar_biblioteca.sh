@@ -18,8 +18,8 @@ cadenas=2
 # Moves per chain: a move walks the candidates on the border of the bet it
 # changes, C(4, G-1) C(N-6, 5-G) of them on each side, and looks for the bet
 # closest to an uncovered candidate among all bets, so the budget shrinks as
-# those grow, keeping each system near a second or two of CPU per chain and
-# the whole library within about 20 minutes of CPU.
+# those grow, keeping each system near a second or two of CPU per chain (the
+# systems `mayor` names below take longer: about 90 minutes of CPU in all).
 presupuesto() {
     n=$1
     g=$2
@@ -31,19 +31,41 @@ presupuesto() {
     esac
 }
 
-# Systems searched longer than the budget above gives, moves per chain (about
-# a million moves a second of CPU for 15 numbers "4 (n-1)"): with 16 million,
-# 14-4 reached 75, 15-4 108, 16-4 152, 17-4 206, 18-4 271 and 19-4 351 (77,
-# 111, 155, 209, 275 and 354 with the budgets above); 13-4 stayed at 50.
+# Systems searched longer than the budget above gives: moves per chain and
+# seed. The "4 (n-1)" rows from 13 numbers up have twice the moves a chain
+# makes in 60 s of CPU on its row (measured with
+# `zorvandia-biblioteca FILE N 4 60s 1234 2`, about a million moves a second
+# for 13 numbers, fewer for more) and the command line's default seed 1234,
+# so each file is at most what `calc --optimize 60 --cpu-seconds --threads 2`
+# gives on that row (the chains follow the same path, only longer).
+# 15-4 kept 16 million moves with the seed 2026 (108; 109 with the above).
 mayor() {
     case $1 in
-        14-4 | 15-4 | 16-4 | 17-4 | 18-4 | 19-4) echo 16000000 ;;
-        *) presupuesto "${1%-*}" "${1#*-}" ;;
+        13-4) echo "122600000 1234" ;;
+        14-4) echo "102400000 1234" ;;
+        15-4) echo "16000000 2026" ;;
+        16-4) echo "99000000 1234" ;;
+        17-4) echo "85800000 1234" ;;
+        18-4) echo "78600000 1234" ;;
+        19-4) echo "66700000 1234" ;;
+        20-4) echo "62900000 1234" ;;
+        21-4) echo "56900000 1234" ;;
+        22-4) echo "58800000 1234" ;;
+        23-4) echo "55500000 1234" ;;
+        24-4) echo "51000000 1234" ;;
+        25-4) echo "47700000 1234" ;;
+        26-4) echo "39700000 1234" ;;
+        27-4) echo "33500000 1234" ;;
+        28-4) echo "31300000 1234" ;;
+        29-4) echo "29800000 1234" ;;
+        30-4) echo "21800000 1234" ;;
+        *) echo "$(presupuesto "${1%-*}" "${1#*-}") $semilla" ;;
     esac
 }
 
 hacer() {
-    "$programa" "biblioteca/$1.txt" "${1%-*}" "${1#*-}" "$(mayor "$1")" "$semilla" "$cadenas"
+    # shellcheck disable=SC2046 # "moves seed", two words
+    "$programa" "biblioteca/$1.txt" "${1%-*}" "${1#*-}" $(mayor "$1") "$cadenas"
 }
 
 if [ $# -gt 0 ]; then

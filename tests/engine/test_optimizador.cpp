@@ -137,6 +137,27 @@ TEST(Optimizador, LaMismaSemillaDaElMismoSistema) {
     EXPECT_EQ(a.movimientos, 30000);
 }
 
+// The library's budgets rest on this: a chain's path does not depend on what
+// stops it, so the moves a timed run made, given as a budget, give its very
+// system, and a larger budget one no larger.
+TEST(Optimizador, UnaCorridaConTiempoSeRepiteConSusMovimientos) {
+    Estado e = EstadoCompleto(13);
+    const std::vector<int32_t> inicial = Reducido(e, {"", 13, kGarantia4, 1, 100, 0});
+    AjustesOptimizador tiempo = PorMovimientos(kGarantia4, 0);
+    tiempo.segundos = 0.3;
+    tiempo.segundosDeCPU = true;
+    ObservadorPrueba o1, o2, o3;
+    const auto cronometrada = Optimizar(e, inicial, tiempo, o1);
+    ASSERT_GT(cronometrada.movimientos, 0);
+    const auto igual =
+        Optimizar(e, inicial, PorMovimientos(kGarantia4, cronometrada.movimientos), o2);
+    EXPECT_EQ(igual.apuestas, cronometrada.apuestas);
+    const auto doble =
+        Optimizar(e, inicial, PorMovimientos(kGarantia4, 2 * cronometrada.movimientos), o3);
+    EXPECT_LE(doble.apuestas.size(), cronometrada.apuestas.size());
+    EXPECT_EQ(CubiertasIndependiente(e, doble.apuestas, 4), e.NumApuestasCondicionadas());
+}
+
 TEST(Optimizador, VariasCadenasRepitenElResultadoYLoValidan) {
     // 16 numbers "3 (n-2)" from a filtered start: no grouped start, so the
     // chains alone shrink it.
