@@ -8,9 +8,9 @@
 // Run by scripts/generar_biblioteca.sh, which holds the budgets and seeds.
 // MOVES written as seconds ("60s") searches that many seconds of CPU per
 // chain instead, as `calc --optimize 60 --cpu-seconds` does, and adds "moves"
-// and the moves a chain made (the mean of the chains): what a budget must reach to do at
-// least the work of such a run (the first chain's path is the same for any
-// limit, so that budget gives its system or a smaller one).
+// and the mean of the chains' moves. A chain's path is the same whatever
+// stops it, so a budget of at least every chain's moves gives that run's
+// system or a smaller one; THREADS times the mean is always enough.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QIODevice>

@@ -37,7 +37,8 @@ presupuesto() {
 # `zorvandia-biblioteca FILE N 4 60s 1234 2`, about a million moves a second
 # for 13 numbers, fewer for more) and the command line's default seed 1234,
 # so each file is at most what `calc --optimize 60 --cpu-seconds --threads 2`
-# gives on that row (the chains follow the same path, only longer).
+# gives on that row (the chains follow the same path, only longer; twice the
+# mean of two chains is at least the moves of either).
 # 15-4 kept 16 million moves with the seed 2026 (108; 109 with the above).
 mayor() {
     case $1 in
